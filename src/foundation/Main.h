@@ -1,0 +1,53 @@
+#pragma once
+// Main: the application object's game-side state. It owns the back-key stack
+// that screens push their close action on while they are shown, records the
+// first launch, and flushes the settings store when the application pauses,
+// resumes or quits. The start-up order and the native frame loop live in the
+// app layer, which installs the exit action (the host's "exit").
+//
+// Back key: with an empty stack the store is flushed and the exit action runs;
+// otherwise the top action runs without being popped (closing its screen pops
+// it), so pushes and pops must pair in order.
+
+#include <functional>
+#include <vector>
+
+#include "foundation/Singleton.h"
+
+namespace tenfold {
+
+enum class EAppLanguage { Default = 0, Chinese = 1, English = 2, DE = 3 };
+
+class Main : public MonoSingleton<Main> {
+ public:
+  static constexpr const char* kFirstLaunchKey = "MainIsFirstLaunchGame";
+
+  // Reads and records "MainIsFirstLaunchGame" (step 2 of start-up).
+  void RecordFirstLaunch();
+  bool IsFirstLaunchGame() const { return _isFirstLaunchGame; }
+
+  void AddKeyEscapeEvt(std::function<void()> action);
+  void RemoveTopKeyEscapeEvt();
+  std::size_t KeyEscapeCount() const { return _keyEscapeEvt.size(); }
+
+  // The back key went down this frame.
+  void OnBackKey();
+  // What the empty-stack back key asks of the host after the store is flushed.
+  void SetExitAction(std::function<void()> exitAction) { _exitAction = std::move(exitAction); }
+
+  // Application paused, resumed or quitting: flush the settings store.
+  void OnApplicationPause(bool paused);
+  void OnApplicationQuit();
+
+  // The game always runs with its Chinese texts; the setter only records.
+  EAppLanguage CurrentLanguage() const { return EAppLanguage::Chinese; }
+  void SetCurrentLanguage(EAppLanguage language) { _currenLanguage = language; }
+
+ private:
+  std::vector<std::function<void()>> _keyEscapeEvt;
+  std::function<void()> _exitAction;
+  EAppLanguage _currenLanguage = EAppLanguage::Chinese;
+  bool _isFirstLaunchGame = false;
+};
+
+}  // namespace tenfold

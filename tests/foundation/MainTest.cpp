@@ -1,0 +1,69 @@
+#include "foundation/Main.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TestContext.h"
+
+namespace tenfold {
+namespace {
+
+TEST(MainBackKey, EmptyStackFlushesTheStoreThenAsksToExit) {
+  TestContext t;
+  std::vector<std::string> order;
+  Main::Instance().SetExitAction([&] { order.push_back("exit after " + std::to_string(t.store.SaveCount()) + " saves"); });
+  Main::Instance().OnBackKey();
+  EXPECT_EQ(order, (std::vector<std::string>{"exit after 1 saves"}));
+}
+
+TEST(MainBackKey, OnlyTheTopActionRunsAndStaysUntilItsScreenPops) {
+  TestContext t;
+  Main& main = Main::Instance();
+  int lower = 0, upper = 0, exits = 0;
+  main.SetExitAction([&] { ++exits; });
+  main.AddKeyEscapeEvt([&] { ++lower; });
+  main.AddKeyEscapeEvt([&] { ++upper; });
+  main.OnBackKey();
+  main.OnBackKey();
+  EXPECT_EQ(upper, 2);
+  EXPECT_EQ(lower, 0);
+  EXPECT_EQ(main.KeyEscapeCount(), 2u);
+  main.RemoveTopKeyEscapeEvt();
+  main.OnBackKey();
+  EXPECT_EQ(lower, 1);
+  EXPECT_EQ(exits, 0);
+}
+
+TEST(MainBackKey, AnActionThatClosesItsOwnScreenPopsSafely) {
+  TestContext t;
+  Main& main = Main::Instance();
+  int runs = 0;
+  main.AddKeyEscapeEvt([&] { ++runs; main.RemoveTopKeyEscapeEvt(); });
+  main.OnBackKey();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(main.KeyEscapeCount(), 0u);
+}
+
+TEST(MainFirstLaunch, OnlyTheFirstStartCountsAsFirst) {
+  TestContext t;
+  Main::Instance().RecordFirstLaunch();
+  EXPECT_TRUE(Main::Instance().IsFirstLaunchGame());
+  EXPECT_EQ(t.store.GetInt(Main::kFirstLaunchKey), 1);
+  // A second run of the application: fresh managers on the same store.
+  Context second(t.store, t.clock);
+  Main::Instance().RecordFirstLaunch();
+  EXPECT_FALSE(Main::Instance().IsFirstLaunchGame());
+}
+
+TEST(MainPause, PauseResumeAndQuitFlushTheStore) {
+  TestContext t;
+  Main::Instance().OnApplicationPause(true);
+  Main::Instance().OnApplicationPause(false);
+  Main::Instance().OnApplicationQuit();
+  EXPECT_EQ(t.store.SaveCount(), 3);
+}
+
+}  // namespace
+}  // namespace tenfold
