@@ -1,0 +1,18 @@
+#pragma once
+// One-shot sound effects asked for by board commands ("number_delete", "swap").
+#include <string>
+
+namespace tenfold {
+
+class ISoundManager {
+public:
+    virtual ~ISoundManager() = default;
+    virtual void PlayOneShot(const std::string& name) = 0;
+};
+
+class NullSoundManager final : public ISoundManager {
+public:
+    void PlayOneShot(const std::string&) override {}
+};
+
+}  // namespace tenfold

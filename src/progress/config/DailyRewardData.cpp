@@ -1,0 +1,34 @@
+#include "progress/config/DailyRewardData.h"
+
+#include "progress/config/ConfigParse.h"
+#include "progress/config/ConfigRecordReader.h"
+
+namespace tenfold {
+
+void DailyRewardData::ReadFields(ConfigRecordReader& reader)
+{
+    reader.Read("ID", ID);
+    reader.Read("NorReward", NorReward);
+    reader.Read("AdvReward", AdvReward);
+}
+
+LoadResult DailyRewardData::DeserializeMember()
+{
+    LoadResult result = ConfigParse::ToPropItems(NorReward, NorRewardItems);
+    if (!result) {
+        return LoadResult::Fail("field \"NorReward\": " + result.Message());
+    }
+    result = ConfigParse::ToPropItems(AdvReward, AdvRewardItems);
+    if (!result) {
+        return LoadResult::Fail("field \"AdvReward\": " + result.Message());
+    }
+    return result;
+}
+
+LoadResult DailyRewardDataConfig::DeserializeDataMember()
+{
+    DataCount = static_cast<int32_t>(Count());
+    return ConfigBase<DailyRewardData>::DeserializeDataMember();
+}
+
+} // namespace tenfold
