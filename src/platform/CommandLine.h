@@ -1,0 +1,47 @@
+#pragma once
+// The game binary's command line:
+//   tenfold [--data-dir DIR] [--remote-config FILE] [--headless] [--script FILE]
+//           [--verbose] [--version] [--help] [--no-min-loading]
+// Options taking a value accept it as the next argument or after '='
+// (--data-dir=DIR). The parser never prints and never exits: it returns what the
+// caller should print and, when the run should stop, the exit code (0 for --help
+// and --version, 2 for a usage error), so the whole table is testable.
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tenfold {
+
+struct CommandLineOptions {
+    std::optional<std::filesystem::path> dataDir;       // --data-dir
+    std::optional<std::filesystem::path> remoteConfig;  // --remote-config
+    std::optional<std::filesystem::path> script;        // --script
+    bool headless = false;                               // --headless
+    bool verbose = false;                                // --verbose: info lines pass the log filter
+    bool minLoading = true;                              // --no-min-loading turns the 1 s loading minimum off
+};
+
+struct CommandLineResult {
+    CommandLineOptions options;
+    // Set when the program should stop right after printing (help, version, error).
+    std::optional<int> exitCode;
+    std::string out;  // for stdout (help, version)
+    std::string err;  // for stderr (the error, then the usage)
+
+    bool ShouldExit() const { return exitCode.has_value(); }
+};
+
+inline constexpr int kUsageExitCode = 2;
+
+// The usage text, ending with a newline.
+std::string CommandLineUsage(std::string_view program = "tenfold");
+
+// args excludes the program name.
+CommandLineResult ParseCommandLine(std::span<const std::string_view> args, std::string_view version);
+// argv[0] is the program name and is skipped.
+CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::string_view version);
+
+} // namespace tenfold

@@ -1,0 +1,67 @@
+#pragma once
+// The host on a desktop, where there is no SDK: it answers what the game asks
+// of a phone's host activity with the nearest desktop meaning.
+//   "exit"                 raises the quit request that the native loop reads
+//                          (ExitRequested(), plus an optional callback)
+//   "getChannelName"       "desktop"
+//   "showUserCenter",
+//   "LeisureGameSubject"   an info line; there is no account or game-centre page
+//   "StartShock"           nothing (no vibrator)
+//   "GetConfig*"           the value under the key in the remote settings file
+//   "Initialize"           an info line
+// Anything else is answered with nothing and a warning line.
+//
+// Remote settings file: one JSON object of key to value, normally
+// remote_config.json in the data folder or the file named with
+// --remote-config. A file that cannot be read or does not parse is ignored with
+// one error line and every key answers as missing; a missing key answers 0,
+// false or the empty text, so the remote-config manager keeps its default.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Host.h"
+
+namespace tenfold {
+
+class DesktopHost : public Host {
+public:
+    inline static constexpr const char* kChannelName = "desktop";
+    inline static constexpr const char* kRemoteConfigFileName = "remote_config.json";
+
+    DesktopHost() = default;
+
+    // Replaces the remote settings with the file's. A missing file is fine when
+    // it is only the usual place in the data folder (mustExist false: info line),
+    // and an error line when the user named it. Returns true when loaded.
+    bool LoadRemoteConfig(const std::filesystem::path& file, bool mustExist);
+    // The start-up choice: the file named on the command line (which must then
+    // exist) or else remote_config.json in the data folder (which may be absent).
+    bool LoadRemoteConfigFor(const std::optional<std::filesystem::path>& commandLineFile,
+                             const std::filesystem::path& dataDir);
+    // Replaces the remote settings with a JSON text (same rules as a file).
+    bool LoadRemoteConfigText(const std::string& text, const std::string& origin);
+
+    HostValue Call(const std::string& name, const HostArgs& args) override;
+
+    // The window lost or regained the foreground: as a phone's host does, tell
+    // the game's lifecycle relay ("LifecycleManager") through the bridge.
+    static void ReportEnterBackground();
+    static void ReportEnterForeground();
+
+    bool ExitRequested() const { return _exitRequested; }
+    void SetExitCallback(std::function<void()> onExit) { _onExit = std::move(onExit); }
+
+private:
+    HostValue ConfigValue(const std::string& request, const HostArgs& args) const;
+
+    nlohmann::json _remote = nlohmann::json::object();
+    bool _exitRequested = false;
+    std::function<void()> _onExit;
+};
+
+} // namespace tenfold
