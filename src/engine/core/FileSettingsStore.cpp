@@ -9,7 +9,14 @@
 namespace tenfold {
 namespace {
 
-std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+std::string Quoted(const std::filesystem::path& path) {
+  // Built by appending: g++ 12 at -O3 misreports "literal + string&&" as an
+  // overlapping copy (-Wrestrict), which would fail the warnings-as-errors build.
+  std::string text = "\"";
+  text += path.string();
+  text += '"';
+  return text;
+}
 
 // Renames a damaged file to the first free "<file>.damaged-<n>" so it is kept
 // for inspection and never read or overwritten again.

@@ -1,0 +1,9 @@
+#include "board/MapCmdBase.h"
+
+#include "board/MapCmdManager.h"
+
+namespace tenfold {
+
+MapCmdBase::MapCmdBase() : _cmdManager(&MapCmdManager::Instance()) {}
+
+}  // namespace tenfold

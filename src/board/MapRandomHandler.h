@@ -1,0 +1,57 @@
+#pragma once
+// Draws the 27 digits of a generated opening (three rows of nine) and can then adjust
+// them so that the opening holds a chosen number of pairs that can be cleared at once.
+//
+// Positions are 0 to 26 in reading order. Two positions are adjacent when they differ
+// by 1 (with wrap-around: 26 and 0 are adjacent) or by 9 (no wrap-around): the
+// board's neighbour rule for a board with no cleared cell. Two digits match when they
+// are equal or add up to 10.
+//
+// The state is static and shared by every caller; each call rebuilds it from scratch,
+// and every call answers the same array.
+
+#include <span>
+#include <vector>
+
+namespace tenfold {
+
+class Random;
+
+class MapRandomHandler {
+public:
+    static constexpr int Count = 27;
+
+    // Target number of pairs for the adjustment (last value asked for).
+    static int FixedMergeCount;
+
+    // A new opening; a negative count means the plain draw with no adjustment.
+    static const std::vector<int>& GetRamdomMap(int canMergeCount);
+
+    // With canOutOfRange, an index past either end wraps over the 27 positions and
+    // the answer is true; without it, the index is kept and the answer is whether it
+    // lies on the board.
+    static bool IsIndexValid(int index, bool canOutOfRange, int& realIndex);
+
+    static bool CanMerge(int a, int b) { return a == b || a + b == 10; }
+
+    // The steps of the generator, public so that an opening can be adjusted from a
+    // known set of digits.
+    static void SetNumbers(std::span<const int> digits);
+    static void SetMergeList();
+    static void AmendMergeList();
+    static void ChangeNumberToAlone(int position);
+
+    static const std::vector<int>& Numbers();
+    // Pairs found by SetMergeList: two consecutive entries per pair.
+    static const std::vector<int>& CanMergeIndex();
+    static const std::vector<int>& NoMergeIndex();
+    // Positions changed by the last adjustment.
+    static const std::vector<int>& DealingIndex();
+    static int PairCount() { return static_cast<int>(CanMergeIndex().size() / 2); }
+
+private:
+    struct State;
+    static State& S();
+};
+
+}  // namespace tenfold

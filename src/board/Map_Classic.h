@@ -1,0 +1,31 @@
+#pragma once
+// The classic board: cells are worth more, and tinted by band, the nearer their
+// row is to the top; every change of rows recolours and re-scores the whole
+// board. It shows its cells in the virtualised grid, places the tip's pair in
+// sight and warns when numbers are added twice in a row with no pair left.
+#include "board/Map_Endless.h"
+
+namespace tenfold {
+
+class Map_Classic : public Map_Endless {
+public:
+    // Score and colour of a cell from its row (row index 0 is band 1..5).
+    static void SetColorByIndex(NumNode* cell);
+
+    void InitMapSaver() override;
+    using Map_Endless::Init;
+    void Init(const std::vector<int>& values, bool reset) override;
+    using Map_Endless::RemoveNodeRange;
+    NodeList_t* RemoveNodeRange(int startIndex, int count, bool delayRefreshUI) override;
+    void InsertNodeRange(int startIndex, const NodeList_t& cells) override;
+    bool IsFull() override;
+    void LevelStart() override;
+    void CleanMap() override;
+    bool ShowTip() override;
+    void SpawnNewNodes() override;
+    NumNode* GetDefaultBoomCenter() override;
+
+    void RefreshColor();
+};
+
+}  // namespace tenfold

@@ -1,0 +1,82 @@
+#pragma once
+// Component: a piece of behaviour or drawing attached to a Node, found with
+// Node::GetComponent<T>(). The node owns its components; a component lives
+// exactly as long as its node.
+//
+// Lifecycle: Awake() runs once, when the component first belongs to a node
+// that is part of a Scene (at once for AddComponent on a live node; for a
+// detached tree, such as a freshly cloned template, when the tree is added to
+// the scene). OnDestroy() runs when the node is finally freed. Template
+// prototypes never enter a scene and are never awoken.
+//
+// Cloning: Node::Clone copies every component through Clone() (derive from
+// ClonableComponent<T> to get it from the copy constructor), then calls
+// OnCloned with the map from original to copied nodes so that references to
+// nodes inside the cloned tree point at the copies. Runtime listeners
+// (Signal) are not part of a component's serialized state and are dropped by
+// the copies of the engine's components.
+#include <memory>
+#include <unordered_map>
+
+namespace tenfold {
+
+class Node;
+class RectTransform;
+class NodeHandle;
+
+using CloneMap = std::unordered_map<const Node*, Node*>;
+
+class Component {
+public:
+    virtual ~Component() = default;
+    Component& operator=(const Component&) = delete;
+
+    Node& GetNode() const { return *_node; }
+    RectTransform& Transform() const;
+    // Enabled, and its node is active in the hierarchy (and not destroyed).
+    bool IsActiveAndEnabled() const;
+
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    virtual void OnCloned(const CloneMap&) {}
+    virtual void Awake() {}
+    virtual void OnDestroy() {}
+
+    bool enabled = true;
+
+protected:
+    Component() = default;
+    Component(const Component& other) : enabled(other.enabled) {}
+
+    // A handle to the copy of the referenced node when it lies in the cloned
+    // tree, otherwise the handle unchanged.
+    static NodeHandle Remap(const CloneMap& map, const NodeHandle& handle);
+
+private:
+    friend class Node;
+    Node* _node = nullptr;
+    bool _awoken = false;
+};
+
+// Implements Clone() with the derived class's copy constructor.
+template <class Derived, class Base = Component>
+class ClonableComponent : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+// A component with per-frame hooks, run by Scene::Update / Scene::LateUpdate
+// for every enabled behaviour on an active node, in draw order.
+class Behaviour : public Component {
+public:
+    virtual void Update(float /*dt*/) {}
+    virtual void LateUpdate(float /*dt*/) {}
+
+protected:
+    Behaviour() = default;
+    Behaviour(const Behaviour&) = default;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,42 @@
+#pragma once
+// The draw-order walk shared by the renderer and hit testing. For each active
+// node it hands the visitor the state accumulated down the tree:
+//   world          own local space -> world (design units, y up)
+//   alpha          product of the Group alphas on the node and its ancestors
+//   interactable   AND of the Group interactable flags
+//   blocksRaycasts AND of the Group blocksRaycasts flags
+//   clip           intersection of the RectMask rects (a ScrollView's
+//                  viewport has one) on the node and its ancestors
+// A Group with ignoreParentGroups restarts the three group values at itself.
+// The visitor returns false to skip the node's children.
+#include <functional>
+
+#include "engine/scene/Math2D.h"
+
+namespace tenfold {
+
+class Node;
+
+struct WalkState {
+    Affine2 world;
+    float alpha = 1.f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool hasClip = false;
+    Rect clip;  // world rect, meaningful when hasClip
+
+    bool InsideClip(Vec2 worldPoint) const { return !hasClip || clip.Contains(worldPoint); }
+};
+
+using NodeVisitor = std::function<bool(Node&, const WalkState&)>;
+
+// State of `node` itself, combining its own and its ancestors' groups, masks
+// and transforms (works for any node, visible or not).
+WalkState StateOf(const Node& node);
+// The state a child of this parent state receives at `node`.
+WalkState Descend(const WalkState& parentState, const Node& node);
+// Walks `root` and its active descendants in draw order; `parentState` is the
+// state of root's parent (StateOf(parent), or the screen state for a root).
+void WalkSubtree(Node& root, const WalkState& parentState, const NodeVisitor& visit);
+
+}  // namespace tenfold

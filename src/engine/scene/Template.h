@@ -1,0 +1,110 @@
+#pragma once
+// Templates: node trees stored as JSON under resource paths such as
+// "Prefabs/UI/PauseUI" (the file assets/Prefabs/UI/PauseUI.json), loaded into a
+// prototype tree and instantiated under a parent as often as needed. The
+// format is described in docs/templates.md.
+//
+// Loading checks everything up front: a file that is not JSON, a field of the
+// wrong type, an unknown field or component, a node reference that does not
+// resolve, or a base template that fails, gives ONE error line naming the file
+// and the node path, and Load returns nullptr; nothing is built. A missing
+// file gives nullptr without a line (the caller knows what was expected).
+//
+// Game components join templates by registering a factory under their type
+// name: ComponentTypes::Register("UIButton", [](FieldReader& f) { ... }).
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Rgba.h"
+
+namespace tenfold {
+
+class Scene;
+
+class Template {
+public:
+    Template(std::string path, std::unique_ptr<Node> prototype);
+    const std::string& Path() const { return _path; }
+    const Node& Prototype() const { return *_prototype; }
+    // A copy appended under `parent`; its components wake when `parent` is in a scene.
+    Node& Instantiate(Node& parent) const;
+    Node& InstantiateAsRoot(Scene& scene) const;
+    std::unique_ptr<Node> InstantiateDetached() const { return _prototype->Clone(); }
+
+private:
+    std::string _path;
+    std::unique_ptr<Node> _prototype;
+};
+
+using TemplatePtr = std::shared_ptr<const Template>;
+
+namespace TemplateLoader {
+// Cached per path: loading the same path again returns the same template.
+TemplatePtr Load(std::string_view resPath);
+// From text; `sourceName` names it in error lines and resolves nothing ("base"
+// paths are still loaded through Resources).
+TemplatePtr Parse(std::string_view jsonText, std::string_view sourceName);
+void ClearCache();
+}  // namespace TemplateLoader
+
+// Typed access to one component's JSON fields. Every field present must be
+// read by the factory, otherwise it counts as unknown. A failed read records
+// the first error; the loader reports it.
+class FieldReader {
+public:
+    FieldReader(const nlohmann::json& fields, Node& node);
+    ~FieldReader();
+
+    bool Has(std::string_view key) const;
+    // Each Read leaves `out` unchanged when the field is absent.
+    void Read(std::string_view key, float& out);
+    void Read(std::string_view key, int& out);
+    void Read(std::string_view key, bool& out);
+    void Read(std::string_view key, std::string& out);
+    void Read(std::string_view key, Vec2& out);
+    void Read(std::string_view key, Rgba& out);
+    // One of the listed names.
+    template <class E>
+    void ReadEnum(std::string_view key, E& out, std::initializer_list<std::pair<const char*, E>> names) {
+        std::string s;
+        if (!Has(key)) return (void)Mark(key);
+        Read(key, s);
+        for (const auto& [n, v] : names)
+            if (s == n) return (void)(out = v);
+        if (!Failed()) Fail(std::string("field \"") + std::string(key) + "\": unknown value \"" + s + "\"");
+    }
+    // A node path relative to the component's node ("Viewport/Content");
+    // `assign` gets the node once the whole tree is built.
+    void ReadNodeRef(std::string_view key, std::function<void(Node&)> assign);
+    // The node the component will sit on (in the prototype tree).
+    Node& GetNode() const { return _node; }
+
+    void Fail(std::string message);
+    bool Failed() const { return !_error.empty(); }
+    const std::string& Error() const { return _error; }
+
+private:
+    friend struct TemplateBuilder;
+    void Mark(std::string_view key);
+    const nlohmann::json* Field(std::string_view key);
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+    Node& _node;
+    std::string _error;
+};
+
+namespace ComponentTypes {
+using Factory = std::function<std::unique_ptr<Component>(FieldReader&)>;
+// Registers (or replaces) a component type for templates.
+void Register(std::string typeName, Factory factory);
+bool IsRegistered(std::string_view typeName);
+// The factory for a type name (the engine's own types are built in), or nullptr.
+const Factory* Find(std::string_view typeName);
+}  // namespace ComponentTypes
+
+}  // namespace tenfold

@@ -1,0 +1,29 @@
+#pragma once
+// ITextMeasurer: how wide a UTF-8 string is at a font size, in design units.
+// The SDL backend installs one backed by the real font; tests install fakes;
+// without one, EstimatingTextMeasurer guesses (CJK glyphs one em wide, other
+// characters 0.55 em) so layout code works headless.
+#include <string_view>
+
+namespace tenfold {
+
+class ITextMeasurer {
+public:
+    virtual ~ITextMeasurer() = default;
+    virtual float MeasureWidth(std::string_view utf8, int fontSize) const = 0;
+    virtual float LineHeight(int fontSize) const { return static_cast<float>(fontSize) * 1.2f; }
+};
+
+class EstimatingTextMeasurer : public ITextMeasurer {
+public:
+    float MeasureWidth(std::string_view utf8, int fontSize) const override;
+};
+
+// The measurer texts use. Set(nullptr) restores the estimating one. The
+// installed object must outlive its installation.
+namespace TextMeasurer {
+const ITextMeasurer& Get();
+void Set(const ITextMeasurer* measurer);
+}  // namespace TextMeasurer
+
+}  // namespace tenfold

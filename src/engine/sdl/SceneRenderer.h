@@ -1,0 +1,62 @@
+#pragma once
+// Draws a scene: its draw layers in order, each node after its parent and
+// children in order, so later siblings cover earlier ones.
+//
+// Images become shapes (rect, rounded rect, circle, ring, with their
+// gradient) or pictures; texts are laid out (TextLayout) and drawn from the
+// text cache. Group alphas multiply down the tree; RectMasks (scroll views'
+// viewports) clip through the renderer's clip rect. Fully transparent
+// graphics are skipped (they may still take hits, which is not our business).
+//
+// The scene's world units are design units: create the SdlApp with the
+// scene's screen size as its design size.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/SceneWalk.h"
+#include "engine/sdl/TextLayout.h"
+
+namespace tenfold {
+
+class FontCache;
+class Image;
+class Node;
+class Renderer2D;
+class Scene;
+class SdlApp;
+class Text;
+class TextCache;
+class TextureCache;
+
+class SceneRenderer {
+public:
+    SceneRenderer(Renderer2D& draw, FontCache& fonts, TextCache& texts, TextureCache& textures);
+    explicit SceneRenderer(SdlApp& app);
+
+    void Draw(const Scene& scene);
+    // One subtree, with the state of its parent (tests, previews).
+    void DrawSubtree(Node& root, const WalkState& parentState = {});
+
+    // What the last Draw drew (benchmarks, tests).
+    int ImagesDrawn() const { return _images; }
+    int TextsDrawn() const { return _texts; }
+
+private:
+    bool Visit(Node& node, const WalkState& state);
+    void DrawImage(const Image& image, const Node& node, const WalkState& state);
+    void DrawText(const Text& text, const Node& node, const WalkState& state);
+    const std::vector<TextRun>& Layout(const Text& text, const Rect& local, float pixelScale);
+
+    Renderer2D& _draw;
+    FontCache& _fonts;
+    TextCache& _textCache;
+    TextureCache& _textures;
+    int _images = 0;
+    int _texts = 0;
+    bool _warnedSize = false;
+    // Layouts of the texts drawn recently; cleared when it grows large.
+    std::unordered_map<std::string, std::vector<TextRun>> _layouts;
+};
+
+}  // namespace tenfold
