@@ -14,6 +14,14 @@ namespace tenfold {
 MapBase::MapBase() {
     TipList.reserve(2);
     NodeList.reserve(432);
+    // A cell given back to the pool must not keep signalling the view it was
+    // shown by: the next board that takes it would drive a stranger's view.
+    // Every way a cell returns (clean-up, dropped row and survival commands)
+    // goes through the pool, so the unbinding lives here once.
+    ObjectPool::SetRecycleAction<NumNode>([](NumNode& cell) {
+        cell.ClearHooks();
+        cell.Item = nullptr;
+    });
 }
 
 MapBase::~MapBase() = default;

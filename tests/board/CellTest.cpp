@@ -5,6 +5,7 @@
 
 #include "BoardFixture.h"
 #include "board/NodeListSort.h"
+#include "foundation/ObjectPool.h"
 
 namespace tenfold::test {
 namespace {
@@ -65,6 +66,31 @@ TEST(NodeListSortTest, ThreeOrders) {
     EXPECT_EQ(list, (std::vector<NumNode*>{&c, &b, &a}));
     std::stable_sort(list.begin(), list.end(), NodeListSort::SortNodeInOneColumn);
     EXPECT_EQ(list.front(), &a);
+}
+
+}  // namespace
+}  // namespace tenfold::test
+
+namespace tenfold::test {
+namespace {
+
+using RecycledCellTest = BoardTest<Map_Classic>;
+
+// A cell that goes back to the pool while a view still hangs on its hooks must
+// come out of the pool unbound, or the next board would drive that view.
+TEST_F(RecycledCellTest, CellsComeBackFromThePoolUnbound) {
+    Load("1,2,3");
+    int stale = 0;
+    NumNode* cell = At(2);  // given back last, so handed out first
+    cell->OnActive = [&](bool) { ++stale; };
+    board->CleanMap();
+    NumNode* reused = ObjectPool::Spawn<NumNode>();
+    ASSERT_EQ(reused, cell);
+    reused->Init(NodeIndex(0, 0), 5, true);
+    reused->SetActive(false);
+    EXPECT_EQ(stale, 0);
+    EXPECT_EQ(reused->Item, nullptr);
+    ObjectPool::Recycle<NumNode>(reused);
 }
 
 }  // namespace
