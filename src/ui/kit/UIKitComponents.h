@@ -1,0 +1,24 @@
+#pragma once
+// Makes the interface kit's components known to the template loader, under
+// their class names. Called once at start-up by the application, and by tests
+// that load screen templates; calling it again does no harm. Fields (all
+// optional):
+//   UIButton       interactable, sound (click effect, default "btn"),
+//                  needSound (true), cdTimer (seconds, 0 = no cool-down)
+//   UIClickSound   -
+//   UIText         every field of "Text", plus colorGray
+//   UIGradient     topColor, bottomColor
+//   CircleImage    every field of "Image", plus segementCount,
+//                  circleVertexCount, fillPercent (0-100)
+//   CircleRawImage every field of "Image" (thickness > 0 makes a ring), plus segments
+//   Empty4Raycast  raycastTarget
+//   UIDynamic      arrangement ("vertical" | "horizontal"), maxPerLine,
+//                  cellWidth, cellHeight, widthSpace, hegithSpace, viewCount,
+//                  appendSize [x, y], itemFadeIn, and the node paths
+//                  scrollRect, content, goItemPrefab
+//   UIDynamicItem  -
+namespace tenfold {
+
+void RegisterUIKitComponents();
+
+}  // namespace tenfold
