@@ -34,140 +34,144 @@ class RecordingSeams final : public ISoundManager,
                              public IUserManager,
                              public ISelectHandler,
                              public IRemoteConfigManager {
-public:
-    void Install() {
-        auto& s = BoardSeams::Get();
-        s.SetSound(this);
-        s.SetEffects(this);
-        s.SetPropGift(this);
-        s.SetScrollSpeed(this);
-        s.SetFullScreenMask(this);
-        s.SetHint(this);
-        s.SetLevel(this);
-        s.SetUser(this);
-        s.SetSelect(this);
-        s.SetRemoteConfig(this);
-    }
+ public:
+  void Install() {
+    auto& s = BoardSeams::Get();
+    s.SetSound(this);
+    s.SetEffects(this);
+    s.SetPropGift(this);
+    s.SetScrollSpeed(this);
+    s.SetFullScreenMask(this);
+    s.SetHint(this);
+    s.SetLevel(this);
+    s.SetUser(this);
+    s.SetSelect(this);
+    s.SetRemoteConfig(this);
+  }
 
-    void PlayOneShot(const std::string& name) override { calls.push_back("sound " + name); }
-    void ShowXiaoChu(ICellView* view, float delay) override;
-    void ShowHengPai(ICellView* view) override;
-    void ShowBaoZha(ICellView* view) override;
-    std::shared_ptr<IFlyHandle> FlyNumber(int number, const Color& colour, ICellView* from, ICellView* to,
-                                          std::function<void()> onComplete) override;
-    void DoMerge(ViewPoint p) override { calls.push_back("gift DoMerge " + Pos(p)); }
-    void GetGiftInLine(ViewPoint p) override { calls.push_back("gift InLine " + Pos(p)); }
-    void GetGiftInPosition(ViewPoint p) override { calls.push_back("gift InPosition " + Pos(p)); }
-    void OnMapChange(MapBase*) override { ++scrollChanges; }
-    void SetEnable(float seconds) override { calls.push_back("mask " + std::to_string(seconds).substr(0, 3)); }
-    void ShowHintById(int id) override { hints.push_back(id); }
-    void LevelSuccess() override {
-        ++levelSuccess;
-        if (boardToEnd != nullptr) boardToEnd->LevelSuccess();
-    }
-    void LevelFailed() override { ++levelFailed; }
-    MapBase* CurrentMap() const override { return currentMap; }
-    void AddScore(int amount) override { userScore += amount; }
-    void EnableHandler(MapBase* board, IBoardScroll* scroll) override {
-        enabledBoard = board;
-        enabledScroll = scroll;
-        calls.push_back("select enable");
-    }
-    void DisableHander() override { calls.push_back("select disable"); }
-    void ClearSelectList() override { calls.push_back("select clear"); }
-    int GetValueInt(const std::string& key) const override { return key == "Increase_controller" ? increase : 0; }
+  void PlayOneShot(const std::string& name) override { calls.push_back("sound " + name); }
+  void ShowXiaoChu(ICellView* view, float delay) override;
+  void ShowHengPai(ICellView* view) override;
+  void ShowBaoZha(ICellView* view) override;
+  std::shared_ptr<IFlyHandle> FlyNumber(int number, const Color& colour, ICellView* from, ICellView* to,
+                                        std::function<void()> onComplete) override;
+  void DoMerge(ViewPoint p) override { calls.push_back("gift DoMerge " + Pos(p)); }
+  void GetGiftInLine(ViewPoint p) override { calls.push_back("gift InLine " + Pos(p)); }
+  void GetGiftInPosition(ViewPoint p) override { calls.push_back("gift InPosition " + Pos(p)); }
+  void OnMapChange(MapBase*) override { ++scrollChanges; }
+  void SetEnable(float seconds) override { calls.push_back("mask " + std::to_string(seconds).substr(0, 3)); }
+  void ShowHintById(int id) override { hints.push_back(id); }
+  void LevelSuccess() override {
+    ++levelSuccess;
+    if (boardToEnd != nullptr) boardToEnd->LevelSuccess();
+  }
+  void LevelFailed() override { ++levelFailed; }
+  MapBase* CurrentMap() const override { return currentMap; }
+  void AddScore(int amount) override { userScore += amount; }
+  void EnableHandler(MapBase* board, IBoardScroll* scroll) override {
+    enabledBoard = board;
+    enabledScroll = scroll;
+    calls.push_back("select enable");
+  }
+  void DisableHander() override { calls.push_back("select disable"); }
+  void ClearSelectList() override { calls.push_back("select clear"); }
+  int GetValueInt(const std::string& key) const override {
+    return key == "Increase_controller" ? increase : 0;
+  }
 
-    // Flights stay running until CompleteFlights (or Complete on the handle).
-    bool holdFlights = false;
-    void CompleteFlights();
+  // Flights stay running until CompleteFlights (or Complete on the handle).
+  bool holdFlights = false;
+  void CompleteFlights();
 
-    std::vector<std::string> calls;
-    std::vector<int> hints;
-    int levelSuccess = 0;
-    int levelFailed = 0;
-    int userScore = 0;
-    int scrollChanges = 0;
-    int increase = 0;
-    MapBase* currentMap = nullptr;
-    MapBase* boardToEnd = nullptr;  // when set, LevelSuccess ends this board as the level flow does
-    MapBase* enabledBoard = nullptr;
-    IBoardScroll* enabledScroll = nullptr;
-    std::vector<std::shared_ptr<IFlyHandle>> flights;
+  std::vector<std::string> calls;
+  std::vector<int> hints;
+  int levelSuccess = 0;
+  int levelFailed = 0;
+  int userScore = 0;
+  int scrollChanges = 0;
+  int increase = 0;
+  MapBase* currentMap = nullptr;
+  MapBase* boardToEnd = nullptr;  // when set, LevelSuccess ends this board as the level flow does
+  MapBase* enabledBoard = nullptr;
+  IBoardScroll* enabledScroll = nullptr;
+  std::vector<std::shared_ptr<IFlyHandle>> flights;
 
-    static std::string Pos(ViewPoint p) { return std::to_string(static_cast<int>(p.x)); }
-    static std::string Name(ICellView* v);
-    bool Called(const std::string& call) const;
-    int CountCalls(const std::string& prefix) const;
+  static std::string Pos(ViewPoint p) { return std::to_string(static_cast<int>(p.x)); }
+  static std::string Name(ICellView* v);
+  bool Called(const std::string& call) const;
+  int CountCalls(const std::string& prefix) const;
 };
 
 // A view for one cell; its board position x is its id.
 class FakeCellView final : public ICellView {
-public:
-    explicit FakeCellView(int id) : id(id) {}
-    void InitItem(NumNode* cell) override;
-    void Uninit() override;
-    void ChangeNumWithAnim(int number) override { animatedNumbers.push_back(number); }
-    ViewPoint BoardPosition() const override { return {static_cast<float>(id), 0.f}; }
+ public:
+  explicit FakeCellView(int id) : id(id) {}
+  void InitItem(NumNode* cell) override;
+  void Uninit() override;
+  void ChangeNumWithAnim(int number) override { animatedNumbers.push_back(number); }
+  ViewPoint BoardPosition() const override { return {static_cast<float>(id), 0.f}; }
 
-    int id;
-    NumNode* cell = nullptr;
-    int indexChanges = 0;
-    std::vector<int> animatedNumbers;
-    std::vector<int> numbers;
+  int id;
+  NumNode* cell = nullptr;
+  int indexChanges = 0;
+  std::vector<int> animatedNumbers;
+  std::vector<int> numbers;
 };
 
 class FakeGrid final : public IEndlessGrid {
-public:
-    void Init(int cellCount) override {
-        count = cellCount;
-        ++inits;
-    }
-    int CellCount() const override { return count; }
-    void SetViewCount(int rows) override { viewRows = rows; }
-    void SetBindAction(ItemAction a) override { bind = std::move(a); }
-    void SetCollectAction(ItemAction a) override { collect = std::move(a); }
-    void BuiltPositions(std::vector<int>& out) const override { out = built; }
-    void SetIndexInSightSmoothly(int index, float duration) override {
-        sightIndex = index;
-        sightDuration = duration;
-    }
-    void DeleteLineSmoothly(int start, int n, float duration, float delay) override {
-        deletes.push_back({start, n, duration, delay});
-    }
+ public:
+  void Init(int cellCount) override {
+    count = cellCount;
+    ++inits;
+  }
+  int CellCount() const override { return count; }
+  void SetViewCount(int rows) override { viewRows = rows; }
+  void SetBindAction(ItemAction a) override { bind = std::move(a); }
+  void SetCollectAction(ItemAction a) override { collect = std::move(a); }
+  void BuiltPositions(std::vector<int>& out) const override { out = built; }
+  void SetIndexInSightSmoothly(int index, float duration) override {
+    sightIndex = index;
+    sightDuration = duration;
+  }
+  void DeleteLineSmoothly(int start, int n, float duration, float delay) override {
+    deletes.push_back({start, n, duration, delay});
+  }
 
-    struct Delete {
-        int start, count;
-        float duration, delay;
-    };
-    int count = 0;
-    int inits = 0;
-    int viewRows = 0;
-    ItemAction bind, collect;
-    std::vector<int> built;
-    int sightIndex = -1;
-    float sightDuration = 0;
-    std::vector<Delete> deletes;
+  struct Delete {
+    int start, count;
+    float duration, delay;
+  };
+  int count = 0;
+  int inits = 0;
+  int viewRows = 0;
+  ItemAction bind, collect;
+  std::vector<int> built;
+  int sightIndex = -1;
+  float sightDuration = 0;
+  std::vector<Delete> deletes;
 };
 
 class FakeScroll final : public IBoardScroll {
-public:
-    float ViewportHeight() const override { return height; }
-    float height = 600.f;
+ public:
+  float ViewportHeight() const override { return height; }
+  void SetVerticalScroll(bool on) override { vertical = on; }
+  float height = 600.f;
+  bool vertical = true;
 };
 
 class MessageLog {
-public:
-    MessageLog();
-    ~MessageLog();
-    void OnCanUndo(bool can) { canUndo.push_back(can); }
-    void OnIsFull(bool full) { isFull.push_back(full); }
-    void OnFlyScore(ICellView* view, int score) { flyScores.push_back({view, score}); }
-    void OnScore(int score) { scores.push_back(score); }
+ public:
+  MessageLog();
+  ~MessageLog();
+  void OnCanUndo(bool can) { canUndo.push_back(can); }
+  void OnIsFull(bool full) { isFull.push_back(full); }
+  void OnFlyScore(ICellView* view, int score) { flyScores.push_back({view, score}); }
+  void OnScore(int score) { scores.push_back(score); }
 
-    std::vector<bool> canUndo;
-    std::vector<bool> isFull;
-    std::vector<std::pair<ICellView*, int>> flyScores;
-    std::vector<int> scores;
+  std::vector<bool> canUndo;
+  std::vector<bool> isFull;
+  std::vector<std::pair<ICellView*, int>> flyScores;
+  std::vector<int> scores;
 };
 
 // Board text: a digit for an active cell, its negative for a cleared one.
@@ -180,26 +184,26 @@ std::string Squeeze(std::string text);
 
 template <class Board>
 class BoardTest : public ::testing::Test {
-protected:
-    BoardTest() {
-        seams.Install();
-        board = std::make_unique<Board>();
-        board->Awake();
-        seams.currentMap = board.get();
-        MapCmdManager::Instance().CurMap = board.get();
-    }
-    // A new game on the board (the stack starts empty, as at a game start).
-    void Load(const std::string& text, bool reset = true) {
-        board->Init(Parse(text), reset);
-        MapCmdManager::Instance().Clear();
-    }
-    NumNode* At(int position) { return board->NodeList.at(position); }
-    MapCmdManager& Cmds() { return MapCmdManager::Instance(); }
+ protected:
+  BoardTest() {
+    seams.Install();
+    board = std::make_unique<Board>();
+    board->Awake();
+    seams.currentMap = board.get();
+    MapCmdManager::Instance().CurMap = board.get();
+  }
+  // A new game on the board (the stack starts empty, as at a game start).
+  void Load(const std::string& text, bool reset = true) {
+    board->Init(Parse(text), reset);
+    MapCmdManager::Instance().Clear();
+  }
+  NumNode* At(int position) { return board->NodeList.at(position); }
+  MapCmdManager& Cmds() { return MapCmdManager::Instance(); }
 
-    TestContext tc;
-    RecordingSeams seams;
-    MessageLog messages;
-    std::unique_ptr<Board> board;
+  TestContext tc;
+  RecordingSeams seams;
+  MessageLog messages;
+  std::unique_ptr<Board> board;
 };
 
 }  // namespace tenfold::test

@@ -1,0 +1,76 @@
+#pragma once
+// LevelManager: which board is the current one, and the level events the
+// boards report. The four mode boards belong to the loaded theme scene and
+// are bound again every time a scene is loaded (InitMapRoot finds them on the
+// scene's board views; BindBoards takes them directly). The tutorial board is
+// not managed here.
+//
+// Choosing a mode makes its board current and restores the saved game of that
+// mode when there is one (SetMode answers whether a new opening is needed).
+// A saved text that cannot be read counts as no saved game.
+#include <vector>
+
+#include "board/seams/ILevelManager.h"
+#include "foundation/Enums.h"
+#include "foundation/Singleton.h"
+
+namespace tenfold {
+
+class MapBase;
+class Map_Classic;
+class Map_Dynamic;
+class Map_Easy;
+class Map_Survival;
+
+// Kinds of the achievement table that the level flow reports.
+namespace LevelAchieve {
+inline constexpr int WinGameClassic = 4;
+inline constexpr int WinGameDynamic = 5;
+inline constexpr int WinGameSurvival = 6;
+inline constexpr int TotalWinGame = 7;
+inline constexpr int WinGameCasual = 13;
+}  // namespace LevelAchieve
+
+class LevelManager : public Singleton<LevelManager>, public ILevelManager {
+public:
+    static constexpr const char* kClassicRootPath = "/Map_Classic";
+    static constexpr const char* kSurvivalRootPath = "/Map_Survival";
+
+    LevelManager();
+    ~LevelManager() override;
+
+    MapBase* CurMap = nullptr;
+    tenfold::Map_Classic* Map_Classic = nullptr;
+    tenfold::Map_Dynamic* Map_Dynamic = nullptr;
+    tenfold::Map_Survival* Map_Survival = nullptr;
+    tenfold::Map_Easy* Map_Easy = nullptr;
+    EGameMode GameMode = EGameMode::Classic;
+
+    // Cell lists given back to the pool come back empty.
+    void Initialize() override;
+    // Binds the boards carried by the scene's "/Map_Classic" and
+    // "/Map_Survival" views; false (with an error line) when one is missing.
+    bool InitMapRoot();
+    void BindBoards(tenfold::Map_Classic* classic, tenfold::Map_Dynamic* dynamic, tenfold::Map_Survival* survival,
+                    tenfold::Map_Easy* easy);
+
+    // True when the mode needs a new opening (no saved game, or one that
+    // cannot be read); otherwise the saved game has been restored.
+    bool SetMode(EGameMode mode);
+    void ResetCurMapRandom();
+    void ResetCurMapFixed(const std::vector<int>& nums);
+    void LevelStart();
+    void LevelSuccess() override;
+    void LevelFailed() override;
+    void LevelExit();
+    void LevelRevive();
+    MapBase* CurrentMap() const override { return CurMap; }
+
+    // The board of a mode (nullptr for the tutorial or an unbound board).
+    MapBase* BoardOf(EGameMode mode) const;
+
+private:
+    bool HasCurMap(const char* operation) const;
+};
+
+}  // namespace tenfold

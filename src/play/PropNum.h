@@ -1,0 +1,27 @@
+#pragma once
+// One prop's stock. The count is a masked stored record named
+// "PropCount_<member name>" (key_PropCount_Tip, ...), so neither a memory
+// scanner nor the settings file shows the plain number; a missing key reads 0.
+#include "foundation/Enums.h"
+#include "foundation/RecordItem.h"
+
+namespace tenfold {
+
+class PropNum {
+public:
+    explicit PropNum(EPropType type);
+
+    EPropType PropType() const { return _propType; }
+    int Count() const { return _count.Value(); }
+    // The parameter only says whether the caller would like the store to offer
+    // the prop; emptiness itself is just the count.
+    bool IsEmpty(bool showTip) const;
+    void ChangeNum(int delta) { _count.SetValue(_count.Value() + delta); }
+    void SetNum(int count) { _count.SetValue(count); }
+
+private:
+    EPropType _propType;
+    RecordCheatInt _count;
+};
+
+}  // namespace tenfold
