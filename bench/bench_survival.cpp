@@ -20,76 +20,76 @@ namespace {
 using namespace tenfold;
 
 struct World {
-    MemorySettingsStore store;
-    ManualClock clock;
-    Context ctx{store, clock};
-    Map_Survival board;
+  MemorySettingsStore store;
+  ManualClock clock;
+  Context ctx{store, clock};
+  Map_Survival board;
 
-    explicit World(int rows) {
-        // Headless cells have no views; keep their per-merge notice out of the numbers.
-        Log::SetFilter(LogLevel::Error);
-        Log::SetSink([](LogLevel, std::string_view) {});
-        board.Awake();
-        MapCmdManager::Instance().CurMap = &board;
-        std::vector<int> values(static_cast<std::size_t>(rows) * 9);
-        for (std::size_t p = 0; p < values.size(); ++p) values[p] = static_cast<int>((p * 7 + p / 9) % 9) + 1;
-        board.Init(values, true);
-    }
-    ~World() { Log::SetSink(nullptr); }
+  explicit World(int rows) {
+    // Headless cells have no views; keep their per-merge notice out of the numbers.
+    Log::SetFilter(LogLevel::Error);
+    Log::SetSink([](LogLevel, std::string_view) {});
+    board.Awake();
+    MapCmdManager::Instance().CurMap = &board;
+    std::vector<int> values(static_cast<std::size_t>(rows) * 9);
+    for (std::size_t p = 0; p < values.size(); ++p) values[p] = static_cast<int>((p * 7 + p / 9) % 9) + 1;
+    board.Init(values, true);
+  }
+  ~World() { Log::SetSink(nullptr); }
 };
 
 void BM_SurvivalSaveFullBoard(benchmark::State& state) {
-    World w(12);
-    for (auto _ : state) {
-        w.board.OnMapChange();
-        w.board.Update();
-        benchmark::DoNotOptimize(w.board.GetMapSaver().CurNodeListText().data());
-    }
+  World w(12);
+  for (auto _ : state) {
+    w.board.OnMapChange();
+    w.board.Update();
+    benchmark::DoNotOptimize(w.board.GetMapSaver().CurNodeListText().data());
+  }
 }
 BENCHMARK(BM_SurvivalSaveFullBoard);
 
 void BM_SurvivalMergeFallAndUndo(benchmark::State& state) {
-    World w(12);
-    // Two cells at the bottom of column 4: the ten above fall two rows.
-    NumNode* a = w.board.NodeAt(0, 4);
-    NumNode* b = w.board.NodeAt(1, 4);
-    b->SetNumber(10 - a->Number);
-    for (auto _ : state) {
-        w.board.Merge(a, b);
-        w.board.Undo();
-    }
+  World w(12);
+  // Two cells at the bottom of column 4: the ten above fall two rows.
+  NumNode* a = w.board.NodeAt(0, 4);
+  NumNode* b = w.board.NodeAt(1, 4);
+  b->SetNumber(10 - a->Number);
+  for (auto _ : state) {
+    w.board.Merge(a, b);
+    w.board.Undo();
+  }
 }
 BENCHMARK(BM_SurvivalMergeFallAndUndo);
 
 void BM_SurvivalAddNumbersAndUndo(benchmark::State& state) {
-    World w(6);  // 54 cells: the add doubles the board to 108
-    for (auto _ : state) {
-        w.board.SpawnNewNodes();
-        w.board.Undo();
-    }
+  World w(6);  // 54 cells: the add doubles the board to 108
+  for (auto _ : state) {
+    w.board.SpawnNewNodes();
+    w.board.Undo();
+  }
 }
 BENCHMARK(BM_SurvivalAddNumbersAndUndo);
 
 void BM_SaveNodeListLargestEndlessBoard(benchmark::State& state) {
-    MemorySettingsStore store;
-    ManualClock clock;
-    Context ctx{store, clock};
-    MapSaver saver(EGameMode::Classic);
-    std::vector<std::unique_ptr<NumNode>> owned;
-    std::vector<NumNode*> cells;
-    for (int p = 0; p < 1620; ++p) {
-        owned.push_back(std::make_unique<NumNode>());
-        owned.back()->Init(NodeIndex::SwitchIndex(p), p % 9 + 1, p % 3 != 0);
-        cells.push_back(owned.back().get());
-    }
-    bool flip = false;
-    for (auto _ : state) {
-        // Alternate one cell so every write really changes the text.
-        flip = !flip;
-        cells[800]->IsActive = flip;
-        saver.SaveNodeList(cells);
-        benchmark::DoNotOptimize(saver.CurNodeListText().data());
-    }
+  MemorySettingsStore store;
+  ManualClock clock;
+  Context ctx{store, clock};
+  MapSaver saver(EGameMode::Classic);
+  std::vector<std::unique_ptr<NumNode>> owned;
+  std::vector<NumNode*> cells;
+  for (int p = 0; p < 1620; ++p) {
+    owned.push_back(std::make_unique<NumNode>());
+    owned.back()->Init(NodeIndex::SwitchIndex(p), p % 9 + 1, p % 3 != 0);
+    cells.push_back(owned.back().get());
+  }
+  bool flip = false;
+  for (auto _ : state) {
+    // Alternate one cell so every write really changes the text.
+    flip = !flip;
+    cells[800]->IsActive = flip;
+    saver.SaveNodeList(cells);
+    benchmark::DoNotOptimize(saver.CurNodeListText().data());
+  }
 }
 BENCHMARK(BM_SaveNodeListLargestEndlessBoard);
 

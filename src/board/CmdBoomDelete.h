@@ -4,31 +4,28 @@
 // back at their old places.
 #include <vector>
 
-#include "board/MapCmdBase.h"
+#include "board/SurvivalCmdBase.h"
 
 namespace tenfold {
 
 class ICellView;
-class Map_Survival;
 class NumNode;
 
-class CmdBoomDelete : public MapCmdBase {
-public:
-    // Takes ownership of the pooled list.
-    void Init(std::vector<NumNode*>* nodes, NumNode* center);
-    void Do() override;
-    void Undo() override;
-    // Cells this command took off the board (done, not undone) go back to the pool.
-    void Recycle() override;
+class CmdBoomDelete : public SurvivalCmdBase {
+ public:
+  // Takes ownership of the pooled list.
+  void Init(std::vector<NumNode*>* nodes, NumNode* center);
+  void Do() override;
+  void Undo() override;
+  // Cells this command took off the board (done, not undone) go back to the pool.
+  void Recycle() override;
 
-    int Score() const { return _score; }
+  int Score() const { return _score; }
 
-private:
-    std::vector<NumNode*>* _nodes = nullptr;
-    int _score = 0;
-    Map_Survival* _map = nullptr;
-    ICellView* _center = nullptr;
-    bool _done = false;
+ private:
+  int _score = 0;
+  ICellView* _center = nullptr;
+  bool _done = false;
 };
 
 }  // namespace tenfold

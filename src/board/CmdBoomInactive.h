@@ -13,20 +13,20 @@ class Map_Endless;
 class NumNode;
 
 class CmdBoomInactive : public MapCmdBase {
-public:
-    // Takes ownership of the pooled list.
-    void Init(std::vector<NumNode*>* nodeList, NumNode* center);
-    void Do() override;
-    void Undo() override;
-    void Recycle() override;
+ public:
+  // Takes ownership of the pooled list.
+  void Init(std::vector<NumNode*>* nodeList, NumNode* center);
+  void Do() override;
+  void Undo() override;
+  void Recycle() override;
 
-    int Score() const { return _score; }
+  int Score() const { return _score; }
 
-private:
-    std::vector<NumNode*>* _nodeList = nullptr;
-    int _score = 0;
-    Map_Endless* _map = nullptr;
-    ICellView* _center = nullptr;
+ private:
+  std::vector<NumNode*>* _nodeList = nullptr;
+  int _score = 0;
+  Map_Endless* _map = nullptr;
+  ICellView* _center = nullptr;
 };
 
 }  // namespace tenfold

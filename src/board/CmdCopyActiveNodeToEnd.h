@@ -13,20 +13,20 @@ class Map_Endless;
 class NumNode;
 
 class CmdCopyActiveNodeToEnd : public MapCmdBase {
-public:
-    CmdCopyActiveNodeToEnd();
-    void Init(std::vector<NumNode*>* curList);
-    void Do() override;
-    void Undo() override;
-    void Recycle() override;
+ public:
+  CmdCopyActiveNodeToEnd();
+  void Init(std::vector<NumNode*>* curList);
+  void Do() override;
+  void Undo() override;
+  void Recycle() override;
 
-    int SpawnCount() const { return _spawnCount; }
+  int SpawnCount() const { return _spawnCount; }
 
-private:
-    std::vector<NumNode*>* _curList = nullptr;
-    int _spawnCount = 0;
-    Map_Endless* _map = nullptr;
-    Random _random;
+ private:
+  std::vector<NumNode*>* _curList = nullptr;
+  int _spawnCount = 0;
+  Map_Endless* _map = nullptr;
+  Random _random;
 };
 
 }  // namespace tenfold

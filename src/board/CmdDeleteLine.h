@@ -12,18 +12,18 @@ class Map_Endless;
 class NumNode;
 
 class CmdDeleteLine : public MapCmdBase {
-public:
-    void Init(int startIndex);
-    void Do() override;
-    void Undo() override;
-    void Recycle() override;
+ public:
+  void Init(int startIndex);
+  void Do() override;
+  void Undo() override;
+  void Recycle() override;
 
-    int StartIndex() const { return _startIndex; }
+  int StartIndex() const { return _startIndex; }
 
-private:
-    int _startIndex = 0;
-    std::vector<NumNode*>* _removeList = nullptr;
-    Map_Endless* _map = nullptr;
+ private:
+  int _startIndex = 0;
+  std::vector<NumNode*>* _removeList = nullptr;
+  Map_Endless* _map = nullptr;
 };
 
 }  // namespace tenfold

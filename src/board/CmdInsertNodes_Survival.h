@@ -5,7 +5,7 @@
 // instead of the copied one.
 #include <vector>
 
-#include "board/MapCmdBase.h"
+#include "board/SurvivalCmdBase.h"
 #include "engine/core/Random.h"
 
 namespace tenfold {
@@ -13,24 +13,22 @@ namespace tenfold {
 class Map_Survival;
 class NumNode;
 
-class CmdInsertNodes_Survival : public MapCmdBase {
-public:
-    static constexpr const char* IncreaseKey = "Increase_controller";
+class CmdInsertNodes_Survival : public SurvivalCmdBase {
+ public:
+  static constexpr const char* IncreaseKey = "Increase_controller";
 
-    CmdInsertNodes_Survival();
+  CmdInsertNodes_Survival();
 
-    // Takes ownership of the pooled list.
-    void Init(std::vector<NumNode*>* nodes, Map_Survival* map);
-    void Do() override;
-    void Undo() override;
-    // New cells taken back off the board by an undo go back to the pool.
-    void Recycle() override;
+  // Takes ownership of the pooled list.
+  void Init(std::vector<NumNode*>* nodes, Map_Survival* map);
+  void Do() override;
+  void Undo() override;
+  // New cells taken back off the board by an undo go back to the pool.
+  void Recycle() override;
 
-private:
-    std::vector<NumNode*>* _nodes = nullptr;
-    Map_Survival* _map = nullptr;
-    Random _random;
-    bool _undone = false;
+ private:
+  Random _random;
+  bool _undone = false;
 };
 
 }  // namespace tenfold

@@ -15,29 +15,29 @@ class Map_Easy;
 class NumNode;
 
 class CmdMergeAdd : public MapCmdBase {
-public:
-    void Init(NumNode* first, NumNode* second);
-    void Do() override;
-    void Undo() override;
-    void Recycle() override;
+ public:
+  void Init(NumNode* first, NumNode* second);
+  void Do() override;
+  void Undo() override;
+  void Recycle() override;
 
-    int Score() const { return _score; }
-    bool IsFlying() const;
+  int Score() const { return _score; }
+  bool IsFlying() const;
 
-private:
-    void OnFlyComplete(std::uint32_t generation);
+ private:
+  void OnFlyComplete(std::uint32_t generation);
 
-    NumNode* _node1 = nullptr;
-    NumNode* _node2 = nullptr;
-    int _score = 0;
-    int _oldNumber = 0;
-    int _newNumber = 0;
-    std::shared_ptr<IFlyHandle> _flyTweener;
-    bool _flyDone = false;
-    // Bumped on every Init and Recycle: a flight that outlives its move (the
-    // stack was cleared at a new game) must not touch the cells afterwards.
-    std::uint32_t _generation = 0;
-    Map_Easy* _map = nullptr;
+  NumNode* _node1 = nullptr;
+  NumNode* _node2 = nullptr;
+  int _score = 0;
+  int _oldNumber = 0;
+  int _newNumber = 0;
+  std::shared_ptr<IFlyHandle> _flyTweener;
+  bool _flyDone = false;
+  // Bumped on every Init and Recycle: a flight that outlives its move (the
+  // stack was cleared at a new game) must not touch the cells afterwards.
+  std::uint32_t _generation = 0;
+  Map_Easy* _map = nullptr;
 };
 
 }  // namespace tenfold

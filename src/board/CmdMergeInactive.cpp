@@ -13,62 +13,62 @@
 namespace tenfold {
 
 void CmdMergeInactive::Init(NumNode* first, NumNode* second) {
-    IsManual = true;
-    _node1 = first;
-    _node2 = second;
-    _map = dynamic_cast<Map_Endless*>(_cmdManager->CurMap);
-    if (_map == nullptr) MDebug::LogError("CmdMergeInactive.Init CurMap is not an endless board");
-    _score = first->Score + second->Score;
-    if (first->Number + second->Number == 10) _score *= 2;
+  IsManual = true;
+  _node1 = first;
+  _node2 = second;
+  _map = dynamic_cast<Map_Endless*>(_cmdManager->CurMap);
+  if (_map == nullptr) MDebug::LogError("CmdMergeInactive.Init CurMap is not an endless board");
+  _score = first->Score + second->Score;
+  if (first->Number + second->Number == 10) _score *= 2;
 }
 
 void CmdMergeInactive::Do() {
-    if (_map == nullptr) return;
-    auto& seams = BoardSeams::Get();
-    seams.Sound().PlayOneShot("number_delete");
-    ICellView* view1 = _node1->Item;
-    ICellView* view2 = _node2->Item;
-    if (view1 != nullptr) seams.Effects().ShowXiaoChu(view1, 0.f);
-    if (view2 != nullptr) seams.Effects().ShowXiaoChu(view2, 0.1f);
-    ICellView* scoreView = view2 != nullptr ? view2 : view1;
+  if (_map == nullptr) return;
+  auto& seams = BoardSeams::Get();
+  seams.Sound().PlayOneShot("number_delete");
+  ICellView* view1 = _node1->Item;
+  ICellView* view2 = _node2->Item;
+  if (view1 != nullptr) seams.Effects().ShowXiaoChu(view1, 0.f);
+  if (view2 != nullptr) seams.Effects().ShowXiaoChu(view2, 0.1f);
+  ICellView* scoreView = view2 != nullptr ? view2 : view1;
 
-    bool rowRemoved = false;
-    for (NumNode* cell : {_node1, _node2}) {
-        cell->SetTip(false);
-        // Read the coordinate now: a row removed by the first cell has already
-        // moved the second one up.
-        if (_map->SetNodeActiveReturnEmpty(cell->Index, false)) {
-            _score += 10 * cell->Score;
-            rowRemoved = true;
-        }
+  bool rowRemoved = false;
+  for (NumNode* cell : {_node1, _node2}) {
+    cell->SetTip(false);
+    // Read the coordinate now: a row removed by the first cell has already
+    // moved the second one up.
+    if (_map->SetNodeActiveReturnEmpty(cell->Index, false)) {
+      _score += 10 * cell->Score;
+      rowRemoved = true;
     }
-    _map->ChangeScore(_score);
-    _map->GetMapSaver().DoMerge(true);
-    _map->CheckLevelWin();
+  }
+  _map->ChangeScore(_score);
+  _map->GetMapSaver().DoMerge(true);
+  _map->CheckLevelWin();
 
-    if (scoreView == nullptr) {
-        MDebug::LogError("ERROR:All merge item is null");
-        return;
-    }
-    if (!rowRemoved) seams.PropGift().DoMerge(scoreView->BoardPosition());
-    MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, scoreView, _score);
+  if (scoreView == nullptr) {
+    MDebug::LogError("ERROR:All merge item is null");
+    return;
+  }
+  if (!rowRemoved) seams.PropGift().DoMerge(scoreView->BoardPosition());
+  MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, scoreView, _score);
 }
 
 void CmdMergeInactive::Undo() {
-    if (_map == nullptr) return;
-    _map->ChangeScore(-_score);
-    _map->SetNodeActive(_node1->Index, true);
-    _map->SetNodeActive(_node2->Index, true);
-    _map->GetMapSaver().DoMerge(false);
-    auto& gifts = BoardSeams::Get().PropGift();
-    if (_node1->Item != nullptr) gifts.GetGiftInPosition(_node1->Item->BoardPosition());
-    if (_node2->Item != nullptr) gifts.GetGiftInPosition(_node2->Item->BoardPosition());
+  if (_map == nullptr) return;
+  _map->ChangeScore(-_score);
+  _map->SetNodeActive(_node1->Index, true);
+  _map->SetNodeActive(_node2->Index, true);
+  _map->GetMapSaver().DoMerge(false);
+  auto& gifts = BoardSeams::Get().PropGift();
+  if (_node1->Item != nullptr) gifts.GetGiftInPosition(_node1->Item->BoardPosition());
+  if (_node2->Item != nullptr) gifts.GetGiftInPosition(_node2->Item->BoardPosition());
 }
 
 void CmdMergeInactive::Recycle() {
-    _node1 = _node2 = nullptr;
-    _map = nullptr;
-    ObjectPool::Recycle<CmdMergeInactive>(this);
+  _node1 = _node2 = nullptr;
+  _map = nullptr;
+  ObjectPool::Recycle<CmdMergeInactive>(this);
 }
 
 }  // namespace tenfold

@@ -10,19 +10,19 @@ class Map_Endless;
 class NumNode;
 
 class CmdMergeInactive : public MapCmdBase {
-public:
-    void Init(NumNode* first, NumNode* second);
-    void Do() override;
-    void Undo() override;
-    void Recycle() override;
+ public:
+  void Init(NumNode* first, NumNode* second);
+  void Do() override;
+  void Undo() override;
+  void Recycle() override;
 
-    int Score() const { return _score; }
+  int Score() const { return _score; }
 
-private:
-    NumNode* _node1 = nullptr;
-    NumNode* _node2 = nullptr;
-    int _score = 0;
-    Map_Endless* _map = nullptr;
+ private:
+  NumNode* _node1 = nullptr;
+  NumNode* _node2 = nullptr;
+  int _score = 0;
+  Map_Endless* _map = nullptr;
 };
 
 }  // namespace tenfold

@@ -9,32 +9,34 @@
 namespace tenfold {
 
 void CmdSwapNumber::Init(NumNode* first, NumNode* second) {
-    IsManual = true;
-    _node1 = first;
-    _node2 = second;
+  IsManual = true;
+  _node1 = first;
+  _node2 = second;
 }
 
 void CmdSwapNumber::Exchange(bool anim) {
-    MapBase* map = _cmdManager->CurMap;
-    if (map == nullptr || _node1 == nullptr || _node2 == nullptr) {
-        MDebug::LogError("CmdSwapNumber without a board or cells");
-        return;
-    }
-    const int first = _node1->Number;
-    map->ChangeNodeNumber(_node1, _node2->Number, anim);
-    map->ChangeNodeNumber(_node2, first, anim);
+  MapBase* map = _cmdManager->CurMap;
+  if (map == nullptr || _node1 == nullptr || _node2 == nullptr) {
+    MDebug::LogError("CmdSwapNumber without a board or cells");
+    return;
+  }
+  const int first = _node1->Number;
+  map->ChangeNodeNumber(_node1, _node2->Number, anim);
+  map->ChangeNodeNumber(_node2, first, anim);
 }
 
 void CmdSwapNumber::Do() {
-    BoardSeams::Get().Sound().PlayOneShot("swap");
-    Exchange(true);
+  BoardSeams::Get().Sound().PlayOneShot("swap");
+  Exchange(true);
 }
 
-void CmdSwapNumber::Undo() { Exchange(false); }
+void CmdSwapNumber::Undo() {
+  Exchange(false);
+}
 
 void CmdSwapNumber::Recycle() {
-    _node1 = _node2 = nullptr;
-    ObjectPool::Recycle<CmdSwapNumber>(this);
+  _node1 = _node2 = nullptr;
+  ObjectPool::Recycle<CmdSwapNumber>(this);
 }
 
 }  // namespace tenfold

@@ -8,17 +8,17 @@ namespace tenfold {
 class NumNode;
 
 class CmdSwapNumber : public MapCmdBase {
-public:
-    void Init(NumNode* first, NumNode* second);
-    void Do() override;
-    void Undo() override;
-    void Recycle() override;
+ public:
+  void Init(NumNode* first, NumNode* second);
+  void Do() override;
+  void Undo() override;
+  void Recycle() override;
 
-private:
-    void Exchange(bool anim);
+ private:
+  void Exchange(bool anim);
 
-    NumNode* _node1 = nullptr;
-    NumNode* _node2 = nullptr;
+  NumNode* _node1 = nullptr;
+  NumNode* _node2 = nullptr;
 };
 
 }  // namespace tenfold

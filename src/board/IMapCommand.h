@@ -5,11 +5,11 @@
 namespace tenfold {
 
 class IMapCommand {
-public:
-    virtual ~IMapCommand() = default;
-    virtual void Do() = 0;
-    virtual void Undo() = 0;
-    virtual void Recycle() = 0;
+ public:
+  virtual ~IMapCommand() = default;
+  virtual void Do() = 0;
+  virtual void Undo() = 0;
+  virtual void Recycle() = 0;
 };
 
 }  // namespace tenfold

@@ -12,171 +12,179 @@
 namespace tenfold {
 
 MapBase::MapBase() {
-    TipList.reserve(2);
-    NodeList.reserve(432);
-    // A cell given back to the pool must not keep signalling the view it was
-    // shown by: the next board that takes it would drive a stranger's view.
-    // Every way a cell returns (clean-up, dropped row and survival commands)
-    // goes through the pool, so the unbinding lives here once.
-    ObjectPool::SetRecycleAction<NumNode>([](NumNode& cell) {
-        cell.ClearHooks();
-        cell.Item = nullptr;
-    });
+  TipList.reserve(2);
+  NodeList.reserve(432);
+  // A cell given back to the pool must not keep signalling the view it was
+  // shown by: the next board that takes it would drive a stranger's view.
+  // Every way a cell returns (clean-up, dropped row and survival commands)
+  // goes through the pool, so the unbinding lives here once.
+  ObjectPool::SetRecycleAction<NumNode>([](NumNode& cell) {
+    cell.ClearHooks();
+    cell.Item = nullptr;
+  });
 }
 
 MapBase::~MapBase() = default;
 
 void MapBase::Awake() {
-    InitMapSaver();
-    MapScale = SetMapScale();
+  InitMapSaver();
+  MapScale = SetMapScale();
 }
 
-float MapBase::SetMapScale() { return 1.f; }
+float MapBase::SetMapScale() {
+  return 1.f;
+}
 
 void MapBase::Update() {
-    FlushSave();
-    RunDelayCallbacks();
+  FlushSave();
+  RunDelayCallbacks();
 }
 
 bool MapBase::FlushSave() {
-    if (!_saveMap) return false;
-    _saveMap = false;
-    if (_saveSuspended) return false;
-    SaveMap();
-    return true;
+  if (!_saveMap) return false;
+  _saveMap = false;
+  if (_saveSuspended) return false;
+  SaveMap();
+  return true;
 }
 
 void MapBase::RunDelayCallbacks() {
-    if (_delayCallback.empty()) return;
-    // An action may queue another; that one waits for the next frame.
-    std::vector<std::function<void()>> actions;
-    actions.swap(_delayCallback);
-    for (auto& action : actions) {
-        if (action) action();
-    }
+  if (_delayCallback.empty()) return;
+  // An action may queue another; that one waits for the next frame.
+  std::vector<std::function<void()>> actions;
+  actions.swap(_delayCallback);
+  for (auto& action : actions) {
+    if (action) action();
+  }
 }
 
-bool MapBase::Init() { return Init(GetMapSaver().CurNodeListText(), false); }
+bool MapBase::Init() {
+  return Init(GetMapSaver().CurNodeListText(), false);
+}
 
 bool MapBase::Init(std::string_view initParams, bool resetCurRecord) {
-    auto values = MapSaver::ParseBoardText(initParams);
-    if (!values) {
-        Init(std::vector<int>{}, false);
-        return false;
-    }
-    Init(*values, resetCurRecord);
-    return true;
+  auto values = MapSaver::ParseBoardText(initParams);
+  if (!values) {
+    Init(std::vector<int>{}, false);
+    return false;
+  }
+  Init(*values, resetCurRecord);
+  return true;
 }
 
 void MapBase::ShowMap(bool show) {
-    MapGroup.alpha = show ? 1.f : 0.f;
-    MapGroup.interactable = show;
-    MapGroup.blocksRaycasts = show;
+  MapGroup.alpha = show ? 1.f : 0.f;
+  MapGroup.interactable = show;
+  MapGroup.blocksRaycasts = show;
 }
 
 void MapBase::ClearTip() {
-    for (NumNode* cell : TipList) cell->SetTip(false);
+  for (NumNode* cell : TipList) cell->SetTip(false);
 }
 
 void MapBase::Undo() {
-    MapCmdManager::Instance().UndoLastCommand();
-    GetMapSaver().UseUndo();
+  MapCmdManager::Instance().UndoLastCommand();
+  GetMapSaver().UseUndo();
 }
 
 void MapBase::OnMapChange() {
-    ClearNeighbors();
-    ClearTip();
-    _saveMap = true;
+  ClearNeighbors();
+  ClearTip();
+  _saveMap = true;
 }
 
-void MapBase::SaveMap() { GetMapSaver().SaveNodeList(NodeList); }
+void MapBase::SaveMap() {
+  GetMapSaver().SaveNodeList(NodeList);
+}
 
 void MapBase::ClearNeighbors() {
-    for (auto& [index, list] : _neighborRecord) RecycleList(list);
-    _neighborRecord.clear();
+  for (auto& [index, list] : _neighborRecord) RecycleList(list);
+  _neighborRecord.clear();
 }
 
 void MapBase::CleanMap() {
-    for (NumNode* cell : NodeList) ObjectPool::Recycle<NumNode>(cell);
-    NodeList.clear();
-    ClearNeighbors();
-    // The cells are gone: their tip marks and any view refresh queued for them
-    // have nothing left to act on.
-    TipList.clear();
-    _delayCallback.clear();
+  for (NumNode* cell : NodeList) ObjectPool::Recycle<NumNode>(cell);
+  NodeList.clear();
+  ClearNeighbors();
+  // The cells are gone: their tip marks and any view refresh queued for them
+  // have nothing left to act on.
+  TipList.clear();
+  _delayCallback.clear();
 }
 
-bool MapBase::JudgeNumber(int a, int b) { return a == b || a + b == 10; }
+bool MapBase::JudgeNumber(int a, int b) {
+  return a == b || a + b == 10;
+}
 
 void MapBase::LevelStart() {
-    ShowMap(true);
-    GetMapSaver().LevelStart();
+  ShowMap(true);
+  GetMapSaver().LevelStart();
 }
 
 void MapBase::LevelSuccess() {
-    GetMapSaver().LevelSuccess();
-    BoardSeams::Get().Select().DisableHander();
-    CleanMap();
-    // The won game must not be continued: the next frame writes the empty board.
-    _saveMap = true;
+  GetMapSaver().LevelSuccess();
+  BoardSeams::Get().Select().DisableHander();
+  CleanMap();
+  // The won game must not be continued: the next frame writes the empty board.
+  _saveMap = true;
 }
 
 void MapBase::LevelExit() {
-    // A move made in this very frame is still unsaved: write it now, while the
-    // cells are still here, and write nothing more until the board is refilled.
-    FlushSave();
-    ShowMap(false);
-    GetMapSaver().LevelExit();
-    BoardSeams::Get().Select().DisableHander();
-    CleanMap();
-    _saveSuspended = true;
+  // A move made in this very frame is still unsaved: write it now, while the
+  // cells are still here, and write nothing more until the board is refilled.
+  FlushSave();
+  ShowMap(false);
+  GetMapSaver().LevelExit();
+  BoardSeams::Get().Select().DisableHander();
+  CleanMap();
+  _saveSuspended = true;
 }
 
 void MapBase::LevelFailed() {
-    GetMapSaver().LevelFailed();
-    BoardSeams::Get().Select().DisableHander();
+  GetMapSaver().LevelFailed();
+  BoardSeams::Get().Select().DisableHander();
 }
 
 void MapBase::LevelRevive() {}
 
 void MapBase::ChangeScore(int score) {
-    GetMapSaver().ChangeScore(score);
-    BoardSeams::Get().User().AddScore(score);
+  GetMapSaver().ChangeScore(score);
+  BoardSeams::Get().User().AddScore(score);
 }
 
 void MapBase::SwapNodeNumber(NumNode* first, NumNode* second) {
-    GetMapSaver().UseSwap();
-    auto* cmd = ObjectPool::Spawn<CmdSwapNumber>();
-    cmd->Init(first, second);
-    MapCmdManager::Instance().DoCommand(cmd);
+  GetMapSaver().UseSwap();
+  auto* cmd = ObjectPool::Spawn<CmdSwapNumber>();
+  cmd->Init(first, second);
+  MapCmdManager::Instance().DoCommand(cmd);
 }
 
 void MapBase::ChangeNodeNumber(NumNode* cell, int number, bool anim) {
-    if (cell == nullptr) return;
-    if (!HoldsNode(cell)) {
-        MDebug::LogError("ChangeNodeNumber 修改失败，没有该节点");
-        return;
-    }
-    cell->ChangeNumber(number, anim);
-    OnMapChange();
+  if (cell == nullptr) return;
+  if (!HoldsNode(cell)) {
+    MDebug::LogError("ChangeNodeNumber 修改失败，没有该节点");
+    return;
+  }
+  cell->ChangeNumber(number, anim);
+  OnMapChange();
 }
 
 bool MapBase::HoldsNode(const NumNode* cell) const {
-    const int p = cell->Index.Position();
-    if (p >= 0 && p < static_cast<int>(NodeList.size()) && NodeList[p] == cell) return true;
-    return std::find(NodeList.begin(), NodeList.end(), cell) != NodeList.end();
+  const int p = cell->Index.Position();
+  if (p >= 0 && p < static_cast<int>(NodeList.size()) && NodeList[p] == cell) return true;
+  return std::find(NodeList.begin(), NodeList.end(), cell) != NodeList.end();
 }
 
 void MapBase::RecycleList(NodeList_t* list) {
-    if (list == nullptr) return;
-    list->clear();
-    ObjectPool::Recycle<NodeList_t>(list);
+  if (list == nullptr) return;
+  list->clear();
+  ObjectPool::Recycle<NodeList_t>(list);
 }
 
 NodeList_t* MapBase::SpawnList() {
-    NodeList_t* list = ObjectPool::Spawn<NodeList_t>();
-    list->clear();
-    return list;
+  NodeList_t* list = ObjectPool::Spawn<NodeList_t>();
+  list->clear();
+  return list;
 }
 
 }  // namespace tenfold

@@ -27,88 +27,86 @@ using NodeList_t = std::vector<NumNode*>;
 
 // Visibility of the board's view: opacity, interaction, touch blocking.
 struct MapGroupState {
-    float alpha = 1.f;
-    bool interactable = true;
-    bool blocksRaycasts = true;
+  float alpha = 1.f;
+  bool interactable = true;
+  bool blocksRaycasts = true;
 };
 
 class MapBase {
-public:
-    MapBase();
-    virtual ~MapBase();
-    MapBase(const MapBase&) = delete;
-    MapBase& operator=(const MapBase&) = delete;
+ public:
+  MapBase();
+  virtual ~MapBase();
+  MapBase(const MapBase&) = delete;
+  MapBase& operator=(const MapBase&) = delete;
 
-    // Run once right after construction (virtual calls need the full object):
-    // creates the record keeper, then MapScale = SetMapScale().
-    void Awake();
+  // Run once right after construction (virtual calls need the full object):
+  // creates the record keeper, then MapScale = SetMapScale().
+  void Awake();
 
-    MapGroupState MapGroup;
-    float MapScale = 1.f;
-    NodeList_t TipList;
-    NodeList_t NodeList;
+  MapGroupState MapGroup;
+  float MapScale = 1.f;
+  NodeList_t TipList;
+  NodeList_t NodeList;
 
-    MapSaver& GetMapSaver() const { return *_mapSaver; }
-    bool HasMapSaver() const { return _mapSaver != nullptr; }
+  MapSaver& GetMapSaver() const { return *_mapSaver; }
+  bool HasMapSaver() const { return _mapSaver != nullptr; }
 
-    virtual float SetMapScale();
-    // The per-frame step.
-    virtual void Update();
-    // Rebuild from the saved board; false when the saved text is damaged (then
-    // the board is left empty and the game counts as having none to continue).
-    virtual bool Init();
-    virtual bool Init(std::string_view initParams, bool resetCurRecord);
-    virtual void Init(const std::vector<int>& initParams, bool resetCurRecord) = 0;
-    virtual void ShowMap(bool show);
-    virtual void InitMapSaver() = 0;
-    virtual bool ShowTip() = 0;
-    virtual void ClearTip();
-    virtual NumNode* GetDefaultBoomCenter() = 0;
-    virtual void Boom(NumNode* center) = 0;
-    virtual void Undo();
-    virtual void SpawnNewNodes() = 0;
-    virtual bool Judge(NumNode* first, NumNode* second) = 0;
-    virtual void Merge(NumNode* first, NumNode* second) = 0;
-    virtual void PreWarmNode(NodeIndex index) = 0;
-    virtual const NodeList_t& GetNeighbors(NodeIndex index) = 0;
-    virtual void OnMapChange();
-    virtual void SaveMap();
-    virtual void ClearNeighbors();
-    virtual bool IsFull() = 0;
-    virtual void CheckLevelWin() = 0;
-    virtual void CheckLevelLose() = 0;
-    virtual void CleanMap();
-    virtual bool JudgeNumber(int a, int b);
-    virtual void LevelStart();
-    virtual void LevelSuccess();
-    virtual void LevelExit();
-    virtual void LevelFailed();
-    virtual void LevelRevive();
-    virtual void ChangeScore(int score);
-    virtual void SwapNodeNumber(NumNode* first, NumNode* second);
-    virtual void ChangeNodeNumber(NumNode* cell, int number, bool anim);
+  virtual float SetMapScale();
+  virtual void Update();
+  // Rebuild from the saved board; false when the saved text is damaged (then
+  // the board is left empty and the game counts as having none to continue).
+  virtual bool Init();
+  virtual bool Init(std::string_view initParams, bool resetCurRecord);
+  virtual void Init(const std::vector<int>& initParams, bool resetCurRecord) = 0;
+  virtual void ShowMap(bool show);
+  virtual void InitMapSaver() = 0;
+  virtual bool ShowTip() = 0;
+  virtual void ClearTip();
+  virtual NumNode* GetDefaultBoomCenter() = 0;
+  virtual void Boom(NumNode* center) = 0;
+  virtual void Undo();
+  virtual void SpawnNewNodes() = 0;
+  virtual bool Judge(NumNode* first, NumNode* second) = 0;
+  virtual void Merge(NumNode* first, NumNode* second) = 0;
+  virtual void PreWarmNode(NodeIndex index) = 0;
+  virtual const NodeList_t& GetNeighbors(NodeIndex index) = 0;
+  virtual void OnMapChange();
+  virtual void SaveMap();
+  virtual void ClearNeighbors();
+  virtual bool IsFull() = 0;
+  virtual void CheckLevelWin() = 0;
+  virtual void CheckLevelLose() = 0;
+  virtual void CleanMap();
+  virtual bool JudgeNumber(int a, int b);
+  virtual void LevelStart();
+  virtual void LevelSuccess();
+  virtual void LevelExit();
+  virtual void LevelFailed();
+  virtual void LevelRevive();
+  virtual void ChangeScore(int score);
+  virtual void SwapNodeNumber(NumNode* first, NumNode* second);
+  virtual void ChangeNodeNumber(NumNode* cell, int number, bool anim);
 
-    // Actions queued for the next frame's step (deferred view refreshes).
-    void DelayCall(std::function<void()> action) { _delayCallback.push_back(std::move(action)); }
-    bool IsSavePending() const { return _saveMap && !_saveSuspended; }
+  // Actions queued for the next frame's step (deferred view refreshes).
+  void DelayCall(std::function<void()> action) { _delayCallback.push_back(std::move(action)); }
+  bool IsSavePending() const { return _saveMap && !_saveSuspended; }
 
-protected:
-    // True when NodeList holds the cell.
-    bool HoldsNode(const NumNode* cell) const;
-    // Gives a pooled list back, emptied.
-    static void RecycleList(NodeList_t* list);
-    static NodeList_t* SpawnList();
-    // Runs the pending save (if any) and the deferred actions; the endless board
-    // adds its "MAP_IS_FULL" report.
-    bool FlushSave();
-    void RunDelayCallbacks();
+ protected:
+  bool HoldsNode(const NumNode* cell) const;
+  // Gives a pooled list back, emptied.
+  static void RecycleList(NodeList_t* list);
+  static NodeList_t* SpawnList();
+  // Runs the pending save (if any) and the deferred actions; the endless board
+  // adds its "MAP_IS_FULL" report.
+  bool FlushSave();
+  void RunDelayCallbacks();
 
-    std::unique_ptr<MapSaver> _mapSaver;
-    std::unordered_map<NodeIndex, NodeList_t*> _neighborRecord;
-    bool _saveMap = false;
-    // Set while the board is cleaned up after leaving; a new Init lifts it.
-    bool _saveSuspended = false;
-    std::vector<std::function<void()>> _delayCallback;
+  std::unique_ptr<MapSaver> _mapSaver;
+  std::unordered_map<NodeIndex, NodeList_t*> _neighborRecord;
+  bool _saveMap = false;
+  // Set while the board is cleaned up after leaving; a new Init lifts it.
+  bool _saveSuspended = false;
+  std::vector<std::function<void()>> _delayCallback;
 };
 
 }  // namespace tenfold

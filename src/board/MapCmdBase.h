@@ -9,12 +9,12 @@ namespace tenfold {
 class MapCmdManager;
 
 class MapCmdBase : public IMapCommand {
-public:
-    MapCmdBase();
-    bool IsManual = true;
+ public:
+  MapCmdBase();
+  bool IsManual = true;
 
-protected:
-    MapCmdManager* _cmdManager;
+ protected:
+  MapCmdManager* _cmdManager;
 };
 
 }  // namespace tenfold

@@ -13,27 +13,27 @@ class MapBase;
 class MapCmdBase;
 
 class MapCmdManager : public Singleton<MapCmdManager> {
-public:
-    MapCmdManager() = default;
-    ~MapCmdManager() override;
-    MapCmdManager(const MapCmdManager&) = delete;
-    MapCmdManager& operator=(const MapCmdManager&) = delete;
+ public:
+  MapCmdManager() = default;
+  ~MapCmdManager() override;
+  MapCmdManager(const MapCmdManager&) = delete;
+  MapCmdManager& operator=(const MapCmdManager&) = delete;
 
-    MapBase* CurMap = nullptr;
+  MapBase* CurMap = nullptr;
 
-    void DoCommand(MapCmdBase* cmd);
-    void UndoLastCommand();
-    void Clear();
-    // Called when a game starts (the game controller's OnGameStart): a fresh stack
-    // and the level manager's current board.
-    void OnGameStart();
+  void DoCommand(MapCmdBase* cmd);
+  void UndoLastCommand();
+  void Clear();
+  // Called when a game starts (the game controller's OnGameStart): a fresh stack
+  // and the level manager's current board.
+  void OnGameStart();
 
-    bool CanUndo() const { return !_cmdRecord.empty(); }
-    int Count() const { return static_cast<int>(_cmdRecord.size()); }
-    const MapCmdBase* Top() const { return _cmdRecord.empty() ? nullptr : _cmdRecord.back(); }
+  bool CanUndo() const { return !_cmdRecord.empty(); }
+  int Count() const { return static_cast<int>(_cmdRecord.size()); }
+  const MapCmdBase* Top() const { return _cmdRecord.empty() ? nullptr : _cmdRecord.back(); }
 
-private:
-    std::vector<MapCmdBase*> _cmdRecord;
+ private:
+  std::vector<MapCmdBase*> _cmdRecord;
 };
 
 }  // namespace tenfold

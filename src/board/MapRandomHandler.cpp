@@ -12,8 +12,8 @@ namespace tenfold {
 namespace {
 
 struct Step {
-    int offset;
-    bool wrap;  // along the reading order the 27 positions form a ring; along a column they do not
+  int offset;
+  bool wrap;  // along the reading order the 27 positions form a ring; along a column they do not
 };
 
 // Order of the pairing search: next, previous, below, above.
@@ -23,179 +23,187 @@ constexpr Step kGrowSteps[] = {{-1, true}, {1, true}, {-9, false}, {9, false}};
 
 // The draws of the adjustment follow the calendar day: year * 1000 + day of the year.
 uint32_t DateSeed() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return static_cast<uint32_t>((local.tm_year + 1900) * 1000 + local.tm_yday + 1);
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return static_cast<uint32_t>((local.tm_year + 1900) * 1000 + local.tm_yday + 1);
 }
 
 bool Contains(const std::vector<int>& list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
+  return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 void RemoveValue(std::vector<int>& list, int value) {
-    const auto it = std::find(list.begin(), list.end(), value);
-    if (it != list.end()) list.erase(it);
+  const auto it = std::find(list.begin(), list.end(), value);
+  if (it != list.end()) list.erase(it);
 }
 
 }  // namespace
 
 struct MapRandomHandler::State {
-    State() : random(DateSeed()) {
-        allMapNumbers.reserve(72);
-        for (int digit = 1; digit <= 9; ++digit) allMapNumbers.insert(allMapNumbers.end(), 8, digit);
-        numbers.assign(Count, 0);
-        canMergeIndex.reserve(26);
-        noMergeIndex.reserve(Count);
-        dealingIndex.reserve(13);
-        numberList = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    }
+  State() : random(DateSeed()) {
+    allMapNumbers.reserve(72);
+    for (int digit = 1; digit <= 9; ++digit) allMapNumbers.insert(allMapNumbers.end(), 8, digit);
+    numbers.assign(Count, 0);
+    canMergeIndex.reserve(26);
+    noMergeIndex.reserve(Count);
+    dealingIndex.reserve(13);
+    numberList = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  }
 
-    Random random;
-    std::vector<int> allMapNumbers;
-    std::vector<int> numbers;
-    std::vector<int> canMergeIndex;
-    std::vector<int> noMergeIndex;
-    std::vector<int> dealingIndex;
-    std::vector<int> numberList;
-    std::vector<int> tmpIntList;
+  Random random;
+  std::vector<int> allMapNumbers;
+  std::vector<int> numbers;
+  std::vector<int> canMergeIndex;
+  std::vector<int> noMergeIndex;
+  std::vector<int> dealingIndex;
+  std::vector<int> numberList;
+  std::vector<int> tmpIntList;
 };
 
 int MapRandomHandler::FixedMergeCount = 5;
 
 MapRandomHandler::State& MapRandomHandler::S() {
-    static State state;
-    return state;
+  static State state;
+  return state;
 }
 
-const std::vector<int>& MapRandomHandler::Numbers() { return S().numbers; }
-const std::vector<int>& MapRandomHandler::CanMergeIndex() { return S().canMergeIndex; }
-const std::vector<int>& MapRandomHandler::NoMergeIndex() { return S().noMergeIndex; }
-const std::vector<int>& MapRandomHandler::DealingIndex() { return S().dealingIndex; }
+const std::vector<int>& MapRandomHandler::Numbers() {
+  return S().numbers;
+}
+const std::vector<int>& MapRandomHandler::CanMergeIndex() {
+  return S().canMergeIndex;
+}
+const std::vector<int>& MapRandomHandler::NoMergeIndex() {
+  return S().noMergeIndex;
+}
+const std::vector<int>& MapRandomHandler::DealingIndex() {
+  return S().dealingIndex;
+}
 
 bool MapRandomHandler::IsIndexValid(int index, bool canOutOfRange, int& realIndex) {
-    if (canOutOfRange) {
-        if (index >= Count) {
-            realIndex = index % Count;
-        } else if (index <= -1) {
-            realIndex = index + Count;
-        } else {
-            realIndex = index;
-        }
-        return true;
+  if (canOutOfRange) {
+    if (index >= Count) {
+      realIndex = index % Count;
+    } else if (index <= -1) {
+      realIndex = index + Count;
+    } else {
+      realIndex = index;
     }
-    realIndex = index;
-    return index >= 0 && index < Count;
+    return true;
+  }
+  realIndex = index;
+  return index >= 0 && index < Count;
 }
 
 const std::vector<int>& MapRandomHandler::GetRamdomMap(int canMergeCount) {
-    State& s = S();
-    s.canMergeIndex.clear();
-    s.noMergeIndex.clear();
-    s.dealingIndex.clear();
-    RandomHelper::GetRandomArray(s.allMapNumbers, s.numbers);
-    if (canMergeCount >= 0) {
-        FixedMergeCount = canMergeCount;
-        SetMergeList();
-        AmendMergeList();
-    }
-    return s.numbers;
+  State& s = S();
+  s.canMergeIndex.clear();
+  s.noMergeIndex.clear();
+  s.dealingIndex.clear();
+  RandomHelper::GetRandomArray(s.allMapNumbers, s.numbers);
+  if (canMergeCount >= 0) {
+    FixedMergeCount = canMergeCount;
+    SetMergeList();
+    AmendMergeList();
+  }
+  return s.numbers;
 }
 
 void MapRandomHandler::SetNumbers(std::span<const int> digits) {
-    State& s = S();
-    if (digits.size() != static_cast<std::size_t>(Count)) {
-        MDebug::LogError("MapRandomHandler.SetNumbers needs 27 digits, got " + std::to_string(digits.size()));
-        return;
-    }
-    s.numbers.assign(digits.begin(), digits.end());
-    s.canMergeIndex.clear();
-    s.noMergeIndex.clear();
-    s.dealingIndex.clear();
+  State& s = S();
+  if (digits.size() != static_cast<std::size_t>(Count)) {
+    MDebug::LogError("MapRandomHandler.SetNumbers needs 27 digits, got " + std::to_string(digits.size()));
+    return;
+  }
+  s.numbers.assign(digits.begin(), digits.end());
+  s.canMergeIndex.clear();
+  s.noMergeIndex.clear();
+  s.dealingIndex.clear();
 }
 
 void MapRandomHandler::SetMergeList() {
-    State& s = S();
-    s.canMergeIndex.clear();
-    s.noMergeIndex.clear();
-    for (int p = 0; p < Count; ++p) {
-        if (Contains(s.canMergeIndex, p)) continue;
-        bool paired = false;
-        for (const Step& step : kPairSteps) {
-            int q = 0;
-            if (!IsIndexValid(p + step.offset, step.wrap, q)) continue;
-            if (Contains(s.canMergeIndex, q)) continue;
-            if (!CanMerge(s.numbers[p], s.numbers[q])) continue;
-            s.canMergeIndex.push_back(p);
-            s.canMergeIndex.push_back(q);
-            paired = true;
-            break;
-        }
-        if (!paired) s.noMergeIndex.push_back(p);
+  State& s = S();
+  s.canMergeIndex.clear();
+  s.noMergeIndex.clear();
+  for (int p = 0; p < Count; ++p) {
+    if (Contains(s.canMergeIndex, p)) continue;
+    bool paired = false;
+    for (const Step& step : kPairSteps) {
+      int q = 0;
+      if (!IsIndexValid(p + step.offset, step.wrap, q)) continue;
+      if (Contains(s.canMergeIndex, q)) continue;
+      if (!CanMerge(s.numbers[p], s.numbers[q])) continue;
+      s.canMergeIndex.push_back(p);
+      s.canMergeIndex.push_back(q);
+      paired = true;
+      break;
     }
+    if (!paired) s.noMergeIndex.push_back(p);
+  }
 }
 
 void MapRandomHandler::AmendMergeList() {
-    State& s = S();
-    s.dealingIndex.clear();
-    int pairs = PairCount();
-    const int target = FixedMergeCount;
+  State& s = S();
+  s.dealingIndex.clear();
+  int pairs = PairCount();
+  const int target = FixedMergeCount;
 
-    if (target < pairs) {
-        s.tmpIntList.clear();
-        for (int k = 0; k < pairs; ++k) s.tmpIntList.push_back(k);
-        const std::vector<int> order = RandomHelper::GetRandomList(s.tmpIntList);
-        for (int i = 0; i < pairs - target; ++i) {
-            const int k = order[i];
-            s.dealingIndex.push_back(s.canMergeIndex[2 * k]);
-            s.dealingIndex.push_back(s.canMergeIndex[2 * k + 1]);
-        }
-        for (int p : s.dealingIndex) ChangeNumberToAlone(p);
-        return;
+  if (target < pairs) {
+    s.tmpIntList.clear();
+    for (int k = 0; k < pairs; ++k) s.tmpIntList.push_back(k);
+    const std::vector<int> order = RandomHelper::GetRandomList(s.tmpIntList);
+    for (int i = 0; i < pairs - target; ++i) {
+      const int k = order[i];
+      s.dealingIndex.push_back(s.canMergeIndex[2 * k]);
+      s.dealingIndex.push_back(s.canMergeIndex[2 * k + 1]);
     }
+    for (int p : s.dealingIndex) ChangeNumberToAlone(p);
+    return;
+  }
 
-    while (pairs < target) {
-        if (s.noMergeIndex.size() < 2) break;
-        const int p = s.noMergeIndex[s.random.Range(0, static_cast<int>(s.noMergeIndex.size()))];
-        s.tmpIntList.clear();
-        for (const Step& step : kGrowSteps) {
-            int q = 0;
-            if (IsIndexValid(p + step.offset, step.wrap, q) && !Contains(s.canMergeIndex, q)) {
-                s.tmpIntList.push_back(q);
-            }
-        }
-        RemoveValue(s.noMergeIndex, p);
-        if (s.tmpIntList.empty()) continue;
-
-        const int q = s.tmpIntList[s.random.Range(0, static_cast<int>(s.tmpIntList.size()))];
-        s.dealingIndex.push_back(q);
-        RemoveValue(s.noMergeIndex, q);
-        s.canMergeIndex.push_back(p);
-        s.canMergeIndex.push_back(q);
-        if (s.random.Range(0, 2) == 0) {
-            s.numbers[q] = 10 - s.numbers[p];
-        } else {
-            s.numbers[q] = s.numbers[p];
-        }
-        ++pairs;
+  while (pairs < target) {
+    if (s.noMergeIndex.size() < 2) break;
+    const int p = s.noMergeIndex[s.random.Range(0, static_cast<int>(s.noMergeIndex.size()))];
+    s.tmpIntList.clear();
+    for (const Step& step : kGrowSteps) {
+      int q = 0;
+      if (IsIndexValid(p + step.offset, step.wrap, q) && !Contains(s.canMergeIndex, q)) {
+        s.tmpIntList.push_back(q);
+      }
     }
+    RemoveValue(s.noMergeIndex, p);
+    if (s.tmpIntList.empty()) continue;
+
+    const int q = s.tmpIntList[s.random.Range(0, static_cast<int>(s.tmpIntList.size()))];
+    s.dealingIndex.push_back(q);
+    RemoveValue(s.noMergeIndex, q);
+    s.canMergeIndex.push_back(p);
+    s.canMergeIndex.push_back(q);
+    if (s.random.Range(0, 2) == 0) {
+      s.numbers[q] = 10 - s.numbers[p];
+    } else {
+      s.numbers[q] = s.numbers[p];
+    }
+    ++pairs;
+  }
 }
 
 void MapRandomHandler::ChangeNumberToAlone(int position) {
-    State& s = S();
-    std::vector<int> candidates = RandomHelper::GetRandomList(s.numberList);
-    for (const Step& step : kPairSteps) {
-        int q = 0;
-        if (!IsIndexValid(position + step.offset, step.wrap, q)) continue;
-        const int digit = s.numbers[q];
-        RemoveValue(candidates, digit);
-        if (digit != 5) RemoveValue(candidates, 10 - digit);
-    }
-    if (candidates.empty()) {
-        MDebug::LogError("error ChangeNumberToAlone");
-        return;
-    }
-    s.numbers[position] = candidates.front();
+  State& s = S();
+  std::vector<int> candidates = RandomHelper::GetRandomList(s.numberList);
+  for (const Step& step : kPairSteps) {
+    int q = 0;
+    if (!IsIndexValid(position + step.offset, step.wrap, q)) continue;
+    const int digit = s.numbers[q];
+    RemoveValue(candidates, digit);
+    if (digit != 5) RemoveValue(candidates, 10 - digit);
+  }
+  if (candidates.empty()) {
+    MDebug::LogError("error ChangeNumberToAlone");
+    return;
+  }
+  s.numbers[position] = candidates.front();
 }
 
 }  // namespace tenfold

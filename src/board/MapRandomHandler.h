@@ -18,40 +18,40 @@ namespace tenfold {
 class Random;
 
 class MapRandomHandler {
-public:
-    static constexpr int Count = 27;
+ public:
+  static constexpr int Count = 27;
 
-    // Target number of pairs for the adjustment (last value asked for).
-    static int FixedMergeCount;
+  // Target number of pairs for the adjustment (last value asked for).
+  static int FixedMergeCount;
 
-    // A new opening; a negative count means the plain draw with no adjustment.
-    static const std::vector<int>& GetRamdomMap(int canMergeCount);
+  // A new opening; a negative count means the plain draw with no adjustment.
+  static const std::vector<int>& GetRamdomMap(int canMergeCount);
 
-    // With canOutOfRange, an index past either end wraps over the 27 positions and
-    // the answer is true; without it, the index is kept and the answer is whether it
-    // lies on the board.
-    static bool IsIndexValid(int index, bool canOutOfRange, int& realIndex);
+  // With canOutOfRange, an index past either end wraps over the 27 positions and
+  // the answer is true; without it, the index is kept and the answer is whether it
+  // lies on the board.
+  static bool IsIndexValid(int index, bool canOutOfRange, int& realIndex);
 
-    static bool CanMerge(int a, int b) { return a == b || a + b == 10; }
+  static bool CanMerge(int a, int b) { return a == b || a + b == 10; }
 
-    // The steps of the generator, public so that an opening can be adjusted from a
-    // known set of digits.
-    static void SetNumbers(std::span<const int> digits);
-    static void SetMergeList();
-    static void AmendMergeList();
-    static void ChangeNumberToAlone(int position);
+  // The steps of the generator, public so that an opening can be adjusted from a
+  // known set of digits.
+  static void SetNumbers(std::span<const int> digits);
+  static void SetMergeList();
+  static void AmendMergeList();
+  static void ChangeNumberToAlone(int position);
 
-    static const std::vector<int>& Numbers();
-    // Pairs found by SetMergeList: two consecutive entries per pair.
-    static const std::vector<int>& CanMergeIndex();
-    static const std::vector<int>& NoMergeIndex();
-    // Positions changed by the last adjustment.
-    static const std::vector<int>& DealingIndex();
-    static int PairCount() { return static_cast<int>(CanMergeIndex().size() / 2); }
+  static const std::vector<int>& Numbers();
+  // Pairs found by SetMergeList: two consecutive entries per pair.
+  static const std::vector<int>& CanMergeIndex();
+  static const std::vector<int>& NoMergeIndex();
+  // Positions changed by the last adjustment.
+  static const std::vector<int>& DealingIndex();
+  static int PairCount() { return static_cast<int>(CanMergeIndex().size() / 2); }
 
-private:
-    struct State;
-    static State& S();
+ private:
+  struct State;
+  static State& S();
 };
 
 }  // namespace tenfold

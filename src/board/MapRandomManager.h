@@ -14,27 +14,26 @@
 namespace tenfold {
 
 class MapRandomManager : public Singleton<MapRandomManager> {
-public:
-    static constexpr const char* DifficultyKey = "Difficulty_controller";
+ public:
+  static constexpr const char* DifficultyKey = "Difficulty_controller";
 
-    MapRandomManager();
+  MapRandomManager();
 
-    // 27 digits, each 1 to 9: a new opening.
-    const std::vector<int>& GetRamdomMap();
-    // Records a win.
-    void GameWin();
+  // 27 digits, each 1 to 9: a new opening.
+  const std::vector<int>& GetRamdomMap();
+  void GameWin();
 
-    // The target handed to the generator by the last GetRamdomMap (-1 = none).
-    int LastTarget() const { return _lastTarget; }
-    int StartGameCount() const { return _startGameCount.Value(); }
-    int ContinuousResult() const { return _continuousResult.Value(); }
+  // The target handed to the generator by the last GetRamdomMap (-1 = none).
+  int LastTarget() const { return _lastTarget; }
+  int StartGameCount() const { return _startGameCount.Value(); }
+  int ContinuousResult() const { return _continuousResult.Value(); }
 
-private:
-    int ChooseTarget();
+ private:
+  int ChooseTarget();
 
-    PrefsInt _startGameCount;
-    PrefsInt _continuousResult;
-    int _lastTarget = -1;
+  PrefsInt _startGameCount;
+  PrefsInt _continuousResult;
+  int _lastTarget = -1;
 };
 
 }  // namespace tenfold

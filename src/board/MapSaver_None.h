@@ -7,23 +7,23 @@
 namespace tenfold {
 
 class MapSaver_None final : public MapSaver {
-public:
-    explicit MapSaver_None(EGameMode mode = EGameMode::Tutorial) : MapSaver(mode) {}
+ public:
+  explicit MapSaver_None(EGameMode mode = EGameMode::Tutorial) : MapSaver(mode) {}
 
-    void ResetCurrentRecords(const std::vector<NumNode*>&) override {}
-    void ClearCurData() override {}
-    void SaveNodeList(const std::vector<NumNode*>&) override {}
-    void ChangeScore(int) override {}
-    void LevelStart() override {}
-    void LevelSuccess() override {}
-    void LevelFailed() override {}
-    void LevelExit() override {}
-    void UseTip() override {}
-    void UseUndo() override {}
-    void UseBomb() override {}
-    void UseSwap() override {}
-    void DoMerge(bool) override {}
-    void DoDelLine(bool) override {}
+  void ResetCurrentRecords(const std::vector<NumNode*>&) override {}
+  void ClearCurData() override {}
+  void SaveNodeList(const std::vector<NumNode*>&) override {}
+  void ChangeScore(int) override {}
+  void LevelStart() override {}
+  void LevelSuccess() override {}
+  void LevelFailed() override {}
+  void LevelExit() override {}
+  void UseTip() override {}
+  void UseUndo() override {}
+  void UseBomb() override {}
+  void UseSwap() override {}
+  void DoMerge(bool) override {}
+  void DoDelLine(bool) override {}
 };
 
 }  // namespace tenfold

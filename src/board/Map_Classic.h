@@ -8,24 +8,20 @@
 namespace tenfold {
 
 class Map_Classic : public Map_Endless {
-public:
-    // Score and colour of a cell from its row (row index 0 is band 1..5).
-    static void SetColorByIndex(NumNode* cell);
+ public:
+  // Score and colour of a cell from its row (row index 0 is band 1..5).
+  static void SetColorByIndex(NumNode* cell);
 
-    void InitMapSaver() override;
-    using Map_Endless::Init;
-    void Init(const std::vector<int>& values, bool reset) override;
-    using Map_Endless::RemoveNodeRange;
-    NodeList_t* RemoveNodeRange(int startIndex, int count, bool delayRefreshUI) override;
-    void InsertNodeRange(int startIndex, const NodeList_t& cells) override;
-    bool IsFull() override;
-    void LevelStart() override;
-    void CleanMap() override;
-    bool ShowTip() override;
-    void SpawnNewNodes() override;
-    NumNode* GetDefaultBoomCenter() override;
+  void InitMapSaver() override;
+  using Map_Endless::Init;
+  void Init(const std::vector<int>& values, bool reset) override;
+  using Map_Endless::RemoveNodeRange;
+  NodeList_t* RemoveNodeRange(int startIndex, int count, bool delayRefreshUI) override;
+  void InsertNodeRange(int startIndex, const NodeList_t& cells) override;
+  bool IsFull() override;
+  void SpawnNewNodes() override;
 
-    void RefreshColor();
+  void RefreshColor();
 };
 
 }  // namespace tenfold

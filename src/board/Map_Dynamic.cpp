@@ -17,149 +17,130 @@ constexpr const char* kCanRefreshKey = "Dynamic_canMapRefresh";
 }
 
 void Map_Dynamic::InitMapSaver() {
-    _mapSaver = std::make_unique<MapSaver>(EGameMode::Dynamic);
-    _scoreMultiple = std::make_unique<RecordInt>("Map_Dynamic_ScoreMultiple");
-    _levelUpCount = std::make_unique<RecordInt>("Map_Dynamic_LevelUpCount");
-    _delLineCount = std::make_unique<RecordInt>("Map_Dynamic_DelLineCount");
-    _canMapRefresh.emplace(kCanRefreshKey, false);
+  _mapSaver = std::make_unique<MapSaver>(EGameMode::Dynamic);
+  _scoreMultiple = std::make_unique<RecordInt>("Map_Dynamic_ScoreMultiple");
+  _levelUpCount = std::make_unique<RecordInt>("Map_Dynamic_LevelUpCount");
+  _delLineCount = std::make_unique<RecordInt>("Map_Dynamic_DelLineCount");
+  _canMapRefresh.emplace(kCanRefreshKey, false);
 }
 
 void Map_Dynamic::Init(const std::vector<int>& values, bool reset) {
-    Map_Endless::Init(values, reset);
-    const auto& colours = Const::Color_Survival();
-    if (!colours.empty()) {
-        _randomColor = colours[static_cast<std::size_t>(
-            Context::Current().GlobalRandom().Range(0, static_cast<int>(colours.size())))];
-    }
-    RefreshColor(0);
-    _canMapRefresh.emplace(kCanRefreshKey, false);
-    if (reset) {
-        _canMapRefresh->SetValue(false);
-        _delLineCount->SetValue(0);
-        _scoreMultiple->SetValue(1);
-        _levelUpCount->SetValue(FirstLevelUpCount);
-    }
+  Map_Endless::Init(values, reset);
+  const auto& colours = Const::Color_Survival();
+  if (!colours.empty()) {
+    _randomColor = colours[static_cast<std::size_t>(
+        Context::Current().GlobalRandom().Range(0, static_cast<int>(colours.size())))];
+  }
+  RefreshColor(0);
+  _canMapRefresh.emplace(kCanRefreshKey, false);
+  if (reset) {
+    _canMapRefresh->SetValue(false);
+    _delLineCount->SetValue(0);
+    _scoreMultiple->SetValue(1);
+    _levelUpCount->SetValue(FirstLevelUpCount);
+  }
 }
 
 void Map_Dynamic::RefreshColor(int startIndex) {
-    const int n = static_cast<int>(NodeList.size());
-    for (int p = startIndex < 0 ? 0 : startIndex; p < n; ++p) SetColorByIndex(NodeList[p]);
+  const int n = static_cast<int>(NodeList.size());
+  for (int p = startIndex < 0 ? 0 : startIndex; p < n; ++p) SetColorByIndex(NodeList[p]);
 }
 
 // Every cell keeps the Score of 1 it got from Init: the multiple does the rest.
-void Map_Dynamic::SetColorByIndex(NumNode* cell) { cell->SetColor(_randomColor); }
+void Map_Dynamic::SetColorByIndex(NumNode* cell) {
+  cell->SetColor(_randomColor);
+}
 
 NodeList_t* Map_Dynamic::RemoveNodeRange(int startIndex, int count, bool delayRefreshUI) {
-    NodeList_t* removed = Map_Endless::RemoveNodeRange(startIndex, count, delayRefreshUI);
-    if (delayRefreshUI) {
-        const int removedCount = static_cast<int>(removed->size());
-        DelayCall([this, startIndex, removedCount] {
-            ItemGrid().DeleteLineSmoothly(startIndex, removedCount, Const::AnimTime::DelLineDuration,
-                                          Const::AnimTime::DelLineDelay);
-        });
-    } else {
-        RefreshUIGrid();
-    }
-    return removed;
+  NodeList_t* removed = Map_Endless::RemoveNodeRange(startIndex, count, delayRefreshUI);
+  RefreshGridAfterRemove(startIndex, static_cast<int>(removed->size()), delayRefreshUI);
+  return removed;
 }
 
 void Map_Dynamic::InsertNodeRange(int startIndex, const NodeList_t& cells) {
-    Map_Endless::InsertNodeRange(startIndex, cells);
-    RefreshColor(startIndex);
-    RefreshUIGrid();
+  Map_Endless::InsertNodeRange(startIndex, cells);
+  RefreshColor(startIndex);
+  RefreshUIGrid();
 }
 
 void Map_Dynamic::DelLine(NodeIndex index) {
-    Map_Endless::DelLine(index);
-    _delLineCount->SetValue(_delLineCount->Value() + 1);
-    CheckCanRefreshByDelLine();
+  Map_Endless::DelLine(index);
+  _delLineCount->SetValue(_delLineCount->Value() + 1);
+  CheckCanRefreshByDelLine();
 }
 
 void Map_Dynamic::SpawnNewNodes() {
-    SpawnNewNodesCommon();
-    if (_isContinuousSpawnTwice) CheckCanRefreshByNoMove();
+  SpawnNewNodesCommon();
+  if (_isContinuousSpawnTwice) CheckCanRefreshByNoMove();
 }
 
 bool Map_Dynamic::IsFull() {
-    if (NodeList.empty()) return false;
-    return NodeList.back()->Index.x > Const::MaxRow_Dynamic - 1;
+  if (NodeList.empty()) return false;
+  return NodeList.back()->Index.x > Const::MaxRow_Dynamic - 1;
 }
 
-void Map_Dynamic::ChangeScore(int score) { Map_Endless::ChangeScore(score * ScoreMultiple()); }
+void Map_Dynamic::ChangeScore(int score) {
+  Map_Endless::ChangeScore(score * ScoreMultiple());
+}
 
 void Map_Dynamic::LevelStart() {
-    Map_Endless::LevelStart();
-    InitUI();
-    InitRefreshState();
+  Map_Endless::LevelStart();
+  InitRefreshState();
 }
-
-void Map_Dynamic::CleanMap() {
-    MapBase::CleanMap();
-    RefreshUIGrid();
-}
-
-bool Map_Dynamic::ShowTip() {
-    const bool found = Map_Endless::ShowTip();
-    if (found) LocateTip();
-    return found;
-}
-
-NumNode* Map_Dynamic::GetDefaultBoomCenter() { return DefaultBoomCenterFromGrid(); }
 
 void Map_Dynamic::InitRefreshState() {
-    MessageCenter::SendMessage(MessageID::MAP_DYNAMIC_CAN_REFRESH, CanMapRefresh());
+  MessageCenter::SendMessage(MessageID::MAP_DYNAMIC_CAN_REFRESH, CanMapRefresh());
 }
 
 void Map_Dynamic::CheckCanRefreshByDelLine() {
-    if (DelLineCount() >= LevelUpCount()) OfferRefresh();
+  if (DelLineCount() >= LevelUpCount()) OfferRefresh();
 }
 
 void Map_Dynamic::CheckCanRefreshByNoMove() {
-    if (!IsCanMerge()) OfferRefresh();
+  if (!IsCanMerge()) OfferRefresh();
 }
 
 void Map_Dynamic::OfferRefresh() {
-    _canMapRefresh->SetValue(true);
-    MessageCenter::SendMessage(MessageID::MAP_DYNAMIC_CAN_REFRESH, true);
+  _canMapRefresh->SetValue(true);
+  MessageCenter::SendMessage(MessageID::MAP_DYNAMIC_CAN_REFRESH, true);
 }
 
 void Map_Dynamic::RefreshScoreMultiple(int multiple) {
-    _canMapRefresh->SetValue(false);
-    BoardSeams::Get().Select().ClearSelectList();
-    _levelUpCount->SetValue(_levelUpCount->Value() + LevelUpStep);
-    _delLineCount->SetValue(0);
-    _scoreMultiple->SetValue(_scoreMultiple->Value() + multiple);
+  _canMapRefresh->SetValue(false);
+  BoardSeams::Get().Select().ClearSelectList();
+  _levelUpCount->SetValue(_levelUpCount->Value() + LevelUpStep);
+  _delLineCount->SetValue(0);
+  _scoreMultiple->SetValue(_scoreMultiple->Value() + multiple);
 
-    // The tip marks name cells that may be about to leave the board.
-    ClearTip();
-    TipList.clear();
+  // The tip marks name cells that may be about to leave the board.
+  ClearTip();
+  TipList.clear();
 
-    NodeList_t active;
-    active.reserve(NodeList.size());
-    for (NumNode* cell : NodeList) {
-        if (cell->IsActive) {
-            active.push_back(cell);
-        } else {
-            // A pooled cell must not keep talking to a view that will show
-            // another cell.
-            if (cell->Item != nullptr) cell->Item->Uninit();
-            cell->ClearHooks();
-            cell->Item = nullptr;
-            ObjectPool::Recycle<NumNode>(cell);
-        }
+  NodeList_t active;
+  active.reserve(NodeList.size());
+  for (NumNode* cell : NodeList) {
+    if (cell->IsActive) {
+      active.push_back(cell);
+    } else {
+      // A pooled cell must not keep talking to a view that will show another cell.
+      if (cell->Item != nullptr) cell->Item->Uninit();
+      cell->ClearHooks();
+      cell->Item = nullptr;
+      ObjectPool::Recycle<NumNode>(cell);
     }
-    Random& random = Context::Current().GlobalRandom();
-    const int count = static_cast<int>(active.size());
-    for (int i = 0; i < count; ++i) {
-        const int j = random.Range(i, count);
-        std::swap(active[static_cast<std::size_t>(i)], active[static_cast<std::size_t>(j)]);
-        active[static_cast<std::size_t>(i)]->SetIndex(NodeIndex::SwitchIndex(i));
-    }
-    NodeList.assign(active.begin(), active.end());
+  }
+  Random& random = Context::Current().GlobalRandom();
+  const int count = static_cast<int>(active.size());
+  for (int i = 0; i < count; ++i) {
+    const int j = random.Range(i, count);
+    std::swap(active[static_cast<std::size_t>(i)], active[static_cast<std::size_t>(j)]);
+    active[static_cast<std::size_t>(i)]->SetIndex(NodeIndex::SwitchIndex(i));
+  }
+  NodeList.assign(active.begin(), active.end());
 
-    RefreshUIGrid();
-    OnMapChange();
-    MapCmdManager::Instance().Clear();
+  RefreshUIGrid();
+  OnMapChange();
+  MapCmdManager::Instance().Clear();
 }
 
 }  // namespace tenfold

@@ -24,49 +24,46 @@
 namespace tenfold {
 
 class Map_Dynamic : public Map_Endless {
-public:
-    static constexpr int FirstLevelUpCount = 10;
-    static constexpr int LevelUpStep = 5;
+ public:
+  static constexpr int FirstLevelUpCount = 10;
+  static constexpr int LevelUpStep = 5;
 
-    void InitMapSaver() override;
-    using Map_Endless::Init;
-    void Init(const std::vector<int>& values, bool reset) override;
-    using Map_Endless::RemoveNodeRange;
-    NodeList_t* RemoveNodeRange(int startIndex, int count, bool delayRefreshUI) override;
-    void InsertNodeRange(int startIndex, const NodeList_t& cells) override;
-    void DelLine(NodeIndex index) override;
-    void SpawnNewNodes() override;
-    bool IsFull() override;
-    void ChangeScore(int score) override;
-    void LevelStart() override;
-    void CleanMap() override;
-    bool ShowTip() override;
-    NumNode* GetDefaultBoomCenter() override;
+  void InitMapSaver() override;
+  using Map_Endless::Init;
+  void Init(const std::vector<int>& values, bool reset) override;
+  using Map_Endless::RemoveNodeRange;
+  NodeList_t* RemoveNodeRange(int startIndex, int count, bool delayRefreshUI) override;
+  void InsertNodeRange(int startIndex, const NodeList_t& cells) override;
+  void DelLine(NodeIndex index) override;
+  void SpawnNewNodes() override;
+  bool IsFull() override;
+  void ChangeScore(int score) override;
+  void LevelStart() override;
 
-    void RefreshColor(int startIndex = 0);
-    void SetColorByIndex(NumNode* cell);
+  void RefreshColor(int startIndex = 0);
+  void SetColorByIndex(NumNode* cell);
 
-    // Posts the stored offer, so a continued game shows its refresh again.
-    void InitRefreshState();
-    void CheckCanRefreshByDelLine();
-    void CheckCanRefreshByNoMove();
-    // The refresh the player has earned, adding `multiple` to the score multiple.
-    void RefreshScoreMultiple(int multiple);
+  // Posts the stored offer, so a continued game shows its refresh again.
+  void InitRefreshState();
+  void CheckCanRefreshByDelLine();
+  void CheckCanRefreshByNoMove();
+  // The refresh the player has earned, adding `multiple` to the score multiple.
+  void RefreshScoreMultiple(int multiple);
 
-    int ScoreMultiple() const { return _scoreMultiple ? _scoreMultiple->Value() : 0; }
-    int LevelUpCount() const { return _levelUpCount ? _levelUpCount->Value() : 0; }
-    int DelLineCount() const { return _delLineCount ? _delLineCount->Value() : 0; }
-    bool CanMapRefresh() const { return _canMapRefresh && _canMapRefresh->Value(); }
-    const Color& RandomColor() const { return _randomColor; }
+  int ScoreMultiple() const { return _scoreMultiple ? _scoreMultiple->Value() : 0; }
+  int LevelUpCount() const { return _levelUpCount ? _levelUpCount->Value() : 0; }
+  int DelLineCount() const { return _delLineCount ? _delLineCount->Value() : 0; }
+  bool CanMapRefresh() const { return _canMapRefresh && _canMapRefresh->Value(); }
+  const Color& RandomColor() const { return _randomColor; }
 
-private:
-    void OfferRefresh();
+ private:
+  void OfferRefresh();
 
-    std::unique_ptr<RecordInt> _scoreMultiple;
-    std::unique_ptr<RecordInt> _levelUpCount;
-    std::unique_ptr<RecordInt> _delLineCount;
-    std::optional<PrefsBool> _canMapRefresh;
-    Color _randomColor{1.f, 1.f, 1.f, 1.f};
+  std::unique_ptr<RecordInt> _scoreMultiple;
+  std::unique_ptr<RecordInt> _levelUpCount;
+  std::unique_ptr<RecordInt> _delLineCount;
+  std::optional<PrefsBool> _canMapRefresh;
+  Color _randomColor{1.f, 1.f, 1.f, 1.f};
 };
 
 }  // namespace tenfold

@@ -1,3 +1,6 @@
+// The survival board's rules: building, level flow, pairs, the bomb and adding
+// numbers. Its storage (the place map and the column moves) is in
+// Map_SurvivalColumns.cpp.
 #include "board/Map_Survival.h"
 
 #include <algorithm>
@@ -21,380 +24,241 @@ namespace tenfold {
 
 namespace {
 constexpr int kTipTextNoPair = 4100;
-
-int Slot(NodeIndex index) { return index.x * Map_Survival::MAX_COLUMN + index.y; }
 }  // namespace
 
 Map_Survival::Map_Survival() {
-    for (auto& column : _separateColumns) column.reserve(MAX_ROW);
+  for (auto& column : _separateColumns) column.reserve(MAX_ROW);
 }
 
 Map_Survival::~Map_Survival() = default;
 
-void Map_Survival::InitMapSaver() { _mapSaver = std::make_unique<MapSaver>(EGameMode::Survival); }
+void Map_Survival::InitMapSaver() {
+  _mapSaver = std::make_unique<MapSaver>(EGameMode::Survival);
+}
 
-float Map_Survival::SetMapScale() { return Grid().Scale(); }
+float Map_Survival::SetMapScale() {
+  return Grid().Scale();
+}
 
 void Map_Survival::SetColorByNumber(NumNode* cell) {
-    const auto& colours = Const::Color_Survival();
-    const int entry = cell->Number - 1;
-    if (entry >= 0 && entry < static_cast<int>(colours.size())) cell->SetColor(colours[entry]);
-}
-
-// ---- the place map ---------------------------------------------------------
-
-NumNode* Map_Survival::NodeAt(NodeIndex index) const { return IsOnGrid(index) ? _nodeDic[Slot(index)] : nullptr; }
-
-void Map_Survival::PlaceInDic(NumNode* cell) {
-    NumNode*& slot = _nodeDic[Slot(cell->Index)];
-    if (slot == nullptr) ++_nodeCount;
-    slot = cell;
-}
-
-void Map_Survival::TakeFromDic(NodeIndex index) {
-    NumNode*& slot = _nodeDic[Slot(index)];
-    if (slot != nullptr) --_nodeCount;
-    slot = nullptr;
-}
-
-void Map_Survival::MoveInDic(NumNode* cell, NodeIndex to) {
-    TakeFromDic(cell->Index);
-    cell->SetIndex(to);
-    PlaceInDic(cell);
+  const auto& colours = Const::Color_Survival();
+  const int entry = cell->Number - 1;
+  if (entry >= 0 && entry < static_cast<int>(colours.size())) cell->SetColor(colours[entry]);
 }
 
 // ---- building --------------------------------------------------------------
 
 void Map_Survival::Init(const std::vector<int>& initParams, bool resetCurRecord) {
-    // Normally CleanMap has given the previous game's cells back already.
-    CleanMap();
-    _saveSuspended = false;
-    int dropped = 0;
-    for (std::size_t p = 0; p < initParams.size(); ++p) {
-        const int v = initParams[p];
-        if (v == 0) continue;
-        if (p >= static_cast<std::size_t>(MAX_NODE_COUNT)) {
-            ++dropped;
-            continue;
-        }
-        NumNode* cell = ObjectPool::Spawn<NumNode>();
-        cell->Init(NodeIndex::SwitchIndex(static_cast<int>(p)), std::abs(v), true);
-        SetColorByNumber(cell);
-        NodeList.push_back(cell);
-        PlaceInDic(cell);
+  // Normally CleanMap has given the previous game's cells back already.
+  CleanMap();
+  _saveSuspended = false;
+  int dropped = 0;
+  for (std::size_t p = 0; p < initParams.size(); ++p) {
+    const int v = initParams[p];
+    if (v == 0) continue;
+    if (p >= static_cast<std::size_t>(MAX_NODE_COUNT)) {
+      ++dropped;
+      continue;
     }
-    if (dropped > 0) {
-        MDebug::LogError("Map_Survival.Init: " + std::to_string(dropped) + " values lie beyond the 12 x 9 grid; ignored");
-    }
-    CompactColumns();
-    if (resetCurRecord) GetMapSaver().ResetCurrentRecords(NodeList);
-    InitUI();
-}
-
-// The game never writes a column with a gap; a board text that has one would break
-// every fall and push, so its cells are let fall into place.
-void Map_Survival::CompactColumns() {
-    bool moved = false;
-    for (int y = 0; y < MAX_COLUMN; ++y) {
-        int free = 0;
-        for (int x = 0; x < MAX_ROW; ++x) {
-            NumNode* cell = NodeAt(x, y);
-            if (cell == nullptr) continue;
-            if (x != free) {
-                MoveInDic(cell, NodeIndex{free, y});
-                moved = true;
-            }
-            ++free;
-        }
-    }
-    if (!moved) return;
-    MDebug::LogError("Map_Survival.Init: the saved board had gaps in its columns; cells fell into place");
-    std::sort(NodeList.begin(), NodeList.end(), NodeListSort::SortForSave);
+    NumNode* cell = ObjectPool::Spawn<NumNode>();
+    cell->Init(NodeIndex::SwitchIndex(static_cast<int>(p)), std::abs(v), true);
+    SetColorByNumber(cell);
+    NodeList.push_back(cell);
+    PlaceInDic(cell);
+  }
+  if (dropped > 0) {
+    MDebug::LogError("Map_Survival.Init: " + std::to_string(dropped) +
+                     " values lie beyond the 12 x 9 grid; ignored");
+  }
+  CompactColumns();
+  if (resetCurRecord) GetMapSaver().ResetCurrentRecords(NodeList);
+  InitUI();
 }
 
 void Map_Survival::InitUI() {
-    for (NumNode* cell : NodeList) Grid().SpawnItem(cell, true);
+  for (NumNode* cell : NodeList) Grid().SpawnItem(cell, true);
 }
 
-void Map_Survival::CleanUI() { Grid().RecycleAllItem(); }
+void Map_Survival::CleanUI() {
+  Grid().RecycleAllItem();
+}
 
 void Map_Survival::CleanMap() {
-    CleanUI();
-    MapBase::CleanMap();
-    _nodeDic.fill(nullptr);
-    _nodeCount = 0;
+  CleanUI();
+  MapBase::CleanMap();
+  _nodeDic.fill(nullptr);
+  _nodeCount = 0;
 }
 
 // ---- level flow ------------------------------------------------------------
 
 void Map_Survival::LevelStart() {
-    MapBase::LevelStart();
-    BoardSeams::Get().Select().EnableHandler(this, nullptr);
+  MapBase::LevelStart();
+  BoardSeams::Get().Select().EnableHandler(this, nullptr);
 }
 
 void Map_Survival::CheckLevelWin() {
-    if (NodeList.empty()) BoardSeams::Get().Level().LevelSuccess();
+  if (NodeList.empty()) BoardSeams::Get().Level().LevelSuccess();
 }
 
-bool Map_Survival::IsFull() { return static_cast<int>(NodeList.size()) > FULL_NODE_COUNT; }
+bool Map_Survival::IsFull() {
+  return static_cast<int>(NodeList.size()) > FULL_NODE_COUNT;
+}
 
 void Map_Survival::LevelRevive() {
-    NodeList_t* removed = SpawnList();
-    if (!NodeList.empty()) {
-        Random& random = Context::Current().GlobalRandom();
-        const int count = static_cast<int>(NodeList.size());
-        for (int i = 0; i < REVIVE_DRAWS; ++i) {
-            NumNode* cell = NodeList[random.Range(0, count)];
-            if (std::find(removed->begin(), removed->end(), cell) == removed->end()) removed->push_back(cell);
-        }
+  NodeList_t* removed = SpawnList();
+  if (!NodeList.empty()) {
+    Random& random = Context::Current().GlobalRandom();
+    const int count = static_cast<int>(NodeList.size());
+    for (int i = 0; i < REVIVE_DRAWS; ++i) {
+      NumNode* cell = NodeList[random.Range(0, count)];
+      if (std::find(removed->begin(), removed->end(), cell) == removed->end()) removed->push_back(cell);
     }
-    DeleteNodeList(*removed);
-    MapCmdManager::Instance().Clear();
-    // Not a command: nothing will put these cells back.
-    for (NumNode* cell : *removed) ObjectPool::Recycle<NumNode>(cell);
-    RecycleList(removed);
-    BoardSeams::Get().Select().EnableHandler(this, nullptr);
+  }
+  DeleteNodeList(*removed);
+  MapCmdManager::Instance().Clear();
+  // Not a command: nothing will put these cells back.
+  for (NumNode* cell : *removed) ObjectPool::Recycle<NumNode>(cell);
+  RecycleList(removed);
+  BoardSeams::Get().Select().EnableHandler(this, nullptr);
 }
 
 void Map_Survival::SaveMap() {
-    std::sort(NodeList.begin(), NodeList.end(), NodeListSort::SortForSave);
-    GetMapSaver().SaveNodeList(NodeList);
+  std::sort(NodeList.begin(), NodeList.end(), NodeListSort::SortForSave);
+  GetMapSaver().SaveNodeList(NodeList);
 }
 
 // ---- neighbours and pairs ----------------------------------------------------
 
 const NodeList_t& Map_Survival::GetNeighbors(NodeIndex index) {
-    NumNode* cell = NodeAt(index);
-    if (cell == nullptr) {
-        MDebug::LogError("error: index not exist!");
-        _noNeighbors.clear();
-        return _noNeighbors;
-    }
-    if (auto it = _neighborRecord.find(index); it != _neighborRecord.end()) return *it->second;
+  NumNode* cell = NodeAt(index);
+  if (cell == nullptr) {
+    MDebug::LogError("error: index not exist!");
+    _noNeighbors.clear();
+    return _noNeighbors;
+  }
+  if (auto it = _neighborRecord.find(index); it != _neighborRecord.end()) return *it->second;
 
-    NodeList_t* list = SpawnList();
-    if (NumNode* below = NodeAt(index.x - 1, index.y)) list->push_back(below);
-    if (NumNode* above = NodeAt(index.x + 1, index.y)) list->push_back(above);
+  NodeList_t* list = SpawnList();
+  if (NumNode* below = NodeAt(index.x - 1, index.y)) list->push_back(below);
+  if (NumNode* above = NodeAt(index.x + 1, index.y)) list->push_back(above);
 
-    // Reading order runs from the top row down, left to right, skipping empty places.
-    NumNode* previous = nullptr;
-    for (int y = index.y - 1; y >= 0 && previous == nullptr; --y) previous = NodeAt(index.x, y);
-    for (int x = index.x + 1; x < MAX_ROW && previous == nullptr; ++x) {
-        for (int y = MAX_COLUMN - 1; y >= 0 && previous == nullptr; --y) previous = NodeAt(x, y);
-    }
-    NumNode* next = nullptr;
-    for (int y = index.y + 1; y < MAX_COLUMN && next == nullptr; ++y) next = NodeAt(index.x, y);
-    for (int x = index.x - 1; x >= 0 && next == nullptr; --x) {
-        for (int y = 0; y < MAX_COLUMN && next == nullptr; ++y) next = NodeAt(x, y);
-    }
-    if (previous != nullptr) list->push_back(previous);
-    if (next != nullptr) list->push_back(next);
+  // Reading order runs from the top row down, left to right, skipping empty places.
+  NumNode* previous = nullptr;
+  for (int y = index.y - 1; y >= 0 && previous == nullptr; --y) previous = NodeAt(index.x, y);
+  for (int x = index.x + 1; x < MAX_ROW && previous == nullptr; ++x) {
+    for (int y = MAX_COLUMN - 1; y >= 0 && previous == nullptr; --y) previous = NodeAt(x, y);
+  }
+  NumNode* next = nullptr;
+  for (int y = index.y + 1; y < MAX_COLUMN && next == nullptr; ++y) next = NodeAt(index.x, y);
+  for (int x = index.x - 1; x >= 0 && next == nullptr; --x) {
+    for (int y = 0; y < MAX_COLUMN && next == nullptr; ++y) next = NodeAt(x, y);
+  }
+  if (previous != nullptr) list->push_back(previous);
+  if (next != nullptr) list->push_back(next);
 
-    _neighborRecord[index] = list;
-    return *list;
+  _neighborRecord[index] = list;
+  return *list;
 }
 
-void Map_Survival::PreWarmNode(NodeIndex index) { GetNeighbors(index); }
+void Map_Survival::PreWarmNode(NodeIndex index) {
+  GetNeighbors(index);
+}
 
 bool Map_Survival::Judge(NumNode* first, NumNode* second) {
-    if (first == nullptr || second == nullptr || first == second) return false;
-    if (!JudgeNumber(first->Number, second->Number)) return false;
-    const NodeList_t& neighbours = GetNeighbors(first->Index);
-    return std::find(neighbours.begin(), neighbours.end(), second) != neighbours.end();
+  if (first == nullptr || second == nullptr || first == second) return false;
+  if (!JudgeNumber(first->Number, second->Number)) return false;
+  const NodeList_t& neighbours = GetNeighbors(first->Index);
+  return std::find(neighbours.begin(), neighbours.end(), second) != neighbours.end();
 }
 
 void Map_Survival::Merge(NumNode* first, NumNode* second) {
-    if (!IsOnBoard(first) || !IsOnBoard(second) || first == second) {
-        MDebug::LogError("Map_Survival.Merge: the pair is not on the board");
-        return;
-    }
-    auto* cmd = ObjectPool::Spawn<CmdMergeDelete>();
-    cmd->Init(first, second);
-    MapCmdManager::Instance().DoCommand(cmd);
+  if (!IsOnBoard(first) || !IsOnBoard(second) || first == second) {
+    MDebug::LogError("Map_Survival.Merge: the pair is not on the board");
+    return;
+  }
+  auto* cmd = ObjectPool::Spawn<CmdMergeDelete>();
+  cmd->Init(first, second);
+  MapCmdManager::Instance().DoCommand(cmd);
 }
 
 bool Map_Survival::ShowTip() {
-    GetMapSaver().UseTip();
-    ClearTip();
-    for (NumNode* cell : NodeList) {
-        const NodeList_t& neighbours = GetNeighbors(cell->Index);
-        for (NumNode* other : neighbours) {
-            if (!JudgeNumber(cell->Number, other->Number)) continue;
-            cell->SetTip(true);
-            other->SetTip(true);
-            TipList.clear();
-            TipList.push_back(cell);
-            TipList.push_back(other);
-            return true;
-        }
+  GetMapSaver().UseTip();
+  ClearTip();
+  for (NumNode* cell : NodeList) {
+    const NodeList_t& neighbours = GetNeighbors(cell->Index);
+    for (NumNode* other : neighbours) {
+      if (!JudgeNumber(cell->Number, other->Number)) continue;
+      cell->SetTip(true);
+      other->SetTip(true);
+      TipList.clear();
+      TipList.push_back(cell);
+      TipList.push_back(other);
+      return true;
     }
-    BoardSeams::Get().Hint().ShowHintById(kTipTextNoPair);
-    return false;
+  }
+  BoardSeams::Get().Hint().ShowHintById(kTipTextNoPair);
+  return false;
 }
 
 // ---- bomb --------------------------------------------------------------------
 
 NumNode* Map_Survival::GetDefaultBoomCenter() {
-    NumNode* best = nullptr;
-    int bestDistance = 0;
-    for (NumNode* cell : NodeList) {
-        const int distance = std::abs(cell->Index.x - BOOM_CENTER_ROW) + std::abs(cell->Index.y - BOOM_CENTER_COLUMN);
-        if (best == nullptr || distance < bestDistance) {
-            best = cell;
-            bestDistance = distance;
-        }
+  NumNode* best = nullptr;
+  int bestDistance = 0;
+  for (NumNode* cell : NodeList) {
+    const int distance =
+        std::abs(cell->Index.x - BOOM_CENTER_ROW) + std::abs(cell->Index.y - BOOM_CENTER_COLUMN);
+    if (best == nullptr || distance < bestDistance) {
+      best = cell;
+      bestDistance = distance;
     }
-    return best;
+  }
+  return best;
 }
 
 void Map_Survival::Boom(NumNode* center) {
-    if (!IsOnBoard(center)) {
-        MDebug::LogError("Map_Survival.Boom: the centre is not on the board");
-        return;
+  if (!IsOnBoard(center)) {
+    MDebug::LogError("Map_Survival.Boom: the centre is not on the board");
+    return;
+  }
+  GetMapSaver().UseBomb();
+  NodeList_t* block = SpawnList();
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      if (NumNode* cell = NodeAt(center->Index.x + dx, center->Index.y + dy)) block->push_back(cell);
     }
-    GetMapSaver().UseBomb();
-    NodeList_t* block = SpawnList();
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            if (NumNode* cell = NodeAt(center->Index.x + dx, center->Index.y + dy)) block->push_back(cell);
-        }
-    }
-    auto* cmd = ObjectPool::Spawn<CmdBoomDelete>();
-    cmd->Init(block, center);
-    MapCmdManager::Instance().DoCommand(cmd);
+  }
+  auto* cmd = ObjectPool::Spawn<CmdBoomDelete>();
+  cmd->Init(block, center);
+  MapCmdManager::Instance().DoCommand(cmd);
 }
 
 // ---- add numbers -------------------------------------------------------------
 
 void Map_Survival::SpawnNewNodes() {
-    if (IsFull()) BoardSeams::Get().Level().LevelFailed();  // lost; the add still goes ahead
-    const int n = static_cast<int>(NodeList.size());
-    const int newCount = std::min(2 * n, MAX_NODE_COUNT) - n;
-    if (newCount <= 0) return;
+  if (IsFull()) BoardSeams::Get().Level().LevelFailed();  // lost; the add still goes ahead
+  const int n = static_cast<int>(NodeList.size());
+  const int newCount = std::min(2 * n, MAX_NODE_COUNT) - n;
+  if (newCount <= 0) return;
 
-    std::sort(NodeList.begin(), NodeList.end(), NodeListSort::SortForSave);
-    NodeList_t* fresh = SpawnList();
-    int next = 0;
-    // The lowest free places, row by row: columns have no gaps, so each column is
-    // filled upwards from its top.
-    for (int p = 0; p < MAX_NODE_COUNT && next < newCount; ++p) {
-        const NodeIndex place = NodeIndex::SwitchIndex(p);
-        if (NodeAt(place) != nullptr) continue;
-        NumNode* cell = ObjectPool::Spawn<NumNode>();
-        cell->Init(place, NodeList[next]->Number, true);
-        SetColorByNumber(cell);
-        fresh->push_back(cell);
-        ++next;
-    }
-    auto* cmd = ObjectPool::Spawn<CmdInsertNodes_Survival>();
-    cmd->Init(fresh, this);
-    MapCmdManager::Instance().DoCommand(cmd);
-}
-
-// ---- removing and inserting ----------------------------------------------------
-
-void Map_Survival::SeparateList(const NodeList_t& list) {
-    ClearSeparateDic();
-    for (NumNode* cell : list) {
-        if (cell->Index.y < 0 || cell->Index.y >= MAX_COLUMN) {
-            MDebug::LogError("Map_Survival: cell outside the columns at " + cell->Index.ToString());
-            continue;
-        }
-        _separateColumns[cell->Index.y].push_back(cell);
-    }
-}
-
-void Map_Survival::ClearSeparateDic() {
-    for (auto& column : _separateColumns) column.clear();
-}
-
-void Map_Survival::DeleteNodeList(const NodeList_t& list) {
-    if (list.size() == 2 && list[0]->Index.y != list[1]->Index.y) {
-        SetNodeActive(list[0], false, false);
-        SetNodeActive(list[1], false, false);
-        return;
-    }
-    SeparateList(list);
-    for (auto& column : _separateColumns) {
-        if (!column.empty()) DeleteNodesInOneColumn(column);
-    }
-    ClearSeparateDic();
-}
-
-void Map_Survival::InsertNodeList(const NodeList_t& list, bool newOne) {
-    if (list.size() == 2 && list[0]->Index.y != list[1]->Index.y) {
-        SetNodeActive(list[0], true, newOne);
-        SetNodeActive(list[1], true, newOne);
-        return;
-    }
-    SeparateList(list);
-    for (auto& column : _separateColumns) {
-        if (!column.empty()) InsertNodesInOneColumn(column, newOne);
-    }
-    ClearSeparateDic();
-}
-
-void Map_Survival::DeleteNodesInOneColumn(NodeList_t& cells) {
-    std::sort(cells.begin(), cells.end(), NodeListSort::SortNodeInOneColumn);
-    // Highest first, so the rows of the ones still to go stay valid.
-    for (auto it = cells.rbegin(); it != cells.rend(); ++it) SetNodeActive(*it, false, false);
-}
-
-void Map_Survival::InsertNodesInOneColumn(NodeList_t& cells, bool newOne) {
-    std::sort(cells.begin(), cells.end(), NodeListSort::SortNodeInOneColumn);
-    for (NumNode* cell : cells) SetNodeActive(cell, true, newOne);
-}
-
-void Map_Survival::SetNodeActive(NumNode* cell, bool active, bool newOne) {
-    if (cell == nullptr) return;
-    if (active) {
-        if (IsOnBoard(cell)) {
-            MDebug::LogError("Map_Survival.SetNodeActive: the cell is on the board already at " + cell->Index.ToString());
-            return;
-        }
-        if (!IsOnGrid(cell->Index)) {
-            MDebug::LogError("Map_Survival.SetNodeActive: no place " + cell->Index.ToString());
-            return;
-        }
-        if (NodeAt(cell->Index) != nullptr && NodeAt(MAX_ROW - 1, cell->Index.y) != nullptr) {
-            // Pushing would drop the top cell of a full column off the board.
-            MDebug::LogError("Map_Survival.SetNodeActive: column " + std::to_string(cell->Index.y) + " is full");
-            return;
-        }
-        OnMapChange();
-        NodeList.push_back(cell);
-        if (NodeAt(cell->Index) != nullptr) ResetUpIndexByInsert(cell->Index);
-        cell->SetActive(true);
-        Grid().SpawnItem(cell, newOne);
-        PlaceInDic(cell);
-        return;
-    }
-
-    if (!IsOnBoard(cell)) {
-        MDebug::LogError("Map_Survival.SetNodeActive: no such cell on the board at " + cell->Index.ToString());
-        return;
-    }
-    OnMapChange();
-    const auto it = std::find(NodeList.begin(), NodeList.end(), cell);
-    if (it != NodeList.end()) NodeList.erase(it);
-    TakeFromDic(cell->Index);
-    ResetUpIndexByDelete(cell->Index);
-    if (cell->Item != nullptr) Grid().RecycleItem(cell->Item);
-}
-
-void Map_Survival::ResetUpIndexByDelete(NodeIndex index) {
-    for (int r = index.x + 1; r < MAX_ROW; ++r) {
-        NumNode* cell = NodeAt(r, index.y);
-        if (cell == nullptr) break;
-        MoveInDic(cell, NodeIndex{r - 1, index.y});
-    }
-}
-
-void Map_Survival::ResetUpIndexByInsert(NodeIndex index) {
-    if (index.x > MAX_ROW - 2) return;
-    for (int r = MAX_ROW - 2; r >= index.x; --r) {
-        if (NumNode* cell = NodeAt(r, index.y)) MoveInDic(cell, NodeIndex{r + 1, index.y});
-    }
+  std::sort(NodeList.begin(), NodeList.end(), NodeListSort::SortForSave);
+  NodeList_t* fresh = SpawnList();
+  int next = 0;
+  // The lowest free places, row by row: columns have no gaps, so each column is
+  // filled upwards from its top.
+  for (int p = 0; p < MAX_NODE_COUNT && next < newCount; ++p) {
+    const NodeIndex place = NodeIndex::SwitchIndex(p);
+    if (NodeAt(place) != nullptr) continue;
+    NumNode* cell = ObjectPool::Spawn<NumNode>();
+    cell->Init(place, NodeList[next]->Number, true);
+    SetColorByNumber(cell);
+    fresh->push_back(cell);
+    ++next;
+  }
+  auto* cmd = ObjectPool::Spawn<CmdInsertNodes_Survival>();
+  cmd->Init(fresh, this);
+  MapCmdManager::Instance().DoCommand(cmd);
 }
 
 }  // namespace tenfold

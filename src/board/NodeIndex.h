@@ -9,25 +9,25 @@
 namespace tenfold {
 
 struct NodeIndex {
-    int x = 0;
-    int y = 0;
+  int x = 0;
+  int y = 0;
 
-    static constexpr int PerLine = 9;
-    static const NodeIndex Invalid;
+  static constexpr int PerLine = 9;
+  static const NodeIndex Invalid;
 
-    constexpr NodeIndex() = default;
-    constexpr NodeIndex(int row, int column) : x(row), y(column) {}
+  constexpr NodeIndex() = default;
+  constexpr NodeIndex(int row, int column) : x(row), y(column) {}
 
-    static constexpr NodeIndex SwitchIndex(int position) { return {position / PerLine, position % PerLine}; }
-    static constexpr int SwitchIndex(NodeIndex index) { return index.x * PerLine + index.y; }
+  static constexpr NodeIndex SwitchIndex(int position) { return {position / PerLine, position % PerLine}; }
+  static constexpr int SwitchIndex(NodeIndex index) { return index.x * PerLine + index.y; }
 
-    constexpr int Position() const { return x * PerLine + y; }
-    constexpr NodeIndex GetHomeIndex() const { return {x, 0}; }
+  constexpr int Position() const { return x * PerLine + y; }
+  constexpr NodeIndex GetHomeIndex() const { return {x, 0}; }
 
-    friend constexpr bool operator==(NodeIndex a, NodeIndex b) { return a.x == b.x && a.y == b.y; }
-    std::size_t Hash() const { return static_cast<std::size_t>((31 * x) ^ y); }
-    // "(x,y)"
-    std::string ToString() const { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+  friend constexpr bool operator==(NodeIndex a, NodeIndex b) { return a.x == b.x && a.y == b.y; }
+  std::size_t Hash() const { return static_cast<std::size_t>((31 * x) ^ y); }
+  // "(x,y)"
+  std::string ToString() const { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
 };
 
 inline constexpr NodeIndex NodeIndex::Invalid{-1, -1};
@@ -36,5 +36,5 @@ inline constexpr NodeIndex NodeIndex::Invalid{-1, -1};
 
 template <>
 struct std::hash<tenfold::NodeIndex> {
-    std::size_t operator()(tenfold::NodeIndex i) const noexcept { return i.Hash(); }
+  std::size_t operator()(tenfold::NodeIndex i) const noexcept { return i.Hash(); }
 };

@@ -18,11 +18,11 @@ StatisticData::StatisticData(EGameMode mode)
       MaxStepWhitoutSwap("MaxStepWhitoutSwap", mode) {}
 
 void StatisticData::Clear() {
-    for (StatisticItemInt* item : {&WinGameCount, &BestScore, &BestTimer, &TotalTimer, &TotalMerge,
-                                   &TotalDelLine, &MaxStepWhitoutTip, &MaxStepWhitoutUndo,
-                                   &MaxStepWhitoutBomb, &MaxStepWhitoutSwap}) {
-        item->Clear();
-    }
+  for (StatisticItemInt* item :
+       {&WinGameCount, &BestScore, &BestTimer, &TotalTimer, &TotalMerge, &TotalDelLine, &MaxStepWhitoutTip,
+        &MaxStepWhitoutUndo, &MaxStepWhitoutBomb, &MaxStepWhitoutSwap}) {
+    item->Clear();
+  }
 }
 
 }  // namespace tenfold

@@ -8,28 +8,28 @@
 namespace tenfold {
 
 class StatisticData {
-public:
-    explicit StatisticData(EGameMode mode);
+ public:
+  explicit StatisticData(EGameMode mode);
 
-    EGameMode Mode() const { return _mode; }
+  EGameMode Mode() const { return _mode; }
 
-    // Sets all ten counters to 0. Nothing in normal play resets lifetime statistics.
-    void Clear();
+  // Sets all ten counters to 0. Nothing in normal play resets lifetime statistics.
+  void Clear();
 
-private:
-    EGameMode _mode;
+ private:
+  EGameMode _mode;
 
-public:
-    StatisticItemInt WinGameCount;
-    StatisticItemInt BestScore;
-    StatisticItemInt BestTimer;  // shortest winning time in seconds, 0 = none yet
-    StatisticItemInt TotalTimer;
-    StatisticItemInt TotalMerge;
-    StatisticItemInt TotalDelLine;
-    StatisticItemInt MaxStepWhitoutTip;
-    StatisticItemInt MaxStepWhitoutUndo;
-    StatisticItemInt MaxStepWhitoutBomb;
-    StatisticItemInt MaxStepWhitoutSwap;
+ public:
+  StatisticItemInt WinGameCount;
+  StatisticItemInt BestScore;
+  StatisticItemInt BestTimer;  // shortest winning time in seconds, 0 = none yet
+  StatisticItemInt TotalTimer;
+  StatisticItemInt TotalMerge;
+  StatisticItemInt TotalDelLine;
+  StatisticItemInt MaxStepWhitoutTip;
+  StatisticItemInt MaxStepWhitoutUndo;
+  StatisticItemInt MaxStepWhitoutBomb;
+  StatisticItemInt MaxStepWhitoutSwap;
 };
 
 }  // namespace tenfold

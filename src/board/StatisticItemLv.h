@@ -18,55 +18,54 @@ std::string StatisticKey(EGameMode mode, std::string_view name);
 
 template <class T>
 class StatisticItemLv {
-public:
-    virtual ~StatisticItemLv() = default;
-    StatisticItemLv(const StatisticItemLv&) = delete;
-    StatisticItemLv& operator=(const StatisticItemLv&) = delete;
+ public:
+  virtual ~StatisticItemLv() = default;
+  StatisticItemLv(const StatisticItemLv&) = delete;
+  StatisticItemLv& operator=(const StatisticItemLv&) = delete;
 
-    const T& Value() const { return _value; }
-    operator const T&() const { return _value; }
-    const std::string& Key() const { return _key; }
+  const T& Value() const { return _value; }
+  operator const T&() const { return _value; }
+  const std::string& Key() const { return _key; }
 
-    virtual void LoadValue() = 0;
-    virtual void SetValue(T value) = 0;
-    virtual void Clear() = 0;
+  virtual void LoadValue() = 0;
+  virtual void SetValue(T value) = 0;
+  virtual void Clear() = 0;
 
-protected:
-    StatisticItemLv(std::string_view name, EGameMode mode) : _key(StatisticKey(mode, name)) {}
+ protected:
+  StatisticItemLv(std::string_view name, EGameMode mode) : _key(StatisticKey(mode, name)) {}
 
-    T _value{};
-    std::string _key;
+  T _value{};
+  std::string _key;
 };
 
 class StatisticItemInt final : public StatisticItemLv<int> {
-public:
-    StatisticItemInt(std::string_view name, EGameMode mode);
+ public:
+  StatisticItemInt(std::string_view name, EGameMode mode);
 
-    void LoadValue() override;
-    void SetValue(int value) override;
-    void Clear() override { SetValue(0); }
+  void LoadValue() override;
+  void SetValue(int value) override;
+  void Clear() override { SetValue(0); }
 
-    // Shorthand for SetValue(Value() + n).
-    void Add(int n) { SetValue(_value + n); }
+  void Add(int n) { SetValue(_value + n); }
 
-private:
-    ISettingsStore* _store;
+ private:
+  ISettingsStore* _store;
 };
 
 class StatisticItemStr final : public StatisticItemLv<std::string> {
-public:
-    StatisticItemStr(std::string_view name, EGameMode mode);
+ public:
+  StatisticItemStr(std::string_view name, EGameMode mode);
 
-    void LoadValue() override;
-    void SetValue(std::string value) override;
-    void Clear() override { SetValue(std::string()); }
+  void LoadValue() override;
+  void SetValue(std::string value) override;
+  void Clear() override { SetValue(std::string()); }
 
-    // Writes only when the text differs, so re-saving an unchanged board costs a compare
-    // and no store write.
-    void SetText(std::string_view value);
+  // Writes only when the text differs, so re-saving an unchanged board costs a compare
+  // and no store write.
+  void SetText(std::string_view value);
 
-private:
-    ISettingsStore* _store;
+ private:
+  ISettingsStore* _store;
 };
 
 }  // namespace tenfold

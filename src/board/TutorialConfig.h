@@ -39,41 +39,42 @@
 namespace tenfold {
 
 struct TeachMergeStep {
-    struct MergeTip {
-        int MergeIndex = 0;
-        int TitleID = 0;
-        int ContentID = 0;
-    };
+  struct MergeTip {
+    int MergeIndex = 0;
+    int TitleID = 0;
+    int ContentID = 0;
+  };
 
-    std::vector<int> Nums;
-    std::vector<std::pair<int, int>> MergeList;
-    std::vector<std::string> MergeFingerAnim;
-    std::vector<MergeTip> TipList;
+  std::vector<int> Nums;
+  std::vector<std::pair<int, int>> MergeList;
+  std::vector<std::string> MergeFingerAnim;
+  std::vector<MergeTip> TipList;
 };
 
 struct TeachWinStep {
-    std::vector<int> Nums;
-    int TipTitleID = 0;
-    int TipContentID = 0;
+  std::vector<int> Nums;
+  int TipTitleID = 0;
+  int TipContentID = 0;
 };
 
 // The closing tips of the finished tutorial ("GUIDE_MAP_FINISH").
 struct TeachContentStep {
-    int TitleID = 0;
-    int ContentID = 0;
+  int TitleID = 0;
+  int ContentID = 0;
 };
 
 struct TutorialConfig {
-    static constexpr const char* ResourcePath = "Prefabs/Guide/TutorialConfig";
+  static constexpr const char* ResourcePath = "Prefabs/Guide/TutorialConfig";
 
-    std::vector<TeachMergeStep> MergeTutorial;
-    TeachWinStep WinStep;
-    TeachContentStep FinishStep;
+  std::vector<TeachMergeStep> MergeTutorial;
+  TeachWinStep WinStep;
+  TeachContentStep FinishStep;
 
-    // Reads and checks the content. On failure logs one error line and answers
-    // nullopt; `error` (when given) receives the same text.
-    static std::optional<TutorialConfig> Parse(std::string_view jsonText, std::string* error = nullptr);
-    static std::optional<TutorialConfig> Load(std::string_view resPath = ResourcePath, std::string* error = nullptr);
+  // Reads and checks the content. On failure logs one error line and answers
+  // nullopt; `error` (when given) receives the same text.
+  static std::optional<TutorialConfig> Parse(std::string_view jsonText, std::string* error = nullptr);
+  static std::optional<TutorialConfig> Load(std::string_view resPath = ResourcePath,
+                                            std::string* error = nullptr);
 };
 
 }  // namespace tenfold

@@ -16,11 +16,11 @@
 namespace tenfold {
 
 class TutorialConfigValidator {
-public:
-    // The first broken rule, as a message naming the step; nullopt when sound.
-    static std::optional<std::string> Validate(const TutorialConfig& config);
-    static std::optional<std::string> ValidateStep(const TeachMergeStep& step);
-    static std::optional<std::string> ValidateWinStep(const TeachWinStep& step);
+ public:
+  // The first broken rule, as a message naming the step; nullopt when sound.
+  static std::optional<std::string> Validate(const TutorialConfig& config);
+  static std::optional<std::string> ValidateStep(const TeachMergeStep& step);
+  static std::optional<std::string> ValidateWinStep(const TeachWinStep& step);
 };
 
 }  // namespace tenfold

@@ -60,8 +60,7 @@ class Callback {
   Callback() = default;
 
   // A handler that is not a member function; identity is (owner, name).
-  static Callback FromFunction(const void* owner, std::string_view name,
-                               std::function<void(Args...)> fn) {
+  static Callback FromFunction(const void* owner, std::string_view name, std::function<void(Args...)> fn) {
     Callback cb;
     auto data = std::make_shared<FnData>();
     data->name = std::string(name);
@@ -77,8 +76,7 @@ class Callback {
 
   // Used by MakeCallback; C is the handler's class (possibly const-qualified).
   template <class C, class M>
-  static Callback FromMember(C* obj, M method, const std::string& targetName,
-                             std::string_view methodName) {
+  static Callback FromMember(C* obj, M method, const std::string& targetName, std::string_view methodName) {
     static_assert(sizeof(M) <= kMethodBytes, "member function pointer too large");
     Callback cb;
     cb._target = static_cast<const void*>(obj);
@@ -155,19 +153,15 @@ const std::string& TargetNameOf(Obj* obj) {
 }  // namespace detail
 
 template <class Obj, class C, class R, class... P>
-Callback<std::decay_t<P>...> MakeCallback(Obj* obj, R (C::*method)(P...),
-                                          std::string_view methodName) {
-  static_assert(!(detail::kIsMutableLvalueRef<P> || ...),
-                "a listener may not take a non-const reference");
-  return Callback<std::decay_t<P>...>::FromMember(static_cast<C*>(obj), method,
-                                                  detail::TargetNameOf(obj), methodName);
+Callback<std::decay_t<P>...> MakeCallback(Obj* obj, R (C::*method)(P...), std::string_view methodName) {
+  static_assert(!(detail::kIsMutableLvalueRef<P> || ...), "a listener may not take a non-const reference");
+  return Callback<std::decay_t<P>...>::FromMember(static_cast<C*>(obj), method, detail::TargetNameOf(obj),
+                                                  methodName);
 }
 
 template <class Obj, class C, class R, class... P>
-Callback<std::decay_t<P>...> MakeCallback(Obj* obj, R (C::*method)(P...) const,
-                                          std::string_view methodName) {
-  static_assert(!(detail::kIsMutableLvalueRef<P> || ...),
-                "a listener may not take a non-const reference");
+Callback<std::decay_t<P>...> MakeCallback(Obj* obj, R (C::*method)(P...) const, std::string_view methodName) {
+  static_assert(!(detail::kIsMutableLvalueRef<P> || ...), "a listener may not take a non-const reference");
   return Callback<std::decay_t<P>...>::FromMember(static_cast<const C*>(obj), method,
                                                   detail::TargetNameOf(obj), methodName);
 }

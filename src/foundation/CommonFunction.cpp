@@ -7,7 +7,9 @@
 
 namespace tenfold::CommonFunction {
 
-bool IsConfigStringNull(std::string_view text) { return text.empty() || text == ConfigNullStr; }
+bool IsConfigStringNull(std::string_view text) {
+  return text.empty() || text == ConfigNullStr;
+}
 
 bool IsConfigStringNull(const char* text) {
   return text == nullptr || IsConfigStringNull(std::string_view(text));
@@ -87,8 +89,7 @@ std::vector<uint32_t> ToUintList(std::string_view text, char separator) {
 std::string GetTimerString(int seconds) {
   if (seconds < 0) seconds = 0;
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%d:%02d:%02d", seconds / 3600, (seconds / 60) % 60,
-                seconds % 60);
+  std::snprintf(buffer, sizeof buffer, "%d:%02d:%02d", seconds / 3600, (seconds / 60) % 60, seconds % 60);
   return buffer;
 }
 

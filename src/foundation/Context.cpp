@@ -51,9 +51,13 @@ Context& Context::Current() {
   return *g_current;
 }
 
-bool Context::HasCurrent() { return g_current != nullptr; }
+bool Context::HasCurrent() {
+  return g_current != nullptr;
+}
 
-void Context::ReseedGlobalRandom(uint32_t seed) { _random = std::make_unique<Random>(seed); }
+void Context::ReseedGlobalRandom(uint32_t seed) {
+  _random = std::make_unique<Random>(seed);
+}
 
 void* Context::FindRaw(const void* key) const {
   auto it = _byType.find(key);

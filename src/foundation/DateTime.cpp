@@ -7,7 +7,9 @@ namespace tenfold {
 
 using namespace std::chrono;
 
-DateTime DateTimeMin() { return DateTime{local_days{year{1} / January / 1}}; }
+DateTime DateTimeMin() {
+  return DateTime{local_days{year{1} / January / 1}};
+}
 
 DateTime MakeDateTime(int y, int mo, int d, int h, int mi, int s) {
   const local_days date{year{y} / month{static_cast<unsigned>(mo)} / day{static_cast<unsigned>(d)}};
@@ -20,8 +22,8 @@ DateTime DateTimeNow() {
   std::tm local{};
   localtime_r(&t, &local);
   const auto micros = duration_cast<microseconds>(now.time_since_epoch()) % seconds{1};
-  DateTime value = MakeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                                local.tm_hour, local.tm_min, local.tm_sec);
+  DateTime value = MakeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                                local.tm_min, local.tm_sec);
   return value + (micros.count() >= 0 ? micros : micros + seconds{1});
 }
 
@@ -55,8 +57,8 @@ bool ReadDigits(std::string_view text, std::size_t pos, std::size_t width, int& 
 
 std::optional<DateTime> ParseDateTime(std::string_view text) {
   // YYYY-MM-DD HH:MM:SS
-  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' ||
-      text[13] != ':' || text[16] != ':') {
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
+      text[16] != ':') {
     return std::nullopt;
   }
   int y, mo, d, h, mi, s;

@@ -4,37 +4,49 @@ namespace tenfold {
 
 const char* ToString(EGameMode mode) {
   switch (mode) {
-    case EGameMode::Classic: return "Classic";
-    case EGameMode::Dynamic: return "Dynamic";
-    case EGameMode::Survival: return "Survival";
-    case EGameMode::Easy: return "Easy";
-    case EGameMode::Tutorial: return "Tutorial";
+    case EGameMode::Classic:
+      return "Classic";
+    case EGameMode::Dynamic:
+      return "Dynamic";
+    case EGameMode::Survival:
+      return "Survival";
+    case EGameMode::Easy:
+      return "Easy";
+    case EGameMode::Tutorial:
+      return "Tutorial";
   }
   return "";
 }
 
 const char* ToString(EPropType prop) {
   switch (prop) {
-    case EPropType::Tip: return "Tip";
-    case EPropType::Boom: return "Boom";
-    case EPropType::Undo: return "Undo";
-    case EPropType::Swap: return "Swap";
+    case EPropType::Tip:
+      return "Tip";
+    case EPropType::Boom:
+      return "Boom";
+    case EPropType::Undo:
+      return "Undo";
+    case EPropType::Swap:
+      return "Swap";
   }
   return "";
 }
 
 const char* ToString(EUICanvas canvas) {
   switch (canvas) {
-    case EUICanvas::Bottom: return "Bottom";
-    case EUICanvas::Middle: return "Middle";
-    case EUICanvas::Top: return "Top";
+    case EUICanvas::Bottom:
+      return "Bottom";
+    case EUICanvas::Middle:
+      return "Middle";
+    case EUICanvas::Top:
+      return "Top";
   }
   return "";
 }
 
 std::optional<EGameMode> ParseGameMode(std::string_view name) {
-  for (EGameMode m : {EGameMode::Classic, EGameMode::Dynamic, EGameMode::Survival, EGameMode::Easy,
-                      EGameMode::Tutorial}) {
+  for (EGameMode m :
+       {EGameMode::Classic, EGameMode::Dynamic, EGameMode::Survival, EGameMode::Easy, EGameMode::Tutorial}) {
     if (name == ToString(m)) return m;
   }
   return std::nullopt;

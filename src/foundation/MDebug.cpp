@@ -6,7 +6,9 @@
 
 namespace tenfold::MDebug {
 
-void Log(std::string_view msg) { ::tenfold::Log::Write(LogLevel::Info, msg); }
+void Log(std::string_view msg) {
+  ::tenfold::Log::Write(LogLevel::Info, msg);
+}
 
 void Log(std::string_view tag, std::string_view msg) {
   std::string line;
@@ -15,8 +17,12 @@ void Log(std::string_view tag, std::string_view msg) {
   ::tenfold::Log::Write(LogLevel::Info, line);
 }
 
-void LogWarning(std::string_view msg) { ::tenfold::Log::Write(LogLevel::Warning, msg); }
+void LogWarning(std::string_view msg) {
+  ::tenfold::Log::Write(LogLevel::Warning, msg);
+}
 
-void LogError(std::string_view msg) { ::tenfold::Log::Write(LogLevel::Error, msg); }
+void LogError(std::string_view msg) {
+  ::tenfold::Log::Write(LogLevel::Error, msg);
+}
 
 }  // namespace tenfold::MDebug

@@ -11,7 +11,9 @@ void Main::RecordFirstLaunch() {
   if (_isFirstLaunchGame) store.SetInt(kFirstLaunchKey, 1);
 }
 
-void Main::AddKeyEscapeEvt(std::function<void()> action) { _keyEscapeEvt.push_back(std::move(action)); }
+void Main::AddKeyEscapeEvt(std::function<void()> action) {
+  _keyEscapeEvt.push_back(std::move(action));
+}
 
 void Main::RemoveTopKeyEscapeEvt() {
   if (_keyEscapeEvt.empty()) {
@@ -32,8 +34,12 @@ void Main::OnBackKey() {
   if (top) top();
 }
 
-void Main::OnApplicationPause(bool /*paused*/) { Context::Current().Store().Save(); }
+void Main::OnApplicationPause(bool /*paused*/) {
+  Context::Current().Store().Save();
+}
 
-void Main::OnApplicationQuit() { Context::Current().Store().Save(); }
+void Main::OnApplicationQuit() {
+  Context::Current().Store().Save();
+}
 
 }  // namespace tenfold

@@ -27,8 +27,7 @@ void MsgAction::Release() {
   action = nullptr;
 }
 
-MessageCenterState::MessageCenterState()
-    : MsgActionPool({}, [](MsgAction& record) { record.Release(); }) {}
+MessageCenterState::MessageCenterState() : MsgActionPool({}, [](MsgAction& record) { record.Release(); }) {}
 
 MessageCenterState::~MessageCenterState() = default;
 
@@ -70,8 +69,7 @@ std::optional<std::size_t> MessageCenter::ListenerCount(std::string_view name) {
   return it->second->size();
 }
 
-void MessageCenter::ErrorLine(std::string_view name, std::string_view target,
-                              std::string_view method) {
+void MessageCenter::ErrorLine(std::string_view name, std::string_view target, std::string_view method) {
   std::string line = "事件发送参数与接收方法不匹配=>MsgName:";
   line.append(name).append(",TargetName:").append(target).append(",MethodName:").append(method);
   MDebug::LogError(line);

@@ -47,8 +47,7 @@ struct ListenerBase {
 
 template <class... Args>
 struct Listener final : ListenerBase {
-  explicit Listener(const Callback<Args...>& c)
-      : ListenerBase(TypeKey<Callback<Args...>>()), callback(c) {}
+  explicit Listener(const Callback<Args...>& c) : ListenerBase(TypeKey<Callback<Args...>>()), callback(c) {}
   const std::string& TargetName() const override { return callback.TargetName(); }
   const std::string& MethodName() const override { return callback.MethodName(); }
   Callback<Args...> callback;
@@ -64,6 +63,16 @@ struct NameHash {
 template <class T>
 inline constexpr bool kIsCString =
     std::is_same_v<std::decay_t<T>, const char*> || std::is_same_v<std::decay_t<T>, char*>;
+
+// What a sent message may carry, checked where it is sent: arguments are matched
+// to listeners by their exact types, so a C string would never reach a listener
+// of std::string.
+template <class... Args>
+constexpr void CheckMessageArgs() {
+  static_assert(!(kIsCString<Args> || ...),
+                "send std::string, not a C string: arguments must match the listener's types");
+  static_assert(sizeof...(Args) <= 5, "a message carries at most five arguments");
+}
 
 }  // namespace detail
 
@@ -86,8 +95,7 @@ class MessageCenterState {
   std::recursive_mutex lockObject;
   // Lists are shared so that a delivery in progress, or a deferred one, keeps
   // its list alive even if Clear() drops the name meanwhile.
-  std::unordered_map<std::string, std::shared_ptr<detail::ListenerList>, detail::NameHash,
-                     std::equal_to<>>
+  std::unordered_map<std::string, std::shared_ptr<detail::ListenerList>, detail::NameHash, std::equal_to<>>
       MsgList;
   std::deque<MsgAction*> callbackQueue;
   PlainObjectPool<MsgAction> MsgActionPool;
@@ -121,8 +129,7 @@ class MessageCenter {
   static MessageCenterState& State() { return Context::Current().Messages(); }
   static void ErrorLine(std::string_view name, std::string_view target, std::string_view method);
   template <class... Args>
-  static void Deliver(std::string_view name, const detail::ListenerList& list,
-                      const Args&... args);
+  static void Deliver(std::string_view name, const detail::ListenerList& list, const Args&... args);
 };
 
 template <class... Args>
@@ -153,8 +160,7 @@ void MessageCenter::RemoveListener(std::string_view name, const Callback<Args...
   detail::ListenerList& list = *it->second;
   const void* sig = detail::TypeKey<Callback<Args...>>();
   for (auto e = list.begin(); e != list.end(); ++e) {
-    if ((*e)->signature == sig &&
-        static_cast<const detail::Listener<Args...>&>(**e).callback == callback) {
+    if ((*e)->signature == sig && static_cast<const detail::Listener<Args...>&>(**e).callback == callback) {
       list.erase(e);
       return;
     }
@@ -162,8 +168,7 @@ void MessageCenter::RemoveListener(std::string_view name, const Callback<Args...
 }
 
 template <class... Args>
-void MessageCenter::Deliver(std::string_view name, const detail::ListenerList& list,
-                            const Args&... args) {
+void MessageCenter::Deliver(std::string_view name, const detail::ListenerList& list, const Args&... args) {
   const void* sig = detail::TypeKey<Callback<Args...>>();
   for (std::size_t i = 0; i < list.size(); ++i) {
     // Holding the entry keeps it alive if the listener removes itself.
@@ -178,9 +183,7 @@ void MessageCenter::Deliver(std::string_view name, const detail::ListenerList& l
 
 template <class... Args>
 void MessageCenter::SendMessage(std::string_view name, const Args&... args) {
-  static_assert(!(detail::kIsCString<Args> || ...),
-                "send std::string, not a C string: arguments must match the listener's types");
-  static_assert(sizeof...(Args) <= 5, "a message carries at most five arguments");
+  detail::CheckMessageArgs<Args...>();
   MessageCenterState& s = State();
   std::lock_guard lock(s.lockObject);
   auto it = s.MsgList.find(name);
@@ -191,9 +194,7 @@ void MessageCenter::SendMessage(std::string_view name, const Args&... args) {
 
 template <class... Args>
 void MessageCenter::Brocast(std::string_view name, const Args&... args) {
-  static_assert(!(detail::kIsCString<Args> || ...),
-                "send std::string, not a C string: arguments must match the listener's types");
-  static_assert(sizeof...(Args) <= 5, "a message carries at most five arguments");
+  detail::CheckMessageArgs<Args...>();
   MessageCenterState& s = State();
   std::lock_guard lock(s.lockObject);
   auto it = s.MsgList.find(name);

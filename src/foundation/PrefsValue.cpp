@@ -6,6 +6,7 @@
 
 #include "engine/core/SettingsStore.h"
 #include "foundation/MDebug.h"
+#include "foundation/MemoryMask.h"
 
 namespace tenfold {
 
@@ -13,16 +14,6 @@ namespace {
 
 void RequireKey(const std::string& key) {
   if (key.empty()) throw std::invalid_argument("prefsKey must not be null or empty");
-}
-
-// A per-object mask: the same value sits at different bit patterns in
-// different objects and runs, so a memory scan for the plain number fails.
-uint32_t MemoryMaskFor(const void* self) {
-  uint64_t x = reinterpret_cast<uintptr_t>(self) ^ 0x9E3779B97F4A7C15ull;
-  x ^= x >> 31;
-  x *= 0xBF58476D1CE4E5B9ull;
-  x ^= x >> 29;
-  return static_cast<uint32_t>(x) | 1u;
 }
 
 }  // namespace
@@ -39,7 +30,9 @@ PrefsInt::PrefsInt(std::string key, int defaultValue)
   _value = Store().GetInt(_prefsKey, defaultValue);
 }
 
-std::string PrefsInt::ToString() const { return std::to_string(GetValue()); }
+std::string PrefsInt::ToString() const {
+  return std::to_string(GetValue());
+}
 
 void PrefsInt::SetValue(int value) {
   _value = value;
@@ -50,15 +43,15 @@ void PrefsInt::SetValue(int value) {
 
 PrefsCheatInt::PrefsCheatInt(std::string key, int defaultValue)
     : PrefsInt(std::move(key), defaultValue), _mask(MemoryMaskFor(this)) {
-  _value = static_cast<int32_t>(static_cast<uint32_t>(_value) ^ _mask);
+  _value = XorMask(_value, _mask);
 }
 
 int PrefsCheatInt::GetValue() const {
-  return static_cast<int32_t>(static_cast<uint32_t>(_value) ^ _mask);
+  return XorMask(_value, _mask);
 }
 
 void PrefsCheatInt::SetValue(int value) {
-  _value = static_cast<int32_t>(static_cast<uint32_t>(value) ^ _mask);
+  _value = XorMask(value, _mask);
   Store().SetInt(_prefsKey, value);
 }
 
@@ -82,12 +75,13 @@ void PrefsFloat::SetValue(float value) {
 
 // PrefsBool -----------------------------------------------------------------
 
-PrefsBool::PrefsBool(std::string key, bool defaultValue)
-    : PrefsValue<bool>(std::move(key), defaultValue) {
+PrefsBool::PrefsBool(std::string key, bool defaultValue) : PrefsValue<bool>(std::move(key), defaultValue) {
   if (Store().HasKey(_prefsKey)) _value = Store().GetInt(_prefsKey, 0) == 1;
 }
 
-std::string PrefsBool::ToString() const { return GetValue() ? "True" : "False"; }
+std::string PrefsBool::ToString() const {
+  return GetValue() ? "True" : "False";
+}
 
 void PrefsBool::SetValue(bool value) {
   _value = value;
@@ -122,12 +116,13 @@ void PrefsDateTime::LoadValue(const std::string& key, DateTime defaultValue) {
   if (auto parsed = ParseDateTime(text)) {
     _value = *parsed;
   } else {
-    MDebug::LogError("PrefsDateTime [" + key + "] value \"" + text +
-                     "\" does not match the DateTime type");
+    MDebug::LogError("PrefsDateTime [" + key + "] value \"" + text + "\" does not match the DateTime type");
   }
 }
 
-std::string PrefsDateTime::ToString() const { return FormatDateTime(GetValue()); }
+std::string PrefsDateTime::ToString() const {
+  return FormatDateTime(GetValue());
+}
 
 void PrefsDateTime::SetValue(DateTime value) {
   _value = value;

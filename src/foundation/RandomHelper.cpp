@@ -23,7 +23,9 @@ std::vector<std::size_t> SortKeyOrder(std::size_t n) {
 
 }  // namespace
 
-int GetRandomSeed() { return static_cast<int32_t>(Random::SystemSeed()); }
+int GetRandomSeed() {
+  return static_cast<int32_t>(Random::SystemSeed());
+}
 
 void GetRandomArray(const std::vector<int>& list, std::span<int> resultArr) {
   if (list.empty() || resultArr.empty()) return;

@@ -53,8 +53,7 @@ std::vector<T*> GetRandomList(const std::vector<T*>& list, int count) {
     }
     keys.emplace_back(static_cast<long long>(list[i]->Weight) + draw + 1, i);
   }
-  std::sort(keys.begin(), keys.end(),
-            [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   std::vector<T*> result;
   result.reserve(static_cast<std::size_t>(count));
   for (int j = 0; j < count; ++j) result.push_back(list[keys[static_cast<std::size_t>(j)].second]);

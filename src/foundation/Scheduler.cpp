@@ -32,7 +32,9 @@ Scheduler::~Scheduler() {
   _updateScheduler.clear();
 }
 
-double Scheduler::Now() const { return _context->Clock().Time(); }
+double Scheduler::Now() const {
+  return _context->Clock().Time();
+}
 
 void Scheduler::AddFrame(uint32_t frames, bool loop, const OnScheduler& callback) {
   auto entry = std::make_shared<FrameScheduler>();

@@ -16,9 +16,7 @@ class Singleton {
  public:
   static T& Instance() { return Context::Current().Get<T>(); }
   // The instance if it was created already (no creation), else nullptr.
-  static T* FindInstance() {
-    return Context::HasCurrent() ? Context::Current().Find<T>() : nullptr;
-  }
+  static T* FindInstance() { return Context::HasCurrent() ? Context::Current().Find<T>() : nullptr; }
   virtual ~Singleton() = default;
   virtual void Initialize() {}
 
@@ -32,9 +30,7 @@ template <class T>
 class MonoSingleton {
  public:
   static T& Instance() { return Context::Current().Get<T>(); }
-  static T* FindInstance() {
-    return Context::HasCurrent() ? Context::Current().Find<T>() : nullptr;
-  }
+  static T* FindInstance() { return Context::HasCurrent() ? Context::Current().Find<T>() : nullptr; }
   virtual ~MonoSingleton() = default;
   virtual void Initialize() {}
 

@@ -12,24 +12,24 @@
 namespace tenfold {
 
 class ActionEvent {
-public:
-    void Add(const Callback<>& handler) { _handlers.push_back(handler); }
-    // Removes the first equal handler; a missing one does nothing.
-    void Remove(const Callback<>& handler) {
-        auto it = std::find(_handlers.begin(), _handlers.end(), handler);
-        if (it != _handlers.end()) _handlers.erase(it);
-    }
-    void Clear() { _handlers.clear(); }
-    bool Empty() const { return _handlers.empty(); }
-    size_t Count() const { return _handlers.size(); }
+ public:
+  void Add(const Callback<>& handler) { _handlers.push_back(handler); }
+  // Removes the first equal handler; a missing one does nothing.
+  void Remove(const Callback<>& handler) {
+    auto it = std::find(_handlers.begin(), _handlers.end(), handler);
+    if (it != _handlers.end()) _handlers.erase(it);
+  }
+  void Clear() { _handlers.clear(); }
+  bool Empty() const { return _handlers.empty(); }
+  size_t Count() const { return _handlers.size(); }
 
-    void Raise() const {
-        const std::vector<Callback<>> snapshot = _handlers;
-        for (const Callback<>& h : snapshot) h();
-    }
+  void Raise() const {
+    const std::vector<Callback<>> snapshot = _handlers;
+    for (const Callback<>& h : snapshot) h();
+  }
 
-private:
-    std::vector<Callback<>> _handlers;
+ private:
+  std::vector<Callback<>> _handlers;
 };
 
-} // namespace tenfold
+}  // namespace tenfold

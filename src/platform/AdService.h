@@ -31,48 +31,48 @@ namespace tenfold {
 class Scheduler;
 
 class AdService : public Singleton<AdService> {
-public:
-    using RewardedDone = std::function<void(bool success)>;
-    using AvailabilityHandler = std::function<void(bool available)>;
+ public:
+  using RewardedDone = std::function<void(bool success)>;
+  using AvailabilityHandler = std::function<void(bool available)>;
 
-    inline static constexpr const char* kGiftScenesKey = "debug_ads_gifts";
-    inline static constexpr const char* kSceneRefresh = "refresh";
-    inline static constexpr const char* kSceneRevive = "revive";
-    inline static constexpr const char* kScenePreProp = "preprop";
-    inline static constexpr const char* kSceneFirstOpen = "firstopen";
+  inline static constexpr const char* kGiftScenesKey = "debug_ads_gifts";
+  inline static constexpr const char* kSceneRefresh = "refresh";
+  inline static constexpr const char* kSceneRevive = "revive";
+  inline static constexpr const char* kScenePreProp = "preprop";
+  inline static constexpr const char* kSceneFirstOpen = "firstopen";
 
-    AdService();
-    ~AdService() override;
+  AdService();
+  ~AdService() override;
 
-    void Initialize() override;
+  void Initialize() override;
 
-    // owner identifies the button; registering the same (scene, owner) again
-    // replaces its handler.
-    void RegisterButton(const std::string& scene, const void* owner, AvailabilityHandler onAvailability);
-    void UnregisterButton(const std::string& scene, const void* owner);
-    // Tells every registered button its scene's availability again.
-    void RefreshButtons();
+  // owner identifies the button; registering the same (scene, owner) again
+  // replaces its handler.
+  void RegisterButton(const std::string& scene, const void* owner, AvailabilityHandler onAvailability);
+  void UnregisterButton(const std::string& scene, const void* owner);
+  // Tells every registered button its scene's availability again.
+  void RefreshButtons();
 
-    bool IsRewardedAvailable(const std::string& scene) const;
-    void ShowRewarded(const std::string& scene, RewardedDone onComplete);
-    bool IsShowingRewarded() const { return _showing; }
+  bool IsRewardedAvailable(const std::string& scene) const;
+  void ShowRewarded(const std::string& scene, RewardedDone onComplete);
+  bool IsShowingRewarded() const { return _showing; }
 
-    void ShowInterstitial(const std::string& scene);
+  void ShowInterstitial(const std::string& scene);
 
-private:
-    struct Button {
-        std::string scene;
-        const void* owner;
-        AvailabilityHandler handler;
-    };
+ private:
+  struct Button {
+    std::string scene;
+    const void* owner;
+    AvailabilityHandler handler;
+  };
 
-    void CompleteNextFrame(const std::string& scene, bool success, bool endsShow, RewardedDone onComplete);
+  void CompleteNextFrame(const std::string& scene, bool success, bool endsShow, RewardedDone onComplete);
 
-    Scheduler* _scheduler;  // created before this service, so it outlives it
-    std::vector<Button> _buttons;
-    std::vector<std::string> _pending;  // names of the completions queued on the scheduler
-    uint32_t _nextRequest = 0;
-    bool _showing = false;
+  Scheduler* _scheduler;  // created before this service, so it outlives it
+  std::vector<Button> _buttons;
+  std::vector<std::string> _pending;  // names of the completions queued on the scheduler
+  uint32_t _nextRequest = 0;
+  bool _showing = false;
 };
 
-} // namespace tenfold
+}  // namespace tenfold

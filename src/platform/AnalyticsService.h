@@ -15,15 +15,15 @@ namespace tenfold {
 using AnalyticsParams = std::vector<std::pair<std::string, std::string>>;
 
 class AnalyticsService : public Singleton<AnalyticsService> {
-public:
-    void Initialize() override;
-    void ReportEvent(const std::string& name, const AnalyticsParams& params = {});
+ public:
+  void Initialize() override;
+  void ReportEvent(const std::string& name, const AnalyticsParams& params = {});
 
-    // Events reported in this run (the stand-in's only state; handy in tests and dumps).
-    int EventCount() const { return _eventCount; }
+  // Events reported in this run (the stand-in's only state; handy in tests and dumps).
+  int EventCount() const { return _eventCount; }
 
-private:
-    int _eventCount = 0;
+ private:
+  int _eventCount = 0;
 };
 
-} // namespace tenfold
+}  // namespace tenfold

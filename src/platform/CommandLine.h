@@ -16,22 +16,22 @@
 namespace tenfold {
 
 struct CommandLineOptions {
-    std::optional<std::filesystem::path> dataDir;       // --data-dir
-    std::optional<std::filesystem::path> remoteConfig;  // --remote-config
-    std::optional<std::filesystem::path> script;        // --script
-    bool headless = false;                               // --headless
-    bool verbose = false;                                // --verbose: info lines pass the log filter
-    bool minLoading = true;                              // --no-min-loading turns the 1 s loading minimum off
+  std::optional<std::filesystem::path> dataDir;       // --data-dir
+  std::optional<std::filesystem::path> remoteConfig;  // --remote-config
+  std::optional<std::filesystem::path> script;        // --script
+  bool headless = false;                              // --headless
+  bool verbose = false;                               // --verbose: info lines pass the log filter
+  bool minLoading = true;                             // --no-min-loading turns the 1 s loading minimum off
 };
 
 struct CommandLineResult {
-    CommandLineOptions options;
-    // Set when the program should stop right after printing (help, version, error).
-    std::optional<int> exitCode;
-    std::string out;  // for stdout (help, version)
-    std::string err;  // for stderr (the error, then the usage)
+  CommandLineOptions options;
+  // Set when the program should stop right after printing (help, version, error).
+  std::optional<int> exitCode;
+  std::string out;  // for stdout (help, version)
+  std::string err;  // for stderr (the error, then the usage)
 
-    bool ShouldExit() const { return exitCode.has_value(); }
+  bool ShouldExit() const { return exitCode.has_value(); }
 };
 
 inline constexpr int kUsageExitCode = 2;
@@ -44,4 +44,4 @@ CommandLineResult ParseCommandLine(std::span<const std::string_view> args, std::
 // argv[0] is the program name and is skipped.
 CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::string_view version);
 
-} // namespace tenfold
+}  // namespace tenfold

@@ -16,126 +16,129 @@ const std::string kLogTag = "[DesktopHost] ";
 // Integers that do not fit the requested width are out of range, not wrapped.
 template <class T>
 bool FitsIn(const nlohmann::json& v) {
-    if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
-    int64_t i = v.get<int64_t>();
-    return i >= std::numeric_limits<T>::min() && i <= std::numeric_limits<T>::max();
+  if (v.is_number_unsigned())
+    return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+  int64_t i = v.get<int64_t>();
+  return i >= std::numeric_limits<T>::min() && i <= std::numeric_limits<T>::max();
 }
 
-} // namespace
+}  // namespace
 
 bool DesktopHost::LoadRemoteConfig(const std::filesystem::path& file, bool mustExist) {
-    _remote = nlohmann::json::object();
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        if (mustExist) {
-            MDebug::LogError(kLogTag + "remote settings file " + file.string() + " not found; defaults stand");
-        } else {
-            MDebug::Log(kLogTag + "no remote settings file at " + file.string());
-        }
-        return false;
+  _remote = nlohmann::json::object();
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) {
+    if (mustExist) {
+      MDebug::LogError(kLogTag + "remote settings file " + file.string() + " not found; defaults stand");
+    } else {
+      MDebug::Log(kLogTag + "no remote settings file at " + file.string());
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        MDebug::LogError(kLogTag + "cannot read remote settings file " + file.string() + "; defaults stand");
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadRemoteConfigText(text.str(), file.string());
+    return false;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    MDebug::LogError(kLogTag + "cannot read remote settings file " + file.string() + "; defaults stand");
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return LoadRemoteConfigText(text.str(), file.string());
 }
 
 bool DesktopHost::LoadRemoteConfigFor(const std::optional<std::filesystem::path>& commandLineFile,
                                       const std::filesystem::path& dataDir) {
-    if (commandLineFile) return LoadRemoteConfig(*commandLineFile, true);
-    return LoadRemoteConfig(dataDir / kRemoteConfigFileName, false);
+  if (commandLineFile) return LoadRemoteConfig(*commandLineFile, true);
+  return LoadRemoteConfig(dataDir / kRemoteConfigFileName, false);
 }
 
 void DesktopHost::ReportEnterBackground() {
-    InlandSdkTools::Instance().SendToGame("LifecycleManager", "OnApplicationEnterBackground");
+  InlandSdkTools::Instance().SendToGame("LifecycleManager", "OnApplicationEnterBackground");
 }
 
 void DesktopHost::ReportEnterForeground() {
-    InlandSdkTools::Instance().SendToGame("LifecycleManager", "OnApplicationEnterForground");
+  InlandSdkTools::Instance().SendToGame("LifecycleManager", "OnApplicationEnterForground");
 }
 
 bool DesktopHost::LoadRemoteConfigText(const std::string& text, const std::string& origin) {
-    _remote = nlohmann::json::object();
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) {
-        MDebug::LogError(kLogTag + "remote settings " + origin + " is not valid JSON; ignored, defaults stand");
-        return false;
-    }
-    if (!parsed.is_object()) {
-        MDebug::LogError(kLogTag + "remote settings " + origin + " is not a JSON object; ignored, defaults stand");
-        return false;
-    }
-    _remote = std::move(parsed);
-    MDebug::Log(kLogTag + "remote settings loaded from " + origin + " (" + std::to_string(_remote.size()) + " keys)");
-    return true;
+  _remote = nlohmann::json::object();
+  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (parsed.is_discarded()) {
+    MDebug::LogError(kLogTag + "remote settings " + origin + " is not valid JSON; ignored, defaults stand");
+    return false;
+  }
+  if (!parsed.is_object()) {
+    MDebug::LogError(kLogTag + "remote settings " + origin +
+                     " is not a JSON object; ignored, defaults stand");
+    return false;
+  }
+  _remote = std::move(parsed);
+  MDebug::Log(kLogTag + "remote settings loaded from " + origin + " (" + std::to_string(_remote.size()) +
+              " keys)");
+  return true;
 }
 
 HostValue DesktopHost::Call(const std::string& name, const HostArgs& args) {
-    if (name.starts_with("GetConfig")) return ConfigValue(name, args);
-    if (name == "exit") {
-        _exitRequested = true;
-        if (_onExit) _onExit();
-        return {};
-    }
-    if (name == "getChannelName") return std::string(kChannelName);
-    if (name == "showUserCenter" || name == "LeisureGameSubject") {
-        MDebug::Log(kLogTag + name + ": no such page on the desktop");
-        return {};
-    }
-    if (name == "StartShock") return {};
-    if (name == "Initialize") {
-        MDebug::Log(kLogTag + "initialized");
-        return {};
-    }
-    MDebug::LogWarning(kLogTag + "unknown host call \"" + name + "\"");
+  if (name.starts_with("GetConfig")) return ConfigValue(name, args);
+  if (name == "exit") {
+    _exitRequested = true;
+    if (_onExit) _onExit();
     return {};
+  }
+  if (name == "getChannelName") return std::string(kChannelName);
+  if (name == "showUserCenter" || name == "LeisureGameSubject") {
+    MDebug::Log(kLogTag + name + ": no such page on the desktop");
+    return {};
+  }
+  if (name == "StartShock") return {};
+  if (name == "Initialize") {
+    MDebug::Log(kLogTag + "initialized");
+    return {};
+  }
+  MDebug::LogWarning(kLogTag + "unknown host call \"" + name + "\"");
+  return {};
 }
 
 HostValue DesktopHost::ConfigValue(const std::string& request, const HostArgs& args) const {
-    const std::string* key = args.empty() ? nullptr : std::get_if<std::string>(&args.front());
-    if (!key) {
-        MDebug::LogError(kLogTag + request + " without a key");
-        return {};
-    }
-    auto it = _remote.find(*key);
-    if (it == _remote.end() || it->is_null()) return {};
-    const nlohmann::json& v = *it;
-
-    auto wrongType = [&]() -> HostValue {
-        MDebug::LogError(kLogTag + "remote setting \"" + *key + "\" = " + v.dump() + " does not fit " + request);
-        return {};
-    };
-
-    if (request == "GetConfigString") {
-        if (v.is_string()) return v.get<std::string>();
-        return v.is_primitive() ? HostValue(v.dump()) : wrongType();
-    }
-    if (request == "GetConfigBoolean") {
-        if (v.is_boolean()) return v.get<bool>();
-        if (v.is_number_integer()) return v.get<int64_t>() != 0;
-        return wrongType();
-    }
-    if (request == "GetConfigInt" || request == "GetConfigLong") {
-        // Whole numbers only: 2.5 props is a typo in the file, not 2 props.
-        if (!v.is_number_integer()) return wrongType();
-        if (request == "GetConfigInt") {
-            if (!FitsIn<int>(v)) return wrongType();
-            return v.get<int>();
-        }
-        if (!FitsIn<int64_t>(v)) return wrongType();
-        return v.get<int64_t>();
-    }
-    if (request == "GetConfigFloat" || request == "GetConfigDouble") {
-        if (!v.is_number()) return wrongType();
-        if (request == "GetConfigFloat") return v.get<float>();
-        return v.get<double>();
-    }
-    MDebug::LogWarning(kLogTag + "unknown host call \"" + request + "\"");
+  const std::string* key = args.empty() ? nullptr : std::get_if<std::string>(&args.front());
+  if (!key) {
+    MDebug::LogError(kLogTag + request + " without a key");
     return {};
+  }
+  auto it = _remote.find(*key);
+  if (it == _remote.end() || it->is_null()) return {};
+  const nlohmann::json& v = *it;
+
+  auto wrongType = [&]() -> HostValue {
+    MDebug::LogError(kLogTag + "remote setting \"" + *key + "\" = " + v.dump() + " does not fit " + request);
+    return {};
+  };
+
+  if (request == "GetConfigString") {
+    if (v.is_string()) return v.get<std::string>();
+    return v.is_primitive() ? HostValue(v.dump()) : wrongType();
+  }
+  if (request == "GetConfigBoolean") {
+    if (v.is_boolean()) return v.get<bool>();
+    if (v.is_number_integer()) return v.get<int64_t>() != 0;
+    return wrongType();
+  }
+  if (request == "GetConfigInt" || request == "GetConfigLong") {
+    // Whole numbers only: 2.5 props is a typo in the file, not 2 props.
+    if (!v.is_number_integer()) return wrongType();
+    if (request == "GetConfigInt") {
+      if (!FitsIn<int>(v)) return wrongType();
+      return v.get<int>();
+    }
+    if (!FitsIn<int64_t>(v)) return wrongType();
+    return v.get<int64_t>();
+  }
+  if (request == "GetConfigFloat" || request == "GetConfigDouble") {
+    if (!v.is_number()) return wrongType();
+    if (request == "GetConfigFloat") return v.get<float>();
+    return v.get<double>();
+  }
+  MDebug::LogWarning(kLogTag + "unknown host call \"" + request + "\"");
+  return {};
 }
 
-} // namespace tenfold
+}  // namespace tenfold

@@ -29,39 +29,39 @@
 namespace tenfold {
 
 class DesktopHost : public Host {
-public:
-    inline static constexpr const char* kChannelName = "desktop";
-    inline static constexpr const char* kRemoteConfigFileName = "remote_config.json";
+ public:
+  inline static constexpr const char* kChannelName = "desktop";
+  inline static constexpr const char* kRemoteConfigFileName = "remote_config.json";
 
-    DesktopHost() = default;
+  DesktopHost() = default;
 
-    // Replaces the remote settings with the file's. A missing file is fine when
-    // it is only the usual place in the data folder (mustExist false: info line),
-    // and an error line when the user named it. Returns true when loaded.
-    bool LoadRemoteConfig(const std::filesystem::path& file, bool mustExist);
-    // The start-up choice: the file named on the command line (which must then
-    // exist) or else remote_config.json in the data folder (which may be absent).
-    bool LoadRemoteConfigFor(const std::optional<std::filesystem::path>& commandLineFile,
-                             const std::filesystem::path& dataDir);
-    // Replaces the remote settings with a JSON text (same rules as a file).
-    bool LoadRemoteConfigText(const std::string& text, const std::string& origin);
+  // Replaces the remote settings with the file's. A missing file is fine when
+  // it is only the usual place in the data folder (mustExist false: info line),
+  // and an error line when the user named it. Returns true when loaded.
+  bool LoadRemoteConfig(const std::filesystem::path& file, bool mustExist);
+  // The start-up choice: the file named on the command line (which must then
+  // exist) or else remote_config.json in the data folder (which may be absent).
+  bool LoadRemoteConfigFor(const std::optional<std::filesystem::path>& commandLineFile,
+                           const std::filesystem::path& dataDir);
+  // Replaces the remote settings with a JSON text (same rules as a file).
+  bool LoadRemoteConfigText(const std::string& text, const std::string& origin);
 
-    HostValue Call(const std::string& name, const HostArgs& args) override;
+  HostValue Call(const std::string& name, const HostArgs& args) override;
 
-    // The window lost or regained the foreground: as a phone's host does, tell
-    // the game's lifecycle relay ("LifecycleManager") through the bridge.
-    static void ReportEnterBackground();
-    static void ReportEnterForeground();
+  // The window lost or regained the foreground: as a phone's host does, tell
+  // the game's lifecycle relay ("LifecycleManager") through the bridge.
+  static void ReportEnterBackground();
+  static void ReportEnterForeground();
 
-    bool ExitRequested() const { return _exitRequested; }
-    void SetExitCallback(std::function<void()> onExit) { _onExit = std::move(onExit); }
+  bool ExitRequested() const { return _exitRequested; }
+  void SetExitCallback(std::function<void()> onExit) { _onExit = std::move(onExit); }
 
-private:
-    HostValue ConfigValue(const std::string& request, const HostArgs& args) const;
+ private:
+  HostValue ConfigValue(const std::string& request, const HostArgs& args) const;
 
-    nlohmann::json _remote = nlohmann::json::object();
-    bool _exitRequested = false;
-    std::function<void()> _onExit;
+  nlohmann::json _remote = nlohmann::json::object();
+  bool _exitRequested = false;
+  std::function<void()> _onExit;
 };
 
-} // namespace tenfold
+}  // namespace tenfold

@@ -30,20 +30,28 @@ double HostValueToDouble(const HostValue& v);
 std::string HostValueToString(const HostValue& v);
 
 class Host {
-public:
-    virtual ~Host() = default;
+ public:
+  virtual ~Host() = default;
 
-    virtual HostValue Call(const std::string& name, const HostArgs& args) = 0;
+  virtual HostValue Call(const std::string& name, const HostArgs& args) = 0;
 
-    void CallVoid(const std::string& name, const HostArgs& args = {}) { (void)Call(name, args); }
-    bool CallBool(const std::string& name, const HostArgs& args = {}) { return HostValueToBool(Call(name, args)); }
-    int CallInt(const std::string& name, const HostArgs& args = {}) { return HostValueToInt(Call(name, args)); }
-    int64_t CallLong(const std::string& name, const HostArgs& args = {}) { return HostValueToLong(Call(name, args)); }
-    float CallFloat(const std::string& name, const HostArgs& args = {}) { return HostValueToFloat(Call(name, args)); }
-    double CallDouble(const std::string& name, const HostArgs& args = {}) { return HostValueToDouble(Call(name, args)); }
-    std::string CallString(const std::string& name, const HostArgs& args = {}) {
-        return HostValueToString(Call(name, args));
-    }
+  void CallVoid(const std::string& name, const HostArgs& args = {}) { (void)Call(name, args); }
+  bool CallBool(const std::string& name, const HostArgs& args = {}) {
+    return HostValueToBool(Call(name, args));
+  }
+  int CallInt(const std::string& name, const HostArgs& args = {}) { return HostValueToInt(Call(name, args)); }
+  int64_t CallLong(const std::string& name, const HostArgs& args = {}) {
+    return HostValueToLong(Call(name, args));
+  }
+  float CallFloat(const std::string& name, const HostArgs& args = {}) {
+    return HostValueToFloat(Call(name, args));
+  }
+  double CallDouble(const std::string& name, const HostArgs& args = {}) {
+    return HostValueToDouble(Call(name, args));
+  }
+  std::string CallString(const std::string& name, const HostArgs& args = {}) {
+    return HostValueToString(Call(name, args));
+  }
 };
 
-} // namespace tenfold
+}  // namespace tenfold

@@ -27,42 +27,42 @@
 namespace tenfold {
 
 class InlandSdkTools : public Singleton<InlandSdkTools> {
-public:
-    using HostMessageHandler = std::function<void(const std::string& arg)>;
+ public:
+  using HostMessageHandler = std::function<void(const std::string& arg)>;
 
-    static InlandSdkTools& instance() { return Instance(); }
+  static InlandSdkTools& instance() { return Instance(); }
 
-    // Binds the host (nullptr unbinds) and sends it "Initialize" if it is new.
-    void SetHost(std::shared_ptr<Host> host);
-    Host* BoundHost() const { return _host.get(); }
+  // Binds the host (nullptr unbinds) and sends it "Initialize" if it is new.
+  void SetHost(std::shared_ptr<Host> host);
+  Host* BoundHost() const { return _host.get(); }
 
-    // Any host operation by name; the named operations below go through here.
-    HostValue Call(const std::string& name, const HostArgs& args = {});
+  // Any host operation by name; the named operations below go through here.
+  HostValue Call(const std::string& name, const HostArgs& args = {});
 
-    void ExitSDK();                       // "exit"
-    std::string GetChannelName();         // "getChannelName"
-    void LeisureGameSubject();            // "LeisureGameSubject"
-    void showUserCenter();                // "showUserCenter"
+  void ExitSDK();                // "exit"
+  std::string GetChannelName();  // "getChannelName"
+  void LeisureGameSubject();     // "LeisureGameSubject"
+  void showUserCenter();         // "showUserCenter"
 
-    std::string GetConfigString(const std::string& key);  // "GetConfigString"
-    int GetConfigInt(const std::string& key);             // "GetConfigInt"
-    int64_t GetConfigLong(const std::string& key);        // "GetConfigLong"
-    float GetConfigFloat(const std::string& key);         // "GetConfigFloat"
-    double GetConfigDouble(const std::string& key);       // "GetConfigDouble"
-    bool GetConfigBoolean(const std::string& key);        // "GetConfigBoolean"
+  std::string GetConfigString(const std::string& key);  // "GetConfigString"
+  int GetConfigInt(const std::string& key);             // "GetConfigInt"
+  int64_t GetConfigLong(const std::string& key);        // "GetConfigLong"
+  float GetConfigFloat(const std::string& key);         // "GetConfigFloat"
+  double GetConfigDouble(const std::string& key);       // "GetConfigDouble"
+  bool GetConfigBoolean(const std::string& key);        // "GetConfigBoolean"
 
-    // The device's local calendar clock (daily rewards); game timing never uses it.
-    static std::chrono::system_clock::time_point NowTime() { return std::chrono::system_clock::now(); }
+  // The device's local calendar clock (daily rewards); game timing never uses it.
+  static std::chrono::system_clock::time_point NowTime() { return std::chrono::system_clock::now(); }
 
-    // Host-to-game calls. A second registration of the same (object, method)
-    // replaces the first; SendToGame answers false (and logs) when nobody listens.
-    void RegisterReceiver(const std::string& objectName, const std::string& method, HostMessageHandler handler);
-    void UnregisterReceiver(const std::string& objectName, const std::string& method);
-    bool SendToGame(const std::string& objectName, const std::string& method, const std::string& arg = {});
+  // Host-to-game calls. A second registration of the same (object, method)
+  // replaces the first; SendToGame answers false (and logs) when nobody listens.
+  void RegisterReceiver(const std::string& objectName, const std::string& method, HostMessageHandler handler);
+  void UnregisterReceiver(const std::string& objectName, const std::string& method);
+  bool SendToGame(const std::string& objectName, const std::string& method, const std::string& arg = {});
 
-private:
-    std::shared_ptr<Host> _host;
-    std::map<std::pair<std::string, std::string>, HostMessageHandler> _receivers;
+ private:
+  std::shared_ptr<Host> _host;
+  std::map<std::pair<std::string, std::string>, HostMessageHandler> _receivers;
 };
 
-} // namespace tenfold
+}  // namespace tenfold

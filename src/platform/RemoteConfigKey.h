@@ -21,4 +21,4 @@ inline constexpr const char* Player_InterstitialCD_minimum = "Player_Interstitia
 inline constexpr const char* Player_TimeIncrease = "Player_TimeIncrease";
 inline constexpr const char* Player_Extratime_maximum = "Player_Extratime_maximum";
 
-} // namespace tenfold::RemoteConfigKey
+}  // namespace tenfold::RemoteConfigKey

@@ -34,49 +34,49 @@ class BoardSeams;
 class RemoteConfigLink;
 
 class RemoteConfigManager : public Singleton<RemoteConfigManager>, public IRemoteConfigManager {
-public:
-    struct DefaultEntry {
-        const char* key;
-        int value;
-    };
-    struct GiftOffer {
-        uint32_t offerKey;
-        const char* configKey;
-    };
+ public:
+  struct DefaultEntry {
+    const char* key;
+    int value;
+  };
+  struct GiftOffer {
+    uint32_t offerKey;
+    const char* configKey;
+  };
 
-    RemoteConfigManager();
-    ~RemoteConfigManager() override;
-    RemoteConfigManager(const RemoteConfigManager&) = delete;
-    RemoteConfigManager& operator=(const RemoteConfigManager&) = delete;
+  RemoteConfigManager();
+  ~RemoteConfigManager() override;
+  RemoteConfigManager(const RemoteConfigManager&) = delete;
+  RemoteConfigManager& operator=(const RemoteConfigManager&) = delete;
 
-    void Initialize() override;
+  void Initialize() override;
 
-    int GetValueInt(const std::string& key) const override;
+  int GetValueInt(const std::string& key) const override;
 
-    // Raised after the remote-config link reports an update.
-    ActionEvent OnValueUpdate;
+  // Raised after the remote-config link reports an update.
+  ActionEvent OnValueUpdate;
 
-    // Every key with its default, in table order.
-    static const std::vector<DefaultEntry>& Defaults();
-    // (store offer, configuration key) pairs of the advertisement gift offers.
-    static const std::vector<GiftOffer>& GiftOffers();
+  // Every key with its default, in table order.
+  static const std::vector<DefaultEntry>& Defaults();
+  // (store offer, configuration key) pairs of the advertisement gift offers.
+  static const std::vector<GiftOffer>& GiftOffers();
 
-private:
-    void OnRemoteValueUpdate();
-    void ApplyDefaultsToLink();
-    void ApplyStoreOffers();
+ private:
+  void OnRemoteValueUpdate();
+  void ApplyDefaultsToLink();
+  void ApplyStoreOffers();
 
-    std::map<std::string, int, std::less<>> _defaultMap;
-    std::map<std::string, int, std::less<>> _configMap;
-    bool _initialized = false;
-    // Offers already reported missing, so a table error is one line, not one per apply.
-    std::set<uint32_t> _reportedOffers;
-    bool _reportedNoTable = false;
+  std::map<std::string, int, std::less<>> _defaultMap;
+  std::map<std::string, int, std::less<>> _configMap;
+  bool _initialized = false;
+  // Offers already reported missing, so a table error is one line, not one per apply.
+  std::set<uint32_t> _reportedOffers;
+  bool _reportedNoTable = false;
 
-    // Both are created before this manager (in its constructor), so the Context
-    // destroys them after it and the pointers stay valid in the destructor.
-    BoardSeams* _seams = nullptr;
-    RemoteConfigLink* _link = nullptr;
+  // Both are created before this manager (in its constructor), so the Context
+  // destroys them after it and the pointers stay valid in the destructor.
+  BoardSeams* _seams = nullptr;
+  RemoteConfigLink* _link = nullptr;
 };
 
-} // namespace tenfold
+}  // namespace tenfold

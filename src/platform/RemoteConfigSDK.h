@@ -17,27 +17,27 @@
 namespace tenfold {
 
 class RemoteConfigLink : public Singleton<RemoteConfigLink> {
-public:
-    ActionEvent OnValueUpdate;
-    ActionEvent OnInitialize;
-    bool IsInitialized = false;
+ public:
+  ActionEvent OnValueUpdate;
+  ActionEvent OnInitialize;
+  bool IsInitialized = false;
 };
 
 class RemoteConfigSDK {
-public:
-    static int GetValueInt(const std::string& key);
-    static float GetValueFloat(const std::string& key);
-    static bool GetValueBool(const std::string& key);
-    static std::string GetValueString(const std::string& key);
+ public:
+  static int GetValueInt(const std::string& key);
+  static float GetValueFloat(const std::string& key);
+  static bool GetValueBool(const std::string& key);
+  static std::string GetValueString(const std::string& key);
 
-    static void FetchConfig();
-    static void FetchComplete();
-    // The host keeps its own defaults; ours stay in RemoteConfigManager.
-    static void SetDefaults(const std::map<std::string, int>& defaults);
+  static void FetchConfig();
+  static void FetchComplete();
+  // The host keeps its own defaults; ours stay in RemoteConfigManager.
+  static void SetDefaults(const std::map<std::string, int>& defaults);
 
-    static bool IsInitialized() { return RemoteConfigLink::Instance().IsInitialized; }
-    static ActionEvent& OnValueUpdate() { return RemoteConfigLink::Instance().OnValueUpdate; }
-    static ActionEvent& OnInitialize() { return RemoteConfigLink::Instance().OnInitialize; }
+  static bool IsInitialized() { return RemoteConfigLink::Instance().IsInitialized; }
+  static ActionEvent& OnValueUpdate() { return RemoteConfigLink::Instance().OnValueUpdate; }
+  static ActionEvent& OnInitialize() { return RemoteConfigLink::Instance().OnInitialize; }
 };
 
-} // namespace tenfold
+}  // namespace tenfold

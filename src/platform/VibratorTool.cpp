@@ -10,28 +10,30 @@ VibratorTool::VibratorTool()
     : _scheduler(&Scheduler::Instance()),
       _storedState(kStateKey, 1),
       _vibatorState(_storedState.Value() == 1) {
-    _scheduler->AddUpdator(MAKE_CALLBACK(this, &VibratorTool::Update));
+  _scheduler->AddUpdator(MAKE_CALLBACK(this, &VibratorTool::Update));
 }
 
-VibratorTool::~VibratorTool() { _scheduler->RemoveUpdator(MAKE_CALLBACK(this, &VibratorTool::Update)); }
+VibratorTool::~VibratorTool() {
+  _scheduler->RemoveUpdator(MAKE_CALLBACK(this, &VibratorTool::Update));
+}
 
 void VibratorTool::StartVibrator(int64_t time, int amplitude) {
-    (void)time;
-    (void)amplitude;
-    if (_vibatorState && _needVivrate == 0) _needVivrate = 2;
+  (void)time;
+  (void)amplitude;
+  if (_vibatorState && _needVivrate == 0) _needVivrate = 2;
 }
 
 void VibratorTool::SetVibatorState(bool on) {
-    _vibatorState = on;
-    _storedState.SetValue(on ? 1 : 0);
+  _vibatorState = on;
+  _storedState.SetValue(on ? 1 : 0);
 }
 
 void VibratorTool::Update() {
-    if (_needVivrate <= 0) return;
-    if (_needVivrate == 2) {
-        InlandSdkTools::Instance().Call("StartShock", {HostArg{kShockMilliseconds}, HostArg{kShockAmplitude}});
-    }
-    --_needVivrate;
+  if (_needVivrate <= 0) return;
+  if (_needVivrate == 2) {
+    InlandSdkTools::Instance().Call("StartShock", {HostArg{kShockMilliseconds}, HostArg{kShockAmplitude}});
+  }
+  --_needVivrate;
 }
 
-} // namespace tenfold
+}  // namespace tenfold

@@ -19,27 +19,27 @@ namespace tenfold {
 class Scheduler;
 
 class VibratorTool : public MonoSingleton<VibratorTool> {
-public:
-    inline static constexpr const char* kStateKey = "key_VibatorState";
-    inline static constexpr int64_t kShockMilliseconds = 50;
-    inline static constexpr int kShockAmplitude = 6;
+ public:
+  inline static constexpr const char* kStateKey = "key_VibatorState";
+  inline static constexpr int64_t kShockMilliseconds = 50;
+  inline static constexpr int kShockAmplitude = 6;
 
-    VibratorTool();
-    ~VibratorTool() override;
+  VibratorTool();
+  ~VibratorTool() override;
 
-    // The arguments are accepted for the callers' sake; every shock is the same.
-    void StartVibrator(int64_t time = kShockMilliseconds, int amplitude = kShockAmplitude);
-    void SetVibatorState(bool on);
-    bool GetVibatorState() const { return _vibatorState; }
+  // The arguments are accepted for the callers' sake; every shock is the same.
+  void StartVibrator(int64_t time = kShockMilliseconds, int amplitude = kShockAmplitude);
+  void SetVibatorState(bool on);
+  bool GetVibatorState() const { return _vibatorState; }
 
-    // The per-frame step (the Scheduler calls it).
-    void Update();
+  // The per-frame step (the Scheduler calls it).
+  void Update();
 
-private:
-    Scheduler* _scheduler;  // created before the tool, so it outlives it
-    PrefsInt _storedState;
-    bool _vibatorState;
-    int _needVivrate = 0;
+ private:
+  Scheduler* _scheduler;  // created before the tool, so it outlives it
+  PrefsInt _storedState;
+  bool _vibatorState;
+  int _needVivrate = 0;
 };
 
-} // namespace tenfold
+}  // namespace tenfold

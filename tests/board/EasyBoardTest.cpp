@@ -9,131 +9,132 @@ namespace {
 using EasyBoardTest = BoardTest<Map_Easy>;
 
 struct JudgeCase {
-    const char* name;
-    int a, b;
-    bool classic;
-    bool easy;
+  const char* name;
+  int a, b;
+  bool classic;
+  bool easy;
 };
 
 TEST_F(EasyBoardTest, DigitRulesOfBothBoards) {
-    const std::vector<JudgeCase> cases = {
-        {"equal", 3, 3, true, true},       {"equal above ten", 7, 7, true, true},
-        {"sum of ten", 4, 6, true, true},  {"partial sum", 3, 4, false, true},
-        {"sum nine", 1, 8, false, true},   {"over ten", 6, 7, false, false},
-        {"nine and two", 9, 2, false, false},
-    };
-    Map_Classic classic;
-    classic.Awake();
-    MapCmdManager::Instance().CurMap = &classic;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string text = std::to_string(c.a) + "," + std::to_string(c.b);
-        classic.Init(Parse(text), false);
-        EXPECT_EQ(classic.Judge(classic.NodeList[0], classic.NodeList[1]), c.classic);
-        board->Init(Parse(text), false);
-        EXPECT_EQ(board->Judge(At(0), At(1)), c.easy);
-    }
-    MapCmdManager::Instance().CurMap = board.get();
+  const std::vector<JudgeCase> cases = {
+      {"equal", 3, 3, true, true},          {"equal above ten", 7, 7, true, true},
+      {"sum of ten", 4, 6, true, true},     {"partial sum", 3, 4, false, true},
+      {"sum nine", 1, 8, false, true},      {"over ten", 6, 7, false, false},
+      {"nine and two", 9, 2, false, false},
+  };
+  Map_Classic classic;
+  classic.Awake();
+  MapCmdManager::Instance().CurMap = &classic;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = std::to_string(c.a) + "," + std::to_string(c.b);
+    classic.Init(Parse(text), false);
+    EXPECT_EQ(classic.Judge(classic.NodeList[0], classic.NodeList[1]), c.classic);
+    board->Init(Parse(text), false);
+    EXPECT_EQ(board->Judge(At(0), At(1)), c.easy);
+  }
+  MapCmdManager::Instance().CurMap = board.get();
 }
 
 TEST_F(EasyBoardTest, PartialSumMovesIntoTheSecondCell) {
-    Load("3,4,1,1,1,1,1,1,1");
-    board->Merge(At(0), At(1));
-    EXPECT_EQ(Text(*board), "-3,7,1,1,1,1,1,1,1");
-    EXPECT_EQ(board->GetMapSaver().CurScore(), 0);
-    EXPECT_EQ(board->GetMapSaver().Statistic().TotalMerge.Value(), 1);
-    board->Undo();
-    EXPECT_EQ(Text(*board), "3,4,1,1,1,1,1,1,1");
-    EXPECT_EQ(board->GetMapSaver().Statistic().TotalMerge.Value(), 0);
+  Load("3,4,1,1,1,1,1,1,1");
+  board->Merge(At(0), At(1));
+  EXPECT_EQ(Text(*board), "-3,7,1,1,1,1,1,1,1");
+  EXPECT_EQ(board->GetMapSaver().CurScore(), 0);
+  EXPECT_EQ(board->GetMapSaver().Statistic().TotalMerge.Value(), 1);
+  board->Undo();
+  EXPECT_EQ(Text(*board), "3,4,1,1,1,1,1,1,1");
+  EXPECT_EQ(board->GetMapSaver().Statistic().TotalMerge.Value(), 0);
 }
 
 TEST_F(EasyBoardTest, MatchingDigitsAreClearedBoth) {
-    Load("6,6,1,1,1,1,1,1,1");
-    board->Merge(At(0), At(1));
-    EXPECT_EQ(Text(*board), "-6,-6,1,1,1,1,1,1,1");
-    EXPECT_EQ(board->GetMapSaver().CurScore(), 16);
+  Load("6,6,1,1,1,1,1,1,1");
+  board->Merge(At(0), At(1));
+  EXPECT_EQ(Text(*board), "-6,-6,1,1,1,1,1,1,1");
+  EXPECT_EQ(board->GetMapSaver().CurScore(), 16);
 }
 
 TEST_F(EasyBoardTest, PartialSumEarnsOnlyTheRowBonus) {
-    Load("-1,-1,-1,-1,-1,-1,-1,-1,3, 4,1,1");
-    FakeCellView first(8), second(9);
-    first.InitItem(At(8));
-    second.InitItem(At(9));
-    board->Merge(At(8), At(9));
-    EXPECT_EQ(Text(*board), "7,1,1");
-    EXPECT_EQ(board->GetMapSaver().CurScore(), 80);
-    ASSERT_EQ(messages.flyScores.size(), 1u);
-    EXPECT_EQ(messages.flyScores[0].first, &first);
-    EXPECT_TRUE(seams.Called("Fly 3 v8 v9"));
-    board->Undo();
-    EXPECT_EQ(Text(*board), "-1,-1,-1,-1,-1,-1,-1,-1,3,4,1,1");
-    EXPECT_EQ(board->GetMapSaver().CurScore(), 0);
+  Load("-1,-1,-1,-1,-1,-1,-1,-1,3, 4,1,1");
+  FakeCellView first(8), second(9);
+  first.InitItem(At(8));
+  second.InitItem(At(9));
+  board->Merge(At(8), At(9));
+  EXPECT_EQ(Text(*board), "7,1,1");
+  EXPECT_EQ(board->GetMapSaver().CurScore(), 80);
+  ASSERT_EQ(messages.flyScores.size(), 1u);
+  EXPECT_EQ(messages.flyScores[0].first, &first);
+  EXPECT_TRUE(seams.Called("Fly 3 v8 v9"));
+  board->Undo();
+  EXPECT_EQ(Text(*board), "-1,-1,-1,-1,-1,-1,-1,-1,3,4,1,1");
+  EXPECT_EQ(board->GetMapSaver().CurScore(), 0);
 }
 
-TEST_F(EasyBoardTest, DigitChangesWhenTheFlightLands) {
+// A partial-sum merge of the first two cells, both shown, whose digit is
+// still on its way to the second cell.
+class EasyFlightTest : public EasyBoardTest {
+ protected:
+  void MergeWithHeldFlight() {
     Load("3,4,1,1,1,1,1,1,1");
-    FakeCellView first(0), second(1);
     first.InitItem(At(0));
     second.InitItem(At(1));
     seams.holdFlights = true;
     board->Merge(At(0), At(1));
-    EXPECT_EQ(Text(*board), "-3,4,1,1,1,1,1,1,1");
-    board->Update();
-    seams.CompleteFlights();
-    EXPECT_EQ(Text(*board), "-3,7,1,1,1,1,1,1,1");
-    EXPECT_TRUE(seams.Called("XiaoChu v1 0.0"));
-    EXPECT_TRUE(board->IsSavePending());
+  }
+
+  FakeCellView first{0};
+  FakeCellView second{1};
+};
+
+TEST_F(EasyFlightTest, DigitChangesWhenTheFlightLands) {
+  MergeWithHeldFlight();
+  EXPECT_EQ(Text(*board), "-3,4,1,1,1,1,1,1,1");
+  board->Update();
+  seams.CompleteFlights();
+  EXPECT_EQ(Text(*board), "-3,7,1,1,1,1,1,1,1");
+  EXPECT_TRUE(seams.Called("XiaoChu v1 0.0"));
+  EXPECT_TRUE(board->IsSavePending());
 }
 
-TEST_F(EasyBoardTest, UndoDuringTheFlightFinishesItFirst) {
-    Load("3,4,1,1,1,1,1,1,1");
-    FakeCellView first(0), second(1);
-    first.InitItem(At(0));
-    second.InitItem(At(1));
-    seams.holdFlights = true;
-    board->Merge(At(0), At(1));
-    const auto flight = seams.flights.at(0);
-    board->Undo();
-    EXPECT_FALSE(flight->IsRunning());
-    EXPECT_EQ(Text(*board), "3,4,1,1,1,1,1,1,1");
-    EXPECT_EQ(second.numbers, (std::vector<int>{7, 4}));
+TEST_F(EasyFlightTest, UndoDuringTheFlightFinishesItFirst) {
+  MergeWithHeldFlight();
+  const auto flight = seams.flights.at(0);
+  board->Undo();
+  EXPECT_FALSE(flight->IsRunning());
+  EXPECT_EQ(Text(*board), "3,4,1,1,1,1,1,1,1");
+  EXPECT_EQ(second.numbers, (std::vector<int>{7, 4}));
 }
 
-TEST_F(EasyBoardTest, AFlightOutlivingItsGameTouchesNothing) {
-    Load("3,4,1,1,1,1,1,1,1");
-    FakeCellView first(0), second(1);
-    first.InitItem(At(0));
-    second.InitItem(At(1));
-    seams.holdFlights = true;
-    board->Merge(At(0), At(1));
-    board->Update();
-    Cmds().Clear();  // a new game started while the digit was still flying
-    seams.CompleteFlights();
-    EXPECT_EQ(At(1)->Number, 4);
-    EXPECT_FALSE(board->IsSavePending());
+TEST_F(EasyFlightTest, AFlightOutlivingItsGameTouchesNothing) {
+  MergeWithHeldFlight();
+  board->Update();
+  Cmds().Clear();  // a new game started while the digit was still flying
+  seams.CompleteFlights();
+  EXPECT_EQ(At(1)->Number, 4);
+  EXPECT_FALSE(board->IsSavePending());
 }
 
 TEST_F(EasyBoardTest, TipPrefersAPairThenShowsAPartialSumWithoutConsumingIt) {
-    Load("5,9,9,9,9,9,9,9,4, 6,8,8,8,8,8,8,8,8");
-    FakeGrid grid;
-    board->imgParent = &grid;
-    board->LevelStart();
-    // Cell 0 (5) and 9 (6) are not a pair; 9 and the 9s are; the first cell in
-    // order belonging to a pair is 1.
-    EXPECT_TRUE(board->ShowTip());
-    EXPECT_EQ(board->TipList, (NodeList_t{At(1), At(2)}));
+  Load("5,9,9,9,9,9,9,9,4, 6,8,8,8,8,8,8,8,8");
+  FakeGrid grid;
+  board->imgParent = &grid;
+  board->LevelStart();
+  // Cell 0 (5) and 9 (6) are not a pair; 9 and the 9s are; the first cell in
+  // order belonging to a pair is 1.
+  EXPECT_TRUE(board->ShowTip());
+  EXPECT_EQ(board->TipList, (NodeList_t{At(1), At(2)}));
 
-    Load("1,7,1,7,1,7,1,2,3");
-    EXPECT_FALSE(board->ShowTip());
-    EXPECT_EQ(board->TipList, (NodeList_t{At(0), At(1)}));
-    EXPECT_TRUE(At(0)->IsTip);
-    EXPECT_TRUE(At(1)->IsTip);
-    EXPECT_EQ(grid.sightIndex, 0);
-    EXPECT_TRUE(seams.hints.empty());
+  Load("1,7,1,7,1,7,1,2,3");
+  EXPECT_FALSE(board->ShowTip());
+  EXPECT_EQ(board->TipList, (NodeList_t{At(0), At(1)}));
+  EXPECT_TRUE(At(0)->IsTip);
+  EXPECT_TRUE(At(1)->IsTip);
+  EXPECT_EQ(grid.sightIndex, 0);
+  EXPECT_TRUE(seams.hints.empty());
 
-    Load("9,8,9,8,9,8,9,8,7");
-    EXPECT_FALSE(board->ShowTip());
-    EXPECT_EQ(seams.hints, std::vector<int>{4100});
+  Load("9,8,9,8,9,8,9,8,7");
+  EXPECT_FALSE(board->ShowTip());
+  EXPECT_EQ(seams.hints, std::vector<int>{4100});
 }
 
 }  // namespace

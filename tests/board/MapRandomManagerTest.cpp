@@ -13,112 +13,114 @@ namespace tenfold {
 namespace {
 
 class FakeRemoteConfig final : public IRemoteConfigManager {
-public:
-    int GetValueInt(const std::string& key) const override { return key == "Difficulty_controller" ? difficulty : 0; }
-    int difficulty = 0;
+ public:
+  int GetValueInt(const std::string& key) const override {
+    return key == "Difficulty_controller" ? difficulty : 0;
+  }
+  int difficulty = 0;
 };
 
 class MapRandomManagerTest : public ::testing::Test {
-protected:
-    MapRandomManagerTest() { BoardSeams::Get().SetRemoteConfig(&remote); }
-    ~MapRandomManagerTest() override { BoardSeams::Get().SetRemoteConfig(nullptr); }
+ protected:
+  MapRandomManagerTest() { BoardSeams::Get().SetRemoteConfig(&remote); }
+  ~MapRandomManagerTest() override { BoardSeams::Get().SetRemoteConfig(nullptr); }
 
-    TestContext t;
-    FakeRemoteConfig remote;
+  TestContext t;
+  FakeRemoteConfig remote;
 };
 
 TEST_F(MapRandomManagerTest, SettingOffGivesAPlainDrawAndKeepsTheCounters) {
-    t.store.SetInt("_continuousResult", -3);
-    auto& manager = MapRandomManager::Instance();
-    for (int i = 0; i < 5; ++i) {
-        const auto& digits = manager.GetRamdomMap();
-        EXPECT_EQ(manager.LastTarget(), -1);
-        ASSERT_EQ(digits.size(), 27u);
-        std::array<int, 10> count{};
-        for (int d : digits) {
-            ASSERT_GE(d, 1);
-            ASSERT_LE(d, 9);
-            ++count[d];
-        }
-        for (int d = 1; d <= 9; ++d) EXPECT_LE(count[d], 8);
-        EXPECT_TRUE(MapRandomHandler::DealingIndex().empty());
+  t.store.SetInt("_continuousResult", -3);
+  auto& manager = MapRandomManager::Instance();
+  for (int i = 0; i < 5; ++i) {
+    const auto& digits = manager.GetRamdomMap();
+    EXPECT_EQ(manager.LastTarget(), -1);
+    ASSERT_EQ(digits.size(), 27u);
+    std::array<int, 10> count{};
+    for (int d : digits) {
+      ASSERT_GE(d, 1);
+      ASSERT_LE(d, 9);
+      ++count[d];
     }
-    EXPECT_FALSE(t.store.HasKey("_startGameCount"));
-    EXPECT_EQ(t.store.GetInt("_continuousResult"), -3);
+    for (int d = 1; d <= 9; ++d) EXPECT_LE(count[d], 8);
+    EXPECT_TRUE(MapRandomHandler::DealingIndex().empty());
+  }
+  EXPECT_FALSE(t.store.HasKey("_startGameCount"));
+  EXPECT_EQ(t.store.GetInt("_continuousResult"), -3);
 }
 
 TEST_F(MapRandomManagerTest, FirstThreeGeneratedStartsTargetSevenWhateverTheResults) {
-    remote.difficulty = 1;
-    auto& manager = MapRandomManager::Instance();
-    for (int start = 1; start <= 3; ++start) {
-        manager.GetRamdomMap();
-        EXPECT_EQ(manager.LastTarget(), 7) << start;
-        EXPECT_EQ(MapRandomHandler::FixedMergeCount, 7);
-        EXPECT_EQ(t.store.GetInt("_startGameCount"), start);
-        manager.GameWin();
-        manager.GameWin();
-    }
-    EXPECT_EQ(t.store.GetInt("_continuousResult"), 12);
-    manager.GetRamdomMap();  // fourth start: the balance decides (12 - 1)
-    EXPECT_EQ(manager.LastTarget(), 4);
-    EXPECT_EQ(manager.ContinuousResult(), 11);
+  remote.difficulty = 1;
+  auto& manager = MapRandomManager::Instance();
+  for (int start = 1; start <= 3; ++start) {
+    manager.GetRamdomMap();
+    EXPECT_EQ(manager.LastTarget(), 7) << start;
+    EXPECT_EQ(MapRandomHandler::FixedMergeCount, 7);
+    EXPECT_EQ(t.store.GetInt("_startGameCount"), start);
+    manager.GameWin();
+    manager.GameWin();
+  }
+  EXPECT_EQ(t.store.GetInt("_continuousResult"), 12);
+  manager.GetRamdomMap();  // fourth start: the balance decides (12 - 1)
+  EXPECT_EQ(manager.LastTarget(), 4);
+  EXPECT_EQ(manager.ContinuousResult(), 11);
 }
 
 TEST_F(MapRandomManagerTest, BalanceChoosesTheTargetAfterTheFirstStarts) {
-    remote.difficulty = 1;
-    struct Case {
-        int storedBalance;
-        int balanceAfterStart;
-        int target;
-    };
-    const Case cases[] = {{4, 3, 4}, {3, 2, 5}, {-1, -2, 5}, {-2, -3, 7}, {-3, -4, 7}, {0, -1, 5}};
-    for (const auto& c : cases) {
-        TestContext fresh;
-        BoardSeams::Get().SetRemoteConfig(&remote);
-        fresh.store.SetInt("_startGameCount", 3);
-        fresh.store.SetInt("_continuousResult", c.storedBalance);
-        auto& manager = MapRandomManager::Instance();
-        manager.GetRamdomMap();
-        EXPECT_EQ(manager.LastTarget(), c.target) << c.storedBalance;
-        EXPECT_EQ(fresh.store.GetInt("_continuousResult"), c.balanceAfterStart) << c.storedBalance;
-        EXPECT_EQ(fresh.store.GetInt("_startGameCount"), 4);
-    }
+  remote.difficulty = 1;
+  struct Case {
+    int storedBalance;
+    int balanceAfterStart;
+    int target;
+  };
+  const Case cases[] = {{4, 3, 4}, {3, 2, 5}, {-1, -2, 5}, {-2, -3, 7}, {-3, -4, 7}, {0, -1, 5}};
+  for (const auto& c : cases) {
+    TestContext fresh;
+    BoardSeams::Get().SetRemoteConfig(&remote);
+    fresh.store.SetInt("_startGameCount", 3);
+    fresh.store.SetInt("_continuousResult", c.storedBalance);
+    auto& manager = MapRandomManager::Instance();
+    manager.GetRamdomMap();
+    EXPECT_EQ(manager.LastTarget(), c.target) << c.storedBalance;
+    EXPECT_EQ(fresh.store.GetInt("_continuousResult"), c.balanceAfterStart) << c.storedBalance;
+    EXPECT_EQ(fresh.store.GetInt("_startGameCount"), 4);
+  }
 }
 
 TEST_F(MapRandomManagerTest, WinClearsADebtBeforeAddingTwo) {
-    t.store.SetInt("_startGameCount", 3);
-    t.store.SetInt("_continuousResult", -3);
-    remote.difficulty = 1;
-    auto& manager = MapRandomManager::Instance();
-    manager.GetRamdomMap();
-    EXPECT_EQ(manager.ContinuousResult(), -4);
-    EXPECT_EQ(manager.LastTarget(), 7);
-    manager.GameWin();
-    EXPECT_EQ(manager.ContinuousResult(), 2);
-    manager.GameWin();
-    EXPECT_EQ(manager.ContinuousResult(), 4);
-    EXPECT_EQ(t.store.GetInt("_continuousResult"), 4);
+  t.store.SetInt("_startGameCount", 3);
+  t.store.SetInt("_continuousResult", -3);
+  remote.difficulty = 1;
+  auto& manager = MapRandomManager::Instance();
+  manager.GetRamdomMap();
+  EXPECT_EQ(manager.ContinuousResult(), -4);
+  EXPECT_EQ(manager.LastTarget(), 7);
+  manager.GameWin();
+  EXPECT_EQ(manager.ContinuousResult(), 2);
+  manager.GameWin();
+  EXPECT_EQ(manager.ContinuousResult(), 4);
+  EXPECT_EQ(t.store.GetInt("_continuousResult"), 4);
 
-    // A win is recorded even while the setting is off; starts then cost nothing.
-    remote.difficulty = 0;
-    manager.GameWin();
-    manager.GetRamdomMap();
-    EXPECT_EQ(manager.ContinuousResult(), 6);
-    EXPECT_EQ(manager.StartGameCount(), 4);
+  // A win is recorded even while the setting is off; starts then cost nothing.
+  remote.difficulty = 0;
+  manager.GameWin();
+  manager.GetRamdomMap();
+  EXPECT_EQ(manager.ContinuousResult(), 6);
+  EXPECT_EQ(manager.StartGameCount(), 4);
 }
 
 TEST_F(MapRandomManagerTest, CountersPersistAcrossRuns) {
-    remote.difficulty = 1;
-    MapRandomManager::Instance().GetRamdomMap();
-    MapRandomManager::Instance().GameWin();
-    {
-        TestContext nextRun;
-        nextRun.store.SetInt("_startGameCount", t.store.GetInt("_startGameCount"));
-        nextRun.store.SetInt("_continuousResult", t.store.GetInt("_continuousResult"));
-        auto& manager = MapRandomManager::Instance();
-        EXPECT_EQ(manager.StartGameCount(), 1);
-        EXPECT_EQ(manager.ContinuousResult(), 2);
-    }
+  remote.difficulty = 1;
+  MapRandomManager::Instance().GetRamdomMap();
+  MapRandomManager::Instance().GameWin();
+  {
+    TestContext nextRun;
+    nextRun.store.SetInt("_startGameCount", t.store.GetInt("_startGameCount"));
+    nextRun.store.SetInt("_continuousResult", t.store.GetInt("_continuousResult"));
+    auto& manager = MapRandomManager::Instance();
+    EXPECT_EQ(manager.StartGameCount(), 1);
+    EXPECT_EQ(manager.ContinuousResult(), 2);
+  }
 }
 
 }  // namespace

@@ -10,136 +10,136 @@ namespace {
 using MergeTest = BoardTest<Map_Classic>;
 
 struct MergeCase {
-    const char* name;
-    const char* board;
-    int first, second;
-    int score;
-    const char* after;
-    int commands;  // on the stack after the move
+  const char* name;
+  const char* board;
+  int first, second;
+  int score;
+  const char* after;
+  int commands;  // on the stack after the move
 };
 
 // Cells in the top five rows are worth 8 on the classic board.
 TEST_F(MergeTest, ScoresRemovesRowsAndUndoesExactly) {
-    const std::vector<MergeCase> cases = {
-        {"sum of ten counts double", "4,6,1,2,3,1,2,3,1", 0, 1, 32, "-4,-6,1,2,3,1,2,3,1", 1},
-        {"equal digits count once", "3,3,1,2,4,1,2,4,1", 0, 1, 16, "-3,-3,1,2,4,1,2,4,1", 1},
-        {"two fives count double", "5,5,1,2,4,1,2,4,1", 0, 1, 32, "-5,-5,1,2,4,1,2,4,1", 1},
-        {"column pair", "1,2,3,4,5,6,7,8,9, 2,4,3,6,7,8,9,1,2, 3,4,6,7,8,9,1,2,3", 2, 11, 16,
-         "1,2,-3,4,5,6,7,8,9, 2,4,-3,6,7,8,9,1,2, 3,4,6,7,8,9,1,2,3", 1},
-        {"wrap-around pair", "4,-1,-2,1,2,-1,1,2,1, 2,1,2,1,-3,-1,-1,-1,6", 0, 17, 32,
-         "-4,-1,-2,1,2,-1,1,2,1, 2,1,2,1,-3,-1,-1,-1,-6", 1},
-        {"the second cell empties its row", "-1,-2,-3,-4,-5,-6,-7,3,3, 1,2,4", 7, 8, 16 + 80, "1,2,4", 2},
-        {"the first cell empties its row", "-1,-2,-3,-4,-5,-6,-7,-8,4, 6,1,2", 8, 9, 32 + 80, "-6,1,2", 2},
-        {"each cell empties a row", "-1,-2,-3,-4,-5,-6,-7,-8,4, 6,-1,-1,-1,-1,-1,-1,-1,-1, 1,2", 8, 9,
-         32 + 80 + 80, "1,2", 3},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Load(c.board);
-        const int scoreBefore = board->GetMapSaver().CurScore();
-        const int userBefore = seams.userScore;
-        ASSERT_TRUE(board->Judge(At(c.first), At(c.second)));
-        board->Merge(At(c.first), At(c.second));
+  const std::vector<MergeCase> cases = {
+      {"sum of ten counts double", "4,6,1,2,3,1,2,3,1", 0, 1, 32, "-4,-6,1,2,3,1,2,3,1", 1},
+      {"equal digits count once", "3,3,1,2,4,1,2,4,1", 0, 1, 16, "-3,-3,1,2,4,1,2,4,1", 1},
+      {"two fives count double", "5,5,1,2,4,1,2,4,1", 0, 1, 32, "-5,-5,1,2,4,1,2,4,1", 1},
+      {"column pair", "1,2,3,4,5,6,7,8,9, 2,4,3,6,7,8,9,1,2, 3,4,6,7,8,9,1,2,3", 2, 11, 16,
+       "1,2,-3,4,5,6,7,8,9, 2,4,-3,6,7,8,9,1,2, 3,4,6,7,8,9,1,2,3", 1},
+      {"wrap-around pair", "4,-1,-2,1,2,-1,1,2,1, 2,1,2,1,-3,-1,-1,-1,6", 0, 17, 32,
+       "-4,-1,-2,1,2,-1,1,2,1, 2,1,2,1,-3,-1,-1,-1,-6", 1},
+      {"the second cell empties its row", "-1,-2,-3,-4,-5,-6,-7,3,3, 1,2,4", 7, 8, 16 + 80, "1,2,4", 2},
+      {"the first cell empties its row", "-1,-2,-3,-4,-5,-6,-7,-8,4, 6,1,2", 8, 9, 32 + 80, "-6,1,2", 2},
+      {"each cell empties a row", "-1,-2,-3,-4,-5,-6,-7,-8,4, 6,-1,-1,-1,-1,-1,-1,-1,-1, 1,2", 8, 9,
+       32 + 80 + 80, "1,2", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(c.board);
+    const int scoreBefore = board->GetMapSaver().CurScore();
+    const int userBefore = seams.userScore;
+    ASSERT_TRUE(board->Judge(At(c.first), At(c.second)));
+    board->Merge(At(c.first), At(c.second));
 
-        EXPECT_EQ(Text(*board), Squeeze(c.after));
-        EXPECT_TRUE(Consistent(*board));
-        EXPECT_EQ(board->GetMapSaver().CurScore() - scoreBefore, c.score);
-        EXPECT_EQ(seams.userScore - userBefore, c.score);
-        EXPECT_EQ(Cmds().Count(), c.commands);
+    EXPECT_EQ(Text(*board), Squeeze(c.after));
+    EXPECT_TRUE(Consistent(*board));
+    EXPECT_EQ(board->GetMapSaver().CurScore() - scoreBefore, c.score);
+    EXPECT_EQ(seams.userScore - userBefore, c.score);
+    EXPECT_EQ(Cmds().Count(), c.commands);
 
-        board->Undo();
-        EXPECT_EQ(Text(*board), Squeeze(c.board));
-        EXPECT_TRUE(Consistent(*board));
-        EXPECT_EQ(board->GetMapSaver().CurScore(), scoreBefore);
-        EXPECT_EQ(seams.userScore, userBefore);
-        EXPECT_EQ(Cmds().Count(), 0);
-    }
+    board->Undo();
+    EXPECT_EQ(Text(*board), Squeeze(c.board));
+    EXPECT_TRUE(Consistent(*board));
+    EXPECT_EQ(board->GetMapSaver().CurScore(), scoreBefore);
+    EXPECT_EQ(seams.userScore, userBefore);
+    EXPECT_EQ(Cmds().Count(), 0);
+  }
 }
 
 TEST_F(MergeTest, PairEmptyingTwoRowsStacksTwoAutomaticRowCommands) {
-    Load("-1,-2,-3,-4,-5,-6,-7,-8,4, 6,-1,-1,-1,-1,-1,-1,-1,-1, 1,2");
-    board->Merge(At(8), At(9));
-    ASSERT_EQ(Cmds().Count(), 3);
-    const auto* top = dynamic_cast<const CmdDeleteLine*>(Cmds().Top());
-    ASSERT_NE(top, nullptr);
-    EXPECT_FALSE(top->IsManual);
-    EXPECT_EQ(top->StartIndex(), 0);
-    EXPECT_EQ(board->GetMapSaver().Statistic().TotalDelLine.Value(), 2);
+  Load("-1,-2,-3,-4,-5,-6,-7,-8,4, 6,-1,-1,-1,-1,-1,-1,-1,-1, 1,2");
+  board->Merge(At(8), At(9));
+  ASSERT_EQ(Cmds().Count(), 3);
+  const auto* top = dynamic_cast<const CmdDeleteLine*>(Cmds().Top());
+  ASSERT_NE(top, nullptr);
+  EXPECT_FALSE(top->IsManual);
+  EXPECT_EQ(top->StartIndex(), 0);
+  EXPECT_EQ(board->GetMapSaver().Statistic().TotalDelLine.Value(), 2);
 
-    messages.canUndo.clear();
-    board->Undo();
-    EXPECT_EQ(messages.canUndo, std::vector<bool>{false});
-    EXPECT_EQ(board->GetMapSaver().Statistic().TotalDelLine.Value(), 0);
-    EXPECT_EQ(board->GetMapSaver().Statistic().TotalMerge.Value(), 0);
+  messages.canUndo.clear();
+  board->Undo();
+  EXPECT_EQ(messages.canUndo, std::vector<bool>{false});
+  EXPECT_EQ(board->GetMapSaver().Statistic().TotalDelLine.Value(), 0);
+  EXPECT_EQ(board->GetMapSaver().Statistic().TotalMerge.Value(), 0);
 }
 
 TEST_F(MergeTest, RemovedRowMovesTheCellsBelowUpAndTellsTheirViews) {
-    Load("-1,-2,-3,-4,-5,-6,-7,3,3, 1,2,4");
-    FakeCellView below(11);
-    below.InitItem(At(11));
-    board->Merge(At(7), At(8));
-    EXPECT_EQ(At(2), below.cell);
-    EXPECT_EQ(below.cell->Index, NodeIndex(0, 2));
-    EXPECT_EQ(below.indexChanges, 1);
-    // The rows' points follow the new rows: all still in the top band.
-    EXPECT_EQ(below.cell->Score, 8);
+  Load("-1,-2,-3,-4,-5,-6,-7,3,3, 1,2,4");
+  FakeCellView below(11);
+  below.InitItem(At(11));
+  board->Merge(At(7), At(8));
+  EXPECT_EQ(At(2), below.cell);
+  EXPECT_EQ(below.cell->Index, NodeIndex(0, 2));
+  EXPECT_EQ(below.indexChanges, 1);
+  // The rows' points follow the new rows: all still in the top band.
+  EXPECT_EQ(below.cell->Score, 8);
 }
 
 TEST_F(MergeTest, UndoTakesBackOnlyDownToTheLastManualCommand) {
-    Load("3,3,1,2,4,1,2,4,1, 1,2,4");
-    board->Merge(At(0), At(1));
-    board->Merge(At(2), At(9));
-    EXPECT_EQ(Cmds().Count(), 2);
-    board->Undo();
-    EXPECT_EQ(Text(*board), "-3,-3,1,2,4,1,2,4,1,1,2,4");
-    messages.canUndo.clear();
-    board->Undo();
-    EXPECT_EQ(Text(*board), "3,3,1,2,4,1,2,4,1,1,2,4");
-    // An undo on the empty stack changes nothing and says so.
-    board->Undo();
-    EXPECT_EQ(messages.canUndo, (std::vector<bool>{false, false}));
-    EXPECT_EQ(Text(*board), "3,3,1,2,4,1,2,4,1,1,2,4");
+  Load("3,3,1,2,4,1,2,4,1, 1,2,4");
+  board->Merge(At(0), At(1));
+  board->Merge(At(2), At(9));
+  EXPECT_EQ(Cmds().Count(), 2);
+  board->Undo();
+  EXPECT_EQ(Text(*board), "-3,-3,1,2,4,1,2,4,1,1,2,4");
+  messages.canUndo.clear();
+  board->Undo();
+  EXPECT_EQ(Text(*board), "3,3,1,2,4,1,2,4,1,1,2,4");
+  // An undo on the empty stack changes nothing and says so.
+  board->Undo();
+  EXPECT_EQ(messages.canUndo, (std::vector<bool>{false, false}));
+  EXPECT_EQ(Text(*board), "3,3,1,2,4,1,2,4,1,1,2,4");
 }
 
 TEST_F(MergeTest, StackSignalsCanUndo) {
-    Load("3,3,1,2,4,1,2,4,1");
-    messages.canUndo.clear();
-    board->Merge(At(0), At(1));
-    Cmds().Clear();
-    EXPECT_EQ(messages.canUndo, (std::vector<bool>{true, false}));
+  Load("3,3,1,2,4,1,2,4,1");
+  messages.canUndo.clear();
+  board->Merge(At(0), At(1));
+  Cmds().Clear();
+  EXPECT_EQ(messages.canUndo, (std::vector<bool>{true, false}));
 }
 
 TEST_F(MergeTest, ClearingTheLastDigitsWinsASmallBoard) {
-    Load("-1,-2,-3,-4,-5,-6,-7,3,3");
-    seams.boardToEnd = board.get();
-    board->Merge(At(7), At(8));
-    EXPECT_EQ(seams.levelSuccess, 1);
-    EXPECT_TRUE(board->NodeList.empty());
+  Load("-1,-2,-3,-4,-5,-6,-7,3,3");
+  seams.boardToEnd = board.get();
+  board->Merge(At(7), At(8));
+  EXPECT_EQ(seams.levelSuccess, 1);
+  EXPECT_TRUE(board->NodeList.empty());
 }
 
 struct WinCase {
-    const char* name;
-    const char* board;
-    bool won;
+  const char* name;
+  const char* board;
+  bool won;
 };
 
 TEST_F(MergeTest, CheckLevelWinOnlyOnSmallBoardsWithoutActiveCells) {
-    std::string big;  // 28 cleared cells: too many to count as won
-    for (int i = 0; i < 28; ++i) big += "-1,";
-    const std::vector<WinCase> cases = {
-        {"empty board", "", true},
-        {"all cleared, 27 cells", "-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1",
-         true},
-        {"an active cell left", "-1,-1,2", false},
-        {"more than 27 cells", big.c_str(), false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Load(c.board);
-        seams.levelSuccess = 0;
-        board->CheckLevelWin();
-        EXPECT_EQ(seams.levelSuccess, c.won ? 1 : 0);
-    }
+  std::string big;  // 28 cleared cells: too many to count as won
+  for (int i = 0; i < 28; ++i) big += "-1,";
+  const std::vector<WinCase> cases = {
+      {"empty board", "", true},
+      {"all cleared, 27 cells",
+       "-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1", true},
+      {"an active cell left", "-1,-1,2", false},
+      {"more than 27 cells", big.c_str(), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(c.board);
+    seams.levelSuccess = 0;
+    board->CheckLevelWin();
+    EXPECT_EQ(seams.levelSuccess, c.won ? 1 : 0);
+  }
 }
 
 }  // namespace

@@ -15,32 +15,32 @@
 namespace tenfold::test {
 
 class FakeSurvivalGrid final : public ISurvivalGrid {
-public:
-    float Scale() const override { return scale; }
-    ICellView* SpawnItem(NumNode* cell, bool newOne) override {
-        views.push_back(std::make_unique<FakeCellView>(static_cast<int>(views.size())));
-        FakeCellView* view = views.back().get();
-        view->InitItem(cell);
-        ++live;
-        if (newOne) ++droppedIn;
-        return view;
+ public:
+  float Scale() const override { return scale; }
+  ICellView* SpawnItem(NumNode* cell, bool newOne) override {
+    views.push_back(std::make_unique<FakeCellView>(static_cast<int>(views.size())));
+    FakeCellView* view = views.back().get();
+    view->InitItem(cell);
+    ++live;
+    if (newOne) ++droppedIn;
+    return view;
+  }
+  void RecycleItem(ICellView* view) override {
+    view->Uninit();
+    --live;
+    ++recycled;
+  }
+  void RecycleAllItem() override {
+    for (auto& view : views) {
+      if (view->cell != nullptr) RecycleItem(view.get());
     }
-    void RecycleItem(ICellView* view) override {
-        view->Uninit();
-        --live;
-        ++recycled;
-    }
-    void RecycleAllItem() override {
-        for (auto& view : views) {
-            if (view->cell != nullptr) RecycleItem(view.get());
-        }
-    }
+  }
 
-    float scale = 1.f;
-    int live = 0;
-    int droppedIn = 0;
-    int recycled = 0;
-    std::vector<std::unique_ptr<FakeCellView>> views;
+  float scale = 1.f;
+  int live = 0;
+  int droppedIn = 0;
+  int recycled = 0;
+  std::vector<std::unique_ptr<FakeCellView>> views;
 };
 
 // Board values from a picture: rows[0] is the top row, rows.back() row 0.
@@ -52,22 +52,22 @@ std::vector<std::string> Picture(const Map_Survival& board);
 ::testing::AssertionResult SurvivalConsistent(const Map_Survival& board);
 
 class SurvivalTest : public BoardTest<Map_Survival> {
-protected:
-    SurvivalTest() { board->SurvivalGrid = &grid; }
-    ~SurvivalTest() override { board->SurvivalGrid = nullptr; }
+ protected:
+  SurvivalTest() { board->SurvivalGrid = &grid; }
+  ~SurvivalTest() override { board->SurvivalGrid = nullptr; }
 
-    void LoadPicture(const std::vector<std::string>& rows, bool reset = true) {
-        board->Init(FromPicture(rows), reset);
-        Cmds().Clear();
-    }
-    NumNode* Cell(int x, int y) { return board->NodeAt(x, y); }
-    // The per-frame step: the board writes itself if it changed.
-    std::string Saved() {
-        board->Update();
-        return board->GetMapSaver().CurNodeListText();
-    }
+  void LoadPicture(const std::vector<std::string>& rows, bool reset = true) {
+    board->Init(FromPicture(rows), reset);
+    Cmds().Clear();
+  }
+  NumNode* Cell(int x, int y) { return board->NodeAt(x, y); }
+  // The per-frame step: the board writes itself if it changed.
+  std::string Saved() {
+    board->Update();
+    return board->GetMapSaver().CurNodeListText();
+  }
 
-    FakeSurvivalGrid grid;
+  FakeSurvivalGrid grid;
 };
 
 }  // namespace tenfold::test

@@ -20,8 +20,8 @@ TEST(CommonFunctionTest, ConfigNullTexts) {
 
 TEST(CommonFunctionTest, GetTimerString) {
   const std::pair<int, const char*> cases[] = {
-      {0, "0:00:00"},     {59, "0:00:59"},     {60, "0:01:00"},   {3600, "1:00:00"},
-      {3725, "1:02:05"},  {86399, "23:59:59"}, {90061, "25:01:01"}, {-5, "0:00:00"},
+      {0, "0:00:00"},    {59, "0:00:59"},     {60, "0:01:00"},     {3600, "1:00:00"},
+      {3725, "1:02:05"}, {86399, "23:59:59"}, {90061, "25:01:01"}, {-5, "0:00:00"},
   };
   for (const auto& [seconds, text] : cases) EXPECT_EQ(CF::GetTimerString(seconds), text) << seconds;
 }

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "support/TestContext.h"
 #include "foundation/Enums.h"
+#include "support/TestContext.h"
 
 namespace tenfold::consttest {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "support/TestContext.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Singleton.h"
+#include "support/TestContext.h"
 
 namespace tenfold::ctxtest {
 
@@ -62,8 +62,8 @@ TEST(ContextTest, ManagersAreCreatedOnceAndDestroyedNewestFirst) {
     EXPECT_EQ(&Screens::Instance(), &s);
     EXPECT_EQ(Audio::FindInstance(), &Audio::Instance());
   }
-  EXPECT_EQ(g_journal, (std::vector<std::string>{"+Game", "+Audio", "+Screens", "-Screens",
-                                                 "-Audio", "-Game"}));
+  EXPECT_EQ(g_journal,
+            (std::vector<std::string>{"+Game", "+Audio", "+Screens", "-Screens", "-Audio", "-Game"}));
 }
 
 TEST(ContextTest, ContextsStackAndEachHasFreshManagers) {

@@ -13,7 +13,8 @@ namespace {
 TEST(MainBackKey, EmptyStackFlushesTheStoreThenAsksToExit) {
   TestContext t;
   std::vector<std::string> order;
-  Main::Instance().SetExitAction([&] { order.push_back("exit after " + std::to_string(t.store.SaveCount()) + " saves"); });
+  Main::Instance().SetExitAction(
+      [&] { order.push_back("exit after " + std::to_string(t.store.SaveCount()) + " saves"); });
   Main::Instance().OnBackKey();
   EXPECT_EQ(order, (std::vector<std::string>{"exit after 1 saves"}));
 }
@@ -40,7 +41,10 @@ TEST(MainBackKey, AnActionThatClosesItsOwnScreenPopsSafely) {
   TestContext t;
   Main& main = Main::Instance();
   int runs = 0;
-  main.AddKeyEscapeEvt([&] { ++runs; main.RemoveTopKeyEscapeEvt(); });
+  main.AddKeyEscapeEvt([&] {
+    ++runs;
+    main.RemoveTopKeyEscapeEvt();
+  });
   main.OnBackKey();
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(main.KeyEscapeCount(), 0u);

@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "support/TestContext.h"
 #include "engine/core/Log.h"
 #include "foundation/Enums.h"
+#include "support/TestContext.h"
 
 namespace tenfold::mctest {
 
@@ -148,8 +148,7 @@ TEST_F(MessageCenterTest, SendingFromInsideADeliveryDoesNotDeadlock) {
   MessageCenter::AddListener("M", MAKE_CALLBACK(&resender, &Resender::OnInt));
   MessageCenter::AddListener("OTHER", MAKE_CALLBACK(&a, &Receiver::OnNone));
   MessageCenter::SendMessage("M", 0);
-  EXPECT_EQ(journal, (std::vector<std::string>{"depth0", "depth1", "depth2", "a:none", "a:none",
-                                               "a:none"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"depth0", "depth1", "depth2", "a:none", "a:none", "a:none"}));
 }
 
 struct Thrower {

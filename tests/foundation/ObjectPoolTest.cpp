@@ -5,9 +5,9 @@
 #include <thread>
 #include <vector>
 
-#include "support/TestContext.h"
 #include "engine/core/Log.h"
 #include "foundation/PlainObjectPool.h"
+#include "support/TestContext.h"
 
 namespace tenfold::pooltest {
 
@@ -125,7 +125,11 @@ TEST_F(ObjectPoolTest, SpawnAndRecycleFromSeveralThreads) {
 TEST(PlainObjectPoolTest, ReleasingTheTopElementTwiceIsRefused) {
   int gets = 0;
   int releases = 0;
-  PlainObjectPool<Cell> pool([&](Cell&) { ++gets; }, [&](Cell& c) { ++releases; c.number = 0; });
+  PlainObjectPool<Cell> pool([&](Cell&) { ++gets; },
+                             [&](Cell& c) {
+                               ++releases;
+                               c.number = 0;
+                             });
   Cell* a = pool.Get();
   a->number = 4;
   Log::ScopedCapture log;

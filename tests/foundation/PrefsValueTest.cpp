@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/TestContext.h"
 #include "engine/core/Log.h"
+#include "support/TestContext.h"
 
 namespace tenfold::prefstest {
 
@@ -61,10 +61,8 @@ struct BoolCase {
 
 TEST_F(PrefsValueTest, BoolIsTrueOnlyForAStoredOne) {
   const BoolCase cases[] = {
-      {"missing, default true", false, 0, true, true},
-      {"missing, default false", false, 0, false, false},
-      {"stored 0, default true", true, 0, true, false},
-      {"stored 1, default false", true, 1, false, true},
+      {"missing, default true", false, 0, true, true},  {"missing, default false", false, 0, false, false},
+      {"stored 0, default true", true, 0, true, false}, {"stored 1, default false", true, 1, false, true},
       {"stored 2, default true", true, 2, true, false},
   };
   for (const BoolCase& c : cases) {
@@ -125,8 +123,8 @@ TEST_F(PrefsValueTest, DateTimeRoundTripsToTheSecondAfterARestart) {
 
 TEST_F(PrefsValueTest, UnparsableDateTimeGivesTheDefaultAndNamesTheKey) {
   const DateTime fallback = MakeDateTime(2000, 1, 1);
-  for (const char* bad : {"yesterday", "2023-02-30 10:00:00", "2023-01-01 24:00:00",
-                          "2023-01-01T10:00:00", ""}) {
+  for (const char* bad :
+       {"yesterday", "2023-02-30 10:00:00", "2023-01-01 24:00:00", "2023-01-01T10:00:00", ""}) {
     t.store.SetString("gift_time", bad);
     Log::ScopedCapture log;
     PrefsDateTime d("gift_time", fallback);

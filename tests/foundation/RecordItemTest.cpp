@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TestContext.h"
 #include "foundation/Enums.h"
+#include "support/TestContext.h"
 
 namespace tenfold::recordtest {
 

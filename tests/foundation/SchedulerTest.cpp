@@ -38,8 +38,11 @@ struct FrameCase {
 
 TEST_F(SchedulerTest, AddFrameDueAndLoopRules) {
   const std::vector<FrameCase> cases = {
-      {0, false, {1}},       {1, false, {1}},       {3, false, {3}},
-      {3, true, {3, 6, 9}},  {0, true, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {0, false, {1}},
+      {1, false, {1}},
+      {3, false, {3}},
+      {3, true, {3, 6, 9}},
+      {0, true, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
   };
   for (const FrameCase& c : cases) {
     TestContext fresh;
@@ -88,7 +91,7 @@ TEST_F(SchedulerTest, RemoveTimerRemovesTheOneAddedFirstWhateverItsPeriod) {
   EXPECT_EQ(scheduler.TimeEntryCount(), 2u);
   scheduler.RemoveTimer(p.Cb());
   for (int i = 0; i < 125; ++i) Frame();  // just past 2 s
-  ASSERT_EQ(p.calls.size(), 1u);           // only the 2 s timer is left
+  ASSERT_EQ(p.calls.size(), 1u);          // only the 2 s timer is left
   EXPECT_GE(p.calls[0], 120);
 }
 
@@ -143,7 +146,7 @@ struct Remover {
 TEST_F(SchedulerTest, EntryRemovedDuringTheWalkIsNotCalled) {
   Probe victim{&frame, {}};
   Remover remover{&scheduler, &victim};
-  scheduler.AddFrame(1, false, victim.Cb());                            // walked second
+  scheduler.AddFrame(1, false, victim.Cb());                              // walked second
   scheduler.AddFrame(1, false, MAKE_CALLBACK(&remover, &Remover::Fire));  // walked first
   Frame();
   EXPECT_TRUE(victim.calls.empty());

@@ -9,73 +9,73 @@ namespace tenfold {
 namespace {
 
 CommandLineResult Parse(std::vector<std::string_view> args) {
-    return ParseCommandLine(std::span<const std::string_view>(args), "1.2.3");
+  return ParseCommandLine(std::span<const std::string_view>(args), "1.2.3");
 }
 
 TEST(CommandLineTest, NoArgumentsRunWithDefaults) {
-    CommandLineResult r = Parse({});
-    EXPECT_FALSE(r.ShouldExit());
-    EXPECT_FALSE(r.options.dataDir);
-    EXPECT_FALSE(r.options.remoteConfig);
-    EXPECT_FALSE(r.options.script);
-    EXPECT_FALSE(r.options.headless);
-    EXPECT_FALSE(r.options.verbose);
-    EXPECT_TRUE(r.options.minLoading);
-    EXPECT_TRUE(r.out.empty());
-    EXPECT_TRUE(r.err.empty());
+  CommandLineResult r = Parse({});
+  EXPECT_FALSE(r.ShouldExit());
+  EXPECT_FALSE(r.options.dataDir);
+  EXPECT_FALSE(r.options.remoteConfig);
+  EXPECT_FALSE(r.options.script);
+  EXPECT_FALSE(r.options.headless);
+  EXPECT_FALSE(r.options.verbose);
+  EXPECT_TRUE(r.options.minLoading);
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_TRUE(r.err.empty());
 }
 
 TEST(CommandLineTest, EveryOptionTogether) {
-    CommandLineResult r = Parse({"--data-dir", "/tmp/d", "--remote-config", "rc.json", "--headless", "--script",
-                                 "s.jsonl", "--verbose", "--no-min-loading"});
-    ASSERT_FALSE(r.ShouldExit()) << r.err;
-    EXPECT_EQ(r.options.dataDir, std::filesystem::path("/tmp/d"));
-    EXPECT_EQ(r.options.remoteConfig, std::filesystem::path("rc.json"));
-    EXPECT_EQ(r.options.script, std::filesystem::path("s.jsonl"));
-    EXPECT_TRUE(r.options.headless);
-    EXPECT_TRUE(r.options.verbose);
-    EXPECT_FALSE(r.options.minLoading);
+  CommandLineResult r = Parse({"--data-dir", "/tmp/d", "--remote-config", "rc.json", "--headless", "--script",
+                               "s.jsonl", "--verbose", "--no-min-loading"});
+  ASSERT_FALSE(r.ShouldExit()) << r.err;
+  EXPECT_EQ(r.options.dataDir, std::filesystem::path("/tmp/d"));
+  EXPECT_EQ(r.options.remoteConfig, std::filesystem::path("rc.json"));
+  EXPECT_EQ(r.options.script, std::filesystem::path("s.jsonl"));
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_TRUE(r.options.verbose);
+  EXPECT_FALSE(r.options.minLoading);
 }
 
 TEST(CommandLineTest, ValueAfterEqualsSignAndLastRepeatWins) {
-    CommandLineResult r = Parse({"--data-dir=/a", "--script=x.jsonl", "--data-dir", "/b"});
-    ASSERT_FALSE(r.ShouldExit()) << r.err;
-    EXPECT_EQ(r.options.dataDir, std::filesystem::path("/b"));
-    EXPECT_EQ(r.options.script, std::filesystem::path("x.jsonl"));
+  CommandLineResult r = Parse({"--data-dir=/a", "--script=x.jsonl", "--data-dir", "/b"});
+  ASSERT_FALSE(r.ShouldExit()) << r.err;
+  EXPECT_EQ(r.options.dataDir, std::filesystem::path("/b"));
+  EXPECT_EQ(r.options.script, std::filesystem::path("x.jsonl"));
 }
 
 TEST(CommandLineTest, HelpPrintsUsageAndExitsZero) {
-    CommandLineResult r = Parse({"--headless", "--help", "--bogus"});
-    ASSERT_TRUE(r.ShouldExit());
-    EXPECT_EQ(*r.exitCode, 0);
-    EXPECT_EQ(r.out, CommandLineUsage());
-    EXPECT_NE(r.out.find("--remote-config FILE"), std::string::npos);
-    EXPECT_TRUE(r.err.empty());
+  CommandLineResult r = Parse({"--headless", "--help", "--bogus"});
+  ASSERT_TRUE(r.ShouldExit());
+  EXPECT_EQ(*r.exitCode, 0);
+  EXPECT_EQ(r.out, CommandLineUsage());
+  EXPECT_NE(r.out.find("--remote-config FILE"), std::string::npos);
+  EXPECT_TRUE(r.err.empty());
 }
 
 TEST(CommandLineTest, VersionPrintsVersionAndExitsZero) {
-    CommandLineResult r = Parse({"--version"});
-    ASSERT_TRUE(r.ShouldExit());
-    EXPECT_EQ(*r.exitCode, 0);
-    EXPECT_EQ(r.out, "tenfold 1.2.3\n");
+  CommandLineResult r = Parse({"--version"});
+  ASSERT_TRUE(r.ShouldExit());
+  EXPECT_EQ(*r.exitCode, 0);
+  EXPECT_EQ(r.out, "tenfold 1.2.3\n");
 }
 
 struct UsageErrorCase {
-    const char* label;
-    std::vector<std::string_view> args;
-    const char* mentions;
+  const char* label;
+  std::vector<std::string_view> args;
+  const char* mentions;
 };
 
 class CommandLineUsageErrorTest : public ::testing::TestWithParam<UsageErrorCase> {};
 
 TEST_P(CommandLineUsageErrorTest, PrintsUsageAndExitsTwo) {
-    const UsageErrorCase& c = GetParam();
-    CommandLineResult r = Parse(c.args);
-    ASSERT_TRUE(r.ShouldExit());
-    EXPECT_EQ(*r.exitCode, 2);
-    EXPECT_TRUE(r.out.empty());
-    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find(CommandLineUsage()), std::string::npos) << r.err;
+  const UsageErrorCase& c = GetParam();
+  CommandLineResult r = Parse(c.args);
+  ASSERT_TRUE(r.ShouldExit());
+  EXPECT_EQ(*r.exitCode, 2);
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(CommandLineUsage()), std::string::npos) << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,12 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<UsageErrorCase>& info) { return std::string(info.param.label); });
 
 TEST(CommandLineTest, ArgvFormSkipsProgramName) {
-    const char* argv[] = {"/usr/bin/tenfold", "--headless", "--data-dir", "d"};
-    CommandLineResult r = ParseCommandLine(4, argv, "1.2.3");
-    ASSERT_FALSE(r.ShouldExit()) << r.err;
-    EXPECT_TRUE(r.options.headless);
-    EXPECT_EQ(r.options.dataDir, std::filesystem::path("d"));
+  const char* argv[] = {"/usr/bin/tenfold", "--headless", "--data-dir", "d"};
+  CommandLineResult r = ParseCommandLine(4, argv, "1.2.3");
+  ASSERT_FALSE(r.ShouldExit()) << r.err;
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.dataDir, std::filesystem::path("d"));
 }
 
-} // namespace
-} // namespace tenfold
+}  // namespace
+}  // namespace tenfold

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "RecordingHost.h"
-#include "support/TestContext.h"
 #include "foundation/Scheduler.h"
 #include "platform/InlandSdkTools.h"
+#include "support/TestContext.h"
 
 namespace tenfold {
 namespace {
@@ -13,69 +13,69 @@ namespace {
 using testing::RecordingHost;
 
 class VibratorToolTest : public ::testing::Test {
-protected:
-    void SetUp() override { InlandSdkTools::Instance().SetHost(host); }
-    void Frame() { Scheduler::Instance().Update(); }
-    int Shocks() const { return host->CountOf("StartShock"); }
+ protected:
+  void SetUp() override { InlandSdkTools::Instance().SetHost(host); }
+  void Frame() { Scheduler::Instance().Update(); }
+  int Shocks() const { return host->CountOf("StartShock"); }
 
-    TestContext t;
-    std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
+  TestContext t;
+  std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
 };
 
 TEST_F(VibratorToolTest, OneShockPerTwoFramesHoweverOftenAsked) {
-    VibratorTool& v = VibratorTool::Instance();
-    EXPECT_TRUE(v.GetVibatorState());  // on by default
+  VibratorTool& v = VibratorTool::Instance();
+  EXPECT_TRUE(v.GetVibatorState());  // on by default
 
-    v.StartVibrator();
-    v.StartVibrator();
-    EXPECT_EQ(Shocks(), 0);  // the shock belongs to the frame step
-    Frame();
-    EXPECT_EQ(Shocks(), 1);
-    v.StartVibrator();  // still armed (countdown 1): ignored
-    Frame();
-    EXPECT_EQ(Shocks(), 1);
-    v.StartVibrator();
-    Frame();
-    EXPECT_EQ(Shocks(), 2);
-    Frame();
-    Frame();
-    EXPECT_EQ(Shocks(), 2);
+  v.StartVibrator();
+  v.StartVibrator();
+  EXPECT_EQ(Shocks(), 0);  // the shock belongs to the frame step
+  Frame();
+  EXPECT_EQ(Shocks(), 1);
+  v.StartVibrator();  // still armed (countdown 1): ignored
+  Frame();
+  EXPECT_EQ(Shocks(), 1);
+  v.StartVibrator();
+  Frame();
+  EXPECT_EQ(Shocks(), 2);
+  Frame();
+  Frame();
+  EXPECT_EQ(Shocks(), 2);
 
-    const RecordingHost::Request& shock = host->calls.back();
-    ASSERT_EQ(shock.args.size(), 2u);
-    EXPECT_EQ(std::get<int64_t>(shock.args[0]), 50);
-    EXPECT_EQ(std::get<int>(shock.args[1]), 6);
+  const RecordingHost::Request& shock = host->calls.back();
+  ASSERT_EQ(shock.args.size(), 2u);
+  EXPECT_EQ(std::get<int64_t>(shock.args[0]), 50);
+  EXPECT_EQ(std::get<int>(shock.args[1]), 6);
 }
 
 TEST_F(VibratorToolTest, SwitchIsStoredAndObeyed) {
-    VibratorTool& v = VibratorTool::Instance();
-    v.SetVibatorState(false);
-    EXPECT_EQ(t.store.GetInt("key_VibatorState", -1), 0);
-    v.StartVibrator();
-    Frame();
-    Frame();
-    EXPECT_EQ(Shocks(), 0);
+  VibratorTool& v = VibratorTool::Instance();
+  v.SetVibatorState(false);
+  EXPECT_EQ(t.store.GetInt("key_VibatorState", -1), 0);
+  v.StartVibrator();
+  Frame();
+  Frame();
+  EXPECT_EQ(Shocks(), 0);
 
-    v.SetVibatorState(true);
-    EXPECT_EQ(t.store.GetInt("key_VibatorState", -1), 1);
-    v.StartVibrator();
-    Frame();
-    EXPECT_EQ(Shocks(), 1);
+  v.SetVibatorState(true);
+  EXPECT_EQ(t.store.GetInt("key_VibatorState", -1), 1);
+  v.StartVibrator();
+  Frame();
+  EXPECT_EQ(Shocks(), 1);
 }
 
 TEST(VibratorToolStoreTest, StoredOffIsReadAtCreation) {
-    TestContext t;
-    t.store.SetInt("key_VibatorState", 0);
-    EXPECT_FALSE(VibratorTool::Instance().GetVibatorState());
+  TestContext t;
+  t.store.SetInt("key_VibatorState", 0);
+  EXPECT_FALSE(VibratorTool::Instance().GetVibatorState());
 }
 
 TEST(VibratorToolStoreTest, FrameStepLeavesTheSchedulerWithTheTool) {
-    TestContext t;
-    (void)VibratorTool::Instance();
-    EXPECT_EQ(Scheduler::Instance().UpdatorCount(), 1u);
-    t.ctx.Set<VibratorTool>(nullptr);
-    EXPECT_EQ(Scheduler::Instance().UpdatorCount(), 0u);
+  TestContext t;
+  (void)VibratorTool::Instance();
+  EXPECT_EQ(Scheduler::Instance().UpdatorCount(), 1u);
+  t.ctx.Set<VibratorTool>(nullptr);
+  EXPECT_EQ(Scheduler::Instance().UpdatorCount(), 0u);
 }
 
-} // namespace
-} // namespace tenfold
+}  // namespace
+}  // namespace tenfold

@@ -9,22 +9,20 @@
 namespace tenfold {
 
 class ScopedResourceRoot {
-public:
-    explicit ScopedResourceRoot(const std::filesystem::path& root) : _previous(Resources::Root())
-    {
-        Resources::SetRoot(root);
-    }
-    ~ScopedResourceRoot() { Resources::SetRoot(_previous); }
-    ScopedResourceRoot(const ScopedResourceRoot&) = delete;
-    ScopedResourceRoot& operator=(const ScopedResourceRoot&) = delete;
+ public:
+  explicit ScopedResourceRoot(const std::filesystem::path& root) : _previous(Resources::Root()) {
+    Resources::SetRoot(root);
+  }
+  ~ScopedResourceRoot() { Resources::SetRoot(_previous); }
+  ScopedResourceRoot(const ScopedResourceRoot&) = delete;
+  ScopedResourceRoot& operator=(const ScopedResourceRoot&) = delete;
 
-private:
-    std::filesystem::path _previous;
+ private:
+  std::filesystem::path _previous;
 };
 
-inline std::filesystem::path ConfigFixtures()
-{
-    return std::filesystem::path(TENFOLD_TESTS_DIR) / "progress" / "fixtures" / "config";
+inline std::filesystem::path ConfigFixtures() {
+  return std::filesystem::path(TENFOLD_TESTS_DIR) / "progress" / "fixtures" / "config";
 }
 
-} // namespace tenfold
+}  // namespace tenfold

@@ -18,68 +18,68 @@ using testing_scene::SceneFixture;
 class Walk : public ::testing::Test, public SceneFixture {};
 
 TEST_F(Walk, VisitsActiveNodesInDrawOrderWithAccumulatedState) {
-    Node& a = Box(*root, "A", 0, 0, 400, 400);
-    a.AddComponent<Group>().alpha = 0.5f;
-    a.AddComponent<RectMask>();
-    Node& b = Box(a, "B", 200, 200, 400, 400);
-    b.AddComponent<Group>().alpha = 0.5f;
-    b.AddComponent<RectMask>();
-    Box(b, "Hidden", 0, 0, 10, 10).SetActive(false);
-    Node& c = Box(b, "C", 0, 0, 10, 10);
-    c.AddComponent<Group>().ignoreParentGroups = true;
-    Box(*root, "D", 0, 0, 10, 10);
+  Node& a = Box(*root, "A", 0, 0, 400, 400);
+  a.AddComponent<Group>().alpha = 0.5f;
+  a.AddComponent<RectMask>();
+  Node& b = Box(a, "B", 200, 200, 400, 400);
+  b.AddComponent<Group>().alpha = 0.5f;
+  b.AddComponent<RectMask>();
+  Box(b, "Hidden", 0, 0, 10, 10).SetActive(false);
+  Node& c = Box(b, "C", 0, 0, 10, 10);
+  c.AddComponent<Group>().ignoreParentGroups = true;
+  Box(*root, "D", 0, 0, 10, 10);
 
-    std::string order;
-    WalkState atB, atC;
-    scene.Walk([&](Node& n, const WalkState& s) -> bool {
-        order += n.Name() + " ";
-        if (&n == &b) atB = s;
-        if (&n == &c) atC = s;
-        return true;
-    });
-    EXPECT_FLOAT_EQ(atB.alpha, 0.25f);
-    EXPECT_TRUE(atB.hasClip);
-    EXPECT_EQ(atB.clip, (Rect{200, 200, 200, 200}));  // A's rect meets B's
-    EXPECT_FLOAT_EQ(atC.alpha, 1.f);
-    EXPECT_EQ(order, "UIRoot A B C D ");
-    EXPECT_FLOAT_EQ(Group::AlphaAt(b), 0.25f);
-    EXPECT_FLOAT_EQ(StateOf(b).alpha, 0.25f);
+  std::string order;
+  WalkState atB, atC;
+  scene.Walk([&](Node& n, const WalkState& s) -> bool {
+    order += n.Name() + " ";
+    if (&n == &b) atB = s;
+    if (&n == &c) atC = s;
+    return true;
+  });
+  EXPECT_FLOAT_EQ(atB.alpha, 0.25f);
+  EXPECT_TRUE(atB.hasClip);
+  EXPECT_EQ(atB.clip, (Rect{200, 200, 200, 200}));  // A's rect meets B's
+  EXPECT_FLOAT_EQ(atC.alpha, 1.f);
+  EXPECT_EQ(order, "UIRoot A B C D ");
+  EXPECT_FLOAT_EQ(Group::AlphaAt(b), 0.25f);
+  EXPECT_FLOAT_EQ(StateOf(b).alpha, 0.25f);
 }
 
 TEST_F(Walk, BehavioursRunOnActiveEnabledNodesOnly) {
-    struct Counter : ClonableComponent<Counter, Behaviour> {
-        int updates = 0, lates = 0;
-        void Update(float) override { ++updates; }
-        void LateUpdate(float) override { ++lates; }
-    };
-    auto& on = root->CreateChild("On").AddComponent<Counter>();
-    Node& offNode = root->CreateChild("Off");
-    auto& off = offNode.AddComponent<Counter>();
-    offNode.SetActive(false);
-    auto& disabled = root->CreateChild("Disabled").AddComponent<Counter>();
-    disabled.enabled = false;
-    scene.Update(0.016f);
-    scene.LateUpdate(0.016f);
-    EXPECT_EQ(on.updates, 1);
-    EXPECT_EQ(on.lates, 1);
-    EXPECT_EQ(off.updates, 0);
-    EXPECT_EQ(disabled.updates, 0);
+  struct Counter : ClonableComponent<Counter, Behaviour> {
+    int updates = 0, lates = 0;
+    void Update(float) override { ++updates; }
+    void LateUpdate(float) override { ++lates; }
+  };
+  auto& on = root->CreateChild("On").AddComponent<Counter>();
+  Node& offNode = root->CreateChild("Off");
+  auto& off = offNode.AddComponent<Counter>();
+  offNode.SetActive(false);
+  auto& disabled = root->CreateChild("Disabled").AddComponent<Counter>();
+  disabled.enabled = false;
+  scene.Update(0.016f);
+  scene.LateUpdate(0.016f);
+  EXPECT_EQ(on.updates, 1);
+  EXPECT_EQ(on.lates, 1);
+  EXPECT_EQ(off.updates, 0);
+  EXPECT_EQ(disabled.updates, 0);
 }
 
 TEST(TextMeasure, EstimatesWithoutAFontAndUsesTheInstalledMeasurer) {
-    SceneFixture f;
-    Text& t = f.root->CreateChild("T").AddComponent<Text>();
-    t.fontSize = 40;
-    t.text = "ab中文";
-    EXPECT_FLOAT_EQ(t.PreferredWidth(), 40.f * (0.55f * 2 + 2));
+  SceneFixture f;
+  Text& t = f.root->CreateChild("T").AddComponent<Text>();
+  t.fontSize = 40;
+  t.text = "ab中文";
+  EXPECT_FLOAT_EQ(t.PreferredWidth(), 40.f * (0.55f * 2 + 2));
 
-    struct Fixed : ITextMeasurer {
-        float MeasureWidth(std::string_view s, int size) const override { return float(s.size() * size); }
-    } fixed;
-    TextMeasurer::Set(&fixed);
-    t.text = "ab\nabcd";
-    EXPECT_FLOAT_EQ(t.PreferredWidth(), 160.f);  // the widest line
-    TextMeasurer::Set(nullptr);
+  struct Fixed : ITextMeasurer {
+    float MeasureWidth(std::string_view s, int size) const override { return float(s.size() * size); }
+  } fixed;
+  TextMeasurer::Set(&fixed);
+  t.text = "ab\nabcd";
+  EXPECT_FLOAT_EQ(t.PreferredWidth(), 160.f);  // the widest line
+  TextMeasurer::Set(nullptr);
 }
 
 }  // namespace

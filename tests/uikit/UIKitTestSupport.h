@@ -6,36 +6,36 @@
 #include <string>
 #include <vector>
 
-#include "support/TestContext.h"
 #include "board/seams/BoardSeams.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tween.h"
 #include "foundation/Scheduler.h"
+#include "support/TestContext.h"
 
 namespace tenfold::uikit_test {
 
 inline constexpr float kFrame = 1.f / 60.f;
 
 struct FrameDriver {
-    TestContext& t;
-    Scene& scene;
+  TestContext& t;
+  Scene& scene;
 
-    void Step(float dt = kFrame) {
-        t.clock.Step(dt);
-        Scheduler::Instance().Update();
-        scene.Tweens().Update(dt);
-        scene.LateUpdate(dt);
-    }
-    // Whole frames covering `seconds` of game time.
-    void Run(float seconds) {
-        const int frames = static_cast<int>(std::lround(seconds / kFrame));
-        for (int i = 0; i < frames; ++i) Step();
-    }
+  void Step(float dt = kFrame) {
+    t.clock.Step(dt);
+    Scheduler::Instance().Update();
+    scene.Tweens().Update(dt);
+    scene.LateUpdate(dt);
+  }
+  // Whole frames covering `seconds` of game time.
+  void Run(float seconds) {
+    const int frames = static_cast<int>(std::lround(seconds / kFrame));
+    for (int i = 0; i < frames; ++i) Step();
+  }
 };
 
 struct RecordingSound final : ISoundManager {
-    std::vector<std::string> played;
-    void PlayOneShot(const std::string& name) override { played.push_back(name); }
+  std::vector<std::string> played;
+  void PlayOneShot(const std::string& name) override { played.push_back(name); }
 };
 
 }  // namespace tenfold::uikit_test

@@ -22,65 +22,65 @@
 namespace tenfold {
 
 class BoardSeams : public Singleton<BoardSeams> {
-public:
-    BoardSeams() = default;
-    BoardSeams(const BoardSeams&) = delete;
-    BoardSeams& operator=(const BoardSeams&) = delete;
+ public:
+  BoardSeams() = default;
+  BoardSeams(const BoardSeams&) = delete;
+  BoardSeams& operator=(const BoardSeams&) = delete;
 
-    static BoardSeams& Get() { return Instance(); }
+  static BoardSeams& Get() { return Instance(); }
 
-    IMapEffectManager& Effects() const { return *_effects; }
-    ISoundManager& Sound() const { return *_sound; }
-    IPropGiftManager& PropGift() const { return *_propGift; }
-    IScrollSpeedControl& ScrollSpeed() const { return *_scrollSpeed; }
-    IFullScreenMask& FullScreenMask() const { return *_mask; }
-    IHintManager& Hint() const { return *_hint; }
-    ILevelManager& Level() const { return *_level; }
-    IUserManager& User() const { return *_user; }
-    IAchieveManager& Achieve() const { return *_achieve; }
-    IRemoteConfigManager& RemoteConfig() const { return *_remoteConfig; }
-    IGameManager& Game() const { return *_game; }
-    ISelectHandler& Select() const { return *_select; }
+  IMapEffectManager& Effects() const { return *_effects; }
+  ISoundManager& Sound() const { return *_sound; }
+  IPropGiftManager& PropGift() const { return *_propGift; }
+  IScrollSpeedControl& ScrollSpeed() const { return *_scrollSpeed; }
+  IFullScreenMask& FullScreenMask() const { return *_mask; }
+  IHintManager& Hint() const { return *_hint; }
+  ILevelManager& Level() const { return *_level; }
+  IUserManager& User() const { return *_user; }
+  IAchieveManager& Achieve() const { return *_achieve; }
+  IRemoteConfigManager& RemoteConfig() const { return *_remoteConfig; }
+  IGameManager& Game() const { return *_game; }
+  ISelectHandler& Select() const { return *_select; }
 
-    void SetEffects(IMapEffectManager* m) { _effects = m ? m : &_nullEffects; }
-    void SetSound(ISoundManager* m) { _sound = m ? m : &_nullSound; }
-    void SetPropGift(IPropGiftManager* m) { _propGift = m ? m : &_nullPropGift; }
-    void SetScrollSpeed(IScrollSpeedControl* m) { _scrollSpeed = m ? m : &_nullScrollSpeed; }
-    void SetFullScreenMask(IFullScreenMask* m) { _mask = m ? m : &_nullMask; }
-    void SetHint(IHintManager* m) { _hint = m ? m : &_nullHint; }
-    void SetLevel(ILevelManager* m) { _level = m ? m : &_nullLevel; }
-    void SetUser(IUserManager* m) { _user = m ? m : &_nullUser; }
-    void SetAchieve(IAchieveManager* m) { _achieve = m ? m : &_nullAchieve; }
-    void SetRemoteConfig(IRemoteConfigManager* m) { _remoteConfig = m ? m : &_nullRemoteConfig; }
-    void SetGame(IGameManager* m) { _game = m ? m : &_nullGame; }
-    void SetSelect(ISelectHandler* m) { _select = m ? m : &_nullSelect; }
+  void SetEffects(IMapEffectManager* m) { _effects = m ? m : &_nullEffects; }
+  void SetSound(ISoundManager* m) { _sound = m ? m : &_nullSound; }
+  void SetPropGift(IPropGiftManager* m) { _propGift = m ? m : &_nullPropGift; }
+  void SetScrollSpeed(IScrollSpeedControl* m) { _scrollSpeed = m ? m : &_nullScrollSpeed; }
+  void SetFullScreenMask(IFullScreenMask* m) { _mask = m ? m : &_nullMask; }
+  void SetHint(IHintManager* m) { _hint = m ? m : &_nullHint; }
+  void SetLevel(ILevelManager* m) { _level = m ? m : &_nullLevel; }
+  void SetUser(IUserManager* m) { _user = m ? m : &_nullUser; }
+  void SetAchieve(IAchieveManager* m) { _achieve = m ? m : &_nullAchieve; }
+  void SetRemoteConfig(IRemoteConfigManager* m) { _remoteConfig = m ? m : &_nullRemoteConfig; }
+  void SetGame(IGameManager* m) { _game = m ? m : &_nullGame; }
+  void SetSelect(ISelectHandler* m) { _select = m ? m : &_nullSelect; }
 
-private:
-    NullMapEffectManager _nullEffects;
-    NullSoundManager _nullSound;
-    NullPropGiftManager _nullPropGift;
-    NullScrollSpeedControl _nullScrollSpeed;
-    NullFullScreenMask _nullMask;
-    NullHintManager _nullHint;
-    NullLevelManager _nullLevel;
-    NullUserManager _nullUser;
-    NullAchieveManager _nullAchieve;
-    NullRemoteConfigManager _nullRemoteConfig;
-    NullGameManager _nullGame;
-    NullSelectHandler _nullSelect;
+ private:
+  NullMapEffectManager _nullEffects;
+  NullSoundManager _nullSound;
+  NullPropGiftManager _nullPropGift;
+  NullScrollSpeedControl _nullScrollSpeed;
+  NullFullScreenMask _nullMask;
+  NullHintManager _nullHint;
+  NullLevelManager _nullLevel;
+  NullUserManager _nullUser;
+  NullAchieveManager _nullAchieve;
+  NullRemoteConfigManager _nullRemoteConfig;
+  NullGameManager _nullGame;
+  NullSelectHandler _nullSelect;
 
-    IMapEffectManager* _effects = &_nullEffects;
-    ISoundManager* _sound = &_nullSound;
-    IPropGiftManager* _propGift = &_nullPropGift;
-    IScrollSpeedControl* _scrollSpeed = &_nullScrollSpeed;
-    IFullScreenMask* _mask = &_nullMask;
-    IHintManager* _hint = &_nullHint;
-    ILevelManager* _level = &_nullLevel;
-    IUserManager* _user = &_nullUser;
-    IAchieveManager* _achieve = &_nullAchieve;
-    IRemoteConfigManager* _remoteConfig = &_nullRemoteConfig;
-    IGameManager* _game = &_nullGame;
-    ISelectHandler* _select = &_nullSelect;
+  IMapEffectManager* _effects = &_nullEffects;
+  ISoundManager* _sound = &_nullSound;
+  IPropGiftManager* _propGift = &_nullPropGift;
+  IScrollSpeedControl* _scrollSpeed = &_nullScrollSpeed;
+  IFullScreenMask* _mask = &_nullMask;
+  IHintManager* _hint = &_nullHint;
+  ILevelManager* _level = &_nullLevel;
+  IUserManager* _user = &_nullUser;
+  IAchieveManager* _achieve = &_nullAchieve;
+  IRemoteConfigManager* _remoteConfig = &_nullRemoteConfig;
+  IGameManager* _game = &_nullGame;
+  ISelectHandler* _select = &_nullSelect;
 };
 
 }  // namespace tenfold

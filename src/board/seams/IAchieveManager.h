@@ -14,14 +14,14 @@ inline constexpr int BestTimer = 11;      // value = the mode's best time in sec
 }  // namespace AchieveTrigger
 
 class IAchieveManager {
-public:
-    virtual ~IAchieveManager() = default;
-    virtual void TriggerEnter(int achievementType, int value, EGameMode mode) = 0;
+ public:
+  virtual ~IAchieveManager() = default;
+  virtual void TriggerEnter(int achievementType, int value, EGameMode mode) = 0;
 };
 
 class NullAchieveManager final : public IAchieveManager {
-public:
-    void TriggerEnter(int, int, EGameMode) override {}
+ public:
+  void TriggerEnter(int, int, EGameMode) override {}
 };
 
 }  // namespace tenfold

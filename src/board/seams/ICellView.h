@@ -9,21 +9,21 @@ class NumNode;
 
 // A point on the board's view, used where gifts and flying scores appear.
 struct ViewPoint {
-    float x = 0.f;
-    float y = 0.f;
-    friend bool operator==(const ViewPoint&, const ViewPoint&) = default;
+  float x = 0.f;
+  float y = 0.f;
+  friend bool operator==(const ViewPoint&, const ViewPoint&) = default;
 };
 
 class ICellView {
-public:
-    virtual ~ICellView() = default;
-    // Bind to a cell: the view takes over the cell's six hooks and its Item.
-    virtual void InitItem(NumNode* cell) = 0;
-    // Unbind: the view clears the cell's hooks and Item and forgets the cell.
-    virtual void Uninit() = 0;
-    // Animated digit change; the cell already holds the new digit.
-    virtual void ChangeNumWithAnim(int number) = 0;
-    virtual ViewPoint BoardPosition() const = 0;
+ public:
+  virtual ~ICellView() = default;
+  // Bind to a cell: the view takes over the cell's six hooks and its Item.
+  virtual void InitItem(NumNode* cell) = 0;
+  // Unbind: the view clears the cell's hooks and Item and forgets the cell.
+  virtual void Uninit() = 0;
+  // Animated digit change; the cell already holds the new digit.
+  virtual void ChangeNumWithAnim(int number) = 0;
+  virtual ViewPoint BoardPosition() const = 0;
 };
 
 }  // namespace tenfold

@@ -12,36 +12,36 @@ namespace tenfold {
 class ICellView;
 
 class IEndlessGrid {
-public:
-    using ItemAction = std::function<void(ICellView* view, int listPosition)>;
+ public:
+  using ItemAction = std::function<void(ICellView* view, int listPosition)>;
 
-    virtual ~IEndlessGrid() = default;
-    // Set the number of cells shown (rebuilds what is in sight).
-    virtual void Init(int cellCount) = 0;
-    virtual int CellCount() const = 0;
-    // How many rows of views the grid keeps built.
-    virtual void SetViewCount(int rows) = 0;
-    virtual void SetBindAction(ItemAction onBind) = 0;
-    virtual void SetCollectAction(ItemAction onCollect) = 0;
-    // List positions of the views built right now, in no particular order.
-    virtual void BuiltPositions(std::vector<int>& out) const = 0;
-    virtual void SetIndexInSightSmoothly(int listPosition, float duration) = 0;
-    virtual void DeleteLineSmoothly(int startPosition, int count, float duration, float delay) = 0;
+  virtual ~IEndlessGrid() = default;
+  // Set the number of cells shown (rebuilds what is in sight).
+  virtual void Init(int cellCount) = 0;
+  virtual int CellCount() const = 0;
+  // How many rows of views the grid keeps built.
+  virtual void SetViewCount(int rows) = 0;
+  virtual void SetBindAction(ItemAction onBind) = 0;
+  virtual void SetCollectAction(ItemAction onCollect) = 0;
+  // List positions of the views built right now, in no particular order.
+  virtual void BuiltPositions(std::vector<int>& out) const = 0;
+  virtual void SetIndexInSightSmoothly(int listPosition, float duration) = 0;
+  virtual void DeleteLineSmoothly(int startPosition, int count, float duration, float delay) = 0;
 };
 
 class NullEndlessGrid final : public IEndlessGrid {
-public:
-    void Init(int cellCount) override { _count = cellCount; }
-    int CellCount() const override { return _count; }
-    void SetViewCount(int) override {}
-    void SetBindAction(ItemAction) override {}
-    void SetCollectAction(ItemAction) override {}
-    void BuiltPositions(std::vector<int>& out) const override { out.clear(); }
-    void SetIndexInSightSmoothly(int, float) override {}
-    void DeleteLineSmoothly(int, int, float, float) override {}
+ public:
+  void Init(int cellCount) override { _count = cellCount; }
+  int CellCount() const override { return _count; }
+  void SetViewCount(int) override {}
+  void SetBindAction(ItemAction) override {}
+  void SetCollectAction(ItemAction) override {}
+  void BuiltPositions(std::vector<int>& out) const override { out.clear(); }
+  void SetIndexInSightSmoothly(int, float) override {}
+  void DeleteLineSmoothly(int, int, float, float) override {}
 
-private:
-    int _count = 0;
+ private:
+  int _count = 0;
 };
 
 }  // namespace tenfold

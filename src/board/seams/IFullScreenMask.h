@@ -5,14 +5,14 @@
 namespace tenfold {
 
 class IFullScreenMask {
-public:
-    virtual ~IFullScreenMask() = default;
-    virtual void SetEnable(float seconds) = 0;
+ public:
+  virtual ~IFullScreenMask() = default;
+  virtual void SetEnable(float seconds) = 0;
 };
 
 class NullFullScreenMask final : public IFullScreenMask {
-public:
-    void SetEnable(float) override {}
+ public:
+  void SetEnable(float) override {}
 };
 
 }  // namespace tenfold

@@ -6,14 +6,14 @@
 namespace tenfold {
 
 class IGameManager {
-public:
-    virtual ~IGameManager() = default;
-    virtual bool IsPlaying() const = 0;
+ public:
+  virtual ~IGameManager() = default;
+  virtual bool IsPlaying() const = 0;
 };
 
 class NullGameManager final : public IGameManager {
-public:
-    bool IsPlaying() const override { return false; }
+ public:
+  bool IsPlaying() const override { return false; }
 };
 
 }  // namespace tenfold

@@ -5,14 +5,14 @@
 namespace tenfold {
 
 class IHintManager {
-public:
-    virtual ~IHintManager() = default;
-    virtual void ShowHintById(int textId) = 0;
+ public:
+  virtual ~IHintManager() = default;
+  virtual void ShowHintById(int textId) = 0;
 };
 
 class NullHintManager final : public IHintManager {
-public:
-    void ShowHintById(int) override {}
+ public:
+  void ShowHintById(int) override {}
 };
 
 }  // namespace tenfold

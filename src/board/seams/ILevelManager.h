@@ -7,18 +7,18 @@ namespace tenfold {
 class MapBase;
 
 class ILevelManager {
-public:
-    virtual ~ILevelManager() = default;
-    virtual void LevelSuccess() = 0;
-    virtual void LevelFailed() = 0;
-    virtual MapBase* CurrentMap() const = 0;
+ public:
+  virtual ~ILevelManager() = default;
+  virtual void LevelSuccess() = 0;
+  virtual void LevelFailed() = 0;
+  virtual MapBase* CurrentMap() const = 0;
 };
 
 class NullLevelManager final : public ILevelManager {
-public:
-    void LevelSuccess() override {}
-    void LevelFailed() override {}
-    MapBase* CurrentMap() const override { return nullptr; }
+ public:
+  void LevelSuccess() override {}
+  void LevelFailed() override {}
+  MapBase* CurrentMap() const override { return nullptr; }
 };
 
 }  // namespace tenfold

@@ -13,33 +13,33 @@ namespace tenfold {
 // A running flight. Complete() finishes it at once (its completion runs now);
 // it does nothing once the flight has finished.
 class IFlyHandle {
-public:
-    virtual ~IFlyHandle() = default;
-    virtual bool IsRunning() const = 0;
-    virtual void Complete() = 0;
+ public:
+  virtual ~IFlyHandle() = default;
+  virtual bool IsRunning() const = 0;
+  virtual void Complete() = 0;
 };
 
 class IMapEffectManager {
-public:
-    virtual ~IMapEffectManager() = default;
-    virtual void ShowXiaoChu(ICellView* view, float delay) = 0;
-    virtual void ShowHengPai(ICellView* view) = 0;
-    virtual void ShowBaoZha(ICellView* view) = 0;
-    // May run onComplete before returning (the null manager does).
-    virtual std::shared_ptr<IFlyHandle> FlyNumber(int number, const Color& colour, ICellView* from,
-                                                  ICellView* to, std::function<void()> onComplete) = 0;
+ public:
+  virtual ~IMapEffectManager() = default;
+  virtual void ShowXiaoChu(ICellView* view, float delay) = 0;
+  virtual void ShowHengPai(ICellView* view) = 0;
+  virtual void ShowBaoZha(ICellView* view) = 0;
+  // May run onComplete before returning (the null manager does).
+  virtual std::shared_ptr<IFlyHandle> FlyNumber(int number, const Color& colour, ICellView* from,
+                                                ICellView* to, std::function<void()> onComplete) = 0;
 };
 
 class NullMapEffectManager final : public IMapEffectManager {
-public:
-    void ShowXiaoChu(ICellView*, float) override {}
-    void ShowHengPai(ICellView*) override {}
-    void ShowBaoZha(ICellView*) override {}
-    std::shared_ptr<IFlyHandle> FlyNumber(int, const Color&, ICellView*, ICellView*,
-                                          std::function<void()> onComplete) override {
-        if (onComplete) onComplete();
-        return nullptr;
-    }
+ public:
+  void ShowXiaoChu(ICellView*, float) override {}
+  void ShowHengPai(ICellView*) override {}
+  void ShowBaoZha(ICellView*) override {}
+  std::shared_ptr<IFlyHandle> FlyNumber(int, const Color&, ICellView*, ICellView*,
+                                        std::function<void()> onComplete) override {
+    if (onComplete) onComplete();
+    return nullptr;
+  }
 };
 
 }  // namespace tenfold

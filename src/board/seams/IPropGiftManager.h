@@ -6,18 +6,18 @@
 namespace tenfold {
 
 class IPropGiftManager {
-public:
-    virtual ~IPropGiftManager() = default;
-    virtual void DoMerge(ViewPoint position) = 0;
-    virtual void GetGiftInLine(ViewPoint position) = 0;
-    virtual void GetGiftInPosition(ViewPoint position) = 0;
+ public:
+  virtual ~IPropGiftManager() = default;
+  virtual void DoMerge(ViewPoint position) = 0;
+  virtual void GetGiftInLine(ViewPoint position) = 0;
+  virtual void GetGiftInPosition(ViewPoint position) = 0;
 };
 
 class NullPropGiftManager final : public IPropGiftManager {
-public:
-    void DoMerge(ViewPoint) override {}
-    void GetGiftInLine(ViewPoint) override {}
-    void GetGiftInPosition(ViewPoint) override {}
+ public:
+  void DoMerge(ViewPoint) override {}
+  void GetGiftInLine(ViewPoint) override {}
+  void GetGiftInPosition(ViewPoint) override {}
 };
 
 }  // namespace tenfold

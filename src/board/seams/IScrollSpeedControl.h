@@ -6,14 +6,14 @@ namespace tenfold {
 class MapBase;
 
 class IScrollSpeedControl {
-public:
-    virtual ~IScrollSpeedControl() = default;
-    virtual void OnMapChange(MapBase* board) = 0;
+ public:
+  virtual ~IScrollSpeedControl() = default;
+  virtual void OnMapChange(MapBase* board) = 0;
 };
 
 class NullScrollSpeedControl final : public IScrollSpeedControl {
-public:
-    void OnMapChange(MapBase*) override {}
+ public:
+  void OnMapChange(MapBase*) override {}
 };
 
 }  // namespace tenfold

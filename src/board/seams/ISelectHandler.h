@@ -8,18 +8,18 @@ class MapBase;
 class IBoardScroll;
 
 class ISelectHandler {
-public:
-    virtual ~ISelectHandler() = default;
-    virtual void EnableHandler(MapBase* board, IBoardScroll* scroll) = 0;
-    virtual void DisableHander() = 0;
-    virtual void ClearSelectList() = 0;
+ public:
+  virtual ~ISelectHandler() = default;
+  virtual void EnableHandler(MapBase* board, IBoardScroll* scroll) = 0;
+  virtual void DisableHander() = 0;
+  virtual void ClearSelectList() = 0;
 };
 
 class NullSelectHandler final : public ISelectHandler {
-public:
-    void EnableHandler(MapBase*, IBoardScroll*) override {}
-    void DisableHander() override {}
-    void ClearSelectList() override {}
+ public:
+  void EnableHandler(MapBase*, IBoardScroll*) override {}
+  void DisableHander() override {}
+  void ClearSelectList() override {}
 };
 
 }  // namespace tenfold

@@ -5,14 +5,14 @@
 namespace tenfold {
 
 class ISoundManager {
-public:
-    virtual ~ISoundManager() = default;
-    virtual void PlayOneShot(const std::string& name) = 0;
+ public:
+  virtual ~ISoundManager() = default;
+  virtual void PlayOneShot(const std::string& name) = 0;
 };
 
 class NullSoundManager final : public ISoundManager {
-public:
-    void PlayOneShot(const std::string&) override {}
+ public:
+  void PlayOneShot(const std::string&) override {}
 };
 
 }  // namespace tenfold

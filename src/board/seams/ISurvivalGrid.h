@@ -11,24 +11,24 @@ class ICellView;
 class NumNode;
 
 class ISurvivalGrid {
-public:
-    virtual ~ISurvivalGrid() = default;
-    // The grid's display scale for this screen.
-    virtual float Scale() const = 0;
-    // Binds a view to the cell (the view sets the cell's Item); newOne drops it in
-    // from above its place, otherwise it appears in place.
-    virtual ICellView* SpawnItem(NumNode* cell, bool newOne) = 0;
-    // Unbinds the view from its cell and takes it back.
-    virtual void RecycleItem(ICellView* view) = 0;
-    virtual void RecycleAllItem() = 0;
+ public:
+  virtual ~ISurvivalGrid() = default;
+  // The grid's display scale for this screen.
+  virtual float Scale() const = 0;
+  // Binds a view to the cell (the view sets the cell's Item); newOne drops it in
+  // from above its place, otherwise it appears in place.
+  virtual ICellView* SpawnItem(NumNode* cell, bool newOne) = 0;
+  // Unbinds the view from its cell and takes it back.
+  virtual void RecycleItem(ICellView* view) = 0;
+  virtual void RecycleAllItem() = 0;
 };
 
 class NullSurvivalGrid final : public ISurvivalGrid {
-public:
-    float Scale() const override { return 1.f; }
-    ICellView* SpawnItem(NumNode*, bool) override { return nullptr; }
-    void RecycleItem(ICellView*) override {}
-    void RecycleAllItem() override {}
+ public:
+  float Scale() const override { return 1.f; }
+  ICellView* SpawnItem(NumNode*, bool) override { return nullptr; }
+  void RecycleItem(ICellView*) override {}
+  void RecycleAllItem() override {}
 };
 
 }  // namespace tenfold

@@ -11,23 +11,23 @@ namespace tenfold {
 class MapBase;
 
 class ITutorialHost {
-public:
-    virtual ~ITutorialHost() = default;
-    // Draw the finger on top of its siblings, show it and play the animation.
-    virtual void ShowFinger(const std::string& animName) = 0;
-    virtual void HideFinger() = 0;
-    // The free game is cleared: open "GuideWinUI".
-    virtual void ShowGuideWin() = 0;
-    // The tutorial starts: the level bookkeeping's current board becomes this one.
-    virtual void SetCurrentBoard(MapBase* board) = 0;
+ public:
+  virtual ~ITutorialHost() = default;
+  // Draw the finger on top of its siblings, show it and play the animation.
+  virtual void ShowFinger(const std::string& animName) = 0;
+  virtual void HideFinger() = 0;
+  // The free game is cleared: open "GuideWinUI".
+  virtual void ShowGuideWin() = 0;
+  // The tutorial starts: the level bookkeeping's current board becomes this one.
+  virtual void SetCurrentBoard(MapBase* board) = 0;
 };
 
 class NullTutorialHost final : public ITutorialHost {
-public:
-    void ShowFinger(const std::string&) override {}
-    void HideFinger() override {}
-    void ShowGuideWin() override {}
-    void SetCurrentBoard(MapBase*) override {}
+ public:
+  void ShowFinger(const std::string&) override {}
+  void HideFinger() override {}
+  void ShowGuideWin() override {}
+  void SetCurrentBoard(MapBase*) override {}
 };
 
 }  // namespace tenfold

@@ -4,14 +4,14 @@
 namespace tenfold {
 
 class IUserManager {
-public:
-    virtual ~IUserManager() = default;
-    virtual void AddScore(int amount) = 0;
+ public:
+  virtual ~IUserManager() = default;
+  virtual void AddScore(int amount) = 0;
 };
 
 class NullUserManager final : public IUserManager {
-public:
-    void AddScore(int) override {}
+ public:
+  void AddScore(int) override {}
 };
 
 }  // namespace tenfold

@@ -27,4 +27,4 @@ bool Read(const std::filesystem::path& file, std::string& content, bool* missing
 // Flushes the folder's entries (renames, new files) to disk.
 bool SyncFolder(const std::filesystem::path& dir, std::string* error);
 
-} // namespace tenfold::AtomicFile
+}  // namespace tenfold::AtomicFile

@@ -30,31 +30,37 @@ LogLevel Filter();
 // nullptr restores the default sink (stderr).
 void SetSink(Sink sink);
 
-inline void Info(std::string_view msg) { Write(LogLevel::Info, msg); }
-inline void Warning(std::string_view msg) { Write(LogLevel::Warning, msg); }
-inline void Error(std::string_view msg) { Write(LogLevel::Error, msg); }
+inline void Info(std::string_view msg) {
+  Write(LogLevel::Info, msg);
+}
+inline void Warning(std::string_view msg) {
+  Write(LogLevel::Warning, msg);
+}
+inline void Error(std::string_view msg) {
+  Write(LogLevel::Error, msg);
+}
 
 // Collects every line written while it lives, regardless of the filter, and
 // restores the previous sink and capture on destruction. Captures nest: the
 // innermost one receives the lines.
 class ScopedCapture {
-public:
-    ScopedCapture();
-    ~ScopedCapture();
-    ScopedCapture(const ScopedCapture&) = delete;
-    ScopedCapture& operator=(const ScopedCapture&) = delete;
+ public:
+  ScopedCapture();
+  ~ScopedCapture();
+  ScopedCapture(const ScopedCapture&) = delete;
+  ScopedCapture& operator=(const ScopedCapture&) = delete;
 
-    // Lines of the given level, and how many there are.
-    std::vector<std::string> Lines(LogLevel level) const;
-    int Count(LogLevel level) const;
-    // True when any captured line (of any level) contains the text.
-    bool Contains(std::string_view text) const;
+  // Lines of the given level, and how many there are.
+  std::vector<std::string> Lines(LogLevel level) const;
+  int Count(LogLevel level) const;
+  // True when any captured line (of any level) contains the text.
+  bool Contains(std::string_view text) const;
 
-    std::vector<std::pair<LogLevel, std::string>> lines;
+  std::vector<std::pair<LogLevel, std::string>> lines;
 
-private:
-    ScopedCapture* _previous;
+ private:
+  ScopedCapture* _previous;
 };
 
-} // namespace Log
-} // namespace tenfold
+}  // namespace Log
+}  // namespace tenfold

@@ -8,26 +8,26 @@
 namespace tenfold {
 
 class MemorySettingsStore : public ISettingsStore {
-public:
-    bool HasKey(const std::string& key) const override;
-    int GetInt(const std::string& key, int def = 0) const override;
-    float GetFloat(const std::string& key, float def = 0) const override;
-    std::string GetString(const std::string& key, const std::string& def = "") const override;
+ public:
+  bool HasKey(const std::string& key) const override;
+  int GetInt(const std::string& key, int def = 0) const override;
+  float GetFloat(const std::string& key, float def = 0) const override;
+  std::string GetString(const std::string& key, const std::string& def = "") const override;
 
-    void SetInt(const std::string& key, int value) override;
-    void SetFloat(const std::string& key, float value) override;
-    void SetString(const std::string& key, const std::string& value) override;
-    void DeleteKey(const std::string& key) override;
+  void SetInt(const std::string& key, int value) override;
+  void SetFloat(const std::string& key, float value) override;
+  void SetString(const std::string& key, const std::string& value) override;
+  void DeleteKey(const std::string& key) override;
 
-    void Save() override { ++_saveCount; }
+  void Save() override { ++_saveCount; }
 
-    int SaveCount() const { return _saveCount; }
-    // Number of keys held (handy for tests that check nothing stray was written).
-    size_t Size() const { return _values.size(); }
+  int SaveCount() const { return _saveCount; }
+  // Number of keys held (handy for tests that check nothing stray was written).
+  size_t Size() const { return _values.size(); }
 
-private:
-    SettingsMap _values;
-    int _saveCount = 0;
+ private:
+  SettingsMap _values;
+  int _saveCount = 0;
 };
 
-} // namespace tenfold
+}  // namespace tenfold

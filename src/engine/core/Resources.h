@@ -24,5 +24,5 @@ std::optional<std::filesystem::path> Resolve(std::string_view resPath, std::stri
 // The whole file as text; nullopt when refused, missing (logged) or unreadable.
 std::optional<std::string> ReadText(std::string_view resPath, std::string_view ext = ".json");
 
-} // namespace Resources
-} // namespace tenfold
+}  // namespace Resources
+}  // namespace tenfold

@@ -19,4 +19,4 @@ std::string Encode(const SettingsMap& values);
 // or not of the shape above; out is left untouched then.
 bool Decode(std::string_view text, SettingsMap& out, std::string* why);
 
-} // namespace tenfold::SettingsFileFormat
+}  // namespace tenfold::SettingsFileFormat

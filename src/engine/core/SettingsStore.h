@@ -12,22 +12,22 @@
 namespace tenfold {
 
 class ISettingsStore {
-public:
-    virtual ~ISettingsStore() = default;
+ public:
+  virtual ~ISettingsStore() = default;
 
-    virtual bool HasKey(const std::string& key) const = 0;
-    virtual int GetInt(const std::string& key, int def = 0) const = 0;
-    virtual float GetFloat(const std::string& key, float def = 0) const = 0;
-    virtual std::string GetString(const std::string& key, const std::string& def = "") const = 0;
+  virtual bool HasKey(const std::string& key) const = 0;
+  virtual int GetInt(const std::string& key, int def = 0) const = 0;
+  virtual float GetFloat(const std::string& key, float def = 0) const = 0;
+  virtual std::string GetString(const std::string& key, const std::string& def = "") const = 0;
 
-    virtual void SetInt(const std::string& key, int value) = 0;
-    virtual void SetFloat(const std::string& key, float value) = 0;
-    virtual void SetString(const std::string& key, const std::string& value) = 0;
-    virtual void DeleteKey(const std::string& key) = 0;
+  virtual void SetInt(const std::string& key, int value) = 0;
+  virtual void SetFloat(const std::string& key, float value) = 0;
+  virtual void SetString(const std::string& key, const std::string& value) = 0;
+  virtual void DeleteKey(const std::string& key) = 0;
 
-    virtual void Save() = 0;
-    // Frame step: write if dirty and the write interval has passed.
-    virtual void Tick(double nowSeconds) { (void)nowSeconds; }
+  virtual void Save() = 0;
+  // Frame step: write if dirty and the write interval has passed.
+  virtual void Tick(double nowSeconds) { (void)nowSeconds; }
 };
 
-} // namespace tenfold
+}  // namespace tenfold

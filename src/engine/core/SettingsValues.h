@@ -17,4 +17,4 @@ int SettingsGetInt(const SettingsMap& map, const std::string& key, int def);
 float SettingsGetFloat(const SettingsMap& map, const std::string& key, float def);
 std::string SettingsGetString(const SettingsMap& map, const std::string& key, const std::string& def);
 
-} // namespace tenfold
+}  // namespace tenfold

@@ -19,24 +19,24 @@ class Button : public ClonableComponent<Button>,
                public IPointerClickHandler,
                public IPointerEnterHandler,
                public IPointerExitHandler {
-public:
-    bool interactable = true;
-    Signal<> onClick;
-    Signal<bool> onPress;
-    Signal<bool> onHover;
+ public:
+  bool interactable = true;
+  Signal<> onClick;
+  Signal<bool> onPress;
+  Signal<bool> onHover;
 
-    bool IsInteractable() const;
-    ButtonState State() const;
+  bool IsInteractable() const;
+  ButtonState State() const;
 
-    void OnPointerDown(PointerEventData&) override;
-    void OnPointerUp(PointerEventData&) override;
-    void OnPointerClick(PointerEventData&) override;
-    void OnPointerEnter(PointerEventData&) override;
-    void OnPointerExit(PointerEventData&) override;
+  void OnPointerDown(PointerEventData&) override;
+  void OnPointerUp(PointerEventData&) override;
+  void OnPointerClick(PointerEventData&) override;
+  void OnPointerEnter(PointerEventData&) override;
+  void OnPointerExit(PointerEventData&) override;
 
-private:
-    bool _pressed = false;
-    bool _hovered = false;
+ private:
+  bool _pressed = false;
+  bool _hovered = false;
 };
 
 }  // namespace tenfold

@@ -27,56 +27,56 @@ class NodeHandle;
 using CloneMap = std::unordered_map<const Node*, Node*>;
 
 class Component {
-public:
-    virtual ~Component() = default;
-    Component& operator=(const Component&) = delete;
+ public:
+  virtual ~Component() = default;
+  Component& operator=(const Component&) = delete;
 
-    Node& GetNode() const { return *_node; }
-    RectTransform& Transform() const;
-    // Enabled, and its node is active in the hierarchy (and not destroyed).
-    bool IsActiveAndEnabled() const;
+  Node& GetNode() const { return *_node; }
+  RectTransform& Transform() const;
+  // Enabled, and its node is active in the hierarchy (and not destroyed).
+  bool IsActiveAndEnabled() const;
 
-    virtual std::unique_ptr<Component> Clone() const = 0;
-    virtual void OnCloned(const CloneMap&) {}
-    virtual void Awake() {}
-    virtual void OnDestroy() {}
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  virtual void OnCloned(const CloneMap&) {}
+  virtual void Awake() {}
+  virtual void OnDestroy() {}
 
-    bool enabled = true;
+  bool enabled = true;
 
-protected:
-    Component() = default;
-    Component(const Component& other) : enabled(other.enabled) {}
+ protected:
+  Component() = default;
+  Component(const Component& other) : enabled(other.enabled) {}
 
-    // A handle to the copy of the referenced node when it lies in the cloned
-    // tree, otherwise the handle unchanged.
-    static NodeHandle Remap(const CloneMap& map, const NodeHandle& handle);
+  // A handle to the copy of the referenced node when it lies in the cloned
+  // tree, otherwise the handle unchanged.
+  static NodeHandle Remap(const CloneMap& map, const NodeHandle& handle);
 
-private:
-    friend class Node;
-    Node* _node = nullptr;
-    bool _awoken = false;
+ private:
+  friend class Node;
+  Node* _node = nullptr;
+  bool _awoken = false;
 };
 
 // Implements Clone() with the derived class's copy constructor.
 template <class Derived, class Base = Component>
 class ClonableComponent : public Base {
-public:
-    using Base::Base;
-    std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
-    }
+ public:
+  using Base::Base;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
 };
 
 // A component with per-frame hooks, run by Scene::Update / Scene::LateUpdate
 // for every enabled behaviour on an active node, in draw order.
 class Behaviour : public Component {
-public:
-    virtual void Update(float /*dt*/) {}
-    virtual void LateUpdate(float /*dt*/) {}
+ public:
+  virtual void Update(float /*dt*/) {}
+  virtual void LateUpdate(float /*dt*/) {}
 
-protected:
-    Behaviour() = default;
-    Behaviour(const Behaviour&) = default;
+ protected:
+  Behaviour() = default;
+  Behaviour(const Behaviour&) = default;
 };
 
 }  // namespace tenfold

@@ -17,74 +17,76 @@ namespace tenfold {
 
 template <class T>
 class ComponentPool {
-public:
-    using Action = std::function<void(T&)>;
+ public:
+  using Action = std::function<void(T&)>;
 
-    void CreateFromTemplete(T* templete, bool existing, Action onSpawn = {}, Action onRecycle = {}) {
-        _actionOnSpawn = std::move(onSpawn);
-        _actionOnRecycle = std::move(onRecycle);
-        _templete = templete;
-        if (existing && templete) {
-            Recycle(templete);
-            ++countAll;
-        }
+  void CreateFromTemplete(T* templete, bool existing, Action onSpawn = {}, Action onRecycle = {}) {
+    _actionOnSpawn = std::move(onSpawn);
+    _actionOnRecycle = std::move(onRecycle);
+    _templete = templete;
+    if (existing && templete) {
+      Recycle(templete);
+      ++countAll;
     }
-    void CreateFromTemplete(Node* parent, T* templete, bool existing, Action onSpawn = {}, Action onRecycle = {}) {
-        _parent = parent;
-        CreateFromTemplete(templete, existing, std::move(onSpawn), std::move(onRecycle));
+  }
+  void CreateFromTemplete(Node* parent, T* templete, bool existing, Action onSpawn = {},
+                          Action onRecycle = {}) {
+    _parent = parent;
+    CreateFromTemplete(templete, existing, std::move(onSpawn), std::move(onRecycle));
+  }
+
+  T* Spawn() {
+    T* element = nullptr;
+    if (!_stack.empty()) {
+      element = _stack.back();
+      _stack.pop_back();
+    } else {
+      element = MakeCopy();
+      if (!element) return nullptr;
+      ++countAll;
     }
+    if (_actionOnSpawn) _actionOnSpawn(*element);
+    return element;
+  }
 
-    T* Spawn() {
-        T* element = nullptr;
-        if (!_stack.empty()) {
-            element = _stack.back();
-            _stack.pop_back();
-        } else {
-            element = MakeCopy();
-            if (!element) return nullptr;
-            ++countAll;
-        }
-        if (_actionOnSpawn) _actionOnSpawn(*element);
-        return element;
+  void Recycle(T* element) {
+    if (!element) return;
+    if (!_stack.empty() && _stack.back() == element) {
+      Log::Write(LogLevel::Error, "Internal error. The element has already recycle.");
+      return;
     }
+    if (_actionOnRecycle) _actionOnRecycle(*element);
+    _stack.push_back(element);
+  }
 
-    void Recycle(T* element) {
-        if (!element) return;
-        if (!_stack.empty() && _stack.back() == element) {
-            Log::Write(LogLevel::Error, "Internal error. The element has already recycle.");
-            return;
-        }
-        if (_actionOnRecycle) _actionOnRecycle(*element);
-        _stack.push_back(element);
+  void Clear() { _stack.clear(); }
+
+  int countAll = 0;
+  int countInactive() const { return static_cast<int>(_stack.size()); }
+  int countActive() const { return countAll - countInactive(); }
+
+ private:
+  T* MakeCopy() {
+    if (!_templete) {
+      Log::Write(LogLevel::Error, "ComponentPool: no template to copy");
+      return nullptr;
     }
-
-    void Clear() { _stack.clear(); }
-
-    int countAll = 0;
-    int countInactive() const { return static_cast<int>(_stack.size()); }
-    int countActive() const { return countAll - countInactive(); }
-
-private:
-    T* MakeCopy() {
-        if (!_templete) {
-            Log::Write(LogLevel::Error, "ComponentPool: no template to copy");
-            return nullptr;
-        }
-        Node& source = _templete->GetNode();
-        Node* parent = _parent ? _parent : source.Parent();
-        if (!parent) {
-            Log::Write(LogLevel::Error, "ComponentPool: template \"" + source.Name() + "\" has no parent to copy under");
-            return nullptr;
-        }
-        Node& copy = parent->AddChild(source.Clone());
-        return copy.GetComponent<T>();
+    Node& source = _templete->GetNode();
+    Node* parent = _parent ? _parent : source.Parent();
+    if (!parent) {
+      Log::Write(LogLevel::Error,
+                 "ComponentPool: template \"" + source.Name() + "\" has no parent to copy under");
+      return nullptr;
     }
+    Node& copy = parent->AddChild(source.Clone());
+    return copy.GetComponent<T>();
+  }
 
-    std::vector<T*> _stack;
-    Action _actionOnSpawn;
-    Action _actionOnRecycle;
-    T* _templete = nullptr;
-    Node* _parent = nullptr;
+  std::vector<T*> _stack;
+  Action _actionOnSpawn;
+  Action _actionOnRecycle;
+  T* _templete = nullptr;
+  Node* _parent = nullptr;
 };
 
 }  // namespace tenfold

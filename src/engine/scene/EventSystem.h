@@ -38,54 +38,54 @@ namespace tenfold {
 class Scene;
 
 class EventSystem {
-public:
-    explicit EventSystem(Scene& scene);
+ public:
+  explicit EventSystem(Scene& scene);
 
-    void PointerDown(Vec2 position, int pointerId = 0);
-    void PointerMove(Vec2 position, int pointerId = 0);
-    void PointerUp(Vec2 position, int pointerId = 0);
-    // Ends a press without a click (the pointer left the window, a second
-    // finger took over): up and end-drag are sent, click is not.
-    void PointerCancel(int pointerId = 0);
-    void Wheel(Vec2 position, float delta);
+  void PointerDown(Vec2 position, int pointerId = 0);
+  void PointerMove(Vec2 position, int pointerId = 0);
+  void PointerUp(Vec2 position, int pointerId = 0);
+  // Ends a press without a click (the pointer left the window, a second
+  // finger took over): up and end-drag are sent, click is not.
+  void PointerCancel(int pointerId = 0);
+  void Wheel(Vec2 position, float delta);
 
-    // Topmost node hit at the point, or nullptr.
-    Node* Raycast(Vec2 position) const;
-    // Every node hit at the point, topmost first.
-    std::vector<Node*> RaycastAll(Vec2 position) const;
-    // The node a handler of the given interface would be found on, walking up
-    // from `node` (handlers on disabled components or inactive nodes do not count).
-    template <class Handler>
-    static Node* FindHandler(Node* node);
+  // Topmost node hit at the point, or nullptr.
+  Node* Raycast(Vec2 position) const;
+  // Every node hit at the point, topmost first.
+  std::vector<Node*> RaycastAll(Vec2 position) const;
+  // The node a handler of the given interface would be found on, walking up
+  // from `node` (handlers on disabled components or inactive nodes do not count).
+  template <class Handler>
+  static Node* FindHandler(Node* node);
 
-    // Design units the pointer must move from the press before a drag starts.
-    float dragThreshold = 10.f;
-    // Game time fed by the frame (for pressTime); optional.
-    float time = 0.f;
+  // Design units the pointer must move from the press before a drag starts.
+  float dragThreshold = 10.f;
+  // Game time fed by the frame (for pressTime); optional.
+  float time = 0.f;
 
-    bool IsPointerPressed(int pointerId = 0) const;
-    const PointerEventData* Pointer(int pointerId = 0) const;
+  bool IsPointerPressed(int pointerId = 0) const;
+  const PointerEventData* Pointer(int pointerId = 0) const;
 
-private:
-    PointerEventData& Data(int pointerId);
-    void UpdateHover(PointerEventData& data, Node* hit);
-    void ProcessDrag(PointerEventData& data);
-    void Release(PointerEventData& data, Node* hit, bool canceled);
+ private:
+  PointerEventData& Data(int pointerId);
+  void UpdateHover(PointerEventData& data, Node* hit);
+  void ProcessDrag(PointerEventData& data);
+  void Release(PointerEventData& data, Node* hit, bool canceled);
 
-    Scene& _scene;
-    std::map<int, PointerEventData> _pointers;
+  Scene& _scene;
+  std::map<int, PointerEventData> _pointers;
 };
 
 template <class Handler>
 Node* EventSystem::FindHandler(Node* node) {
-    for (Node* n = node; n; n = n->Parent()) {
-        if (!n->ActiveInHierarchy()) continue;
-        for (size_t i = 0; i < n->ComponentCount(); ++i) {
-            Component& c = n->ComponentAt(i);
-            if (c.enabled && dynamic_cast<Handler*>(&c)) return n;
-        }
+  for (Node* n = node; n; n = n->Parent()) {
+    if (!n->ActiveInHierarchy()) continue;
+    for (size_t i = 0; i < n->ComponentCount(); ++i) {
+      Component& c = n->ComponentAt(i);
+      if (c.enabled && dynamic_cast<Handler*>(&c)) return n;
     }
-    return nullptr;
+  }
+  return nullptr;
 }
 
 }  // namespace tenfold

@@ -23,29 +23,30 @@ namespace tenfold {
 class Scene;
 
 class GameObjPool {
-public:
-    explicit GameObjPool(Scene& scene) : _scene(scene) {}
+ public:
+  explicit GameObjPool(Scene& scene) : _scene(scene) {}
 
-    static Node& PoolContainer(Scene& scene);
+  static Node& PoolContainer(Scene& scene);
 
-    void CreateFromTemplete(Node& templete, int maxCount, bool existing = true, bool alwaysKeepTemplete = false);
-    void CreateFromResourceObj(TemplatePtr templete, int maxCount);
-    Node* Spawn(bool createIfEmpty = true);
-    bool Recycle(Node* obj);
-    void CleanPool();
+  void CreateFromTemplete(Node& templete, int maxCount, bool existing = true,
+                          bool alwaysKeepTemplete = false);
+  void CreateFromResourceObj(TemplatePtr templete, int maxCount);
+  Node* Spawn(bool createIfEmpty = true);
+  bool Recycle(Node* obj);
+  void CleanPool();
 
-    int mMaxCount = 0;
-    int mSpawnedCount = 0;
-    size_t IdleCount() const { return mPool.size(); }
-    Node* Templete() const { return mTemplete.Get(); }
+  int mMaxCount = 0;
+  int mSpawnedCount = 0;
+  size_t IdleCount() const { return mPool.size(); }
+  Node* Templete() const { return mTemplete.Get(); }
 
-private:
-    Node* MakeCopy();
+ private:
+  Node* MakeCopy();
 
-    Scene& _scene;
-    std::vector<NodeHandle> mPool;
-    NodeHandle mTemplete;
-    TemplatePtr _resource;
+  Scene& _scene;
+  std::vector<NodeHandle> mPool;
+  NodeHandle mTemplete;
+  TemplatePtr _resource;
 };
 
 }  // namespace tenfold

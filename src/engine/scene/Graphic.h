@@ -11,16 +11,18 @@
 namespace tenfold {
 
 class Graphic : public Component {
-public:
-    Rgba color = Rgba::White();
-    bool raycastTarget = true;
+ public:
+  Rgba color = Rgba::White();
+  bool raycastTarget = true;
 
-    // The point (own local space) lies on the drawn shape.
-    virtual bool HitLocal(Vec2 local, const tenfold::Rect& localRect) const { return localRect.Contains(local); }
+  // The point (own local space) lies on the drawn shape.
+  virtual bool HitLocal(Vec2 local, const tenfold::Rect& localRect) const {
+    return localRect.Contains(local);
+  }
 
-protected:
-    Graphic() = default;
-    Graphic(const Graphic&) = default;
+ protected:
+  Graphic() = default;
+  Graphic(const Graphic&) = default;
 };
 
 }  // namespace tenfold

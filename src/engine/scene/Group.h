@@ -11,16 +11,16 @@ namespace tenfold {
 class Node;
 
 class Group : public ClonableComponent<Group> {
-public:
-    float alpha = 1.f;
-    bool interactable = true;
-    bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;
+ public:
+  float alpha = 1.f;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  bool ignoreParentGroups = false;
 
-    // Combined values at a node (its own group included).
-    static float AlphaAt(const Node& node);
-    static bool InteractableAt(const Node& node);
-    static bool BlocksRaycastsAt(const Node& node);
+  // Combined values at a node (its own group included).
+  static float AlphaAt(const Node& node);
+  static bool InteractableAt(const Node& node);
+  static bool BlocksRaycastsAt(const Node& node);
 };
 
 }  // namespace tenfold

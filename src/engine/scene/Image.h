@@ -16,23 +16,23 @@ namespace tenfold {
 enum class ImageShape { Rect, RoundedRect, Circle, Ring };
 
 struct Gradient {
-    Rgba topColor = Rgba::White();
-    Rgba bottomColor = Rgba::White();
-    bool operator==(const Gradient&) const = default;
+  Rgba topColor = Rgba::White();
+  Rgba bottomColor = Rgba::White();
+  bool operator==(const Gradient&) const = default;
 };
 
 class Image : public ClonableComponent<Image, Graphic> {
-public:
-    std::string sprite;  // empty: plain colour
-    ImageShape shape = ImageShape::Rect;
-    float radius = 0.f;     // RoundedRect corner radius
-    float thickness = 0.f;  // Ring width
-    bool preserveAspect = false;
-    std::optional<Gradient> gradient;
+ public:
+  std::string sprite;  // empty: plain colour
+  ImageShape shape = ImageShape::Rect;
+  float radius = 0.f;     // RoundedRect corner radius
+  float thickness = 0.f;  // Ring width
+  bool preserveAspect = false;
+  std::optional<Gradient> gradient;
 
-    bool HitLocal(Vec2 local, const tenfold::Rect& localRect) const override;
-    // Colour at a height t in [0, 1] from the bottom edge (gradient applied).
-    Rgba ColorAt(float t) const;
+  bool HitLocal(Vec2 local, const tenfold::Rect& localRect) const override;
+  // Colour at a height t in [0, 1] from the bottom edge (gradient applied).
+  Rgba ColorAt(float t) const;
 };
 
 }  // namespace tenfold

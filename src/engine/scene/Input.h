@@ -16,35 +16,35 @@ namespace tenfold {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
-    int fingerId = 0;
-    Vec2 position;  // world, design units
-    Vec2 deltaPosition;
-    TouchPhase phase = TouchPhase::Began;
+  int fingerId = 0;
+  Vec2 position;  // world, design units
+  Vec2 deltaPosition;
+  TouchPhase phase = TouchPhase::Began;
 };
 
 struct Input {
-    std::vector<Touch> touches;
-    bool mouseButtonDownThisFrame = false;  // the primary button went down this frame
-    bool mouseButtonHeld = false;
-    Vec2 mousePosition;
-    float wheelDelta = 0.f;    // this frame's wheel steps (positive: away from the user)
-    bool backKeyDown = false;  // the back key was pressed this frame
+  std::vector<Touch> touches;
+  bool mouseButtonDownThisFrame = false;  // the primary button went down this frame
+  bool mouseButtonHeld = false;
+  Vec2 mousePosition;
+  float wheelDelta = 0.f;    // this frame's wheel steps (positive: away from the user)
+  bool backKeyDown = false;  // the back key was pressed this frame
 
-    int TouchCount() const { return static_cast<int>(touches.size()); }
-    const Touch* GetTouch(int index) const {
-        return index >= 0 && index < TouchCount() ? &touches[static_cast<size_t>(index)] : nullptr;
-    }
+  int TouchCount() const { return static_cast<int>(touches.size()); }
+  const Touch* GetTouch(int index) const {
+    return index >= 0 && index < TouchCount() ? &touches[static_cast<size_t>(index)] : nullptr;
+  }
 
-    // Start of a frame: drops ended touches, turns the others Stationary and
-    // clears the per-frame flags.
-    void BeginFrame();
-    // Record touch changes (called by the EventSystem's pointer calls).
-    void Press(int fingerId, Vec2 position);
-    void Move(int fingerId, Vec2 position);
-    void Release(int fingerId, Vec2 position, bool canceled = false);
+  // Start of a frame: drops ended touches, turns the others Stationary and
+  // clears the per-frame flags.
+  void BeginFrame();
+  // Record touch changes (called by the EventSystem's pointer calls).
+  void Press(int fingerId, Vec2 position);
+  void Move(int fingerId, Vec2 position);
+  void Release(int fingerId, Vec2 position, bool canceled = false);
 
-private:
-    Touch* Find(int fingerId);
+ private:
+  Touch* Find(int fingerId);
 };
 
 }  // namespace tenfold

@@ -28,61 +28,61 @@ class TweenManager;
 struct Input;
 
 class Scene {
-public:
-    Scene();
-    ~Scene();
-    Scene(const Scene&) = delete;
-    Scene& operator=(const Scene&) = delete;
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
 
-    // Roots. CreateRoot appends a new root; AddRoot adopts a detached tree.
-    Node& CreateRoot(std::string name);
-    Node& AddRoot(std::unique_ptr<Node> root);
-    size_t RootCount() const { return _roots.size(); }
-    Node* Root(size_t index) const { return index < _roots.size() ? _roots[index].get() : nullptr; }
-    Node* FindRoot(std::string_view name) const;
-    // "/Root/Child/Grandchild" (the leading slash may be left out).
-    Node* Find(std::string_view path) const;
+  // Roots. CreateRoot appends a new root; AddRoot adopts a detached tree.
+  Node& CreateRoot(std::string name);
+  Node& AddRoot(std::unique_ptr<Node> root);
+  size_t RootCount() const { return _roots.size(); }
+  Node* Root(size_t index) const { return index < _roots.size() ? _roots[index].get() : nullptr; }
+  Node* FindRoot(std::string_view name) const;
+  // "/Root/Child/Grandchild" (the leading slash may be left out).
+  Node* Find(std::string_view path) const;
 
-    // Design size of the screen; the parent rect of every root is
-    // (0, 0, width, height). Default 1080 x 1920.
-    void SetScreenSize(Vec2 size) { _screenSize = size; }
-    Vec2 ScreenSize() const { return _screenSize; }
-    tenfold::Rect ScreenRect() const { return {0, 0, _screenSize.x, _screenSize.y}; }
+  // Design size of the screen; the parent rect of every root is
+  // (0, 0, width, height). Default 1080 x 1920.
+  void SetScreenSize(Vec2 size) { _screenSize = size; }
+  Vec2 ScreenSize() const { return _screenSize; }
+  tenfold::Rect ScreenRect() const { return {0, 0, _screenSize.x, _screenSize.y}; }
 
-    // Subtrees drawn (and hit) in this order. Empty: every root in order.
-    void SetDrawLayers(std::vector<NodeHandle> layers) { _layers = std::move(layers); }
-    std::vector<Node*> DrawLayers() const;
-    // Walks every active node of the draw layers in draw order.
-    void Walk(const NodeVisitor& visit) const;
+  // Subtrees drawn (and hit) in this order. Empty: every root in order.
+  void SetDrawLayers(std::vector<NodeHandle> layers) { _layers = std::move(layers); }
+  std::vector<Node*> DrawLayers() const;
+  // Walks every active node of the draw layers in draw order.
+  void Walk(const NodeVisitor& visit) const;
 
-    // Behaviour hooks of every enabled behaviour on an active node.
-    void Update(float dt);
-    void LateUpdate(float dt);
+  // Behaviour hooks of every enabled behaviour on an active node.
+  void Update(float dt);
+  void LateUpdate(float dt);
 
-    // Frees the nodes destroyed since the last call (their components get
-    // OnDestroy first). Destroying further nodes from OnDestroy is fine.
-    void ReapDestroyed();
-    size_t PendingDestroyCount() const { return _graveyard.size(); }
+  // Frees the nodes destroyed since the last call (their components get
+  // OnDestroy first). Destroying further nodes from OnDestroy is fine.
+  void ReapDestroyed();
+  size_t PendingDestroyCount() const { return _graveyard.size(); }
 
-    EventSystem& Events() { return *_events; }
-    TweenManager& Tweens() { return *_tweens; }
-    Input& GetInput() { return *_input; }
+  EventSystem& Events() { return *_events; }
+  TweenManager& Tweens() { return *_tweens; }
+  Input& GetInput() { return *_input; }
 
-private:
-    friend class Node;
-    std::unique_ptr<Node> TakeRoot(const Node& root);
-    void Bury(std::unique_ptr<Node> node);
-    size_t RootIndex(const Node& root) const;
-    void MoveRoot(const Node& root, size_t index);
-    void ForEachBehaviour(const std::function<void(Behaviour&)>& f);
+ private:
+  friend class Node;
+  std::unique_ptr<Node> TakeRoot(const Node& root);
+  void Bury(std::unique_ptr<Node> node);
+  size_t RootIndex(const Node& root) const;
+  void MoveRoot(const Node& root, size_t index);
+  void ForEachBehaviour(const std::function<void(Behaviour&)>& f);
 
-    std::vector<std::unique_ptr<Node>> _roots;
-    std::vector<std::unique_ptr<Node>> _graveyard;
-    std::vector<NodeHandle> _layers;
-    Vec2 _screenSize{1080.f, 1920.f};
-    std::unique_ptr<Input> _input;
-    std::unique_ptr<TweenManager> _tweens;
-    std::unique_ptr<EventSystem> _events;
+  std::vector<std::unique_ptr<Node>> _roots;
+  std::vector<std::unique_ptr<Node>> _graveyard;
+  std::vector<NodeHandle> _layers;
+  Vec2 _screenSize{1080.f, 1920.f};
+  std::unique_ptr<Input> _input;
+  std::unique_ptr<TweenManager> _tweens;
+  std::unique_ptr<EventSystem> _events;
 };
 
 }  // namespace tenfold

@@ -9,51 +9,54 @@
 namespace tenfold {
 
 WalkState Descend(const WalkState& parentState, const Node& node) {
-    WalkState s = parentState;
-    s.world = parentState.world * node.LocalMatrix();
-    if (const Group* g = node.GetComponent<Group>(); g && g->enabled) {
-        if (g->ignoreParentGroups) {
-            s.alpha = g->alpha;
-            s.interactable = g->interactable;
-            s.blocksRaycasts = g->blocksRaycasts;
-        } else {
-            s.alpha *= g->alpha;
-            s.interactable = s.interactable && g->interactable;
-            s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
-        }
+  WalkState s = parentState;
+  s.world = parentState.world * node.LocalMatrix();
+  if (const Group* g = node.GetComponent<Group>(); g && g->enabled) {
+    if (g->ignoreParentGroups) {
+      s.alpha = g->alpha;
+      s.interactable = g->interactable;
+      s.blocksRaycasts = g->blocksRaycasts;
+    } else {
+      s.alpha *= g->alpha;
+      s.interactable = s.interactable && g->interactable;
+      s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
     }
-    if (const RectMask* m = node.GetComponent<RectMask>(); m && m->enabled) {
-        const Rect local = node.LocalRect();
-        Vec2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
-        for (Vec2 p : {local.Min(), local.Max(), Vec2{local.xMin(), local.yMax()}, Vec2{local.xMax(), local.yMin()}}) {
-            const Vec2 w = s.world.Apply(p);
-            mn = {std::min(mn.x, w.x), std::min(mn.y, w.y)};
-            mx = {std::max(mx.x, w.x), std::max(mx.y, w.y)};
-        }
-        const Rect r = Rect::FromMinMax(mn, mx);
-        s.clip = s.hasClip ? Rect::Intersect(s.clip, r) : r;
-        s.hasClip = true;
+  }
+  if (const RectMask* m = node.GetComponent<RectMask>(); m && m->enabled) {
+    const Rect local = node.LocalRect();
+    Vec2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
+    for (Vec2 p :
+         {local.Min(), local.Max(), Vec2{local.xMin(), local.yMax()}, Vec2{local.xMax(), local.yMin()}}) {
+      const Vec2 w = s.world.Apply(p);
+      mn = {std::min(mn.x, w.x), std::min(mn.y, w.y)};
+      mx = {std::max(mx.x, w.x), std::max(mx.y, w.y)};
     }
-    return s;
+    const Rect r = Rect::FromMinMax(mn, mx);
+    s.clip = s.hasClip ? Rect::Intersect(s.clip, r) : r;
+    s.hasClip = true;
+  }
+  return s;
 }
 
 WalkState StateOf(const Node& node) {
-    const Node* parent = node.Parent();
-    return Descend(parent ? StateOf(*parent) : WalkState{}, node);
+  const Node* parent = node.Parent();
+  return Descend(parent ? StateOf(*parent) : WalkState{}, node);
 }
 
 namespace {
 void Walk(Node& node, const WalkState& parentState, const NodeVisitor& visit) {
-    if (!node.ActiveSelf() || node.IsDestroyed()) return;
-    const WalkState s = Descend(parentState, node);
-    if (!visit(node, s)) return;
-    // Visitors should not change the tree; if one does, destroyed nodes stay
-    // allocated until the reap, so an index loop cannot touch freed memory.
-    for (size_t i = 0; i < node.ChildCount(); ++i)
-        if (Node* c = node.Child(i)) Walk(*c, s, visit);
+  if (!node.ActiveSelf() || node.IsDestroyed()) return;
+  const WalkState s = Descend(parentState, node);
+  if (!visit(node, s)) return;
+  // Visitors should not change the tree; if one does, destroyed nodes stay
+  // allocated until the reap, so an index loop cannot touch freed memory.
+  for (size_t i = 0; i < node.ChildCount(); ++i)
+    if (Node* c = node.Child(i)) Walk(*c, s, visit);
 }
 }  // namespace
 
-void WalkSubtree(Node& root, const WalkState& parentState, const NodeVisitor& visit) { Walk(root, parentState, visit); }
+void WalkSubtree(Node& root, const WalkState& parentState, const NodeVisitor& visit) {
+  Walk(root, parentState, visit);
+}
 
 }  // namespace tenfold

@@ -18,14 +18,14 @@ namespace tenfold {
 class Node;
 
 struct WalkState {
-    Affine2 world;
-    float alpha = 1.f;
-    bool interactable = true;
-    bool blocksRaycasts = true;
-    bool hasClip = false;
-    Rect clip;  // world rect, meaningful when hasClip
+  Affine2 world;
+  float alpha = 1.f;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  bool hasClip = false;
+  Rect clip;  // world rect, meaningful when hasClip
 
-    bool InsideClip(Vec2 worldPoint) const { return !hasClip || clip.Contains(worldPoint); }
+  bool InsideClip(Vec2 worldPoint) const { return !hasClip || clip.Contains(worldPoint); }
 };
 
 using NodeVisitor = std::function<bool(Node&, const WalkState&)>;

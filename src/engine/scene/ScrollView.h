@@ -29,57 +29,57 @@ class ScrollView : public ClonableComponent<ScrollView, Behaviour>,
                    public IDragHandler,
                    public IEndDragHandler,
                    public IScrollHandler {
-public:
-    bool horizontal = false;
-    bool vertical = true;
-    MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;
-    bool inertia = true;
-    float decelerationRate = 0.135f;
-    float scrollSensitivity = 60.f;  // design units per wheel step
-    Vec2 velocity;                   // viewport units per second
-    Signal<Vec2> onValueChanged;
+ public:
+  bool horizontal = false;
+  bool vertical = true;
+  MovementType movementType = MovementType::Elastic;
+  float elasticity = 0.1f;
+  bool inertia = true;
+  float decelerationRate = 0.135f;
+  float scrollSensitivity = 60.f;  // design units per wheel step
+  Vec2 velocity;                   // viewport units per second
+  Signal<Vec2> onValueChanged;
 
-    Node* Content() const { return _content.Get(); }
-    void SetContent(Node* content) { _content = content; }
-    // The node whose rect clips and bounds the content; defaults to this node.
-    Node* Viewport() const;
-    void SetViewport(Node* viewport);
+  Node* Content() const { return _content.Get(); }
+  void SetContent(Node* content) { _content = content; }
+  // The node whose rect clips and bounds the content; defaults to this node.
+  Node* Viewport() const;
+  void SetViewport(Node* viewport);
 
-    float VerticalNormalizedPosition() const;
-    void SetVerticalNormalizedPosition(float value);
-    float HorizontalNormalizedPosition() const;
-    void SetHorizontalNormalizedPosition(float value);
-    bool IsDragging() const { return _dragging; }
-    void StopMovement() { velocity = {}; }
+  float VerticalNormalizedPosition() const;
+  void SetVerticalNormalizedPosition(float value);
+  float HorizontalNormalizedPosition() const;
+  void SetHorizontalNormalizedPosition(float value);
+  bool IsDragging() const { return _dragging; }
+  void StopMovement() { velocity = {}; }
 
-    // Content bounds and viewport bounds in the viewport's local space.
-    tenfold::Rect ContentBounds() const;
-    tenfold::Rect ViewBounds() const;
+  // Content bounds and viewport bounds in the viewport's local space.
+  tenfold::Rect ContentBounds() const;
+  tenfold::Rect ViewBounds() const;
 
-    void OnInitializePotentialDrag(PointerEventData&) override;
-    void OnBeginDrag(PointerEventData&) override;
-    void OnDrag(PointerEventData&) override;
-    void OnEndDrag(PointerEventData&) override;
-    void OnScroll(PointerEventData&) override;
-    void LateUpdate(float dt) override;
-    void OnCloned(const CloneMap& map) override;
+  void OnInitializePotentialDrag(PointerEventData&) override;
+  void OnBeginDrag(PointerEventData&) override;
+  void OnDrag(PointerEventData&) override;
+  void OnEndDrag(PointerEventData&) override;
+  void OnScroll(PointerEventData&) override;
+  void LateUpdate(float dt) override;
+  void OnCloned(const CloneMap& map) override;
 
-private:
-    bool CanInteract() const;
-    // How far the content lies outside the view, given an extra offset.
-    Vec2 CalculateOffset(Vec2 delta) const;
-    // Moves content so that its position in viewport space becomes `pos`.
-    void SetContentLocalPosition(Vec2 pos);
-    Vec2 ContentLocalPosition() const;
+ private:
+  bool CanInteract() const;
+  // How far the content lies outside the view, given an extra offset.
+  Vec2 CalculateOffset(Vec2 delta) const;
+  // Moves content so that its position in viewport space becomes `pos`.
+  void SetContentLocalPosition(Vec2 pos);
+  Vec2 ContentLocalPosition() const;
 
-    NodeHandle _content;
-    NodeHandle _viewport;
-    bool _dragging = false;
-    Vec2 _pointerStartLocal;
-    Vec2 _contentStartPosition;
-    Vec2 _prevPosition;
-    bool _hasPrev = false;
+  NodeHandle _content;
+  NodeHandle _viewport;
+  bool _dragging = false;
+  Vec2 _pointerStartLocal;
+  Vec2 _contentStartPosition;
+  Vec2 _prevPosition;
+  bool _hasPrev = false;
 };
 
 }  // namespace tenfold

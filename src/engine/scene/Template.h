@@ -27,18 +27,18 @@ namespace tenfold {
 class Scene;
 
 class Template {
-public:
-    Template(std::string path, std::unique_ptr<Node> prototype);
-    const std::string& Path() const { return _path; }
-    const Node& Prototype() const { return *_prototype; }
-    // A copy appended under `parent`; its components wake when `parent` is in a scene.
-    Node& Instantiate(Node& parent) const;
-    Node& InstantiateAsRoot(Scene& scene) const;
-    std::unique_ptr<Node> InstantiateDetached() const { return _prototype->Clone(); }
+ public:
+  Template(std::string path, std::unique_ptr<Node> prototype);
+  const std::string& Path() const { return _path; }
+  const Node& Prototype() const { return *_prototype; }
+  // A copy appended under `parent`; its components wake when `parent` is in a scene.
+  Node& Instantiate(Node& parent) const;
+  Node& InstantiateAsRoot(Scene& scene) const;
+  std::unique_ptr<Node> InstantiateDetached() const { return _prototype->Clone(); }
 
-private:
-    std::string _path;
-    std::unique_ptr<Node> _prototype;
+ private:
+  std::string _path;
+  std::unique_ptr<Node> _prototype;
 };
 
 using TemplatePtr = std::shared_ptr<const Template>;
@@ -56,46 +56,46 @@ void ClearCache();
 // read by the factory, otherwise it counts as unknown. A failed read records
 // the first error; the loader reports it.
 class FieldReader {
-public:
-    FieldReader(const nlohmann::json& fields, Node& node);
-    ~FieldReader();
+ public:
+  FieldReader(const nlohmann::json& fields, Node& node);
+  ~FieldReader();
 
-    bool Has(std::string_view key) const;
-    // Each Read leaves `out` unchanged when the field is absent.
-    void Read(std::string_view key, float& out);
-    void Read(std::string_view key, int& out);
-    void Read(std::string_view key, bool& out);
-    void Read(std::string_view key, std::string& out);
-    void Read(std::string_view key, Vec2& out);
-    void Read(std::string_view key, Rgba& out);
-    // One of the listed names.
-    template <class E>
-    void ReadEnum(std::string_view key, E& out, std::initializer_list<std::pair<const char*, E>> names) {
-        std::string s;
-        if (!Has(key)) return (void)Mark(key);
-        Read(key, s);
-        for (const auto& [n, v] : names)
-            if (s == n) return (void)(out = v);
-        if (!Failed()) Fail(std::string("field \"") + std::string(key) + "\": unknown value \"" + s + "\"");
-    }
-    // A node path relative to the component's node ("Viewport/Content");
-    // `assign` gets the node once the whole tree is built.
-    void ReadNodeRef(std::string_view key, std::function<void(Node&)> assign);
-    // The node the component will sit on (in the prototype tree).
-    Node& GetNode() const { return _node; }
+  bool Has(std::string_view key) const;
+  // Each Read leaves `out` unchanged when the field is absent.
+  void Read(std::string_view key, float& out);
+  void Read(std::string_view key, int& out);
+  void Read(std::string_view key, bool& out);
+  void Read(std::string_view key, std::string& out);
+  void Read(std::string_view key, Vec2& out);
+  void Read(std::string_view key, Rgba& out);
+  // One of the listed names.
+  template <class E>
+  void ReadEnum(std::string_view key, E& out, std::initializer_list<std::pair<const char*, E>> names) {
+    std::string s;
+    if (!Has(key)) return (void)Mark(key);
+    Read(key, s);
+    for (const auto& [n, v] : names)
+      if (s == n) return (void)(out = v);
+    if (!Failed()) Fail(std::string("field \"") + std::string(key) + "\": unknown value \"" + s + "\"");
+  }
+  // A node path relative to the component's node ("Viewport/Content");
+  // `assign` gets the node once the whole tree is built.
+  void ReadNodeRef(std::string_view key, std::function<void(Node&)> assign);
+  // The node the component will sit on (in the prototype tree).
+  Node& GetNode() const { return _node; }
 
-    void Fail(std::string message);
-    bool Failed() const { return !_error.empty(); }
-    const std::string& Error() const { return _error; }
+  void Fail(std::string message);
+  bool Failed() const { return !_error.empty(); }
+  const std::string& Error() const { return _error; }
 
-private:
-    friend struct TemplateBuilder;
-    void Mark(std::string_view key);
-    const nlohmann::json* Field(std::string_view key);
-    struct Impl;
-    std::unique_ptr<Impl> _impl;
-    Node& _node;
-    std::string _error;
+ private:
+  friend struct TemplateBuilder;
+  void Mark(std::string_view key);
+  const nlohmann::json* Field(std::string_view key);
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+  Node& _node;
+  std::string _error;
 };
 
 namespace ComponentTypes {

@@ -17,9 +17,9 @@
 namespace tenfold {
 
 struct FieldReader::Impl {
-    const nlohmann::json& fields;
-    std::set<std::string, std::less<>> read;
-    std::vector<std::pair<std::string, std::function<void(Node&)>>> refs;  // (path, assign)
+  const nlohmann::json& fields;
+  std::set<std::string, std::less<>> read;
+  std::vector<std::pair<std::string, std::function<void(Node&)>>> refs;  // (path, assign)
 };
 
 namespace template_json {

@@ -11,66 +11,68 @@ namespace {
 // Code points of a UTF-8 string; malformed bytes count as one character each.
 template <class F>
 void ForEachCodePoint(std::string_view s, F&& f) {
-    for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        if (i + len > s.size()) len = 1;
-        char32_t cp = len == 1 ? c : static_cast<char32_t>(c & (0x7F >> len));
-        for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        f(cp);
-        i += len;
-    }
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    if (i + len > s.size()) len = 1;
+    char32_t cp = len == 1 ? c : static_cast<char32_t>(c & (0x7F >> len));
+    for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    f(cp);
+    i += len;
+  }
 }
 
 const ITextMeasurer* g_measurer = nullptr;
 }  // namespace
 
 float EstimatingTextMeasurer::MeasureWidth(std::string_view utf8, int fontSize) const {
-    float em = 0.f;
-    ForEachCodePoint(utf8, [&em](char32_t cp) { em += cp >= 0x2E80 ? 1.f : 0.55f; });
-    return em * static_cast<float>(fontSize);
+  float em = 0.f;
+  ForEachCodePoint(utf8, [&em](char32_t cp) { em += cp >= 0x2E80 ? 1.f : 0.55f; });
+  return em * static_cast<float>(fontSize);
 }
 
 const ITextMeasurer& TextMeasurer::Get() {
-    static const EstimatingTextMeasurer fallback;
-    return g_measurer ? *g_measurer : fallback;
+  static const EstimatingTextMeasurer fallback;
+  return g_measurer ? *g_measurer : fallback;
 }
 
-void TextMeasurer::Set(const ITextMeasurer* measurer) { g_measurer = measurer; }
+void TextMeasurer::Set(const ITextMeasurer* measurer) {
+  g_measurer = measurer;
+}
 
 float Text::PreferredWidth() const {
-    // The widest of the explicit lines.
-    float widest = 0.f;
-    std::string_view rest = text;
-    while (true) {
-        const size_t nl = rest.find('\n');
-        widest = std::max(widest, TextMeasurer::Get().MeasureWidth(rest.substr(0, nl), fontSize));
-        if (nl == std::string_view::npos) break;
-        rest = rest.substr(nl + 1);
-    }
-    return widest;
+  // The widest of the explicit lines.
+  float widest = 0.f;
+  std::string_view rest = text;
+  while (true) {
+    const size_t nl = rest.find('\n');
+    widest = std::max(widest, TextMeasurer::Get().MeasureWidth(rest.substr(0, nl), fontSize));
+    if (nl == std::string_view::npos) break;
+    rest = rest.substr(nl + 1);
+  }
+  return widest;
 }
 
 float Text::PreferredHeight() const {
-    const ITextMeasurer& m = TextMeasurer::Get();
-    int lines = 1;
-    for (char c : text) lines += c == '\n';
-    if (wrap) {
-        // Greedy estimate: the total width over the rect's width per explicit line.
-        const float width = GetNode().Size().x;
-        if (width > 0.f) {
-            lines = 0;
-            std::string_view rest = text;
-            while (true) {
-                const size_t nl = rest.find('\n');
-                const float w = m.MeasureWidth(rest.substr(0, nl), fontSize);
-                lines += std::max(1, static_cast<int>(std::ceil(w / width)));
-                if (nl == std::string_view::npos) break;
-                rest = rest.substr(nl + 1);
-            }
-        }
+  const ITextMeasurer& m = TextMeasurer::Get();
+  int lines = 1;
+  for (char c : text) lines += c == '\n';
+  if (wrap) {
+    // Greedy estimate: the total width over the rect's width per explicit line.
+    const float width = GetNode().Size().x;
+    if (width > 0.f) {
+      lines = 0;
+      std::string_view rest = text;
+      while (true) {
+        const size_t nl = rest.find('\n');
+        const float w = m.MeasureWidth(rest.substr(0, nl), fontSize);
+        lines += std::max(1, static_cast<int>(std::ceil(w / width)));
+        if (nl == std::string_view::npos) break;
+        rest = rest.substr(nl + 1);
+      }
     }
-    return static_cast<float>(lines) * m.LineHeight(fontSize);
+  }
+  return static_cast<float>(lines) * m.LineHeight(fontSize);
 }
 
 }  // namespace tenfold

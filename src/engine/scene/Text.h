@@ -10,24 +10,30 @@
 namespace tenfold {
 
 enum class TextAlign {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 class Text : public ClonableComponent<Text, Graphic> {
-public:
-    Text() { raycastTarget = false; }
+ public:
+  Text() { raycastTarget = false; }
 
-    std::string text;
-    int fontSize = 32;
-    TextAlign alignment = TextAlign::MiddleCenter;
-    bool wrap = false;  // break lines at the rect's width
-    bool hasOutline = false;
-    Rgba outlineColor = Rgba::Black();
+  std::string text;
+  int fontSize = 32;
+  TextAlign alignment = TextAlign::MiddleCenter;
+  bool wrap = false;  // break lines at the rect's width
+  bool hasOutline = false;
+  Rgba outlineColor = Rgba::Black();
 
-    float PreferredWidth() const;
-    float PreferredHeight() const;
+  float PreferredWidth() const;
+  float PreferredHeight() const;
 };
 
 }  // namespace tenfold

@@ -8,15 +8,15 @@
 namespace tenfold {
 
 class ITextMeasurer {
-public:
-    virtual ~ITextMeasurer() = default;
-    virtual float MeasureWidth(std::string_view utf8, int fontSize) const = 0;
-    virtual float LineHeight(int fontSize) const { return static_cast<float>(fontSize) * 1.2f; }
+ public:
+  virtual ~ITextMeasurer() = default;
+  virtual float MeasureWidth(std::string_view utf8, int fontSize) const = 0;
+  virtual float LineHeight(int fontSize) const { return static_cast<float>(fontSize) * 1.2f; }
 };
 
 class EstimatingTextMeasurer : public ITextMeasurer {
-public:
-    float MeasureWidth(std::string_view utf8, int fontSize) const override;
+ public:
+  float MeasureWidth(std::string_view utf8, int fontSize) const override;
 };
 
 // The measurer texts use. Set(nullptr) restores the estimating one. The

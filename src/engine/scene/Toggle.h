@@ -15,36 +15,36 @@ namespace tenfold {
 class Toggle;
 
 class ToggleGroup : public ClonableComponent<ToggleGroup> {
-public:
-    bool allowSwitchOff = false;
-    // Toggles of this group on active nodes, in draw order of the scene.
-    std::vector<Toggle*> Toggles() const;
-    Toggle* ActiveToggle() const;
+ public:
+  bool allowSwitchOff = false;
+  // Toggles of this group on active nodes, in draw order of the scene.
+  std::vector<Toggle*> Toggles() const;
+  Toggle* ActiveToggle() const;
 
-private:
-    friend class Toggle;
+ private:
+  friend class Toggle;
 };
 
 class Toggle : public ClonableComponent<Toggle>, public IPointerClickHandler {
-public:
-    NodeHandle graphic;
-    NodeHandle group;  // node holding the ToggleGroup, or empty
-    bool interactable = true;
-    Signal<bool> onValueChanged;
+ public:
+  NodeHandle graphic;
+  NodeHandle group;  // node holding the ToggleGroup, or empty
+  bool interactable = true;
+  Signal<bool> onValueChanged;
 
-    bool IsOn() const { return _isOn; }
-    void SetIsOn(bool on);
-    void SetIsOnWithoutNotify(bool on);
-    bool IsInteractable() const;
-    ToggleGroup* Group() const;
+  bool IsOn() const { return _isOn; }
+  void SetIsOn(bool on);
+  void SetIsOnWithoutNotify(bool on);
+  bool IsInteractable() const;
+  ToggleGroup* Group() const;
 
-    void OnPointerClick(PointerEventData&) override;
-    void OnCloned(const CloneMap& map) override;
-    void Awake() override;
+  void OnPointerClick(PointerEventData&) override;
+  void OnCloned(const CloneMap& map) override;
+  void Awake() override;
 
-private:
-    void Set(bool on, bool notify);
-    bool _isOn = false;
+ private:
+  void Set(bool on, bool notify);
+  bool _isOn = false;
 };
 
 }  // namespace tenfold

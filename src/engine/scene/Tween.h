@@ -32,7 +32,20 @@ class Group;
 class Graphic;
 class ScrollView;
 
-enum class Ease { Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InBack, OutBack, InOutBack };
+enum class Ease {
+  Linear,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InBack,
+  OutBack,
+  InOutBack
+};
 // Eased progress for t in [0, 1]; every ease maps 0 to 0 and 1 to 1.
 float EaseValue(Ease ease, float t);
 
@@ -43,93 +56,94 @@ enum class LoopType { Restart, Yoyo };
 Vec2 CatmullRom(const std::vector<Vec2>& points, float u);
 
 class Tweener {
-public:
-    using Apply = std::function<void(float /*eased progress*/)>;
-    using Capture = std::function<void()>;
+ public:
+  using Apply = std::function<void(float /*eased progress*/)>;
+  using Capture = std::function<void()>;
 
-    Tweener(float duration, NodeHandle target, Capture capture, Apply apply);
+  Tweener(float duration, NodeHandle target, Capture capture, Apply apply);
 
-    Tweener& SetDelay(float seconds);
-    Tweener& SetEase(Ease ease);
-    // loops: total number of cycles (1 = play once), -1 = forever.
-    Tweener& SetLoops(int loops, LoopType type = LoopType::Restart);
-    Tweener& OnComplete(std::function<void()> callback);
-    Tweener& OnUpdate(std::function<void()> callback);
-    // With autoKill off the tween stays after completing and can Restart().
-    Tweener& SetAutoKill(bool autoKill);
+  Tweener& SetDelay(float seconds);
+  Tweener& SetEase(Ease ease);
+  // loops: total number of cycles (1 = play once), -1 = forever.
+  Tweener& SetLoops(int loops, LoopType type = LoopType::Restart);
+  Tweener& OnComplete(std::function<void()> callback);
+  Tweener& OnUpdate(std::function<void()> callback);
+  // With autoKill off the tween stays after completing and can Restart().
+  Tweener& SetAutoKill(bool autoKill);
 
-    void Kill(bool complete = false);
-    void Complete();
-    // Plays again from the start values captured the first time (delay included).
-    void Restart();
+  void Kill(bool complete = false);
+  void Complete();
+  // Plays again from the start values captured the first time (delay included).
+  void Restart();
 
-    bool IsActive() const { return !_killed; }
-    bool IsPlaying() const { return !_killed && !_finished; }
-    bool IsComplete() const { return _finished; }
-    float Duration() const { return _duration; }
-    float Elapsed() const { return _elapsed; }
-    Node* Target() const { return _target.Get(); }
-    bool HasTarget() const { return _hasTarget; }
+  bool IsActive() const { return !_killed; }
+  bool IsPlaying() const { return !_killed && !_finished; }
+  bool IsComplete() const { return _finished; }
+  float Duration() const { return _duration; }
+  float Elapsed() const { return _elapsed; }
+  Node* Target() const { return _target.Get(); }
+  bool HasTarget() const { return _hasTarget; }
 
-private:
-    friend class TweenManager;
-    // Advances by dt; false once the tween should leave the manager.
-    bool Step(float dt);
-    void ApplyAt(float cycleTime, int cycle);
-    void Finish();
-    void CaptureOnce();
+ private:
+  friend class TweenManager;
+  // Advances by dt; false once the tween should leave the manager.
+  bool Step(float dt);
+  void ApplyAt(float cycleTime, int cycle);
+  void Finish();
+  void CaptureOnce();
 
-    float _duration;
-    NodeHandle _target;
-    bool _hasTarget;
-    Capture _capture;
-    Apply _apply;
-    float _delay = 0.f;
-    Ease _ease = Ease::OutQuad;
-    int _loops = 1;
-    LoopType _loopType = LoopType::Restart;
-    bool _autoKill = true;
-    std::function<void()> _onComplete;
-    std::function<void()> _onUpdate;
-    float _elapsed = 0.f;  // time past the delay
-    float _waited = 0.f;   // time spent in the delay
-    bool _started = false;
-    bool _captured = false;
-    bool _finished = false;
-    bool _killed = false;
+  float _duration;
+  NodeHandle _target;
+  bool _hasTarget;
+  Capture _capture;
+  Apply _apply;
+  float _delay = 0.f;
+  Ease _ease = Ease::OutQuad;
+  int _loops = 1;
+  LoopType _loopType = LoopType::Restart;
+  bool _autoKill = true;
+  std::function<void()> _onComplete;
+  std::function<void()> _onUpdate;
+  float _elapsed = 0.f;  // time past the delay
+  float _waited = 0.f;   // time spent in the delay
+  bool _started = false;
+  bool _captured = false;
+  bool _finished = false;
+  bool _killed = false;
 };
 
 using TweenerPtr = std::shared_ptr<Tweener>;
 
 class TweenManager {
-public:
-    // anchoredPosition to `to`.
-    TweenerPtr Move(Node& node, Vec2 to, float duration);
-    // anchoredPosition along a Catmull-Rom curve from its position at the start through `points`.
-    TweenerPtr Path(Node& node, std::vector<Vec2> points, float duration);
-    TweenerPtr Scale(Node& node, Vec2 to, float duration);
-    TweenerPtr Scale(Node& node, float to, float duration) { return Scale(node, Vec2{to, to}, duration); }
-    TweenerPtr Fade(Group& group, float toAlpha, float duration);
-    TweenerPtr Fade(Graphic& graphic, float toAlpha, float duration);
-    TweenerPtr Color(Graphic& graphic, Rgba to, float duration);
-    TweenerPtr VerticalNormalizedPosition(ScrollView& view, float to, float duration);
-    // A float from `from` to `to` handed to `setter`; with an owner the tween
-    // stops when the owner is destroyed.
-    TweenerPtr Float(float from, float to, float duration, std::function<void(float)> setter, const Node* owner = nullptr);
-    // Calls `callback` after `seconds`.
-    TweenerPtr Delay(float seconds, std::function<void()> callback, const Node* owner = nullptr);
-    // Adds a tween built by hand.
-    TweenerPtr Add(TweenerPtr tween);
+ public:
+  // anchoredPosition to `to`.
+  TweenerPtr Move(Node& node, Vec2 to, float duration);
+  // anchoredPosition along a Catmull-Rom curve from its position at the start through `points`.
+  TweenerPtr Path(Node& node, std::vector<Vec2> points, float duration);
+  TweenerPtr Scale(Node& node, Vec2 to, float duration);
+  TweenerPtr Scale(Node& node, float to, float duration) { return Scale(node, Vec2{to, to}, duration); }
+  TweenerPtr Fade(Group& group, float toAlpha, float duration);
+  TweenerPtr Fade(Graphic& graphic, float toAlpha, float duration);
+  TweenerPtr Color(Graphic& graphic, Rgba to, float duration);
+  TweenerPtr VerticalNormalizedPosition(ScrollView& view, float to, float duration);
+  // A float from `from` to `to` handed to `setter`; with an owner the tween
+  // stops when the owner is destroyed.
+  TweenerPtr Float(float from, float to, float duration, std::function<void(float)> setter,
+                   const Node* owner = nullptr);
+  // Calls `callback` after `seconds`.
+  TweenerPtr Delay(float seconds, std::function<void()> callback, const Node* owner = nullptr);
+  // Adds a tween built by hand.
+  TweenerPtr Add(TweenerPtr tween);
 
-    void Update(float dt);
-    // Every tween on the node (as target); returns how many.
-    int Kill(const Node& target, bool complete = false);
-    void KillAll();
-    bool IsTweening(const Node& target) const;
-    size_t ActiveCount() const;
+  void Update(float dt);
+  // Every tween on the node (as target); returns how many.
+  int Kill(const Node& target, bool complete = false);
+  void KillAll();
+  bool IsTweening(const Node& target) const;
+  size_t ActiveCount() const;
 
-private:
-    std::vector<TweenerPtr> _tweens;
+ private:
+  std::vector<TweenerPtr> _tweens;
 };
 
 }  // namespace tenfold

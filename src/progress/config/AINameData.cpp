@@ -4,11 +4,10 @@
 
 namespace tenfold {
 
-void AINameData::ReadFields(ConfigRecordReader& reader)
-{
-    reader.Read("ID", ID);
-    reader.Read("Name", Name);
-    reader.Read("Country", Country);
+void AINameData::ReadFields(ConfigRecordReader& reader) {
+  reader.Read("ID", ID);
+  reader.Read("Name", Name);
+  reader.Read("Country", Country);
 }
 
-} // namespace tenfold
+}  // namespace tenfold

@@ -12,18 +12,18 @@
 namespace tenfold {
 
 class AINameData : public ConfigDataBase {
-public:
-    uint32_t ID = 0;
-    std::string Name;
-    std::string Country;
+ public:
+  uint32_t ID = 0;
+  std::string Name;
+  std::string Country;
 
-    uint32_t Key() const override { return ID; }
-    void ReadFields(ConfigRecordReader& reader) override;
+  uint32_t Key() const override { return ID; }
+  void ReadFields(ConfigRecordReader& reader) override;
 };
 
 class AINameDataConfig : public ConfigBase<AINameData> {
-public:
-    static constexpr std::string_view ConfigName = "AINameDataConfig";
+ public:
+  static constexpr std::string_view ConfigName = "AINameDataConfig";
 };
 
-} // namespace tenfold
+}  // namespace tenfold

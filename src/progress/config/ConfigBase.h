@@ -18,70 +18,65 @@ namespace tenfold {
 
 template <class T>
 class ConfigBase {
-public:
-    using DataType = T;
+ public:
+  using DataType = T;
 
-    virtual ~ConfigBase() = default;
+  virtual ~ConfigBase() = default;
 
-    // False (and nothing changes) for a null record or a key already present.
-    bool AddData(std::unique_ptr<T> record)
-    {
-        if (!record) {
-            return false;
-        }
-        const uint32_t key = record->Key();
-        if (m_Datas.count(key) != 0) {
-            return false;
-        }
-        T* raw = record.get();
-        m_Datas.emplace(key, std::move(record));
-        _order.push_back(raw);
-        if (_list) {
-            _list->push_back(raw);
-        }
-        return true;
+  // False (and nothing changes) for a null record or a key already present.
+  bool AddData(std::unique_ptr<T> record) {
+    if (!record) {
+      return false;
     }
-
-    T* GetData(uint32_t key)
-    {
-        const auto it = m_Datas.find(key);
-        return it == m_Datas.end() ? nullptr : it->second.get();
+    const uint32_t key = record->Key();
+    if (m_Datas.count(key) != 0) {
+      return false;
     }
-    const T* GetData(uint32_t key) const
-    {
-        const auto it = m_Datas.find(key);
-        return it == m_Datas.end() ? nullptr : it->second.get();
+    T* raw = record.get();
+    m_Datas.emplace(key, std::move(record));
+    _order.push_back(raw);
+    if (_list) {
+      _list->push_back(raw);
     }
+    return true;
+  }
 
-    const std::vector<T*>& GetDataList() const
-    {
-        if (!_list) {
-            _list = _order;
-        }
-        return *_list;
+  T* GetData(uint32_t key) {
+    const auto it = m_Datas.find(key);
+    return it == m_Datas.end() ? nullptr : it->second.get();
+  }
+  const T* GetData(uint32_t key) const {
+    const auto it = m_Datas.find(key);
+    return it == m_Datas.end() ? nullptr : it->second.get();
+  }
+
+  const std::vector<T*>& GetDataList() const {
+    if (!_list) {
+      _list = _order;
     }
+    return *_list;
+  }
 
-    std::size_t Count() const { return m_Datas.size(); }
+  std::size_t Count() const { return m_Datas.size(); }
 
-    // Post-load fix-up: every record's DeserializeMember, in table order. The
-    // first failure stops it and names the record.
-    virtual LoadResult DeserializeDataMember()
-    {
-        for (T* record : _order) {
-            LoadResult result = record->DeserializeMember();
-            if (!result) {
-                return LoadResult::Fail("record ID " + std::to_string(record->Key()) + ": " + result.Message());
-            }
-        }
-        return LoadResult::Ok();
+  // Post-load fix-up: every record's DeserializeMember, in table order. The
+  // first failure stops it and names the record.
+  virtual LoadResult DeserializeDataMember() {
+    for (T* record : _order) {
+      LoadResult result = record->DeserializeMember();
+      if (!result) {
+        return LoadResult::Fail("record ID " + std::to_string(record->Key()) + ": " + result.Message());
+      }
     }
+    return LoadResult::Ok();
+  }
 
-protected:
-    std::map<uint32_t, std::unique_ptr<T>> m_Datas;
+ protected:
+  std::map<uint32_t, std::unique_ptr<T>> m_Datas;
 
-private:
-    std::vector<T*> _order;
-    mutable std::optional<std::vector<T*>> _list;
+ private:
+  std::vector<T*> _order;
+  mutable std::optional<std::vector<T*>> _list;
 };
 
-} // namespace tenfold
+}  // namespace tenfold

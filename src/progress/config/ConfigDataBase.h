@@ -13,14 +13,14 @@ namespace tenfold {
 class ConfigRecordReader;
 
 class ConfigDataBase {
-public:
-    virtual ~ConfigDataBase() = default;
+ public:
+  virtual ~ConfigDataBase() = default;
 
-    virtual uint32_t Key() const { return 0; }
-    // Post-load fix-up. A failure names the field; the loader adds the file
-    // and the record.
-    virtual LoadResult DeserializeMember() { return LoadResult::Ok(); }
-    virtual void ReadFields(ConfigRecordReader& /*reader*/) {}
+  virtual uint32_t Key() const { return 0; }
+  // Post-load fix-up. A failure names the field; the loader adds the file
+  // and the record.
+  virtual LoadResult DeserializeMember() { return LoadResult::Ok(); }
+  virtual void ReadFields(ConfigRecordReader& /*reader*/) {}
 };
 
-} // namespace tenfold
+}  // namespace tenfold

@@ -24,45 +24,43 @@ inline constexpr std::string_view ConfigLoadPath = "Config/{0}";
 }
 
 class ConfigLoadTool {
-public:
-    template <class T>
-    static std::unique_ptr<T> LoadConfig(LoadResult* result = nullptr)
-    {
-        return LoadConfig<T>(TablePath(T::ConfigName), result);
+ public:
+  template <class T>
+  static std::unique_ptr<T> LoadConfig(LoadResult* result = nullptr) {
+    return LoadConfig<T>(TablePath(T::ConfigName), result);
+  }
+
+  // The same from another resource path (without ".json").
+  template <class T>
+  static std::unique_ptr<T> LoadConfig(std::string_view resPath, LoadResult* result = nullptr) {
+    using U = typename T::DataType;
+    auto table = std::make_unique<T>();
+    LoadResult loaded = LoadTable(
+        resPath, [] { return std::unique_ptr<ConfigDataBase>(std::make_unique<U>()); },
+        [&table](std::unique_ptr<ConfigDataBase> record) {
+          return table->AddData(std::unique_ptr<U>(static_cast<U*>(record.release())));
+        },
+        [&table] { return table->DeserializeDataMember(); });
+    const bool ok = loaded.IsOk();
+    if (result != nullptr) {
+      *result = std::move(loaded);
     }
-
-    // The same from another resource path (without ".json").
-    template <class T>
-    static std::unique_ptr<T> LoadConfig(std::string_view resPath, LoadResult* result = nullptr)
-    {
-        using U = typename T::DataType;
-        auto table = std::make_unique<T>();
-        LoadResult loaded = LoadTable(
-            resPath, [] { return std::unique_ptr<ConfigDataBase>(std::make_unique<U>()); },
-            [&table](std::unique_ptr<ConfigDataBase> record) {
-                return table->AddData(std::unique_ptr<U>(static_cast<U*>(record.release())));
-            },
-            [&table] { return table->DeserializeDataMember(); });
-        const bool ok = loaded.IsOk();
-        if (result != nullptr) {
-            *result = std::move(loaded);
-        }
-        if (!ok) {
-            return nullptr;
-        }
-        return table;
+    if (!ok) {
+      return nullptr;
     }
+    return table;
+  }
 
-    // "Config/{0}" filled with the table name.
-    static std::string TablePath(std::string_view tableName);
+  // "Config/{0}" filled with the table name.
+  static std::string TablePath(std::string_view tableName);
 
-private:
-    using RecordFactory = std::function<std::unique_ptr<ConfigDataBase>()>;
-    using RecordSink = std::function<bool(std::unique_ptr<ConfigDataBase>)>;
-    using TableFixUp = std::function<LoadResult()>;
+ private:
+  using RecordFactory = std::function<std::unique_ptr<ConfigDataBase>()>;
+  using RecordSink = std::function<bool(std::unique_ptr<ConfigDataBase>)>;
+  using TableFixUp = std::function<LoadResult()>;
 
-    static LoadResult LoadTable(std::string_view resPath, const RecordFactory& make, const RecordSink& add,
-                                const TableFixUp& fixUp);
+  static LoadResult LoadTable(std::string_view resPath, const RecordFactory& make, const RecordSink& add,
+                              const TableFixUp& fixUp);
 };
 
-} // namespace tenfold
+}  // namespace tenfold

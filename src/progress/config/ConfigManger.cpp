@@ -4,60 +4,55 @@
 
 namespace tenfold {
 
-void ConfigManger::Initialize()
-{
-    _status = LoadConfig();
-    if (!_status) {
-        return;
-    }
-    localizeManager = &LocalizeManager::Instance();
-    _status = localizeManager->Load();
+void ConfigManger::Initialize() {
+  _status = LoadConfig();
+  if (!_status) {
+    return;
+  }
+  localizeManager = &LocalizeManager::Instance();
+  _status = localizeManager->Load();
 }
 
-LoadResult ConfigManger::LoadConfig()
-{
-    LoadResult result = LoadResult::Ok();
-    auto achievements = ConfigLoadTool::LoadConfig<AchievementDataConfig>(&result);
-    if (!result) {
-        return result;
-    }
-    auto shop = ConfigLoadTool::LoadConfig<ShopDataConfig>(&result);
-    if (!result) {
-        return result;
-    }
-    auto aiNames = ConfigLoadTool::LoadConfig<AINameDataConfig>(&result);
-    if (!result) {
-        return result;
-    }
-    auto ranks = ConfigLoadTool::LoadConfig<RankDataConfig>(&result);
-    if (!result) {
-        return result;
-    }
-    auto daily = ConfigLoadTool::LoadConfig<DailyRewardDataConfig>(&result);
-    if (!result) {
-        return result;
-    }
-    _achievementConfig = std::move(achievements);
-    _shopConfig = std::move(shop);
-    _aiNameConfig = std::move(aiNames);
-    _rankConfig = std::move(ranks);
-    _dailyRewardConfig = std::move(daily);
+LoadResult ConfigManger::LoadConfig() {
+  LoadResult result = LoadResult::Ok();
+  auto achievements = ConfigLoadTool::LoadConfig<AchievementDataConfig>(&result);
+  if (!result) {
     return result;
+  }
+  auto shop = ConfigLoadTool::LoadConfig<ShopDataConfig>(&result);
+  if (!result) {
+    return result;
+  }
+  auto aiNames = ConfigLoadTool::LoadConfig<AINameDataConfig>(&result);
+  if (!result) {
+    return result;
+  }
+  auto ranks = ConfigLoadTool::LoadConfig<RankDataConfig>(&result);
+  if (!result) {
+    return result;
+  }
+  auto daily = ConfigLoadTool::LoadConfig<DailyRewardDataConfig>(&result);
+  if (!result) {
+    return result;
+  }
+  _achievementConfig = std::move(achievements);
+  _shopConfig = std::move(shop);
+  _aiNameConfig = std::move(aiNames);
+  _rankConfig = std::move(ranks);
+  _dailyRewardConfig = std::move(daily);
+  return result;
 }
 
-LocalizeManager& ConfigManger::Localize() const
-{
-    return localizeManager != nullptr ? *localizeManager : LocalizeManager::Instance();
+LocalizeManager& ConfigManger::Localize() const {
+  return localizeManager != nullptr ? *localizeManager : LocalizeManager::Instance();
 }
 
-const std::string& ConfigManger::GetTextContent(int32_t id) const
-{
-    return Localize().GetTextContent(id);
+const std::string& ConfigManger::GetTextContent(int32_t id) const {
+  return Localize().GetTextContent(id);
 }
 
-const std::string& ConfigManger::GetSpriteContent(int32_t id) const
-{
-    return Localize().GetSpriteContent(id);
+const std::string& ConfigManger::GetSpriteContent(int32_t id) const {
+  return Localize().GetSpriteContent(id);
 }
 
-} // namespace tenfold
+}  // namespace tenfold

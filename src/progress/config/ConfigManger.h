@@ -25,42 +25,46 @@
 namespace tenfold {
 
 class ConfigManger : public Singleton<ConfigManger> {
-public:
-    void Initialize() override;
-    bool IsLoaded() const { return _status.IsOk(); }
-    const LoadResult& Status() const { return _status; }
+ public:
+  void Initialize() override;
+  bool IsLoaded() const { return _status.IsOk(); }
+  const LoadResult& Status() const { return _status; }
 
-    // The five tables, in order; on failure no table is replaced.
-    LoadResult LoadConfig();
+  // The five tables, in order; on failure no table is replaced.
+  LoadResult LoadConfig();
 
-    const std::string& GetTextContent(int32_t id) const;
-    const std::string& GetSpriteContent(int32_t id) const;
+  const std::string& GetTextContent(int32_t id) const;
+  const std::string& GetSpriteContent(int32_t id) const;
 
-    // nullptr until loaded (or installed).
-    AchievementDataConfig* AchievementConfig() const { return _achievementConfig.get(); }
-    ShopDataConfig* ShopConfig() const { return _shopConfig.get(); }
-    AINameDataConfig* AINameConfig() const { return _aiNameConfig.get(); }
-    RankDataConfig* RankConfig() const { return _rankConfig.get(); }
-    DailyRewardDataConfig* DailyRewardConfig() const { return _dailyRewardConfig.get(); }
+  // nullptr until loaded (or installed).
+  AchievementDataConfig* AchievementConfig() const { return _achievementConfig.get(); }
+  ShopDataConfig* ShopConfig() const { return _shopConfig.get(); }
+  AINameDataConfig* AINameConfig() const { return _aiNameConfig.get(); }
+  RankDataConfig* RankConfig() const { return _rankConfig.get(); }
+  DailyRewardDataConfig* DailyRewardConfig() const { return _dailyRewardConfig.get(); }
 
-    void SetAchievementConfig(std::unique_ptr<AchievementDataConfig> table) { _achievementConfig = std::move(table); }
-    void SetShopConfig(std::unique_ptr<ShopDataConfig> table) { _shopConfig = std::move(table); }
-    void SetAINameConfig(std::unique_ptr<AINameDataConfig> table) { _aiNameConfig = std::move(table); }
-    void SetRankConfig(std::unique_ptr<RankDataConfig> table) { _rankConfig = std::move(table); }
-    void SetDailyRewardConfig(std::unique_ptr<DailyRewardDataConfig> table) { _dailyRewardConfig = std::move(table); }
+  void SetAchievementConfig(std::unique_ptr<AchievementDataConfig> table) {
+    _achievementConfig = std::move(table);
+  }
+  void SetShopConfig(std::unique_ptr<ShopDataConfig> table) { _shopConfig = std::move(table); }
+  void SetAINameConfig(std::unique_ptr<AINameDataConfig> table) { _aiNameConfig = std::move(table); }
+  void SetRankConfig(std::unique_ptr<RankDataConfig> table) { _rankConfig = std::move(table); }
+  void SetDailyRewardConfig(std::unique_ptr<DailyRewardDataConfig> table) {
+    _dailyRewardConfig = std::move(table);
+  }
 
-    // The localization manager made by Initialize().
-    LocalizeManager* localizeManager = nullptr;
+  // The localization manager made by Initialize().
+  LocalizeManager* localizeManager = nullptr;
 
-private:
-    LocalizeManager& Localize() const;
+ private:
+  LocalizeManager& Localize() const;
 
-    std::unique_ptr<AchievementDataConfig> _achievementConfig;
-    std::unique_ptr<ShopDataConfig> _shopConfig;
-    std::unique_ptr<AINameDataConfig> _aiNameConfig;
-    std::unique_ptr<RankDataConfig> _rankConfig;
-    std::unique_ptr<DailyRewardDataConfig> _dailyRewardConfig;
-    LoadResult _status = LoadResult::Fail("ConfigManger is not initialized");
+  std::unique_ptr<AchievementDataConfig> _achievementConfig;
+  std::unique_ptr<ShopDataConfig> _shopConfig;
+  std::unique_ptr<AINameDataConfig> _aiNameConfig;
+  std::unique_ptr<RankDataConfig> _rankConfig;
+  std::unique_ptr<DailyRewardDataConfig> _dailyRewardConfig;
+  LoadResult _status = LoadResult::Fail("ConfigManger is not initialized");
 };
 
-} // namespace tenfold
+}  // namespace tenfold

@@ -13,22 +13,22 @@
 namespace tenfold {
 
 class ConfigRecordReader {
-public:
-    explicit ConfigRecordReader(const nlohmann::json& record);
+ public:
+  explicit ConfigRecordReader(const nlohmann::json& record);
 
-    void Read(const char* field, uint32_t& out);
-    void Read(const char* field, int32_t& out);
-    void Read(const char* field, std::string& out);
+  void Read(const char* field, uint32_t& out);
+  void Read(const char* field, int32_t& out);
+  void Read(const char* field, std::string& out);
 
-    bool Ok() const { return _error.empty(); }
-    const std::string& Error() const { return _error; }
+  bool Ok() const { return _error.empty(); }
+  const std::string& Error() const { return _error; }
 
-private:
-    const nlohmann::json* Field(const char* field);
-    void Fail(const char* field, const char* expected);
+ private:
+  const nlohmann::json* Field(const char* field);
+  void Fail(const char* field, const char* expected);
 
-    const nlohmann::json& _record;
-    std::string _error;
+  const nlohmann::json& _record;
+  std::string _error;
 };
 
-} // namespace tenfold
+}  // namespace tenfold

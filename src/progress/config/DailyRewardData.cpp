@@ -5,30 +5,23 @@
 
 namespace tenfold {
 
-void DailyRewardData::ReadFields(ConfigRecordReader& reader)
-{
-    reader.Read("ID", ID);
-    reader.Read("NorReward", NorReward);
-    reader.Read("AdvReward", AdvReward);
+void DailyRewardData::ReadFields(ConfigRecordReader& reader) {
+  reader.Read("ID", ID);
+  reader.Read("NorReward", NorReward);
+  reader.Read("AdvReward", AdvReward);
 }
 
-LoadResult DailyRewardData::DeserializeMember()
-{
-    LoadResult result = ConfigParse::ToPropItems(NorReward, NorRewardItems);
-    if (!result) {
-        return LoadResult::Fail("field \"NorReward\": " + result.Message());
-    }
-    result = ConfigParse::ToPropItems(AdvReward, AdvRewardItems);
-    if (!result) {
-        return LoadResult::Fail("field \"AdvReward\": " + result.Message());
-    }
+LoadResult DailyRewardData::DeserializeMember() {
+  LoadResult result = ConfigParse::FieldToPropItems("NorReward", NorReward, NorRewardItems);
+  if (!result) {
     return result;
+  }
+  return ConfigParse::FieldToPropItems("AdvReward", AdvReward, AdvRewardItems);
 }
 
-LoadResult DailyRewardDataConfig::DeserializeDataMember()
-{
-    DataCount = static_cast<int32_t>(Count());
-    return ConfigBase<DailyRewardData>::DeserializeDataMember();
+LoadResult DailyRewardDataConfig::DeserializeDataMember() {
+  DataCount = static_cast<int32_t>(Count());
+  return ConfigBase<DailyRewardData>::DeserializeDataMember();
 }
 
-} // namespace tenfold
+}  // namespace tenfold

@@ -12,19 +12,19 @@
 namespace tenfold {
 
 class LoadResult {
-public:
-    static LoadResult Ok() { return LoadResult(true, {}); }
-    static LoadResult Fail(std::string message) { return LoadResult(false, std::move(message)); }
+ public:
+  static LoadResult Ok() { return LoadResult(true, {}); }
+  static LoadResult Fail(std::string message) { return LoadResult(false, std::move(message)); }
 
-    bool IsOk() const { return _ok; }
-    explicit operator bool() const { return _ok; }
-    const std::string& Message() const { return _message; }
+  bool IsOk() const { return _ok; }
+  explicit operator bool() const { return _ok; }
+  const std::string& Message() const { return _message; }
 
-private:
-    LoadResult(bool ok, std::string message) : _ok(ok), _message(std::move(message)) {}
+ private:
+  LoadResult(bool ok, std::string message) : _ok(ok), _message(std::move(message)) {}
 
-    bool _ok;
-    std::string _message;
+  bool _ok;
+  std::string _message;
 };
 
-} // namespace tenfold
+}  // namespace tenfold

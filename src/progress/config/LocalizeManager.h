@@ -21,34 +21,34 @@ namespace tenfold {
 namespace LocalizeConst {
 inline constexpr std::string_view TextConfigPath_Runtime = "LocalizationTool/text_config";
 inline constexpr std::string_view SpriteConfigPath_Runtime = "LocalizationTool/sprite_config";
-} // namespace LocalizeConst
+}  // namespace LocalizeConst
 
 class LocalizeManager : public Singleton<LocalizeManager> {
-public:
-    using Table = std::unordered_map<int32_t, std::string>;
+ public:
+  using Table = std::unordered_map<int32_t, std::string>;
 
-    // Loads both shipped tables; see Status() for the outcome.
-    void Initialize() override;
-    LoadResult Load(std::string_view textPath = LocalizeConst::TextConfigPath_Runtime,
-                    std::string_view spritePath = LocalizeConst::SpriteConfigPath_Runtime);
-    const LoadResult& Status() const { return _status; }
+  // Loads both shipped tables; see Status() for the outcome.
+  void Initialize() override;
+  LoadResult Load(std::string_view textPath = LocalizeConst::TextConfigPath_Runtime,
+                  std::string_view spritePath = LocalizeConst::SpriteConfigPath_Runtime);
+  const LoadResult& Status() const { return _status; }
 
-    const std::string& GetTextContent(int32_t id) const;
-    // The picture resource name, or the empty text when there is none.
-    const std::string& GetSpriteContent(int32_t id) const;
+  const std::string& GetTextContent(int32_t id) const;
+  // The picture resource name, or the empty text when there is none.
+  const std::string& GetSpriteContent(int32_t id) const;
 
-    bool HasText(int32_t id) const { return _textConfig.count(id) != 0; }
-    const Table& Texts() const { return _textConfig; }
-    const Table& Sprites() const { return _spriteConfig; }
+  bool HasText(int32_t id) const { return _textConfig.count(id) != 0; }
+  const Table& Texts() const { return _textConfig; }
+  const Table& Sprites() const { return _spriteConfig; }
 
-    // One id table from its resource (without ".json"). On failure `out` is
-    // untouched and the one error line has been written.
-    static LoadResult LoadTable(std::string_view resPath, Table& out);
+  // One id table from its resource (without ".json"). On failure `out` is
+  // untouched and the one error line has been written.
+  static LoadResult LoadTable(std::string_view resPath, Table& out);
 
-private:
-    Table _textConfig;
-    Table _spriteConfig;
-    LoadResult _status = LoadResult::Fail("LocalizeManager is not initialized");
+ private:
+  Table _textConfig;
+  Table _spriteConfig;
+  LoadResult _status = LoadResult::Fail("LocalizeManager is not initialized");
 };
 
-} // namespace tenfold
+}  // namespace tenfold

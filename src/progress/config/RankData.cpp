@@ -5,24 +5,18 @@
 
 namespace tenfold {
 
-void RankData::ReadFields(ConfigRecordReader& reader)
-{
-    reader.Read("ID", ID);
-    reader.Read("Icon", Icon);
-    reader.Read("NameCN", NameCN);
-    reader.Read("NameEN", NameEN);
-    reader.Read("MinScore", MinScore);
-    reader.Read("MaxScore", MaxScore);
-    reader.Read("Reward", Reward);
+void RankData::ReadFields(ConfigRecordReader& reader) {
+  reader.Read("ID", ID);
+  reader.Read("Icon", Icon);
+  reader.Read("NameCN", NameCN);
+  reader.Read("NameEN", NameEN);
+  reader.Read("MinScore", MinScore);
+  reader.Read("MaxScore", MaxScore);
+  reader.Read("Reward", Reward);
 }
 
-LoadResult RankData::DeserializeMember()
-{
-    LoadResult result = ConfigParse::ToPropItems(Reward, PropItems);
-    if (!result) {
-        return LoadResult::Fail("field \"Reward\": " + result.Message());
-    }
-    return result;
+LoadResult RankData::DeserializeMember() {
+  return ConfigParse::FieldToPropItems("Reward", Reward, PropItems);
 }
 
-} // namespace tenfold
+}  // namespace tenfold

@@ -10,10 +10,10 @@
 namespace tenfold {
 
 struct ShopDataItem {
-    EPropType proptype = EPropType::Tip;
-    int32_t num = 0;
+  EPropType proptype = EPropType::Tip;
+  int32_t num = 0;
 
-    friend bool operator==(const ShopDataItem&, const ShopDataItem&) = default;
+  friend bool operator==(const ShopDataItem&, const ShopDataItem&) = default;
 };
 
-} // namespace tenfold
+}  // namespace tenfold

@@ -11,21 +11,21 @@
 namespace tenfold {
 
 class CircleImage : public Image {
-public:
-    CircleImage() { shape = ImageShape::Circle; }
-    explicit CircleImage(const Image& base) : Image(base) { shape = ImageShape::Circle; }
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<CircleImage>(*this); }
+ public:
+  CircleImage() { shape = ImageShape::Circle; }
+  explicit CircleImage(const Image& base) : Image(base) { shape = ImageShape::Circle; }
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<CircleImage>(*this); }
 
-    int segementCount = 100;
-    int circleVertexCount = 0;  // 0: segementCount + 1
-    float fillPercent = 100.f;
+  int segementCount = 100;
+  int circleVertexCount = 0;  // 0: segementCount + 1
+  float fillPercent = 100.f;
 
-    bool HitLocal(Vec2 local, const tenfold::Rect& localRect) const override;
-    // The outline of the drawn shape in local space (centre first for a slice).
-    const std::vector<Vec2>& GenerateVertices(const tenfold::Rect& localRect);
+  bool HitLocal(Vec2 local, const tenfold::Rect& localRect) const override;
+  // The outline of the drawn shape in local space (centre first for a slice).
+  const std::vector<Vec2>& GenerateVertices(const tenfold::Rect& localRect);
 
-private:
-    std::vector<Vec2> _vertices;
+ private:
+  std::vector<Vec2> _vertices;
 };
 
 }  // namespace tenfold

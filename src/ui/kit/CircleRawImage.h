@@ -7,19 +7,19 @@
 namespace tenfold {
 
 class CircleRawImage : public Image {
-public:
-    static constexpr int FILL_PERCENT = 100;
+ public:
+  static constexpr int FILL_PERCENT = 100;
 
-    CircleRawImage() { shape = ImageShape::Circle; }
-    explicit CircleRawImage(const Image& base) : Image(base) { SetThickness(base.thickness); }
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<CircleRawImage>(*this); }
+  CircleRawImage() { shape = ImageShape::Circle; }
+  explicit CircleRawImage(const Image& base) : Image(base) { SetThickness(base.thickness); }
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<CircleRawImage>(*this); }
 
-    int segments = 60;
-    // The ring's width; 0 draws a full disc.
-    void SetThickness(float width) {
-        thickness = width;
-        shape = width > 0.f ? ImageShape::Ring : ImageShape::Circle;
-    }
+  int segments = 60;
+  // The ring's width; 0 draws a full disc.
+  void SetThickness(float width) {
+    thickness = width;
+    shape = width > 0.f ? ImageShape::Ring : ImageShape::Circle;
+  }
 };
 
 }  // namespace tenfold

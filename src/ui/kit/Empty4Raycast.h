@@ -7,8 +7,8 @@
 namespace tenfold {
 
 class Empty4Raycast : public ClonableComponent<Empty4Raycast, Graphic> {
-public:
-    Empty4Raycast() { color = Rgba::Clear(); }
+ public:
+  Empty4Raycast() { color = Rgba::Clear(); }
 };
 
 }  // namespace tenfold

@@ -11,17 +11,17 @@
 namespace tenfold {
 
 class SceneHolder : public Singleton<SceneHolder> {
-public:
-    SceneHolder();
-    ~SceneHolder() override;
+ public:
+  SceneHolder();
+  ~SceneHolder() override;
 
-    Scene& Current();
-    void Set(Scene* scene) { _installed = scene; }
-    bool HasInstalled() const { return _installed != nullptr; }
+  Scene& Current();
+  void Set(Scene* scene) { _installed = scene; }
+  bool HasInstalled() const { return _installed != nullptr; }
 
-private:
-    Scene* _installed = nullptr;
-    std::unique_ptr<Scene> _own;
+ private:
+  Scene* _installed = nullptr;
+  std::unique_ptr<Scene> _own;
 };
 
 }  // namespace tenfold

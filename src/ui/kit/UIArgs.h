@@ -21,18 +21,20 @@ namespace UIArg {
 // The value at `index` when it is there and holds exactly a T, else nullptr.
 template <class T>
 const T* Find(const UIArgs& args, std::size_t index) {
-    if (index >= args.size()) return nullptr;
-    return std::any_cast<T>(&args[index]);
+  if (index >= args.size()) return nullptr;
+  return std::any_cast<T>(&args[index]);
 }
 
 // The value at `index`, or `fallback` when it is missing or of another type.
 template <class T>
 T Get(const UIArgs& args, std::size_t index, T fallback) {
-    const T* value = Find<T>(args, index);
-    return value ? *value : fallback;
+  const T* value = Find<T>(args, index);
+  return value ? *value : fallback;
 }
 
-inline bool Has(const UIArgs& args, std::size_t index) { return index < args.size() && args[index].has_value(); }
+inline bool Has(const UIArgs& args, std::size_t index) {
+  return index < args.size() && args[index].has_value();
+}
 
 }  // namespace UIArg
 }  // namespace tenfold

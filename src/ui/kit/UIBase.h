@@ -27,51 +27,51 @@
 namespace tenfold {
 
 class UIBase {
-public:
-    UIBase() = default;
-    virtual ~UIBase() = default;
-    UIBase(const UIBase&) = delete;
-    UIBase& operator=(const UIBase&) = delete;
+ public:
+  UIBase() = default;
+  virtual ~UIBase() = default;
+  UIBase(const UIBase&) = delete;
+  UIBase& operator=(const UIBase&) = delete;
 
-    // Showing the screen again while it is visible runs the show step again.
-    bool CanOpenRepeat = false;
+  // Showing the screen again while it is visible runs the show step again.
+  bool CanOpenRepeat = false;
 
-    // The lifecycle, in the order the screen sees it.
-    virtual EUICanvas GetUICanvas() { return EUICanvas::Middle; }
-    virtual void DoShowAnimation() {}
-    // Closing completes when the callback runs; the base completes at once.
-    virtual void DoCloseAnimation(std::function<void()> callback) {
-        if (callback) callback();
-    }
-    virtual void OnInitialize(Node* /*uiRoot*/) {}
-    virtual void OnShow(const UIArgs& /*args*/) {}
-    virtual void OnClose() {}
-    virtual void OnDestory() {}
+  // The lifecycle, in the order the screen sees it.
+  virtual EUICanvas GetUICanvas() { return EUICanvas::Middle; }
+  virtual void DoShowAnimation() {}
+  // Closing completes when the callback runs; the base completes at once.
+  virtual void DoCloseAnimation(std::function<void()> callback) {
+    if (callback) callback();
+  }
+  virtual void OnInitialize(Node* /*uiRoot*/) {}
+  virtual void OnShow(const UIArgs& /*args*/) {}
+  virtual void OnClose() {}
+  virtual void OnDestory() {}
 
-    void InitializeUI(Node* uiRoot) { OnInitialize(uiRoot); }
-    void ShowUI(const UIArgs& args) {
-        OnShow(args);
-        DoShowAnimation();
-    }
-    void CloseUI(std::function<void()> callback) {
-        OnClose();
-        DoCloseAnimation(std::move(callback));
-    }
-    void DestoryUI() { OnDestory(); }
+  void InitializeUI(Node* uiRoot) { OnInitialize(uiRoot); }
+  void ShowUI(const UIArgs& args) {
+    OnShow(args);
+    DoShowAnimation();
+  }
+  void CloseUI(std::function<void()> callback) {
+    OnClose();
+    DoCloseAnimation(std::move(callback));
+  }
+  void DestoryUI() { OnDestory(); }
 
-    // The name the manager knows this screen by (empty for a driving object
-    // made outside the manager).
-    const std::string& UIName() const { return _uiName; }
-    void SetUIName(std::string name) { _uiName = std::move(name); }
+  // The name the manager knows this screen by (empty for a driving object
+  // made outside the manager).
+  const std::string& UIName() const { return _uiName; }
+  void SetUIName(std::string name) { _uiName = std::move(name); }
 
-protected:
-    template <class T>
-    T* Bind(Node* root, std::string_view path) const;
+ protected:
+  template <class T>
+  T* Bind(Node* root, std::string_view path) const;
 
-    void LogBindError(const Node* root, std::string_view path, const char* what) const;
+  void LogBindError(const Node* root, std::string_view path, const char* what) const;
 
-private:
-    std::string _uiName;
+ private:
+  std::string _uiName;
 };
 
 namespace detail {
@@ -80,18 +80,18 @@ const char* BindTypeName(const std::type_info& type);
 
 template <class T>
 T* UIBase::Bind(Node* root, std::string_view path) const {
-    Node* node = root ? root->Find(path) : nullptr;
-    if (!node) {
-        LogBindError(root, path, "node");
-        return nullptr;
-    }
-    if constexpr (std::is_same_v<T, Node>) {
-        return node;
-    } else {
-        T* component = node->GetComponent<T>();
-        if (!component) LogBindError(root, path, detail::BindTypeName(typeid(T)));
-        return component;
-    }
+  Node* node = root ? root->Find(path) : nullptr;
+  if (!node) {
+    LogBindError(root, path, "node");
+    return nullptr;
+  }
+  if constexpr (std::is_same_v<T, Node>) {
+    return node;
+  } else {
+    T* component = node->GetComponent<T>();
+    if (!component) LogBindError(root, path, detail::BindTypeName(typeid(T)));
+    return component;
+  }
 }
 
 }  // namespace tenfold

@@ -19,48 +19,48 @@ namespace tenfold {
 class Graphic;
 
 class UIButton : public Button {
-public:
-    static constexpr const char* kDefaultSound = "btn";
+ public:
+  static constexpr const char* kDefaultSound = "btn";
 
-    UIButton() = default;
-    // A copy keeps the set-up (sound, cool-down), not the runtime listeners.
-    UIButton(const UIButton& other);
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<UIButton>(*this); }
+  UIButton() = default;
+  // A copy keeps the set-up (sound, cool-down), not the runtime listeners.
+  UIButton(const UIButton& other);
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<UIButton>(*this); }
 
-    void Awake() override;
-    void OnDestroy() override;
+  void Awake() override;
+  void OnDestroy() override;
 
-    // A non-empty name replaces the click sound; then as SetBtnNeedSound.
-    void SetBtnSound(const std::string& name, bool needSound);
-    void SetBtnNeedSound(bool needSound);
-    const std::string& BtnSound() const { return _btnSound; }
-    bool HasClickSound() const { return _hasAddListener; }
+  // A non-empty name replaces the click sound; then as SetBtnNeedSound.
+  void SetBtnSound(const std::string& name, bool needSound);
+  void SetBtnNeedSound(bool needSound);
+  const std::string& BtnSound() const { return _btnSound; }
+  bool HasClickSound() const { return _hasAddListener; }
 
-    float CDTimer() const { return _cdTimer; }
-    // From 0 or less to a positive value attaches the cool-down; 0 or less detaches it.
-    void SetCDTimer(float seconds);
-    bool IsCoolingDown() const { return _cdPending; }
-    Graphic* Raycaster() const { return _raycaster; }
+  float CDTimer() const { return _cdTimer; }
+  // From 0 or less to a positive value attaches the cool-down; 0 or less detaches it.
+  void SetCDTimer(float seconds);
+  bool IsCoolingDown() const { return _cdPending; }
+  Graphic* Raycaster() const { return _raycaster; }
 
-private:
-    void AttachSound();
-    void DetachSound();
-    void AttachCD();
-    void DetachCD();
-    void PlayClickSound();
-    void StartCoolDown();
-    void OnCDTimerEnd();
-    void ChooseRaycaster();
+ private:
+  void AttachSound();
+  void DetachSound();
+  void AttachCD();
+  void DetachCD();
+  void PlayClickSound();
+  void StartCoolDown();
+  void OnCDTimerEnd();
+  void ChooseRaycaster();
 
-    std::string _btnSound;
-    bool _wantSound = true;
-    bool _hasAddListener = false;
-    int _soundListener = 0;
-    int _cdListener = 0;
-    float _cdTimer = 0.f;
-    bool _cdPending = false;
-    bool _awoken = false;
-    Graphic* _raycaster = nullptr;
+  std::string _btnSound;
+  bool _wantSound = true;
+  bool _hasAddListener = false;
+  int _soundListener = 0;
+  int _cdListener = 0;
+  float _cdTimer = 0.f;
+  bool _cdPending = false;
+  bool _awoken = false;
+  Graphic* _raycaster = nullptr;
 };
 
 }  // namespace tenfold

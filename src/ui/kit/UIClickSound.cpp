@@ -5,6 +5,8 @@
 
 namespace tenfold {
 
-void UIClickSound::OnPointerClick(PointerEventData&) { UISound::Play(Const::Sound::BtnClick); }
+void UIClickSound::OnPointerClick(PointerEventData&) {
+  UISound::Play(Const::Sound::BtnClick);
+}
 
 }  // namespace tenfold

@@ -6,8 +6,8 @@
 namespace tenfold {
 
 class UIClickSound : public ClonableComponent<UIClickSound>, public IPointerClickHandler {
-public:
-    void OnPointerClick(PointerEventData&) override;
+ public:
+  void OnPointerClick(PointerEventData&) override;
 };
 
 }  // namespace tenfold

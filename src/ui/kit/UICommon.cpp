@@ -5,10 +5,10 @@
 namespace tenfold::CommonFunction {
 
 void SetCanvasGroupEnable(Group* group, bool on) {
-    if (!group) return;
-    group->alpha = on ? 1.f : 0.f;
-    group->interactable = on;
-    group->blocksRaycasts = on;
+  if (!group) return;
+  group->alpha = on ? 1.f : 0.f;
+  group->interactable = on;
+  group->blocksRaycasts = on;
 }
 
 }  // namespace tenfold::CommonFunction

@@ -40,94 +40,96 @@ class UIDynamicAnim;
 enum class Arrangement { Horizontal = 0, Vertical = 1 };
 
 class UIDynamic : public ClonableComponent<UIDynamic>, public IEndlessGrid {
-public:
-    using ItemCallback = std::function<void(Node* item, int dataIndex)>;
-    using ItemCallback2 = std::function<void(Node* item, int dataIndex, int itemIndex)>;
+ public:
+  using ItemCallback = std::function<void(Node* item, int dataIndex)>;
+  using ItemCallback2 = std::function<void(Node* item, int dataIndex, int itemIndex)>;
 
-    ItemCallback UpdateItem;
-    ItemCallback2 UpdateItem2;
-    ItemCallback CollectItem;
+  ItemCallback UpdateItem;
+  ItemCallback2 UpdateItem2;
+  ItemCallback CollectItem;
 
-    Arrangement arrangement = Arrangement::Vertical;
-    int maxPerLine = 1;
-    float cellWidth = 200.f;
-    float cellHeight = 200.f;
-    float widthSpace = 0.f;
-    float hegithSpace = 0.f;
-    int viewCount = 5;
-    Vec2 AppendSize;
-    NodeHandle scrollRect;
-    NodeHandle content;
-    NodeHandle goItemPrefab;
-    float MaxAnchorPos = 0.f;
-    bool ItemFadeIn = false;
-    int dataCount = 0;
-    int curScrollPerLineIndex = -1;
-    std::vector<UIDynamicItem*> listItem;
-    std::deque<UIDynamicItem*> unUseItem;
-    int lastDataCount = 0;
+  Arrangement arrangement = Arrangement::Vertical;
+  int maxPerLine = 1;
+  float cellWidth = 200.f;
+  float cellHeight = 200.f;
+  float widthSpace = 0.f;
+  float hegithSpace = 0.f;
+  int viewCount = 5;
+  Vec2 AppendSize;
+  NodeHandle scrollRect;
+  NodeHandle content;
+  NodeHandle goItemPrefab;
+  float MaxAnchorPos = 0.f;
+  bool ItemFadeIn = false;
+  int dataCount = 0;
+  int curScrollPerLineIndex = -1;
+  std::vector<UIDynamicItem*> listItem;
+  std::deque<UIDynamicItem*> unUseItem;
+  int lastDataCount = 0;
 
-    static constexpr float kFadeInTime = 0.2f;
+  static constexpr float kFadeInTime = 0.2f;
 
-    UIDynamic() = default;
-    // A copy takes the set-up, never the entries, callbacks or scroll state.
-    UIDynamic(const UIDynamic& other);
+  UIDynamic() = default;
+  // A copy takes the set-up, never the entries, callbacks or scroll state.
+  UIDynamic(const UIDynamic& other);
 
-    void OnCloned(const CloneMap& map) override;
-    void OnDestroy() override;
+  void OnCloned(const CloneMap& map) override;
+  void OnDestroy() override;
 
-    // IEndlessGrid and the grid's own operations.
-    void Init(int count) override;
-    void RefreshGrid() { Init(dataCount); }
-    void JumpToIndex(int index);
-    void SetIndexInSightSmoothly(int index, float duration, std::function<void(Node*)> callback);
-    void SetIndexInSightSmoothly(int index, float duration) override { SetIndexInSightSmoothly(index, duration, {}); }
-    void DeleteLineSmoothly(int startIndex, int count, float duration, float delay) override;
-    void SortChild();
+  // IEndlessGrid and the grid's own operations.
+  void Init(int count) override;
+  void RefreshGrid() { Init(dataCount); }
+  void JumpToIndex(int index);
+  void SetIndexInSightSmoothly(int index, float duration, std::function<void(Node*)> callback);
+  void SetIndexInSightSmoothly(int index, float duration) override {
+    SetIndexInSightSmoothly(index, duration, {});
+  }
+  void DeleteLineSmoothly(int startIndex, int count, float duration, float delay) override;
+  void SortChild();
 
-    int CellCount() const override { return dataCount; }
-    void SetViewCount(int rows) override { viewCount = rows; }
-    void SetBindAction(ItemAction onBind) override;
-    void SetCollectAction(ItemAction onCollect) override;
-    void BuiltPositions(std::vector<int>& out) const override;
+  int CellCount() const override { return dataCount; }
+  void SetViewCount(int rows) override { viewCount = rows; }
+  void SetBindAction(ItemAction onBind) override;
+  void SetCollectAction(ItemAction onCollect) override;
+  void BuiltPositions(std::vector<int>& out) const override;
 
-    // Layout.
-    Vec2 ItemPosition(int index) const;
-    Vec2 ParkingPosition() const;
-    // Distance from one line to the next, the view's and the content's length
-    // along the scrolling axis, and the content's scroll offset.
-    float LineStep() const;
-    float ViewLength() const;
-    float ContentLength() const;
-    float ScrollOffset() const;
-    int CurrentLine() const;
-    void UpdateContentSize();
+  // Layout.
+  Vec2 ItemPosition(int index) const;
+  Vec2 ParkingPosition() const;
+  // Distance from one line to the next, the view's and the content's length
+  // along the scrolling axis, and the content's scroll offset.
+  float LineStep() const;
+  float ViewLength() const;
+  float ContentLength() const;
+  float ScrollOffset() const;
+  int CurrentLine() const;
+  void UpdateContentSize();
 
-    ScrollView* ScrollRect() const;
-    Node* Content() const { return content.Get(); }
-    UIDynamicItem* FindItem(int dataIndex) const;
-    int CreatedCount() const { return _itemIndex; }
-    UIDynamicAnim& Anim();
+  ScrollView* ScrollRect() const;
+  Node* Content() const { return content.Get(); }
+  UIDynamicItem* FindItem(int dataIndex) const;
+  int CreatedCount() const { return _itemIndex; }
+  UIDynamicAnim& Anim();
 
-    // Used by the animation companion and the entries.
-    void SetUpdateRectItem(int line, bool force);
-    void Recycle(UIDynamicItem* item);
-    void Forget(UIDynamicItem* item);
-    TweenManager* Tweens() const;
-    static std::string EntryName(int index);
+  // Used by the animation companion and the entries.
+  void SetUpdateRectItem(int line, bool force);
+  void Recycle(UIDynamicItem* item);
+  void Forget(UIDynamicItem* item);
+  TweenManager* Tweens() const;
+  static std::string EntryName(int index);
 
-private:
-    bool CheckSetup(const char* operation) const;
-    void HookScroll();
-    void OnScrolled();
-    void CreateItem(int index);
-    UIDynamicItem* TakeRecycled();
-    UIDynamicItem* MakeItem();
-    void Notify(UIDynamicItem& item);
+ private:
+  bool CheckSetup(const char* operation) const;
+  void HookScroll();
+  void OnScrolled();
+  void CreateItem(int index);
+  UIDynamicItem* TakeRecycled();
+  UIDynamicItem* MakeItem();
+  void Notify(UIDynamicItem& item);
 
-    int _itemIndex = 0;
-    NodeHandle _hookedScroll;
-    int _scrollListener = 0;
+  int _itemIndex = 0;
+  NodeHandle _hookedScroll;
+  int _scrollListener = 0;
 };
 
 }  // namespace tenfold

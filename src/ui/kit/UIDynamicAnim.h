@@ -23,34 +23,35 @@ class Node;
 class UIDynamic;
 
 class UIDynamicAnim : public ClonableComponent<UIDynamicAnim> {
-public:
-    static constexpr float kBlockScrollTime = 0.3f;
-    static constexpr float kShrinkTime = 0.3f;
+ public:
+  static constexpr float kBlockScrollTime = 0.3f;
+  static constexpr float kShrinkTime = 0.3f;
 
-    UIDynamicAnim() = default;
-    // Timers and tweens belong to the original; a copy starts idle.
-    UIDynamicAnim(const UIDynamicAnim& other) : ClonableComponent(other) {}
+  UIDynamicAnim() = default;
+  // Timers and tweens belong to the original; a copy starts idle.
+  UIDynamicAnim(const UIDynamicAnim& other) : ClonableComponent(other) {}
 
-    void SetIndexInSightSmoothly(UIDynamic& grid, int index, float duration, std::function<void(Node*)> callback);
-    void DeleteLineSmoothly(UIDynamic& grid, int startIndex, int count, float duration, float delay);
-    // Switches the grid's scrolling axis off for `seconds` (a new call replaces the pending end).
-    void BlockScroll(UIDynamic& grid, float seconds);
-    bool IsScrollBlocked() const { return _blocked; }
+  void SetIndexInSightSmoothly(UIDynamic& grid, int index, float duration,
+                               std::function<void(Node*)> callback);
+  void DeleteLineSmoothly(UIDynamic& grid, int startIndex, int count, float duration, float delay);
+  // Switches the grid's scrolling axis off for `seconds` (a new call replaces the pending end).
+  void BlockScroll(UIDynamic& grid, float seconds);
+  bool IsScrollBlocked() const { return _blocked; }
 
-    void OnDestroy() override;
+  void OnDestroy() override;
 
-private:
-    UIDynamic* Grid() const;
-    void OnInSightTimer();
-    void OnShrinkTimer();
-    void OnRefreshFrame();
-    void OnUnblockTimer();
-    void SetScrollAxis(UIDynamic& grid, bool on);
+ private:
+  UIDynamic* Grid() const;
+  void OnInSightTimer();
+  void OnShrinkTimer();
+  void OnRefreshFrame();
+  void OnUnblockTimer();
+  void SetScrollAxis(UIDynamic& grid, bool on);
 
-    int _inSightIndex = -1;
-    std::function<void(Node*)> _inSightCallback;
-    TweenerPtr _scrollTween;
-    bool _blocked = false;
+  int _inSightIndex = -1;
+  std::function<void(Node*)> _inSightCallback;
+  TweenerPtr _scrollTween;
+  bool _blocked = false;
 };
 
 }  // namespace tenfold

@@ -6,15 +6,17 @@
 namespace tenfold {
 
 Group& UIDynamicItem::FadeGroup() {
-    if (Group* g = FindFadeGroup()) return *g;
-    return GetNode().AddComponent<Group>();
+  if (Group* g = FindFadeGroup()) return *g;
+  return GetNode().AddComponent<Group>();
 }
 
-Group* UIDynamicItem::FindFadeGroup() const { return GetNode().GetComponent<Group>(); }
+Group* UIDynamicItem::FindFadeGroup() const {
+  return GetNode().GetComponent<Group>();
+}
 
 void UIDynamicItem::OnDestroy() {
-    if (Node* grid = owner.Get())
-        if (auto* dynamic = grid->GetComponent<UIDynamic>()) dynamic->Forget(this);
+  if (Node* grid = owner.Get())
+    if (auto* dynamic = grid->GetComponent<UIDynamic>()) dynamic->Forget(this);
 }
 
 }  // namespace tenfold

@@ -11,16 +11,16 @@ namespace tenfold {
 class Group;
 
 class UIDynamicItem : public ClonableComponent<UIDynamicItem> {
-public:
-    int DataIndex = -1;
-    int ItemIndex = 0;
-    NodeHandle owner;  // the node holding the UIDynamic that made this entry
+ public:
+  int DataIndex = -1;
+  int ItemIndex = 0;
+  NodeHandle owner;  // the node holding the UIDynamic that made this entry
 
-    Group& FadeGroup();
-    Group* FindFadeGroup() const;
+  Group& FadeGroup();
+  Group* FindFadeGroup() const;
 
-    void OnCloned(const CloneMap& map) override { owner = Remap(map, owner); }
-    void OnDestroy() override;
+  void OnCloned(const CloneMap& map) override { owner = Remap(map, owner); }
+  void OnDestroy() override;
 };
 
 }  // namespace tenfold

@@ -12,15 +12,15 @@ namespace tenfold {
 class Image;
 
 class UIGradient : public ClonableComponent<UIGradient> {
-public:
-    Rgba topColor = Rgba::White();
-    Rgba bottomColor = Rgba::Black();
+ public:
+  Rgba topColor = Rgba::White();
+  Rgba bottomColor = Rgba::Black();
 
-    void Awake() override { Apply(); }
-    // Pushes the colours to the node's image; an error line when it has none.
-    void Apply();
-    // Colour at height y between minY and maxY (the rule the image follows).
-    Rgba ColorAtHeight(float y, float minY, float maxY) const;
+  void Awake() override { Apply(); }
+  // Pushes the colours to the node's image; an error line when it has none.
+  void Apply();
+  // Colour at height y between minY and maxY (the rule the image follows).
+  Rgba ColorAtHeight(float y, float minY, float maxY) const;
 };
 
 }  // namespace tenfold

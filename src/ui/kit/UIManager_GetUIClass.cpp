@@ -4,27 +4,29 @@
 
 namespace tenfold {
 
-void UIManager_GetUIClass::Register(std::string name, Factory factory) { UITypes[std::move(name)] = std::move(factory); }
+void UIManager_GetUIClass::Register(std::string name, Factory factory) {
+  UITypes[std::move(name)] = std::move(factory);
+}
 
 void UIManager_GetUIClass::Init() {
-    if (_initDone) return;
-    _initDone = true;
-    if (_table) _table(*this);
+  if (_initDone) return;
+  _initDone = true;
+  if (_table) _table(*this);
 }
 
 std::unique_ptr<UIBase> UIManager_GetUIClass::GetUIClass(const std::string& name) {
-    Init();
-    auto it = UITypes.find(name);
-    if (it == UITypes.end() || !it->second) {
-        MDebug::LogError("[UIManager] Can't find ui type with name :" + name);
-        return nullptr;
-    }
-    return it->second();
+  Init();
+  auto it = UITypes.find(name);
+  if (it == UITypes.end() || !it->second) {
+    MDebug::LogError("[UIManager] Can't find ui type with name :" + name);
+    return nullptr;
+  }
+  return it->second();
 }
 
 bool UIManager_GetUIClass::IsRegistered(const std::string& name) {
-    Init();
-    return UITypes.count(name) != 0;
+  Init();
+  return UITypes.count(name) != 0;
 }
 
 }  // namespace tenfold

@@ -21,34 +21,34 @@
 namespace tenfold {
 
 class UIManager_GetUIClass {
-public:
-    using Factory = std::function<std::unique_ptr<UIBase>()>;
-    using Table = std::function<void(UIManager_GetUIClass&)>;
+ public:
+  using Factory = std::function<std::unique_ptr<UIBase>()>;
+  using Table = std::function<void(UIManager_GetUIClass&)>;
 
-    explicit UIManager_GetUIClass(Table table = {}) : _table(std::move(table)) {}
+  explicit UIManager_GetUIClass(Table table = {}) : _table(std::move(table)) {}
 
-    // Registers (or replaces) a screen name.
-    void Register(std::string name, Factory factory);
-    template <class T>
-    void Register() {
-        static_assert(std::is_base_of_v<UIBase, T> && !std::is_same_v<UIBase, T>,
-                      "a screen's driving class derives from its widget base, which derives from UIBase");
-        static_assert(std::is_default_constructible_v<T>, "screens are made with their default constructor");
-        Register(T::NAME, [] { return std::make_unique<T>(); });
-    }
+  // Registers (or replaces) a screen name.
+  void Register(std::string name, Factory factory);
+  template <class T>
+  void Register() {
+    static_assert(std::is_base_of_v<UIBase, T> && !std::is_same_v<UIBase, T>,
+                  "a screen's driving class derives from its widget base, which derives from UIBase");
+    static_assert(std::is_default_constructible_v<T>, "screens are made with their default constructor");
+    Register(T::NAME, [] { return std::make_unique<T>(); });
+  }
 
-    // Runs the table once (GetUIClass does it when needed).
-    void Init();
-    // A fresh driving object, or nullptr with the error line
-    // "Can't find ui type with name :<name>".
-    std::unique_ptr<UIBase> GetUIClass(const std::string& name);
-    bool IsRegistered(const std::string& name);
-    std::size_t Count() const { return UITypes.size(); }
+  // Runs the table once (GetUIClass does it when needed).
+  void Init();
+  // A fresh driving object, or nullptr with the error line
+  // "Can't find ui type with name :<name>".
+  std::unique_ptr<UIBase> GetUIClass(const std::string& name);
+  bool IsRegistered(const std::string& name);
+  std::size_t Count() const { return UITypes.size(); }
 
-private:
-    std::unordered_map<std::string, Factory> UITypes;
-    Table _table;
-    bool _initDone = false;
+ private:
+  std::unordered_map<std::string, Factory> UITypes;
+  Table _table;
+  bool _initDone = false;
 };
 
 }  // namespace tenfold

@@ -12,32 +12,32 @@
 namespace tenfold {
 
 class IUIEffectPlayer {
-public:
-    virtual ~IUIEffectPlayer() = default;
-    virtual bool SoundOn() const = 0;
-    virtual void PlayOneShot(const std::string& name) = 0;
+ public:
+  virtual ~IUIEffectPlayer() = default;
+  virtual bool SoundOn() const = 0;
+  virtual void PlayOneShot(const std::string& name) = 0;
 };
 
 class StoredSwitchEffectPlayer final : public IUIEffectPlayer {
-public:
-    static constexpr const char* kSoundStateKey = "key_soundstate";
-    bool SoundOn() const override;
-    void PlayOneShot(const std::string& name) override;
+ public:
+  static constexpr const char* kSoundStateKey = "key_soundstate";
+  bool SoundOn() const override;
+  void PlayOneShot(const std::string& name) override;
 };
 
 class UISound : public Singleton<UISound> {
-public:
-    // nullptr restores the default player. The installed one must outlive
-    // its installation.
-    void SetPlayer(IUIEffectPlayer* player) { _player = player ? player : &_default; }
-    IUIEffectPlayer& Player() const { return *_player; }
+ public:
+  // nullptr restores the default player. The installed one must outlive
+  // its installation.
+  void SetPlayer(IUIEffectPlayer* player) { _player = player ? player : &_default; }
+  IUIEffectPlayer& Player() const { return *_player; }
 
-    // Plays the effect when the name is not empty and sound is on.
-    static void Play(const std::string& name);
+  // Plays the effect when the name is not empty and sound is on.
+  static void Play(const std::string& name);
 
-private:
-    StoredSwitchEffectPlayer _default;
-    IUIEffectPlayer* _player = &_default;
+ private:
+  StoredSwitchEffectPlayer _default;
+  IUIEffectPlayer* _player = &_default;
 };
 
 }  // namespace tenfold

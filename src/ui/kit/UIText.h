@@ -12,33 +12,33 @@
 namespace tenfold {
 
 struct TextColor {
-    Rgba Normal = Rgba::Black();
-    Rgba Gray = Rgba::Black();
+  Rgba Normal = Rgba::Black();
+  Rgba Gray = Rgba::Black();
 };
 
 class UIText : public Text {
-public:
-    UIText() = default;
-    // Takes a plain text's set-up (the template loader builds the text part first).
-    explicit UIText(const Text& base) : Text(base) {}
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<UIText>(*this); }
-    void Awake() override;
+ public:
+  UIText() = default;
+  // Takes a plain text's set-up (the template loader builds the text part first).
+  explicit UIText(const Text& base) : Text(base) {}
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<UIText>(*this); }
+  void Awake() override;
 
-    Rgba colorGray = Rgba::FromBytes(128, 128, 128);
-    TextColor outlineColor;
+  Rgba colorGray = Rgba::FromBytes(128, 128, 128);
+  TextColor outlineColor;
 
-    const Rgba& colorNormal() const { return _colorNormal; }
-    void SetColorNormal(const Rgba& c);
-    void SetGray(bool isGray);
-    bool IsGray() const { return _isGray; }
+  const Rgba& colorNormal() const { return _colorNormal; }
+  void SetColorNormal(const Rgba& c);
+  void SetGray(bool isGray);
+  bool IsGray() const { return _isGray; }
 
-private:
-    void CaptureColors();
+ private:
+  void CaptureColors();
 
-    Rgba _colorNormal = Rgba::White();
-    bool _hasOutline = false;
-    bool _captured = false;
-    bool _isGray = false;
+  Rgba _colorNormal = Rgba::White();
+  bool _hasOutline = false;
+  bool _captured = false;
+  bool _isGray = false;
 };
 
 }  // namespace tenfold
