@@ -11,99 +11,99 @@
 namespace tenfold {
 namespace {
 
-const std::vector<std::string> kEffects = {"btn",    "achievement", "add_number",         "bomb",       "hint",
-                                           "lose",   "number_delete", "number_delete_hang", "pop_window", "start",
-                                           "undo",   "win",         "swap"};
+const std::vector<std::string> kEffects = {
+    "btn",        "achievement", "add_number", "bomb", "hint", "lose", "number_delete", "number_delete_hang",
+    "pop_window", "start",       "undo",       "win",  "swap"};
 const std::vector<std::string> kMusic = {"bgm_xiaoyequ", "bgm_ruge", "bgm_air", "bgm_cello", "bgm_axiaodiao"};
 
 class AudioTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        testing::UseHeadlessSdl();
-        ASSERT_TRUE(audio.Open()) << SDL_GetError();
-    }
-    AudioDevice audio;
+ protected:
+  void SetUp() override {
+    testing::UseHeadlessSdl();
+    ASSERT_TRUE(audio.Open()) << SDL_GetError();
+  }
+  AudioDevice audio;
 };
 
 TEST_F(AudioTest, OpensTheDummyDriverAndPlaysEveryEffectByName) {
-    EXPECT_EQ(audio.DriverName(), "dummy");
-    Log::ScopedCapture log;
-    EXPECT_EQ(audio.PreloadEffects(kEffects), 13);
-    EXPECT_EQ(log.Count(LogLevel::Error), 0);
-    for (const auto& name : kEffects) EXPECT_TRUE(audio.IsEffectLoaded(name)) << name;
-    EXPECT_TRUE(audio.PlayEffect("btn"));
-    EXPECT_TRUE(audio.PlayEffect("win"));
-    EXPECT_EQ(audio.EffectsStarted(), 2);
+  EXPECT_EQ(audio.DriverName(), "dummy");
+  Log::ScopedCapture log;
+  EXPECT_EQ(audio.PreloadEffects(kEffects), 13);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  for (const auto& name : kEffects) EXPECT_TRUE(audio.IsEffectLoaded(name)) << name;
+  EXPECT_TRUE(audio.PlayEffect("btn"));
+  EXPECT_TRUE(audio.PlayEffect("win"));
+  EXPECT_EQ(audio.EffectsStarted(), 2);
 }
 
 TEST_F(AudioTest, AMissingEffectIsOneClearErrorLine) {
-    Log::ScopedCapture log;
-    EXPECT_FALSE(audio.PlayEffect("no_such_sound"));
-    EXPECT_FALSE(audio.PlayEffect("no_such_sound"));
-    ASSERT_EQ(log.Count(LogLevel::Error), 1) << "reported once, not every frame";
-    const std::string line = log.Lines(LogLevel::Error)[0];
-    EXPECT_NE(line.find("\"no_such_sound\""), std::string::npos) << line;
-    EXPECT_NE(line.find("Sound/no_such_sound.mp3"), std::string::npos) << line;
-    EXPECT_FALSE(audio.PlayEffect(""));
-    EXPECT_FALSE(audio.PlayEffect("../Sound/btn")) << "resource paths cannot leave the assets";
-    EXPECT_EQ(audio.EffectsStarted(), 0);
+  Log::ScopedCapture log;
+  EXPECT_FALSE(audio.PlayEffect("no_such_sound"));
+  EXPECT_FALSE(audio.PlayEffect("no_such_sound"));
+  ASSERT_EQ(log.Count(LogLevel::Error), 1) << "reported once, not every frame";
+  const std::string line = log.Lines(LogLevel::Error)[0];
+  EXPECT_NE(line.find("\"no_such_sound\""), std::string::npos) << line;
+  EXPECT_NE(line.find("Sound/no_such_sound.mp3"), std::string::npos) << line;
+  EXPECT_FALSE(audio.PlayEffect(""));
+  EXPECT_FALSE(audio.PlayEffect("../Sound/btn")) << "resource paths cannot leave the assets";
+  EXPECT_EQ(audio.EffectsStarted(), 0);
 }
 
 TEST_F(AudioTest, MutedEffectsDoNotPlay) {
-    audio.SetEffectsMuted(true);
-    EXPECT_FALSE(audio.PlayEffect("btn"));
-    audio.SetEffectsMuted(false);
-    EXPECT_TRUE(audio.PlayEffect("btn"));
-    EXPECT_EQ(audio.EffectsStarted(), 1);
+  audio.SetEffectsMuted(true);
+  EXPECT_FALSE(audio.PlayEffect("btn"));
+  audio.SetEffectsMuted(false);
+  EXPECT_TRUE(audio.PlayEffect("btn"));
+  EXPECT_EQ(audio.EffectsStarted(), 1);
 }
 
 TEST_F(AudioTest, EveryMusicTrackPlaysAndLastsHalfAMinuteToAMinute) {
-    for (const auto& name : kMusic) {
-        ASSERT_TRUE(audio.PlayMusic(name, false)) << name;
-        EXPECT_EQ(audio.CurrentMusic(), name);
-        EXPECT_TRUE(audio.IsMusicPlaying());
-        EXPECT_GE(audio.MusicLength(), 30.0) << name;
-        EXPECT_LE(audio.MusicLength(), 60.0) << name;
-    }
+  for (const auto& name : kMusic) {
+    ASSERT_TRUE(audio.PlayMusic(name, false)) << name;
+    EXPECT_EQ(audio.CurrentMusic(), name);
+    EXPECT_TRUE(audio.IsMusicPlaying());
+    EXPECT_GE(audio.MusicLength(), 30.0) << name;
+    EXPECT_LE(audio.MusicLength(), 60.0) << name;
+  }
 }
 
 TEST_F(AudioTest, MutedMusicKeepsPlayingAndAMissingTrackStopsTheOldOne) {
-    ASSERT_TRUE(audio.PlayMusic("bgm_air", true));
-    audio.SetMusicMuted(true);
-    EXPECT_TRUE(audio.MusicMuted());
-    EXPECT_TRUE(audio.IsMusicPlaying()) << "muting only silences the track";
-    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
-    audio.SetMusicMuted(false);
-    EXPECT_GT(Mix_VolumeMusic(-1), 0);
+  ASSERT_TRUE(audio.PlayMusic("bgm_air", true));
+  audio.SetMusicMuted(true);
+  EXPECT_TRUE(audio.MusicMuted());
+  EXPECT_TRUE(audio.IsMusicPlaying()) << "muting only silences the track";
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+  audio.SetMusicMuted(false);
+  EXPECT_GT(Mix_VolumeMusic(-1), 0);
 
-    Log::ScopedCapture log;
-    EXPECT_FALSE(audio.PlayMusic("bgm_none", true));
-    EXPECT_TRUE(log.Contains("StreamingAssets/bgm_none.mp3"));
-    EXPECT_EQ(audio.CurrentMusic(), "bgm_air") << "a missing file does not stop what plays";
-    audio.StopMusic();
-    EXPECT_FALSE(audio.IsMusicPlaying());
-    EXPECT_EQ(audio.CurrentMusic(), "");
-    EXPECT_EQ(audio.MusicLength(), 0.0);
+  Log::ScopedCapture log;
+  EXPECT_FALSE(audio.PlayMusic("bgm_none", true));
+  EXPECT_TRUE(log.Contains("StreamingAssets/bgm_none.mp3"));
+  EXPECT_EQ(audio.CurrentMusic(), "bgm_air") << "a missing file does not stop what plays";
+  audio.StopMusic();
+  EXPECT_FALSE(audio.IsMusicPlaying());
+  EXPECT_EQ(audio.CurrentMusic(), "");
+  EXPECT_EQ(audio.MusicLength(), 0.0);
 }
 
 TEST(AudioWithoutDevice, EverythingIsAQuietNoOp) {
-    testing::UseHeadlessSdl();
-    ::setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
-    Log::ScopedCapture log;
-    AudioDevice audio;
-    EXPECT_FALSE(audio.Open());
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    EXPECT_FALSE(audio.IsOpen());
-    EXPECT_EQ(log.Count(LogLevel::Error), 0) << "no device is not an error";
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
-    EXPECT_EQ(audio.PreloadEffects(kEffects), 0);
-    EXPECT_FALSE(audio.PlayEffect("btn"));
-    EXPECT_FALSE(audio.PlayMusic("bgm_air", true));
-    EXPECT_FALSE(audio.IsMusicPlaying());
-    EXPECT_EQ(log.Count(LogLevel::Error), 0);
-    // A file that is missing is still reported: the bug is in the data, not the machine.
-    EXPECT_FALSE(audio.PlayEffect("no_such_sound"));
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  testing::UseHeadlessSdl();
+  ::setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  Log::ScopedCapture log;
+  AudioDevice audio;
+  EXPECT_FALSE(audio.Open());
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_FALSE(audio.IsOpen());
+  EXPECT_EQ(log.Count(LogLevel::Error), 0) << "no device is not an error";
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_EQ(audio.PreloadEffects(kEffects), 0);
+  EXPECT_FALSE(audio.PlayEffect("btn"));
+  EXPECT_FALSE(audio.PlayMusic("bgm_air", true));
+  EXPECT_FALSE(audio.IsMusicPlaying());
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  // A file that is missing is still reported: the bug is in the data, not the machine.
+  EXPECT_FALSE(audio.PlayEffect("no_such_sound"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
 }  // namespace

@@ -46,143 +46,145 @@ constexpr const char* kTree = R"({
 const Rgb kBg{0x20, 0x28, 0x40};
 
 TEST(SceneRenderer, DrawsATemplateTreeInOrderWithAlphaClipsAndGradients) {
-    auto app = testing::MakeHeadlessApp();
-    ASSERT_TRUE(app);
-    Log::ScopedCapture log;
-    TemplatePtr tpl = TemplateLoader::Parse(kTree, "test tree");
-    ASSERT_TRUE(tpl) << (log.lines.empty() ? "" : log.lines.back().second);
-    Scene scene;
-    scene.SetScreenSize({720, 1280});
-    tpl->InstantiateAsRoot(scene);
+  auto app = testing::MakeHeadlessApp();
+  ASSERT_TRUE(app);
+  Log::ScopedCapture log;
+  TemplatePtr tpl = TemplateLoader::Parse(kTree, "test tree");
+  ASSERT_TRUE(tpl) << (log.lines.empty() ? "" : log.lines.back().second);
+  Scene scene;
+  scene.SetScreenSize({720, 1280});
+  tpl->InstantiateAsRoot(scene);
 
-    TempDir dir;
-    SceneRenderer renderer(*app);
-    app->BeginFrame();
-    renderer.Draw(scene);
-    EXPECT_EQ(renderer.ImagesDrawn(), 6);  // root, card, dot, over, content, gradient; hidden skipped
-    EXPECT_EQ(renderer.TextsDrawn(), 1);
-    std::string error;
-    ASSERT_TRUE(app->SaveScreenshot(dir.Path() / "tree.png", error)) << error;
-    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "scene and design sizes agree";
+  TempDir dir;
+  SceneRenderer renderer(*app);
+  app->BeginFrame();
+  renderer.Draw(scene);
+  EXPECT_EQ(renderer.ImagesDrawn(), 6);  // root, card, dot, over, content, gradient; hidden skipped
+  EXPECT_EQ(renderer.TextsDrawn(), 1);
+  std::string error;
+  ASSERT_TRUE(app->SaveScreenshot(dir.Path() / "tree.png", error)) << error;
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "scene and design sizes agree";
 
-    Picture pic(dir.Path() / "tree.png");
-    ASSERT_TRUE(pic.Ok());
-    EXPECT_GT(pic.BrightnessVariance(), 100.0);
-    EXPECT_TRUE(pic.At(700, 20).Near(kBg)) << "the inactive full-screen node is not drawn: " << pic.At(700, 20);
-    EXPECT_TRUE(pic.At(200, 260).Near({255, 0, 0})) << pic.At(200, 260);
-    EXPECT_TRUE(pic.At(162, 242).Near(kBg)) << "rounded corner";
-    // The title is white text centred on the card.
-    int white = 0;
-    for (int y = 300; y < 380; ++y)
-        for (int x = 260; x < 460; ++x) white += pic.At(x, y).Near({255, 255, 255}, 30) ? 1 : 0;
-    EXPECT_GT(white, 300);
-    EXPECT_TRUE(pic.At(160, 640).Near({0, 0, 255})) << "a later sibling covers an earlier one";
-    EXPECT_TRUE(pic.At(160, 570).Near({16, 147, 32}, 6)) << "green at half alpha over the background: "
-                                                         << pic.At(160, 570);
-    EXPECT_TRUE(pic.At(510, 940).Near({255, 255, 0})) << "content inside the mask";
-    EXPECT_TRUE(pic.At(510, 800).Near(kBg)) << "content outside the mask is clipped: " << pic.At(510, 800);
-    const Rgb top = pic.At(610, 200), bottom = pic.At(610, 480);
-    EXPECT_GT(top.r, 220);
-    EXPECT_LT(bottom.r, 35);
-    EXPECT_NEAR(pic.At(610, 340).r, 128, 12) << "halfway up the gradient";
+  Picture pic(dir.Path() / "tree.png");
+  ASSERT_TRUE(pic.Ok());
+  EXPECT_GT(pic.BrightnessVariance(), 100.0);
+  EXPECT_TRUE(pic.At(700, 20).Near(kBg)) << "the inactive full-screen node is not drawn: " << pic.At(700, 20);
+  EXPECT_TRUE(pic.At(200, 260).Near({255, 0, 0})) << pic.At(200, 260);
+  EXPECT_TRUE(pic.At(162, 242).Near(kBg)) << "rounded corner";
+  // The title is white text centred on the card.
+  int white = 0;
+  for (int y = 300; y < 380; ++y)
+    for (int x = 260; x < 460; ++x) white += pic.At(x, y).Near({255, 255, 255}, 30) ? 1 : 0;
+  EXPECT_GT(white, 300);
+  EXPECT_TRUE(pic.At(160, 640).Near({0, 0, 255})) << "a later sibling covers an earlier one";
+  EXPECT_TRUE(pic.At(160, 570).Near({16, 147, 32}, 6))
+      << "green at half alpha over the background: " << pic.At(160, 570);
+  EXPECT_TRUE(pic.At(510, 940).Near({255, 255, 0})) << "content inside the mask";
+  EXPECT_TRUE(pic.At(510, 800).Near(kBg)) << "content outside the mask is clipped: " << pic.At(510, 800);
+  const Rgb top = pic.At(610, 200), bottom = pic.At(610, 480);
+  EXPECT_GT(top.r, 220);
+  EXPECT_LT(bottom.r, 35);
+  EXPECT_NEAR(pic.At(610, 340).r, 128, 12) << "halfway up the gradient";
 }
 
 TEST(SceneRenderer, ASceneSizeThatDiffersFromTheDesignSizeIsReportedOnce) {
-    auto app = testing::MakeHeadlessApp();
-    ASSERT_TRUE(app);
-    Scene scene;  // 1080 x 1920 by default
-    scene.CreateRoot("Empty");
-    SceneRenderer renderer(*app);
-    Log::ScopedCapture log;
-    renderer.Draw(scene);
-    renderer.Draw(scene);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
-    EXPECT_TRUE(log.Contains("differs from the design size"));
+  auto app = testing::MakeHeadlessApp();
+  ASSERT_TRUE(app);
+  Scene scene;  // 1080 x 1920 by default
+  scene.CreateRoot("Empty");
+  SceneRenderer renderer(*app);
+  Log::ScopedCapture log;
+  renderer.Draw(scene);
+  renderer.Draw(scene);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains("differs from the design size"));
 }
 
 class TextLayoutTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(fonts.Open(error)) << error;
-    }
-    std::vector<TextRun> Lay(std::string_view text, TextAlign align, bool wrap = false, float scale = 1.f) {
-        TextLayoutParams p;
-        p.text = text;
-        p.fontSize = 30;
-        p.color = Rgba::White();
-        p.alignment = align;
-        p.wrap = wrap;
-        p.rect = {-100, -50, 200, 100};
-        p.pixelScale = scale;
-        return LayoutText(fonts, p);
-    }
-    FontCache fonts;
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(fonts.Open(error)) << error;
+  }
+  std::vector<TextRun> Lay(std::string_view text, TextAlign align, bool wrap = false, float scale = 1.f) {
+    TextLayoutParams p;
+    p.text = text;
+    p.fontSize = 30;
+    p.color = Rgba::White();
+    p.alignment = align;
+    p.wrap = wrap;
+    p.rect = {-100, -50, 200, 100};
+    p.pixelScale = scale;
+    return LayoutText(fonts, p);
+  }
+  FontCache fonts;
 };
 
 TEST_F(TextLayoutTest, AlignsInsideTheRect) {
-    const auto ul = Lay("一二", TextAlign::UpperLeft);
-    ASSERT_EQ(ul.size(), 1u);
-    EXPECT_FLOAT_EQ(ul[0].local.x, -100);
-    EXPECT_FLOAT_EQ(ul[0].local.yMax(), 50);
-    const auto lr = Lay("一二", TextAlign::LowerRight);
-    EXPECT_NEAR(lr[0].local.xMax(), 100, 1);
-    EXPECT_NEAR(lr[0].local.y + lr[0].local.h, -50 + fonts.LineSkip(30), 1);
-    const auto mc = Lay("一二", TextAlign::MiddleCenter);
-    EXPECT_NEAR(mc[0].local.Center().x, 0, 1);
-    // Twice the pixel scale: rendered at 60 px, same place in local units.
-    const auto big = Lay("一二", TextAlign::UpperLeft, false, 2.f);
-    EXPECT_EQ(big[0].pixelSize, 60);
-    EXPECT_FLOAT_EQ(big[0].local.yMax(), 50);
+  const auto ul = Lay("一二", TextAlign::UpperLeft);
+  ASSERT_EQ(ul.size(), 1u);
+  EXPECT_FLOAT_EQ(ul[0].local.x, -100);
+  EXPECT_FLOAT_EQ(ul[0].local.yMax(), 50);
+  const auto lr = Lay("一二", TextAlign::LowerRight);
+  EXPECT_NEAR(lr[0].local.xMax(), 100, 1);
+  EXPECT_NEAR(lr[0].local.y + lr[0].local.h, -50 + fonts.LineSkip(30), 1);
+  const auto mc = Lay("一二", TextAlign::MiddleCenter);
+  EXPECT_NEAR(mc[0].local.Center().x, 0, 1);
+  // Twice the pixel scale: rendered at 60 px, same place in local units.
+  const auto big = Lay("一二", TextAlign::UpperLeft, false, 2.f);
+  EXPECT_EQ(big[0].pixelSize, 60);
+  EXPECT_FLOAT_EQ(big[0].local.yMax(), 50);
 }
 
 TEST_F(TextLayoutTest, WrapsLongLinesDownwards) {
-    const auto runs = Lay("一二三四五六七八九十一二三四五", TextAlign::UpperLeft, true);
-    ASSERT_GE(runs.size(), 3u);
-    for (size_t i = 1; i < runs.size(); ++i) EXPECT_LT(runs[i].local.y, runs[i - 1].local.y);
-    for (const auto& r : runs) EXPECT_LE(r.local.w, 200.5f) << r.text;
-    EXPECT_EQ(Lay("一二三四五六七八九十一二三四五", TextAlign::UpperLeft, false).size(), 1u);
+  const auto runs = Lay("一二三四五六七八九十一二三四五", TextAlign::UpperLeft, true);
+  ASSERT_GE(runs.size(), 3u);
+  for (size_t i = 1; i < runs.size(); ++i) EXPECT_LT(runs[i].local.y, runs[i - 1].local.y);
+  for (const auto& r : runs) EXPECT_LE(r.local.w, 200.5f) << r.text;
+  EXPECT_EQ(Lay("一二三四五六七八九十一二三四五", TextAlign::UpperLeft, false).size(), 1u);
 }
 
 TEST_F(TextLayoutTest, RichTextCaptionsBecomeStyledRuns) {
-    const auto runs = Lay("<color=#F0A23C><size=32>3</size>\n<size=16 >提示</size></color>", TextAlign::MiddleCenter);
-    ASSERT_EQ(runs.size(), 2u);
-    EXPECT_EQ(runs[0].text, "3");
-    EXPECT_EQ(runs[0].pixelSize, 32);
-    EXPECT_EQ(runs[0].color, Rgba::FromBytes(0xF0, 0xA2, 0x3C));
-    EXPECT_EQ(runs[1].text, "提示");
-    EXPECT_EQ(runs[1].pixelSize, 16);
-    EXPECT_LT(runs[1].local.y, runs[0].local.y) << "second line below the first";
+  const auto runs =
+      Lay("<color=#F0A23C><size=32>3</size>\n<size=16 >提示</size></color>", TextAlign::MiddleCenter);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].text, "3");
+  EXPECT_EQ(runs[0].pixelSize, 32);
+  EXPECT_EQ(runs[0].color, Rgba::FromBytes(0xF0, 0xA2, 0x3C));
+  EXPECT_EQ(runs[1].text, "提示");
+  EXPECT_EQ(runs[1].pixelSize, 16);
+  EXPECT_LT(runs[1].local.y, runs[0].local.y) << "second line below the first";
 }
 
 TEST(RichText, ParsesKnownTagsAndKeepsOtherAngleBrackets) {
-    struct Case {
-        const char* in;
-        const char* stripped;
-        size_t spans;
-    };
-    for (const Case& c : {Case{"plain", "plain", 1}, Case{"a < b > c", "a < b > c", 1},
-                          Case{"<b>粗</b>体", "粗体", 1}, Case{"<color=#12345678>x</color>y", "xy", 2},
-                          Case{"<color=red>x</color>", "<color=red>x", 1}, Case{"<size=0>x", "<size=0>x", 1},
-                          Case{"<unknown>", "<unknown>", 1}}) {
-        EXPECT_EQ(StripRichText(c.in), c.stripped) << c.in;
-        EXPECT_EQ(ParseRichText(c.in, 20, Rgba::White()).size(), c.spans) << c.in;
-    }
+  struct Case {
+    const char* in;
+    const char* stripped;
+    size_t spans;
+  };
+  for (const Case& c :
+       {Case{"plain", "plain", 1}, Case{"a < b > c", "a < b > c", 1}, Case{"<b>粗</b>体", "粗体", 1},
+        Case{"<color=#12345678>x</color>y", "xy", 2}, Case{"<color=red>x</color>", "<color=red>x", 1},
+        Case{"<size=0>x", "<size=0>x", 1}, Case{"<unknown>", "<unknown>", 1}}) {
+    EXPECT_EQ(StripRichText(c.in), c.stripped) << c.in;
+    EXPECT_EQ(ParseRichText(c.in, 20, Rgba::White()).size(), c.spans) << c.in;
+  }
 }
 
 TEST_F(TextLayoutTest, MeasurerFeedsTheScenesPreferredSizes) {
-    SdlTextMeasurer measurer(fonts);
-    EXPECT_FLOAT_EQ(measurer.MeasureWidth("经典模式", 40), float(fonts.Measure("经典模式", 40).width));
-    EXPECT_FLOAT_EQ(measurer.MeasureWidth("<color=#FF0000>经典</color>", 40), float(fonts.Measure("经典", 40).width));
-    EXPECT_FLOAT_EQ(measurer.LineHeight(40), float(fonts.LineSkip(40)));
-    TextMeasurer::Set(&measurer);
-    auto node = Node::Create("T");
-    Text& t = node->AddComponent<Text>();
-    t.text = "一二\n一二三";
-    t.fontSize = 40;
-    EXPECT_FLOAT_EQ(t.PreferredWidth(), float(fonts.Measure("一二三", 40).width));
-    EXPECT_FLOAT_EQ(t.PreferredHeight(), 2.f * fonts.LineSkip(40));
-    TextMeasurer::Set(nullptr);
+  SdlTextMeasurer measurer(fonts);
+  EXPECT_FLOAT_EQ(measurer.MeasureWidth("经典模式", 40), float(fonts.Measure("经典模式", 40).width));
+  EXPECT_FLOAT_EQ(measurer.MeasureWidth("<color=#FF0000>经典</color>", 40),
+                  float(fonts.Measure("经典", 40).width));
+  EXPECT_FLOAT_EQ(measurer.LineHeight(40), float(fonts.LineSkip(40)));
+  TextMeasurer::Set(&measurer);
+  auto node = Node::Create("T");
+  Text& t = node->AddComponent<Text>();
+  t.text = "一二\n一二三";
+  t.fontSize = 40;
+  EXPECT_FLOAT_EQ(t.PreferredWidth(), float(fonts.Measure("一二三", 40).width));
+  EXPECT_FLOAT_EQ(t.PreferredHeight(), 2.f * fonts.LineSkip(40));
+  TextMeasurer::Set(nullptr);
 }
 
 }  // namespace

@@ -18,54 +18,54 @@
 namespace tenfold {
 
 class AudioDevice {
-public:
-    AudioDevice();
-    ~AudioDevice();
-    AudioDevice(const AudioDevice&) = delete;
-    AudioDevice& operator=(const AudioDevice&) = delete;
+ public:
+  AudioDevice();
+  ~AudioDevice();
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
 
-    // Opens the default output. false (with a warning line) when there is no
-    // usable device; the device then stays muted for the run.
-    bool Open();
-    bool IsOpen() const;
-    // The SDL audio driver in use ("dummy", "pulseaudio", ...), empty when closed.
-    std::string DriverName() const;
+  // Opens the default output. false (with a warning line) when there is no
+  // usable device; the device then stays muted for the run.
+  bool Open();
+  bool IsOpen() const;
+  // The SDL audio driver in use ("dummy", "pulseaudio", ...), empty when closed.
+  std::string DriverName() const;
 
-    // --- effects ---
-    // Decodes an effect once and keeps it. false when missing or unreadable (logged).
-    bool LoadEffect(std::string_view name);
-    // Loads each name; returns how many are loaded.
-    int PreloadEffects(const std::vector<std::string>& names);
-    bool IsEffectLoaded(std::string_view name) const;
-    // Plays an effect (loading it first if needed). false when muted, closed,
-    // out of free channels, or the effect is missing (the last one logged).
-    bool PlayEffect(std::string_view name);
-    void SetEffectsMuted(bool muted);
-    bool EffectsMuted() const;
-    // Number of effects started so far (tests and diagnostics).
-    int EffectsStarted() const;
+  // --- effects ---
+  // Decodes an effect once and keeps it. false when missing or unreadable (logged).
+  bool LoadEffect(std::string_view name);
+  // Loads each name; returns how many are loaded.
+  int PreloadEffects(const std::vector<std::string>& names);
+  bool IsEffectLoaded(std::string_view name) const;
+  // Plays an effect (loading it first if needed). false when muted, closed,
+  // out of free channels, or the effect is missing (the last one logged).
+  bool PlayEffect(std::string_view name);
+  void SetEffectsMuted(bool muted);
+  bool EffectsMuted() const;
+  // Number of effects started so far (tests and diagnostics).
+  int EffectsStarted() const;
 
-    // --- music ---
-    // Starts a track, once or looping, releasing the track played before.
-    // false when the file is missing or unreadable (logged), or closed.
-    bool PlayMusic(std::string_view name, bool loop);
-    void StopMusic();
-    bool IsMusicPlaying() const;
-    // Name of the track held by the music player ("" when none).
-    const std::string& CurrentMusic() const;
-    // Length of the current track in seconds; 0 when unknown or none.
-    double MusicLength() const;
-    // Seconds played of the current track; 0 when unknown or none.
-    double MusicPosition() const;
-    void SetMusicMuted(bool muted);
-    bool MusicMuted() const;
-    // Full-scale volume of the music when not muted, 0..1 (default 0.6: it
-    // sits under the effects).
-    void SetMusicVolume(float volume);
+  // --- music ---
+  // Starts a track, once or looping, releasing the track played before.
+  // false when the file is missing or unreadable (logged), or closed.
+  bool PlayMusic(std::string_view name, bool loop);
+  void StopMusic();
+  bool IsMusicPlaying() const;
+  // Name of the track held by the music player ("" when none).
+  const std::string& CurrentMusic() const;
+  // Length of the current track in seconds; 0 when unknown or none.
+  double MusicLength() const;
+  // Seconds played of the current track; 0 when unknown or none.
+  double MusicPosition() const;
+  void SetMusicMuted(bool muted);
+  bool MusicMuted() const;
+  // Full-scale volume of the music when not muted, 0..1 (default 0.6: it
+  // sits under the effects).
+  void SetMusicVolume(float volume);
 
-private:
-    struct Impl;
-    std::unique_ptr<Impl> _impl;
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
 };
 
 }  // namespace tenfold

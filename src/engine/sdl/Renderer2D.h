@@ -22,76 +22,76 @@ namespace tenfold {
 
 // A solid colour or a vertical gradient (bottom edge to top edge of the shape's rect).
 struct Fill {
-    Rgba bottom;
-    Rgba top;
-    Fill(Rgba c) : bottom(c), top(c) {}  // NOLINT: a colour is a solid fill
-    Fill(Rgba bottomColor, Rgba topColor) : bottom(bottomColor), top(topColor) {}
-    bool Invisible() const { return bottom.a <= 0.f && top.a <= 0.f; }
+  Rgba bottom;
+  Rgba top;
+  Fill(Rgba c) : bottom(c), top(c) {}  // NOLINT: a colour is a solid fill
+  Fill(Rgba bottomColor, Rgba topColor) : bottom(bottomColor), top(topColor) {}
+  bool Invisible() const { return bottom.a <= 0.f && top.a <= 0.f; }
 };
 
 class Renderer2D {
-public:
-    explicit Renderer2D(SDL_Renderer* renderer);
+ public:
+  explicit Renderer2D(SDL_Renderer* renderer);
 
-    SDL_Renderer* Sdl() const { return _renderer; }
-    // Also resets the clip to the design area.
-    void SetViewport(const Viewport& viewport);
-    const Viewport& GetViewport() const { return _viewport; }
+  SDL_Renderer* Sdl() const { return _renderer; }
+  // Also resets the clip to the design area.
+  void SetViewport(const Viewport& viewport);
+  const Viewport& GetViewport() const { return _viewport; }
 
-    void FillRect(const Affine2& toWorld, const Rect& local, const Fill& fill);
-    void FillRoundedRect(const Affine2& toWorld, const Rect& local, float radius, const Fill& fill);
-    void FillEllipse(const Affine2& toWorld, const Rect& local, const Fill& fill);
-    // An ellipse outline of the given thickness (local units), drawn inwards.
-    void FillRing(const Affine2& toWorld, const Rect& local, float thickness, const Fill& fill);
-    // The texture stretched over the local rect; uv selects a part of it in
-    // 0..1 texture coordinates (nullptr: all of it, v downwards).
-    void DrawTexture(SDL_Texture* texture, const Affine2& toWorld, const Rect& local, Rgba tint,
-                     const Rect* uv = nullptr);
+  void FillRect(const Affine2& toWorld, const Rect& local, const Fill& fill);
+  void FillRoundedRect(const Affine2& toWorld, const Rect& local, float radius, const Fill& fill);
+  void FillEllipse(const Affine2& toWorld, const Rect& local, const Fill& fill);
+  // An ellipse outline of the given thickness (local units), drawn inwards.
+  void FillRing(const Affine2& toWorld, const Rect& local, float thickness, const Fill& fill);
+  // The texture stretched over the local rect; uv selects a part of it in
+  // 0..1 texture coordinates (nullptr: all of it, v downwards).
+  void DrawTexture(SDL_Texture* texture, const Affine2& toWorld, const Rect& local, Rgba tint,
+                   const Rect* uv = nullptr);
 
-    // Design-space convenience.
-    void FillRect(const Rect& design, const Fill& fill) { FillRect(Affine2{}, design, fill); }
+  // Design-space convenience.
+  void FillRect(const Rect& design, const Fill& fill) { FillRect(Affine2{}, design, fill); }
 
-    // Clip stack in design units; each push intersects with the clip in force.
-    void PushClip(const Rect& design);
-    void PopClip();
-    // Replaces the whole stack: one clip (intersected with the design area),
-    // or none (the design area).
-    void SetClip(const Rect* design);
-    Rect CurrentClip() const;
+  // Clip stack in design units; each push intersects with the clip in force.
+  void PushClip(const Rect& design);
+  void PopClip();
+  // Replaces the whole stack: one clip (intersected with the design area),
+  // or none (the design area).
+  void SetClip(const Rect* design);
+  Rect CurrentClip() const;
 
-    // Pixels per local unit along the y axis of a node's matrix: the scale at
-    // which its text should be rendered to be sharp.
-    float PixelScale(const Affine2& toWorld) const;
+  // Pixels per local unit along the y axis of a node's matrix: the scale at
+  // which its text should be rendered to be sharp.
+  float PixelScale(const Affine2& toWorld) const;
 
-    // Triangles submitted since the last ResetStats (for benchmarks).
-    int TriangleCount() const { return _triangles; }
-    void ResetStats() { _triangles = 0; }
+  // Triangles submitted since the last ResetStats (for benchmarks).
+  int TriangleCount() const { return _triangles; }
+  void ResetStats() { _triangles = 0; }
 
-private:
-    void ApplyClip();
-    int SegmentsFor(float pixelRadius) const;
-    // Outline of a (rounded) rect or ellipse in local units.
-    void LocalOutline(const Affine2& m, const Rect& local, float radius, std::vector<Vec2>& out) const;
-    void LocalEllipse(const Affine2& m, const Rect& local, int segments, std::vector<Vec2>& out) const;
-    // Local points to pixels, with the fill's colour at each point's height.
-    void ToPixels(const Affine2& m, const Rect& local, const Fill& fill, const std::vector<Vec2>& pts,
-                  std::vector<SDL_FPoint>& px, std::vector<SDL_Color>& cols) const;
-    void FillConvex(const std::vector<SDL_FPoint>& pts, const std::vector<SDL_Color>& cols);
-    void FillBand(const std::vector<SDL_FPoint>& outer, const std::vector<SDL_Color>& outerCols,
-                  const std::vector<SDL_FPoint>& inner, const std::vector<SDL_Color>& innerCols);
-    void Submit();
+ private:
+  void ApplyClip();
+  int SegmentsFor(float pixelRadius) const;
+  // Outline of a (rounded) rect or ellipse in local units.
+  void LocalOutline(const Affine2& m, const Rect& local, float radius, std::vector<Vec2>& out) const;
+  void LocalEllipse(const Affine2& m, const Rect& local, int segments, std::vector<Vec2>& out) const;
+  // Local points to pixels, with the fill's colour at each point's height.
+  void ToPixels(const Affine2& m, const Rect& local, const Fill& fill, const std::vector<Vec2>& pts,
+                std::vector<SDL_FPoint>& px, std::vector<SDL_Color>& cols) const;
+  void FillConvex(const std::vector<SDL_FPoint>& pts, const std::vector<SDL_Color>& cols);
+  void FillBand(const std::vector<SDL_FPoint>& outer, const std::vector<SDL_Color>& outerCols,
+                const std::vector<SDL_FPoint>& inner, const std::vector<SDL_Color>& innerCols);
+  void Submit();
 
-    SDL_Renderer* _renderer;
-    Viewport _viewport;
-    std::vector<Rect> _clips;  // design units, already intersected
-    SDL_Rect _appliedClip{0, 0, 0, 0};
-    bool _clipApplied = false;
-    std::vector<SDL_Vertex> _verts;
-    std::vector<int> _indices;
-    std::vector<Vec2> _local, _local2;
-    std::vector<SDL_FPoint> _px, _px2, _normals, _normals2;
-    std::vector<SDL_Color> _cols, _cols2;
-    int _triangles = 0;
+  SDL_Renderer* _renderer;
+  Viewport _viewport;
+  std::vector<Rect> _clips;  // design units, already intersected
+  SDL_Rect _appliedClip{0, 0, 0, 0};
+  bool _clipApplied = false;
+  std::vector<SDL_Vertex> _verts;
+  std::vector<int> _indices;
+  std::vector<Vec2> _local, _local2;
+  std::vector<SDL_FPoint> _px, _px2, _normals, _normals2;
+  std::vector<SDL_Color> _cols, _cols2;
+  int _triangles = 0;
 };
 
 // Float colour to bytes, with the extra alpha factor folded in.

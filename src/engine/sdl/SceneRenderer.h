@@ -30,33 +30,33 @@ class TextCache;
 class TextureCache;
 
 class SceneRenderer {
-public:
-    SceneRenderer(Renderer2D& draw, FontCache& fonts, TextCache& texts, TextureCache& textures);
-    explicit SceneRenderer(SdlApp& app);
+ public:
+  SceneRenderer(Renderer2D& draw, FontCache& fonts, TextCache& texts, TextureCache& textures);
+  explicit SceneRenderer(SdlApp& app);
 
-    void Draw(const Scene& scene);
-    // One subtree, with the state of its parent (tests, previews).
-    void DrawSubtree(Node& root, const WalkState& parentState = {});
+  void Draw(const Scene& scene);
+  // One subtree, with the state of its parent (tests, previews).
+  void DrawSubtree(Node& root, const WalkState& parentState = {});
 
-    // What the last Draw drew (benchmarks, tests).
-    int ImagesDrawn() const { return _images; }
-    int TextsDrawn() const { return _texts; }
+  // What the last Draw drew (benchmarks, tests).
+  int ImagesDrawn() const { return _images; }
+  int TextsDrawn() const { return _texts; }
 
-private:
-    bool Visit(Node& node, const WalkState& state);
-    void DrawImage(const Image& image, const Node& node, const WalkState& state);
-    void DrawText(const Text& text, const Node& node, const WalkState& state);
-    const std::vector<TextRun>& Layout(const Text& text, const Rect& local, float pixelScale);
+ private:
+  bool Visit(Node& node, const WalkState& state);
+  void DrawImage(const Image& image, const Node& node, const WalkState& state);
+  void DrawText(const Text& text, const Node& node, const WalkState& state);
+  const std::vector<TextRun>& Layout(const Text& text, const Rect& local, float pixelScale);
 
-    Renderer2D& _draw;
-    FontCache& _fonts;
-    TextCache& _textCache;
-    TextureCache& _textures;
-    int _images = 0;
-    int _texts = 0;
-    bool _warnedSize = false;
-    // Layouts of the texts drawn recently; cleared when it grows large.
-    std::unordered_map<std::string, std::vector<TextRun>> _layouts;
+  Renderer2D& _draw;
+  FontCache& _fonts;
+  TextCache& _textCache;
+  TextureCache& _textures;
+  int _images = 0;
+  int _texts = 0;
+  bool _warnedSize = false;
+  // Layouts of the texts drawn recently; cleared when it grows large.
+  std::unordered_map<std::string, std::vector<TextRun>> _layouts;
 };
 
 }  // namespace tenfold

@@ -14,55 +14,55 @@
 namespace tenfold {
 
 struct SdlApp::Impl {
-    SdlAppConfig config;
-    bool videoStarted = false;
-    bool headless = false;
-    bool software = false;
-    Viewport viewport;
-    // Declaration order is destruction order reversed: caches go before the
-    // renderer, the renderer before the window.
-    WindowPtr window;
-    RendererPtr renderer;
-    std::unique_ptr<Renderer2D> draw;
-    std::unique_ptr<FontCache> fonts;
-    std::unique_ptr<TextCache> texts;
-    std::unique_ptr<TextureCache> textures;
-    std::unique_ptr<SdlTextMeasurer> measurer;
+  SdlAppConfig config;
+  bool videoStarted = false;
+  bool headless = false;
+  bool software = false;
+  Viewport viewport;
+  // Declaration order is destruction order reversed: caches go before the
+  // renderer, the renderer before the window.
+  WindowPtr window;
+  RendererPtr renderer;
+  std::unique_ptr<Renderer2D> draw;
+  std::unique_ptr<FontCache> fonts;
+  std::unique_ptr<TextCache> texts;
+  std::unique_ptr<TextureCache> textures;
+  std::unique_ptr<SdlTextMeasurer> measurer;
 
-    ~Impl() {
-        measurer.reset();
-        textures.reset();
-        texts.reset();
-        fonts.reset();
-        draw.reset();
-        renderer.reset();
-        window.reset();
-        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-    }
+  ~Impl() {
+    measurer.reset();
+    textures.reset();
+    texts.reset();
+    fonts.reset();
+    draw.reset();
+    renderer.reset();
+    window.reset();
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  }
 };
 
 namespace {
 
 void InitialWindowSize(const SdlAppConfig& c, bool headless, int& w, int& h) {
-    w = c.windowWidth;
-    h = c.windowHeight;
-    if (w > 0 && h > 0) return;
-    if (headless) {
-        w = static_cast<int>(c.designWidth);
-        h = static_cast<int>(c.designHeight);
-        return;
-    }
-    SDL_Rect usable{0, 0, 1280, 800};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    h = static_cast<int>(usable.h * 0.9f);
-    w = static_cast<int>(h * c.designWidth / c.designHeight);
-    if (w > usable.w * 0.9f) {
-        w = static_cast<int>(usable.w * 0.9f);
-        h = static_cast<int>(w * c.designHeight / c.designWidth);
-    }
-    w = std::max(w, 180);
-    h = std::max(h, 320);
+  w = c.windowWidth;
+  h = c.windowHeight;
+  if (w > 0 && h > 0) return;
+  if (headless) {
+    w = static_cast<int>(c.designWidth);
+    h = static_cast<int>(c.designHeight);
+    return;
+  }
+  SDL_Rect usable{0, 0, 1280, 800};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  h = static_cast<int>(usable.h * 0.9f);
+  w = static_cast<int>(h * c.designWidth / c.designHeight);
+  if (w > usable.w * 0.9f) {
+    w = static_cast<int>(usable.w * 0.9f);
+    h = static_cast<int>(w * c.designHeight / c.designWidth);
+  }
+  w = std::max(w, 180);
+  h = std::max(h, 320);
 }
 
 }  // namespace
@@ -71,112 +71,136 @@ SdlApp::SdlApp(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
 SdlApp::~SdlApp() = default;
 
 std::unique_ptr<SdlApp> SdlApp::Create(const SdlAppConfig& config, std::string& error) {
-    auto impl = std::make_unique<Impl>();
-    impl->config = config;
-    if (config.headless) SdlEnvironment::UseHeadlessDrivers();
-    impl->headless = SdlEnvironment::IsHeadless();
+  auto impl = std::make_unique<Impl>();
+  impl->config = config;
+  if (config.headless) SdlEnvironment::UseHeadlessDrivers();
+  impl->headless = SdlEnvironment::IsHeadless();
 
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    // Fingers also send mouse events (which == SDL_TOUCH_MOUSEID) that our
-    // input layer drops; the mouse never fakes touches.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("cannot start SDL video: ") + SDL_GetError();
-        return nullptr;
-    }
-    impl->videoStarted = true;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // Fingers also send mouse events (which == SDL_TOUCH_MOUSEID) that our
+  // input layer drops; the mouse never fakes touches.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot start SDL video: ") + SDL_GetError();
+    return nullptr;
+  }
+  impl->videoStarted = true;
 
-    int w = 0, h = 0;
-    InitialWindowSize(config, impl->headless, w, h);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (impl->headless) flags = 0;
-    else if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    impl->window.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                        flags));
-    if (!impl->window) {
-        error = std::string("cannot create the window: ") + SDL_GetError();
-        return nullptr;
-    }
+  int w = 0, h = 0;
+  InitialWindowSize(config, impl->headless, w, h);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (impl->headless)
+    flags = 0;
+  else if (config.fullscreen)
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  impl->window.reset(
+      SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
+  if (!impl->window) {
+    error = std::string("cannot create the window: ") + SDL_GetError();
+    return nullptr;
+  }
 
-    if (!impl->headless) {
-        Uint32 rflags = SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-        impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, rflags));
-    }
-    if (!impl->renderer) {
-        impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
-    if (!impl->renderer) {
-        error = std::string("cannot create a renderer: ") + SDL_GetError();
-        return nullptr;
-    }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(impl->renderer.get(), &info);
-    impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    SDL_SetRenderDrawBlendMode(impl->renderer.get(), SDL_BLENDMODE_BLEND);
+  if (!impl->headless) {
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, rflags));
+  }
+  if (!impl->renderer) {
+    impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (!impl->renderer) {
+    error = std::string("cannot create a renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(impl->renderer.get(), &info);
+  impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  SDL_SetRenderDrawBlendMode(impl->renderer.get(), SDL_BLENDMODE_BLEND);
 
-    impl->fonts = std::make_unique<FontCache>();
-    if (!impl->fonts->Open(error)) return nullptr;
-    impl->draw = std::make_unique<Renderer2D>(impl->renderer.get());
-    impl->texts = std::make_unique<TextCache>(impl->renderer.get(), *impl->fonts);
-    impl->textures = std::make_unique<TextureCache>(impl->renderer.get());
-    impl->measurer = std::make_unique<SdlTextMeasurer>(*impl->fonts);
+  impl->fonts = std::make_unique<FontCache>();
+  if (!impl->fonts->Open(error)) return nullptr;
+  impl->draw = std::make_unique<Renderer2D>(impl->renderer.get());
+  impl->texts = std::make_unique<TextCache>(impl->renderer.get(), *impl->fonts);
+  impl->textures = std::make_unique<TextureCache>(impl->renderer.get());
+  impl->measurer = std::make_unique<SdlTextMeasurer>(*impl->fonts);
 
-    auto app = std::unique_ptr<SdlApp>(new SdlApp(std::move(impl)));
-    app->UpdateViewport();
-    return app;
+  auto app = std::unique_ptr<SdlApp>(new SdlApp(std::move(impl)));
+  app->UpdateViewport();
+  return app;
 }
 
-SDL_Window* SdlApp::Window() const { return _impl->window.get(); }
-SDL_Renderer* SdlApp::Renderer() const { return _impl->renderer.get(); }
-Renderer2D& SdlApp::Draw() { return *_impl->draw; }
-FontCache& SdlApp::Fonts() { return *_impl->fonts; }
-TextCache& SdlApp::Texts() { return *_impl->texts; }
-TextureCache& SdlApp::Textures() { return *_impl->textures; }
-const ITextMeasurer& SdlApp::Measurer() const { return *_impl->measurer; }
-bool SdlApp::IsHeadless() const { return _impl->headless; }
-bool SdlApp::IsSoftwareRenderer() const { return _impl->software; }
-const Viewport& SdlApp::GetViewport() const { return _impl->viewport; }
+SDL_Window* SdlApp::Window() const {
+  return _impl->window.get();
+}
+SDL_Renderer* SdlApp::Renderer() const {
+  return _impl->renderer.get();
+}
+Renderer2D& SdlApp::Draw() {
+  return *_impl->draw;
+}
+FontCache& SdlApp::Fonts() {
+  return *_impl->fonts;
+}
+TextCache& SdlApp::Texts() {
+  return *_impl->texts;
+}
+TextureCache& SdlApp::Textures() {
+  return *_impl->textures;
+}
+const ITextMeasurer& SdlApp::Measurer() const {
+  return *_impl->measurer;
+}
+bool SdlApp::IsHeadless() const {
+  return _impl->headless;
+}
+bool SdlApp::IsSoftwareRenderer() const {
+  return _impl->software;
+}
+const Viewport& SdlApp::GetViewport() const {
+  return _impl->viewport;
+}
 
 void SdlApp::UpdateViewport() {
-    int pw = 0, ph = 0, ww = 0, wh = 0;
-    SDL_GetRendererOutputSize(_impl->renderer.get(), &pw, &ph);
-    SDL_GetWindowSize(_impl->window.get(), &ww, &wh);
-    _impl->viewport = Viewport::Fit(_impl->config.designWidth, _impl->config.designHeight, pw, ph, ww, wh);
-    _impl->draw->SetViewport(_impl->viewport);
+  int pw = 0, ph = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(_impl->renderer.get(), &pw, &ph);
+  SDL_GetWindowSize(_impl->window.get(), &ww, &wh);
+  _impl->viewport = Viewport::Fit(_impl->config.designWidth, _impl->config.designHeight, pw, ph, ww, wh);
+  _impl->draw->SetViewport(_impl->viewport);
 }
 
 void SdlApp::BeginFrame(Rgba background, Rgba bars) {
-    UpdateViewport();
-    SDL_Renderer* r = _impl->renderer.get();
-    SDL_RenderSetClipRect(r, nullptr);
-    const SDL_Color b = ToSdlColor(bars);
-    SDL_SetRenderDrawColor(r, b.r, b.g, b.b, 255);
-    SDL_RenderClear(r);
-    const Rect area = _impl->viewport.DesignAreaPixels();
-    const SDL_Color bg = ToSdlColor(background);
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-    const SDL_FRect fr{area.x, area.y, area.w, area.h};
-    SDL_RenderFillRectF(r, &fr);
-    _impl->draw->SetViewport(_impl->viewport);  // resets the clip to the design area
-    _impl->draw->ResetStats();
+  UpdateViewport();
+  SDL_Renderer* r = _impl->renderer.get();
+  SDL_RenderSetClipRect(r, nullptr);
+  const SDL_Color b = ToSdlColor(bars);
+  SDL_SetRenderDrawColor(r, b.r, b.g, b.b, 255);
+  SDL_RenderClear(r);
+  const Rect area = _impl->viewport.DesignAreaPixels();
+  const SDL_Color bg = ToSdlColor(background);
+  SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+  const SDL_FRect fr{area.x, area.y, area.w, area.h};
+  SDL_RenderFillRectF(r, &fr);
+  _impl->draw->SetViewport(_impl->viewport);  // resets the clip to the design area
+  _impl->draw->ResetStats();
 }
 
-void SdlApp::Present() { SDL_RenderPresent(_impl->renderer.get()); }
+void SdlApp::Present() {
+  SDL_RenderPresent(_impl->renderer.get());
+}
 
 bool SdlApp::SaveScreenshot(const std::filesystem::path& file, std::string& error) const {
-    return tenfold::SaveScreenshot(_impl->renderer.get(), file, error);
+  return tenfold::SaveScreenshot(_impl->renderer.get(), file, error);
 }
 
 bool SdlApp::IsFullscreen() const {
-    return (SDL_GetWindowFlags(_impl->window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  return (SDL_GetWindowFlags(_impl->window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 bool SdlApp::SetFullscreen(bool on) {
-    if (_impl->headless) return false;
-    const bool ok = SDL_SetWindowFullscreen(_impl->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
-    UpdateViewport();
-    return ok;
+  if (_impl->headless) return false;
+  const bool ok = SDL_SetWindowFullscreen(_impl->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  UpdateViewport();
+  return ok;
 }
 
 }  // namespace tenfold

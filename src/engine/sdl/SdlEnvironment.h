@@ -7,11 +7,11 @@
 namespace tenfold {
 
 struct SdlEnvironment {
-    // Offscreen video with the software framebuffer, dummy audio. Overrides
-    // whatever the environment said: a headless run must never open a window.
-    static void UseHeadlessDrivers();
-    // True when the video driver variable asks for the offscreen driver.
-    static bool IsHeadless();
+  // Offscreen video with the software framebuffer, dummy audio. Overrides
+  // whatever the environment said: a headless run must never open a window.
+  static void UseHeadlessDrivers();
+  // True when the video driver variable asks for the offscreen driver.
+  static bool IsHeadless();
 };
 
 }  // namespace tenfold

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/scene/KeyFeed.h"
 #include "engine/scene/TextMeasurer.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SdlInput.h"
@@ -10,61 +11,72 @@
 namespace tenfold {
 
 std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Create(const SdlAppConfig& config, std::string& error) {
-    std::unique_ptr<SdlFrontEnd> fe(new SdlFrontEnd());
-    fe->_app = SdlApp::Create(config, error);
-    if (!fe->_app) return nullptr;
-    fe->_renderer = std::make_unique<SceneRenderer>(*fe->_app);
-    fe->_input = std::make_unique<SdlInput>();
-    fe->_measurer = std::make_unique<SdlTextMeasurer>(fe->_app->Fonts());
-    TextMeasurer::Set(fe->_measurer.get());
-    return fe;
+  std::unique_ptr<SdlFrontEnd> fe(new SdlFrontEnd());
+  fe->_app = SdlApp::Create(config, error);
+  if (!fe->_app) return nullptr;
+  fe->_renderer = std::make_unique<SceneRenderer>(*fe->_app);
+  fe->_input = std::make_unique<SdlInput>();
+  fe->_measurer = std::make_unique<SdlTextMeasurer>(fe->_app->Fonts());
+  TextMeasurer::Set(fe->_measurer.get());
+  return fe;
 }
 
 SdlFrontEnd::~SdlFrontEnd() {
-    if (_measurer) TextMeasurer::Set(nullptr);
+  if (_measurer) TextMeasurer::Set(nullptr);
 }
 
 FrontEndEvents SdlFrontEnd::PumpInput(Scene& scene) {
-    FrontEndEvents out;
-    _input->BeginFrame(scene);
-    const Viewport& viewport = _app->GetViewport();
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_WINDOWEVENT) {
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST: _focused = false; break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: _focused = true; break;
-                case SDL_WINDOWEVENT_MINIMIZED: _minimized = true; break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED: _minimized = false; break;
-                default: break;
-            }
-        }
-        _input->HandleEvent(e, scene, viewport);
+  FrontEndEvents out;
+  _input->BeginFrame(scene);
+  const Viewport& viewport = _app->GetViewport();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_WINDOWEVENT) {
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          _focused = false;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          _focused = true;
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          _minimized = true;
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          _minimized = false;
+          break;
+        default:
+          break;
+      }
     }
-    if (_input->TakeResized()) _app->UpdateViewport();
-    if (_input->TakeFullscreenToggle()) _app->ToggleFullscreen();
-    // The platform's own background reports count as well as our window's.
-    if (_input->TakeEnteredBackground()) _appBackground = true;
-    if (_input->TakeEnteredForeground()) _appBackground = false;
-    const bool away = !_focused || _minimized || _appBackground;
-    if (away != _inBackground) {
-        _inBackground = away;
-        (away ? out.enteredBackground : out.enteredForeground) = true;
-    }
-    out.quit = _input->QuitRequested();
-    return out;
+    _input->HandleEvent(e, scene, viewport);
+  }
+  if (_input->TakeResized()) _app->UpdateViewport();
+  if (_input->TakeFullscreenToggle()) _app->ToggleFullscreen();
+  // The platform's own background reports count as well as our window's.
+  if (_input->TakeEnteredBackground()) _appBackground = true;
+  if (_input->TakeEnteredForeground()) _appBackground = false;
+  const bool away = !_focused || _minimized || _appBackground;
+  if (away != _inBackground) {
+    _inBackground = away;
+    (away ? out.enteredBackground : out.enteredForeground) = true;
+  }
+  out.quit = _input->QuitRequested();
+  return out;
 }
 
 void SdlFrontEnd::Draw(const Scene& scene, Rgba background) {
-    _app->BeginFrame(background);
-    _renderer->Draw(scene);
+  _app->BeginFrame(background);
+  _renderer->Draw(scene);
 }
 
 bool SdlFrontEnd::SaveScreenshot(const std::filesystem::path& file, std::string& error) const {
-    return _app->SaveScreenshot(file, error);
+  return _app->SaveScreenshot(file, error);
 }
 
-void SdlFrontEnd::Present() { _app->Present(); }
+void SdlFrontEnd::Present() {
+  _app->Present();
+}
 
 }  // namespace tenfold

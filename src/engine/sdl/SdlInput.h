@@ -23,42 +23,42 @@ namespace tenfold {
 class Scene;
 
 class SdlInput {
-public:
-    // Starts a frame: ended touches go, per-frame flags clear.
-    void BeginFrame(Scene& scene);
-    // Drains SDL's queue through HandleEvent. Returns false once quit was asked for.
-    bool Pump(Scene& scene, const Viewport& viewport);
-    // One event. Returns true when it was input we used.
-    bool HandleEvent(const SDL_Event& event, Scene& scene, const Viewport& viewport);
+ public:
+  // Starts a frame: ended touches go, per-frame flags clear.
+  void BeginFrame(Scene& scene);
+  // Drains SDL's queue through HandleEvent. Returns false once quit was asked for.
+  bool Pump(Scene& scene, const Viewport& viewport);
+  // One event. Returns true when it was input we used.
+  bool HandleEvent(const SDL_Event& event, Scene& scene, const Viewport& viewport);
 
-    bool QuitRequested() const { return _quit; }
-    // Each of these is true until taken, then false.
-    bool TakeFullscreenToggle() { return Take(_fullscreen); }
-    bool TakeResized() { return Take(_resized); }
-    bool TakeEnteredBackground() { return Take(_background); }
-    bool TakeEnteredForeground() { return Take(_foreground); }
+  bool QuitRequested() const { return _quit; }
+  // Each of these is true until taken, then false.
+  bool TakeFullscreenToggle() { return Take(_fullscreen); }
+  bool TakeResized() { return Take(_resized); }
+  bool TakeEnteredBackground() { return Take(_background); }
+  bool TakeEnteredForeground() { return Take(_foreground); }
 
-    // Fingers currently down (not counting the mouse).
-    int FingerCount() const { return static_cast<int>(_fingers.size()); }
+  // Fingers currently down (not counting the mouse).
+  int FingerCount() const { return static_cast<int>(_fingers.size()); }
 
-private:
-    static bool Take(bool& flag) {
-        const bool v = flag;
-        flag = false;
-        return v;
-    }
-    int PointerFor(SDL_FingerID finger, bool create);
-    bool FingerHolds(int pointerId) const;
-    void CancelAll(Scene& scene);
+ private:
+  static bool Take(bool& flag) {
+    const bool v = flag;
+    flag = false;
+    return v;
+  }
+  int PointerFor(SDL_FingerID finger, bool create);
+  bool FingerHolds(int pointerId) const;
+  void CancelAll(Scene& scene);
 
-    bool _quit = false;
-    bool _fullscreen = false;
-    bool _resized = false;
-    bool _background = false;
-    bool _foreground = false;
-    bool _mouseDown = false;
-    Vec2 _mousePos;
-    std::map<SDL_FingerID, int> _fingers;
+  bool _quit = false;
+  bool _fullscreen = false;
+  bool _resized = false;
+  bool _background = false;
+  bool _foreground = false;
+  bool _mouseDown = false;
+  Vec2 _mousePos;
+  std::map<SDL_FingerID, int> _fingers;
 };
 
 }  // namespace tenfold

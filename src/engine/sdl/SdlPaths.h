@@ -8,7 +8,8 @@ namespace tenfold::SdlPaths {
 
 // The user's data folder for the game (SDL_GetPrefPath, which creates it);
 // nullopt and a message when the platform has none.
-std::optional<std::filesystem::path> PrefPath(const std::string& org, const std::string& app, std::string& error);
+std::optional<std::filesystem::path> PrefPath(const std::string& org, const std::string& app,
+                                              std::string& error);
 // The folder holding the running binary (SDL_GetBasePath); nullopt when unknown.
 std::optional<std::filesystem::path> BasePath();
 

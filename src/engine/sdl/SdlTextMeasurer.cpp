@@ -6,12 +6,14 @@
 namespace tenfold {
 
 float SdlTextMeasurer::MeasureWidth(std::string_view utf8, int fontSize) const {
-    float width = 0.f;
-    for (const auto& span : ParseRichText(utf8, fontSize, Rgba::White()))
-        width += static_cast<float>(_fonts.Measure(span.text, span.fontSize).width);
-    return width;
+  float width = 0.f;
+  for (const auto& span : ParseRichText(utf8, fontSize, Rgba::White()))
+    width += static_cast<float>(_fonts.Measure(span.text, span.fontSize).width);
+  return width;
 }
 
-float SdlTextMeasurer::LineHeight(int fontSize) const { return static_cast<float>(_fonts.LineSkip(fontSize)); }
+float SdlTextMeasurer::LineHeight(int fontSize) const {
+  return static_cast<float>(_fonts.LineSkip(fontSize));
+}
 
 }  // namespace tenfold

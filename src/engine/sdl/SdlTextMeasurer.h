@@ -10,13 +10,13 @@ namespace tenfold {
 class FontCache;
 
 class SdlTextMeasurer : public ITextMeasurer {
-public:
-    explicit SdlTextMeasurer(FontCache& fonts) : _fonts(fonts) {}
-    float MeasureWidth(std::string_view utf8, int fontSize) const override;
-    float LineHeight(int fontSize) const override;
+ public:
+  explicit SdlTextMeasurer(FontCache& fonts) : _fonts(fonts) {}
+  float MeasureWidth(std::string_view utf8, int fontSize) const override;
+  float LineHeight(int fontSize) const override;
 
-private:
-    FontCache& _fonts;
+ private:
+  FontCache& _fonts;
 };
 
 }  // namespace tenfold

@@ -21,9 +21,9 @@ namespace tenfold {
 class FontCache;
 
 struct TextSpan {
-    std::string text;
-    int fontSize = 32;  // design units
-    Rgba color;
+  std::string text;
+  int fontSize = 32;  // design units
+  Rgba color;
 };
 
 // Splits rich text into styled spans (plain text gives one span).
@@ -32,20 +32,20 @@ std::vector<TextSpan> ParseRichText(std::string_view text, int fontSize, Rgba co
 std::string StripRichText(std::string_view text);
 
 struct TextRun {
-    std::string text;  // one line's piece in one style
-    int pixelSize = 0;  // size to render at
-    Rgba color;
-    Rect local;  // where the rendered texture goes, in the node's local units
+  std::string text;   // one line's piece in one style
+  int pixelSize = 0;  // size to render at
+  Rgba color;
+  Rect local;  // where the rendered texture goes, in the node's local units
 };
 
 struct TextLayoutParams {
-    std::string_view text;
-    int fontSize = 32;
-    Rgba color;
-    TextAlign alignment = TextAlign::MiddleCenter;
-    bool wrap = false;
-    Rect rect;                // the node's local rect
-    float pixelScale = 1.f;   // pixels per local unit
+  std::string_view text;
+  int fontSize = 32;
+  Rgba color;
+  TextAlign alignment = TextAlign::MiddleCenter;
+  bool wrap = false;
+  Rect rect;               // the node's local rect
+  float pixelScale = 1.f;  // pixels per local unit
 };
 
 std::vector<TextRun> LayoutText(FontCache& fonts, const TextLayoutParams& params);

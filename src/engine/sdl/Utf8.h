@@ -8,9 +8,9 @@
 namespace tenfold {
 
 struct Utf8Char {
-    char32_t code;
-    size_t offset;  // byte offset of the first byte
-    size_t length;  // bytes
+  char32_t code;
+  size_t offset;  // byte offset of the first byte
+  size_t length;  // bytes
 };
 
 std::vector<Utf8Char> DecodeUtf8(std::string_view text);

@@ -1,0 +1,26 @@
+#pragma once
+// Where the game's assets folder is, looked for in this order:
+//   1. the environment variable TENFOLD_ASSETS (tests run the game on a
+//      copy of the assets; a player can point it at a modified set);
+//   2. "assets" next to the binary, then "../assets" (an installed or
+//      packaged game keeps its data beside the program);
+//   3. the source tree's assets folder built into the binary (TENFOLD_ASSETS_DIR),
+//      so a binary in any build folder of a checkout finds its data.
+// A candidate counts only when it is a folder holding "Config". When the
+// environment variable is set but unusable, that is the answer's error: the
+// user asked for that folder, silently taking another would hide the mistake.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tenfold {
+
+struct AssetsLookup {
+  std::optional<std::filesystem::path> dir;
+  std::string error;  // when dir is empty: what was tried
+};
+
+AssetsLookup LocateAssets(const char* envValue, const std::optional<std::filesystem::path>& binaryDir,
+                          const char* builtInDir);
+
+}  // namespace tenfold

@@ -1,0 +1,275 @@
+#include "app/GameApp.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/AssetsLocator.h"
+#include "app/Preflight.h"
+#include "app/Startup.h"
+#include "app/automation/AutomationDriver.h"
+#include "app/automation/StateDump.h"
+#include "board/MapBase.h"
+#include "engine/core/FileSettingsStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/scene/EventSystem.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Tween.h"
+#include "engine/sdl/SdlFrontEnd.h"
+#include "engine/sdl/SdlPaths.h"
+#include "foundation/Context.h"
+#include "foundation/Main.h"
+#include "foundation/Scheduler.h"
+#include "platform/DesktopHost.h"
+#include "platform/InlandSdkTools.h"
+#include "platform/LifecycleManager.h"
+#include "play/BoomSelectHandler.h"
+#include "play/LevelManager.h"
+#include "play/NoTouchHandler.h"
+#include "play/PlayComponents.h"
+#include "play/SelectHandler.h"
+#include "play/presentation/PresentationComponents.h"
+#include "ui/kit/LoadingManager.h"
+#include "ui/kit/SceneHolder.h"
+#include "ui/kit/UIKitComponents.h"
+#include "ui/kit/UIManager.h"
+#include "ui/screens/GameScreens.h"
+#include "ui/screens/RegisterScreens.h"
+
+#ifndef TENFOLD_VERSION
+#define TENFOLD_VERSION "0.0.0"
+#endif
+#ifndef TENFOLD_ASSETS_DIR
+#define TENFOLD_ASSETS_DIR ""
+#endif
+
+namespace tenfold {
+
+namespace {
+
+constexpr int kStartFailed = 2;
+constexpr int kScriptFailed = 1;
+constexpr const char* kOrgName = "Tenfold";
+constexpr const char* kAppName = "Tenfold";
+// Behind every screen: what an empty home layer shows.
+constexpr Rgba kBackground{0.969f, 0.945f, 0.910f, 1.f};
+
+// Start-up failures are one line on stderr, whatever the log filter says.
+void StartError(const std::string& message) {
+  std::fprintf(stderr, "tenfold: %s\n", message.c_str());
+}
+
+}  // namespace
+
+GameApp::GameApp() = default;
+
+GameApp::~GameApp() {
+  // Managers first (they may still talk to the store and the host), then
+  // the store, then the window.
+  _driver.reset();
+  _context.reset();
+  _host.reset();
+  _store.reset();
+  _frontEnd.reset();
+}
+
+bool GameApp::PacedToRealTime() const {
+  return !(_options.headless && _driver);
+}
+
+std::optional<int> GameApp::Start(int argc, const char* const* argv) {
+  CommandLineResult cl = ParseCommandLine(argc, argv, TENFOLD_VERSION);
+  if (!cl.out.empty()) std::fputs(cl.out.c_str(), stdout);
+  if (!cl.err.empty()) std::fputs(cl.err.c_str(), stderr);
+  if (cl.ShouldExit()) return *cl.exitCode;
+  _options = cl.options;
+  Log::SetFilter(_options.verbose ? LogLevel::Info : LogLevel::Error);
+
+  std::optional<Script> script;
+  if (auto failed = Prepare(script)) return failed;
+
+  // Everything checked: from here on the player's data is ours to touch.
+  _store = std::make_unique<FileSettingsStore>(_dataDir / kSettingsFileName);
+  _clock = _options.headless ? static_cast<IClock*>(&_manualClock) : static_cast<IClock*>(&_realClock);
+  _context = std::make_unique<Context>(*_store, *_clock);
+
+  // The scheduler before everything that queues on it, so it outlives them.
+  Scheduler::Instance();
+  Scene& scene = SceneHolder::Instance().Current();
+  _scene = &scene;
+  // World units are the window's design units.
+  const Viewport& viewport = _frontEnd->App().GetViewport();
+  scene.SetScreenSize({viewport.designWidth, viewport.designHeight});
+  LifecycleManager::Instance();  // the host reports to it by name from now on
+
+  _host = std::make_shared<DesktopHost>();
+  _host->LoadRemoteConfigFor(_options.remoteConfig, _dataDir);
+  InlandSdkTools::Instance().SetHost(_host);
+  Main::Instance().SetExitAction([] { InlandSdkTools::Instance().ExitSDK(); });
+  UIManager::Instance().SetScreenTable(RegisterScreens);
+
+  StartupOptions so;
+  so.verbose = _options.verbose;
+  so.minimumLoadingTime = _options.minLoading;
+  if (!Startup::Run(so)) return kStartFailed;
+
+  if (script) {
+    AutomationEnv env;
+    env.scene = _scene;
+    env.clock = _clock;
+    env.dumpState = [this] { return DumpState(*_clock); };
+    env.screenshot = [this](const std::filesystem::path& file, std::string& error) {
+      return _frontEnd->SaveScreenshot(file, error);
+    };
+    _driver = std::make_unique<AutomationDriver>(std::move(*script), std::move(env));
+  }
+  return std::nullopt;
+}
+
+std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
+  if (_options.script) {
+    std::string error;
+    script = LoadScript(*_options.script, error);
+    if (!script) {
+      StartError(error);
+      return kStartFailed;
+    }
+  }
+
+  if (_options.dataDir) {
+    _dataDir = *_options.dataDir;
+  } else {
+    std::string error;
+    auto pref = SdlPaths::PrefPath(kOrgName, kAppName, error);
+    if (!pref) {
+      StartError(error + "; name a folder with --data-dir");
+      return kStartFailed;
+    }
+    _dataDir = *pref;
+  }
+  std::string why;
+  if (!FileSettingsStore::CanWrite(_dataDir, &why)) {
+    StartError("cannot keep the game's data: " + why);
+    return kStartFailed;
+  }
+
+  AssetsLookup assets = LocateAssets(std::getenv("TENFOLD_ASSETS"), SdlPaths::BasePath(), TENFOLD_ASSETS_DIR);
+  if (!assets.dir) {
+    StartError(assets.error);
+    return kStartFailed;
+  }
+  Resources::SetRoot(*assets.dir);
+
+  SdlAppConfig config;
+  config.headless = _options.headless;
+  std::string error;
+  _frontEnd = SdlFrontEnd::Create(config, error);
+  if (!_frontEnd) {
+    StartError(error);
+    return kStartFailed;
+  }
+
+  // Every component type the templates use, before the first template loads.
+  RegisterUIKitComponents();
+  RegisterPlayComponents();
+  RegisterPresentationComponents();
+  RegisterScreenComponents();
+  if (!CheckTemplates(*assets.dir, std::string(UIManager::kDefaultResPath) + LoadingManager::kLoadingUIName))
+    return kStartFailed;
+  if (!CheckTables()) return kStartFailed;
+  return std::nullopt;
+}
+
+void GameApp::Frame() {
+  if (_quit) return;
+  _stats.BeginFrame();
+  if (_options.headless)
+    _manualClock.Step(kFixedStep);
+  else
+    _realClock.BeginFrame();
+  const float dt = _clock->DeltaTime();
+  Scene& scene = *_scene;
+  scene.Events().time = static_cast<float>(_clock->Time());
+
+  // 1. Input.
+  const FrontEndEvents events = _frontEnd->PumpInput(scene);
+  if (events.enteredBackground) EnterBackground();
+  if (events.enteredForeground) EnterForeground();
+  if (_driver) _driver->OnInput();
+
+  // 2.
+  Scheduler::Instance().Update();
+  // 3.
+  if (scene.GetInput().backKeyDown) Main::Instance().OnBackKey();
+  // 4. The managers' per-frame steps, in this order: selection input (the
+  //    merge, then the bomb's aiming), the boards' coalesced save, the
+  //    no-touch timer, the loading countdown, the screens' close
+  //    notifications, then the scene's own behaviours.
+  const Input& input = scene.GetInput();
+  SelectHandler::Instance().Update(input);
+  BoomSelectHandler::Instance().Update(input);
+  UpdateBoards();
+  NoTouchHandler::Instance().Update(input, dt);
+  LoadingManager::Instance().Update(dt);
+  UIManager::Instance().Update();
+  scene.Update(dt);
+  // 5. Tweens, then what follows the moved views (the bomb's marker).
+  scene.Tweens().Update(dt);
+  scene.LateUpdate(dt);
+  BoomSelectHandler::Instance().LateUpdate();
+  // 6. (the draw order of the layers is the theme's, see ThemeManager)
+  _frontEnd->Draw(scene, kBackground);
+  if (_driver) _driver->AfterDraw();
+  _frontEnd->Present();
+  scene.ReapDestroyed();
+  // 7.
+  _store->Tick(_clock->Time());
+
+  _stats.EndFrame(!LoadingManager::Instance().IsLoading());
+
+  if (events.quit || _host->ExitRequested()) _quit = true;
+  if (_driver) {
+    if (_driver->Failed()) {
+      _exitCode = kScriptFailed;
+      _quit = true;
+    } else if (_driver->QuitRequested() || (_driver->Done() && _options.headless)) {
+      // A headless run has nobody to carry on after its script.
+      _quit = true;
+    }
+  }
+}
+
+void GameApp::UpdateBoards() {
+  LevelManager& level = LevelManager::Instance();
+  MapBase* done[4] = {};
+  int count = 0;
+  for (EGameMode mode : {EGameMode::Classic, EGameMode::Dynamic, EGameMode::Survival, EGameMode::Easy}) {
+    MapBase* map = level.BoardOf(mode);
+    if (!map || std::find(done, done + count, map) != done + count) continue;
+    map->Update();
+    done[count++] = map;
+  }
+}
+
+void GameApp::EnterBackground() {
+  DesktopHost::ReportEnterBackground();
+  Main::Instance().OnApplicationPause(true);
+}
+
+void GameApp::EnterForeground() {
+  DesktopHost::ReportEnterForeground();
+  Main::Instance().OnApplicationPause(false);
+}
+
+int GameApp::Finish() {
+  if (_finished) return _exitCode;
+  _finished = true;
+  if (_driver && _driver->Failed()) StartError(_driver->Failure());
+  if (_context) Main::Instance().OnApplicationQuit();
+  _stats.Write();
+  return _exitCode;
+}
+
+}  // namespace tenfold

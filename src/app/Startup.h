@@ -1,0 +1,37 @@
+#pragma once
+// Bringing the game up, in the game's fixed order:
+//   1. log filter (errors only unless --verbose); the screen stays awake
+//      (SDL keeps the screen saver off while its video runs) and the frame
+//      runs at 60 per second (the native loop's pace)
+//   2. the first launch is recorded ("MainIsFirstLaunchGame")
+//   3. the managers are initialised, in this order: ConfigManger,
+//      SoundManager, UIManager, analytics, MapCmdManager, PlayerData,
+//      AchieveManager, SelectHandler, RecommendModeManager, RateManager, the
+//      advertising services, UserManager, HeadIconManager, the picture
+//      download service, LeaderBoardManager, DailyRewardManager,
+//      RemoteConfigManager, the advertising-count reward, MapRandomManager,
+//      GameManager, ThemeManager, LevelManager, PlayRandomBGM.
+//      Only the managers the game has so far are in the list in Startup.cpp;
+//      each new one takes its place there.
+//   4. the background music starts
+//   5. the theme's scene loads behind the loading cover (ThemeManager)
+//   6. when it has loaded: the cover may close, the boards of the scene are
+//      bound, the guides start, and the home screen "MenuUI" opens unless
+//      the first-run tutorial takes over (ThemeManager::LoadDefaultTheme).
+// Run needs the game's Context current, the host bound (the remote settings
+// are read in step 3) and the screen table given to the UIManager.
+namespace tenfold {
+
+struct StartupOptions {
+  bool verbose = false;
+  bool minimumLoadingTime = true;  // false: --no-min-loading
+};
+
+namespace Startup {
+
+// Steps 1 to 6. false when the game cannot start (a table, the theme or its
+// scene failed to load; the error line is written).
+bool Run(const StartupOptions& options);
+
+}  // namespace Startup
+}  // namespace tenfold

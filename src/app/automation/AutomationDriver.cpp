@@ -1,0 +1,227 @@
+#include "app/automation/AutomationDriver.h"
+
+#include <fstream>
+
+#include "engine/core/Clock.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/EventSystem.h"
+#include "engine/scene/Group.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Scene.h"
+#include "ui/kit/UIManager.h"
+
+namespace tenfold {
+
+namespace {
+
+// The outermost inactive node on the way from the scene root down to `node`:
+// the one whose activation would make it show.
+const Node* OutermostInactive(const Node& node) {
+  const Node* found = nullptr;
+  for (const Node* n = &node; n; n = n->Parent())
+    if (!n->ActiveSelf() || n->IsDestroyed()) found = n;
+  return found;
+}
+
+bool WriteJson(const std::filesystem::path& file, const nlohmann::json& j, std::string& error) {
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << j.dump(2) << '\n';
+  out.close();
+  if (!out) {
+    error = "cannot write " + file.string();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+AutomationDriver::AutomationDriver(Script script, AutomationEnv env)
+    : _script(std::move(script)), _env(std::move(env)) {}
+
+void AutomationDriver::Fail(const ScriptStep& step, const std::string& message) {
+  if (_failure.empty())
+    _failure = "script " + _script.file.string() + ":" + std::to_string(step.line) + " (" + step.cmd +
+               "): " + message;
+  _phase = Phase::Idle;
+}
+
+void AutomationDriver::OnInput() {
+  ++_frame;
+  if (Failed() || _quit) return;
+  EventSystem& events = _env.scene->Events();
+  switch (_phase) {
+    case Phase::WaitFrames:
+      if (_frame < _resumeFrame) return;
+      _phase = Phase::Idle;
+      break;
+    case Phase::WaitSeconds:
+      // A hair of tolerance: game time is a sum of float frame steps.
+      if (_env.clock->Time() + 1e-6 < _resumeTime) return;
+      _phase = Phase::Idle;
+      break;
+    case Phase::TapHeld:
+      events.PointerUp(_pressAt);
+      _phase = Phase::Idle;
+      return;  // the release is this frame's step
+    case Phase::Dragging: {
+      ++_dragStep;
+      if (_dragStep <= kDragMoveFrames) {
+        const float t = static_cast<float>(_dragStep) / kDragMoveFrames;
+        events.PointerMove(_dragFrom + (_dragTo - _dragFrom) * t);
+      } else {
+        events.PointerUp(_dragTo);
+        _phase = Phase::Idle;
+      }
+      return;
+    }
+    case Phase::Idle:
+      break;
+  }
+  if (_next >= _script.steps.size()) return;
+  _current = &_script.steps[_next++];
+  StartStep(*_current);
+}
+
+void AutomationDriver::StartStep(const ScriptStep& step) {
+  switch (step.kind) {
+    case StepKind::WaitFrames:
+      // The next step starts `frames` frames after this one (at least the next frame).
+      _resumeFrame = _frame + static_cast<uint64_t>(step.frames > 0 ? step.frames : 1);
+      _phase = Phase::WaitFrames;
+      return;
+    case StepKind::WaitSeconds:
+      _resumeTime = _env.clock->Time() + step.seconds;
+      _phase = Phase::WaitSeconds;
+      return;
+    case StepKind::Tap: {
+      std::string why;
+      Node* node = FindByPath(step.path, why);
+      if (!node) {
+        if (!step.optional) Fail(step, why);
+        return;
+      }
+      StartTapOn(step, node, step.path);
+      return;
+    }
+    case StepKind::TapCell:
+      if (Node* cell = Cell(step, step.index)) StartTapOn(step, cell, "cell " + std::to_string(step.index));
+      return;
+    case StepKind::Drag: {
+      Node* from = Cell(step, step.fromCell);
+      if (!from) return;
+      bool missing = false;
+      if (std::string why = CheckTappable(*from, missing); !why.empty()) {
+        Fail(step, "cell " + std::to_string(step.fromCell) + " " + why);
+        return;
+      }
+      _dragFrom = from->WorldCenter();
+      Node* to = Cell(step, step.toCell);
+      if (!to) return;
+      _dragTo = to->WorldCenter();
+      Press(_dragFrom);
+      _dragStep = 0;
+      _phase = Phase::Dragging;
+      return;
+    }
+    case StepKind::Key:
+      _env.scene->GetInput().backKeyDown = true;
+      return;
+    case StepKind::Screenshot:
+      _pendingShot = step.file;
+      _shotStep = &step;
+      return;
+    case StepKind::Dump: {
+      std::string error;
+      nlohmann::json state = _env.dumpState ? _env.dumpState() : nlohmann::json::object();
+      if (!WriteJson(step.file, state, error)) Fail(step, error);
+      return;
+    }
+    case StepKind::Quit:
+      _quit = true;
+      return;
+  }
+}
+
+void AutomationDriver::AfterDraw() {
+  if (!_pendingShot) return;
+  std::string error;
+  if (!_env.screenshot)
+    error = "this run draws nothing";
+  else if (!_env.screenshot(*_pendingShot, error) && error.empty())
+    error = "cannot write " + _pendingShot->string();
+  if (!error.empty()) Fail(*_shotStep, error);
+  _pendingShot.reset();
+}
+
+Node* AutomationDriver::Cell(const ScriptStep& step, int index) {
+  std::string why;
+  Node* cell = _env.cellView ? _env.cellView(index, why) : nullptr;
+  if (!cell) {
+    if (why.empty()) why = "no board is showing";
+    Fail(step, "cell " + std::to_string(index) + ": " + why);
+  }
+  return cell;
+}
+
+bool AutomationDriver::StartTapOn(const ScriptStep& step, Node* node, const std::string& what) {
+  bool missing = false;
+  if (std::string why = CheckTappable(*node, missing); !why.empty()) {
+    if (!(missing && step.optional)) Fail(step, what + " " + why);
+    return false;
+  }
+  _pressAt = node->WorldCenter();
+  Press(_pressAt);
+  _phase = Phase::TapHeld;
+  return true;
+}
+
+void AutomationDriver::Press(Vec2 at) {
+  EventSystem& events = _env.scene->Events();
+  // Arrive first, as a finger's touch does on a hover-less screen: the
+  // press then finds the hover state a real pointer would have made.
+  events.PointerMove(at);
+  events.PointerDown(at);
+}
+
+Node* AutomationDriver::FindByPath(const std::string& path, std::string& why) const {
+  Scene& scene = *_env.scene;
+  if (!path.empty() && path.front() == '/') {
+    if (Node* n = scene.Find(path)) return n;
+    why = "no node " + path;
+    return nullptr;
+  }
+  const size_t slash = path.find('/');
+  const std::string screen = path.substr(0, slash);
+  const std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
+  UIManager* ui = UIManager::FindInstance();
+  if (Node* root = ui ? ui->GetGameUIRoot(screen) : nullptr) {
+    if (Node* n = rest.empty() ? root : root->Find(rest)) return n;
+    why = "no node " + rest + " in screen " + screen;
+    return nullptr;
+  }
+  if (Node* n = scene.Find("/" + path)) return n;
+  why = "no node " + path + " (no screen " + screen + " is loaded)";
+  return nullptr;
+}
+
+std::string AutomationDriver::CheckTappable(Node& node, bool& missing) const {
+  missing = false;
+  if (!node.ActiveInHierarchy()) {
+    missing = true;
+    const Node* off = OutermostInactive(node);
+    return "is hidden (" + (off ? off->Path() : node.Path()) + " is not showing)";
+  }
+  if (!Group::InteractableAt(node)) return "is not interactable (a group above it is switched off)";
+  if (Button* b = node.GetComponentInParent<Button>(); b && !b->IsInteractable())
+    return "is not interactable (its button is switched off)";
+  const Vec2 centre = node.WorldCenter();
+  Node* hit = _env.scene->Events().Raycast(centre);
+  if (!hit) return "takes no touches at its centre (nothing there is hit)";
+  if (!hit->IsChildOf(node)) return "is covered by " + hit->Path();
+  return {};
+}
+
+}  // namespace tenfold

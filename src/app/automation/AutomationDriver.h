@@ -1,0 +1,97 @@
+#pragma once
+// Runs an automation script inside the game's own frame: each frame, in the
+// input stage, the driver carries the current step one frame further, and it
+// takes the frame's screenshot after drawing. Steps start one per frame; a
+// wait holds the next step back; a tap presses in one frame and releases in
+// the next, a drag moves over several frames, so the game sees what a finger
+// would produce.
+//
+// Taps go through the scene's EventSystem at the centre of the node, so hit
+// testing decides who gets them, as it would for a finger. Before pressing,
+// the driver checks what a finger would meet and fails the step with the
+// reason: no such node, hidden (naming the inactive node), not interactable,
+// or covered (naming the node that takes the touch instead). An optional tap
+// of a node that is missing or hidden does nothing.
+//
+// A failed step stops the script; Failure() names the file, the line and the
+// command. The driver never exits the program: the application reads
+// Failed() / QuitRequested() / Done() after each frame.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/automation/Script.h"
+#include "engine/scene/Math2D.h"
+
+namespace tenfold {
+
+class IClock;
+class Node;
+class Scene;
+
+struct AutomationEnv {
+  Scene* scene = nullptr;
+  const IClock* clock = nullptr;
+  // The view of board cell `index`, scrolled into sight; nullptr and the
+  // reason when there is none.
+  std::function<Node*(int index, std::string& why)> cellView;
+  // The state written by "dump".
+  std::function<nlohmann::json()> dumpState;
+  // Writes the frame drawn so far as a PNG.
+  std::function<bool(const std::filesystem::path&, std::string& error)> screenshot;
+};
+
+class AutomationDriver {
+ public:
+  static constexpr int kDragMoveFrames = 6;
+
+  AutomationDriver(Script script, AutomationEnv env);
+
+  // Input stage of the frame (after the platform's events, before the scheduler).
+  void OnInput();
+  // After the frame is drawn, before it is presented.
+  void AfterDraw();
+
+  bool Done() const { return _next >= _script.steps.size() && _phase == Phase::Idle && !_pendingShot; }
+  bool QuitRequested() const { return _quit; }
+  bool Failed() const { return !_failure.empty(); }
+  const std::string& Failure() const { return _failure; }
+
+  // Where a finger would land for the node and who would get it; empty when
+  // a tap there reaches the node, else the reason (hidden, covered, ...).
+  // `missing` tells whether the node is not showing at all (for optional taps).
+  std::string CheckTappable(Node& node, bool& missing) const;
+  // The node for a tap path: a screen's name and a path in it
+  // ("MenuUI/Classic"), or an absolute scene path ("/UIRoot/...").
+  Node* FindByPath(const std::string& path, std::string& why) const;
+
+ private:
+  enum class Phase { Idle, WaitFrames, WaitSeconds, TapHeld, Dragging };
+
+  void StartStep(const ScriptStep& step);
+  void Fail(const ScriptStep& step, const std::string& message);
+  void Press(Vec2 at);
+  bool StartTapOn(const ScriptStep& step, Node* node, const std::string& why);
+  Node* Cell(const ScriptStep& step, int index);
+
+  Script _script;
+  AutomationEnv _env;
+  size_t _next = 0;
+  const ScriptStep* _current = nullptr;
+  Phase _phase = Phase::Idle;
+  uint64_t _frame = 0;
+  uint64_t _resumeFrame = 0;
+  double _resumeTime = 0;
+  Vec2 _pressAt;
+  Vec2 _dragFrom, _dragTo;
+  int _dragStep = 0;
+  std::optional<std::filesystem::path> _pendingShot;
+  const ScriptStep* _shotStep = nullptr;
+  bool _quit = false;
+  std::string _failure;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,161 @@
+#include "app/automation/Script.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace tenfold {
+
+using nlohmann::json;
+
+std::string ScriptStep::Where() const {
+  return "line " + std::to_string(line) + " (" + cmd + ")";
+}
+
+namespace {
+
+struct StepError {
+  std::string message;
+};
+
+class Fields {
+ public:
+  explicit Fields(const json& j) : _j(j) {}
+
+  bool Has(const char* key) const { return _j.contains(key); }
+  int Int(const char* key, int minValue) {
+    _seen.insert(key);
+    auto it = _j.find(key);
+    if (it == _j.end()) throw StepError{std::string("needs \"") + key + "\""};
+    if (!it->is_number_integer()) throw StepError{std::string("\"") + key + "\" must be a whole number"};
+    const int64_t v = it->get<int64_t>();
+    if (v < minValue || v > 1000000000) throw StepError{std::string("\"") + key + "\" is out of range"};
+    return static_cast<int>(v);
+  }
+  double Number(const char* key) {
+    _seen.insert(key);
+    auto it = _j.find(key);
+    if (it == _j.end()) throw StepError{std::string("needs \"") + key + "\""};
+    if (!it->is_number()) throw StepError{std::string("\"") + key + "\" must be a number"};
+    const double v = it->get<double>();
+    if (!(v >= 0 && v <= 1e6)) throw StepError{std::string("\"") + key + "\" is out of range"};
+    return v;
+  }
+  std::string Text(const char* key) {
+    _seen.insert(key);
+    auto it = _j.find(key);
+    if (it == _j.end()) throw StepError{std::string("needs \"") + key + "\""};
+    if (!it->is_string() || it->get<std::string>().empty())
+      throw StepError{std::string("\"") + key + "\" must be a non-empty text"};
+    return it->get<std::string>();
+  }
+  bool Flag(const char* key) {
+    _seen.insert(key);
+    auto it = _j.find(key);
+    if (it == _j.end()) return false;
+    if (!it->is_boolean()) throw StepError{std::string("\"") + key + "\" must be true or false"};
+    return it->get<bool>();
+  }
+  void CheckAllRead() const {
+    for (auto it = _j.begin(); it != _j.end(); ++it)
+      if (it.key() != "cmd" && !_seen.count(it.key())) throw StepError{"unknown field \"" + it.key() + "\""};
+  }
+
+ private:
+  const json& _j;
+  std::set<std::string> _seen;
+};
+
+void ParseStep(const json& j, ScriptStep& s) {
+  Fields f(j);
+  const std::string& c = s.cmd;
+  if (c == "wait") {
+    const bool hasFrames = f.Has("frames"), hasSeconds = f.Has("seconds");
+    if (hasFrames == hasSeconds) throw StepError{"needs exactly one of \"frames\" and \"seconds\""};
+    if (hasFrames) {
+      s.kind = StepKind::WaitFrames;
+      s.frames = f.Int("frames", 0);
+    } else {
+      s.kind = StepKind::WaitSeconds;
+      s.seconds = f.Number("seconds");
+    }
+  } else if (c == "tap") {
+    s.kind = StepKind::Tap;
+    s.path = f.Text("path");
+    s.optional = f.Flag("optional");
+  } else if (c == "tap_cell") {
+    s.kind = StepKind::TapCell;
+    s.index = f.Int("index", 0);
+  } else if (c == "drag") {
+    s.kind = StepKind::Drag;
+    s.fromCell = f.Int("from_cell", 0);
+    s.toCell = f.Int("to_cell", 0);
+  } else if (c == "key") {
+    s.kind = StepKind::Key;
+    s.key = f.Text("key");
+    if (s.key != "back") throw StepError{"unknown key \"" + s.key + "\" (known: back)"};
+  } else if (c == "screenshot" || c == "dump") {
+    s.kind = c == "dump" ? StepKind::Dump : StepKind::Screenshot;
+    s.file = f.Text("file");
+  } else if (c == "quit") {
+    s.kind = StepKind::Quit;
+  } else {
+    throw StepError{"unknown command (known: wait, tap, tap_cell, drag, key, screenshot, dump, quit)"};
+  }
+  f.CheckAllRead();
+}
+
+}  // namespace
+
+std::optional<Script> ParseScript(const std::string& text, const std::filesystem::path& file,
+                                  std::string& error) {
+  Script script;
+  script.file = file;
+  std::istringstream in(text);
+  std::string lineText;
+  int line = 0;
+  while (std::getline(in, lineText)) {
+    ++line;
+    if (!lineText.empty() && lineText.back() == '\r') lineText.pop_back();
+    const size_t first = lineText.find_first_not_of(" \t");
+    if (first == std::string::npos || lineText[first] == '#') continue;
+    const std::string where = "script " + file.string() + ":" + std::to_string(line) + ": ";
+    json j = json::parse(lineText, nullptr, /*allow_exceptions=*/false);
+    if (j.is_discarded() || !j.is_object()) {
+      error = where + "not a JSON object";
+      return std::nullopt;
+    }
+    ScriptStep step;
+    step.line = line;
+    auto cmd = j.find("cmd");
+    if (cmd == j.end() || !cmd->is_string()) {
+      error = where + "needs a \"cmd\" text";
+      return std::nullopt;
+    }
+    step.cmd = cmd->get<std::string>();
+    try {
+      ParseStep(j, step);
+    } catch (const StepError& e) {
+      error = where + step.cmd + ": " + e.message;
+      return std::nullopt;
+    }
+    script.steps.push_back(std::move(step));
+  }
+  return script;
+}
+
+std::optional<Script> LoadScript(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "script " + file.string() + ": cannot be read";
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseScript(text.str(), file, error);
+}
+
+}  // namespace tenfold

@@ -1,0 +1,50 @@
+#pragma once
+// An automation script: a JSON-lines file, one step per line. Blank lines and
+// lines starting with '#' are skipped. The steps and their fields:
+//   {"cmd":"wait","frames":30}          {"cmd":"wait","seconds":1.5}
+//   {"cmd":"tap","path":"MenuUI/Classic","optional":true}
+//   {"cmd":"tap_cell","index":12}        {"cmd":"drag","from_cell":3,"to_cell":12}
+//   {"cmd":"key","key":"back"}           {"cmd":"screenshot","file":"out/menu.png"}
+//   {"cmd":"dump","file":"out/state.json"}  {"cmd":"quit"}
+// The whole file is checked before the game starts, so a typo on line 40
+// fails at once and not after a minute of play: an unknown command, a missing
+// or mistyped field and an unknown field each give one message naming the
+// file, the line and the command.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tenfold {
+
+enum class StepKind { WaitFrames, WaitSeconds, Tap, TapCell, Drag, Key, Screenshot, Dump, Quit };
+
+struct ScriptStep {
+  int line = 0;     // 1-based line in the file
+  std::string cmd;  // as written ("wait", "tap", ...)
+  StepKind kind = StepKind::Quit;
+  int frames = 0;              // wait
+  double seconds = 0;          // wait
+  std::string path;            // tap
+  bool optional = false;       // tap
+  int index = -1;              // tap_cell
+  int fromCell = -1;           // drag
+  int toCell = -1;             // drag
+  std::string key;             // key ("back")
+  std::filesystem::path file;  // screenshot, dump
+
+  // "line 12 (tap)": how a message names the step.
+  std::string Where() const;
+};
+
+struct Script {
+  std::filesystem::path file;
+  std::vector<ScriptStep> steps;
+};
+
+// nullopt and one message on the first fault.
+std::optional<Script> ParseScript(const std::string& text, const std::filesystem::path& file,
+                                  std::string& error);
+std::optional<Script> LoadScript(const std::filesystem::path& file, std::string& error);
+
+}  // namespace tenfold

@@ -1,0 +1,24 @@
+#pragma once
+// The state that the automation "dump" step writes, as one JSON object:
+//   frame, time          the engine clock
+//   first_launch         this run is the game's first (Main)
+//   loading              the loading cover is up
+//   screens              the showing screens, in the order they became visible
+//   current_screen       the screen most recently brought to the front
+//   mode, playing, paused, board (saved-board text), score, seconds, props
+//   ({"Tip":n,...}), can_undo, selected, tip_marked (cell indices)
+// Every key is always present; a value the running game cannot tell yet (no
+// game controller, no board) is null, so a test can tell "no board" from
+// "empty board".
+#include <nlohmann/json.hpp>
+
+namespace tenfold {
+
+class IClock;
+
+nlohmann::json DumpState(const IClock& clock);
+// The game keys (mode ... tip_marked), from the game controller, the current
+// board and the selection.
+void DescribeGame(nlohmann::json& out);
+
+}  // namespace tenfold

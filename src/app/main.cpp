@@ -1,0 +1,5 @@
+#include "app/NativeLoop.h"
+
+int main(int argc, char** argv) {
+  return tenfold::RunNativeGame(argc, argv);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// KeyFeed: the keyboard keys pressed in the current frame, by name, for
+// desktop shortcuts. Touch input does not need it; a phone never fills it.
+//
+// The platform layer starts each frame with BeginFrame() and reports every key
+// that went down (not auto-repeats) with Press(keyName, ctrlHeld). Names are
+// the platform's key names, lower-cased ("a", "space", "return", "keypad
+// enter"); with Ctrl held the name gets the prefix "ctrl+" ("ctrl+z").
+// Readers look at Pressed() once per frame; Serial() grows with every
+// BeginFrame, so a reader that runs twice in a frame can tell.
+//
+// One feed serves the run's one window (Shared()); tests may make their own.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tenfold {
+
+class KeyFeed {
+public:
+    static KeyFeed& Shared();
+
+    void BeginFrame();
+    void Press(std::string_view keyName, bool ctrlHeld = false);
+
+    const std::vector<std::string>& Pressed() const { return _pressed; }
+    bool WasPressed(std::string_view name) const;
+    uint64_t Serial() const { return _serial; }
+
+    // "Keypad Enter" -> "keypad enter"; with ctrl "ctrl+keypad enter".
+    static std::string Normalize(std::string_view keyName, bool ctrlHeld = false);
+
+private:
+    std::vector<std::string> _pressed;
+    uint64_t _serial = 0;
+};
+
+}  // namespace tenfold

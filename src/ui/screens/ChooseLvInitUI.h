@@ -1,0 +1,23 @@
+#pragma once
+// ChooseLvInitUI: the opening of a new classic board, the digits 1 to 19
+// written out or a generated one. Closing the choice counts as the fixed
+// opening, so a classic game always starts from here.
+#include "ui/screens/ChooseLvInitUIBase.h"
+
+namespace tenfold {
+
+class ChooseLvInitUI : public ChooseLvInitUIBase {
+public:
+    static constexpr const char* NAME = "ChooseLvInitUI";
+
+    void OnInitialize(Node* uiRoot) override;
+
+    void BtnEvnt_Close();
+    void BtnEvnt_OneTo19();
+    void BtnEvnt_Random();
+
+private:
+    void Choose(bool fixedNums);
+};
+
+}  // namespace tenfold

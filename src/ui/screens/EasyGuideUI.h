@@ -1,0 +1,25 @@
+#pragma once
+// EasyGuideUI: what the easy mode allows beyond the usual pairs. Shown with
+// true right after the first easy game starts: the close button then appears
+// only after a few seconds, so the explanation is read once. Shown with false
+// (the menu's help button) it can be closed at once.
+#include "ui/screens/EasyGuideUIBase.h"
+
+namespace tenfold {
+
+class EasyGuideUI : public EasyGuideUIBase {
+public:
+    static constexpr const char* NAME = "EasyGuideUI";
+
+    void OnInitialize(Node* uiRoot) override;
+    void OnShow(const UIArgs& args) override;
+    void OnClose() override;
+    void OnDestory() override;
+
+    void BtnEvnt_Close();
+
+private:
+    void ShowCloseBtn();
+};
+
+}  // namespace tenfold

@@ -1,0 +1,13 @@
+#include "ui/screens/EasyGuideUIBase.h"
+
+#include "ui/kit/UIButton.h"
+
+namespace tenfold {
+
+void EasyGuideUIBase::OnInitialize(Node* uiRoot) {
+    UIBase::OnInitialize(uiRoot);
+    Tran_UIRoot = uiRoot;
+    Btn_Close = Bind<UIButton>(uiRoot, "BG/Close");
+}
+
+}  // namespace tenfold

@@ -1,0 +1,86 @@
+#pragma once
+// GameUI: the screen under the board while a game is played. It shows the
+// elapsed time and the score, and the prop row (add numbers or, in the
+// dynamic mode, refresh; tip, bomb, swap, undo, each with its count, "+"
+// when used up). Buttons become player actions of the game controller, or,
+// for the bomb and swap, switch the row to the prop's confirm/cancel row
+// while the player aims on the board. It learns about the game only through
+// messages (registered while shown) and the current board's saver.
+//
+// Exactly one row is up: the normal row, the bomb row (_choosingBoom) or the
+// swap row (_choosingSwap). Pausing leaves a bomb or swap choice first, so the
+// pause screen never opens over a half-aimed prop.
+//
+// While shown it answers the back key and the return to the foreground with
+// the pause, and after 30 s without a touch it points at the tip button.
+// Keyboard shortcuts (Config/KeyBindings) press its buttons.
+#include <string>
+
+#include "foundation/Enums.h"
+#include "ui/screens/ButtonAttention.h"
+#include "ui/screens/GameUIBase.h"
+
+namespace tenfold {
+
+class FlyScoreControl;
+
+class GameUI : public GameUIBase {
+public:
+    static constexpr const char* NAME = "GameUI";
+    static constexpr int kMinRefreshMultiple = 2;
+    static constexpr int kMaxRefreshMultiple = 8;
+    static constexpr const char* kNoCountText = "+";
+
+    void OnInitialize(Node* uiRoot) override;
+    void OnShow(const UIArgs& args) override;
+    void OnClose() override;
+    void OnDestory() override;
+
+    void BtnEvnt_Pause();
+    void BtnEvnt_Add();
+    void BtnEvnt_Tip();
+    void BtnEvnt_Undo();
+    void BtnEvnt_Boom();
+    void BtnEvnt_Swap();
+    void BtnEvnt_Submit();
+    void BtnEvnt_Cancel();
+    void BtnEvnt_SwapCancel();
+    void BtnEvnt_Refresh();
+
+    // Message handlers.
+    void OnUpdateTimer(int seconds);
+    void OnScoreChange(int score);
+    void OnMapIsFull(bool isFull);
+    void OnMapCanUndo(bool canUndo);
+    void OnDynamicCanRefresh(bool canRefresh);
+    void OnUpdatePropNum(EPropType type);
+    void OnSwapComplete();
+    void OnAddBtnGuide();
+
+    bool IsChoosingBoom() const { return _choosingBoom; }
+    bool IsChoosingSwap() const { return _choosingSwap; }
+    int DynamicMultiple() const { return _dynamicMultiple; }
+    // The count text of a prop: the stock, or "+" when it is used up.
+    static std::string CountText(int count);
+
+private:
+    void BindingBtnEvent();
+    void AddListeners();
+    void RemoveListeners();
+    void SetPropCount(EPropType type);
+    void SetAllPropCounts();
+    void ShowRefreshBtn(bool show);
+    void ShowNormalRow();
+    void OnNoTouch();
+
+    bool _choosingBoom = false;
+    bool _choosingSwap = false;
+    int _dynamicMultiple = kMinRefreshMultiple;
+    bool _listening = false;
+    ButtonAttention _addAttention;
+    ButtonAttention _refreshAttention;
+    ButtonAttention _tipAttention;
+    FlyScoreControl* _flyScore = nullptr;
+};
+
+}  // namespace tenfold

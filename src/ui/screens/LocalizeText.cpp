@@ -1,0 +1,21 @@
+#include "ui/screens/LocalizeText.h"
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
+#include "foundation/MDebug.h"
+#include "progress/config/ConfigManger.h"
+
+namespace tenfold {
+
+void LocalizeText::Awake() { Apply(); }
+
+void LocalizeText::Apply() {
+    Text* text = GetNode().GetComponent<Text>();
+    if (!text) {
+        MDebug::LogError("[LocalizeText] node \"" + GetNode().Path() + "\" has no text to fill");
+        return;
+    }
+    text->text = ConfigManger::Instance().GetTextContent(TextID);
+}
+
+}  // namespace tenfold

@@ -1,0 +1,50 @@
+#pragma once
+// MenuUI: the home screen. It starts the four playable modes (the dynamic
+// and survival modes explain themselves over the game the first time, the
+// easy mode opens its explanation), shows each mode's description on its "?"
+// button, and, every time it is shown, runs the chain of one-at-a-time
+// pop-ups (the first-run theme choice, ...). The records, settings and
+// leaderboard buttons show only once their screens are part of the game.
+// The menu answers no back key: on the menu the key ends the application.
+#include "foundation/Enums.h"
+#include "ui/screens/MenuUIBase.h"
+
+namespace tenfold {
+
+class MenuUI : public MenuUIBase {
+public:
+    static constexpr const char* NAME = "MenuUI";
+    static constexpr const char* kOppoChannel = "oppo";
+
+    void OnInitialize(Node* uiRoot) override;
+    void OnShow(const UIArgs& args) override;
+    void OnClose() override;
+    void OnDestory() override;
+
+    void BtnEvnt_Classic();
+    void BtnEvnt_Dynamic();
+    void BtnEvnt_Survival();
+    void BtnEvnt_Easy();
+    void BtnEvnt_ClassicTip();
+    void BtnEvnt_DynamicTip();
+    void BtnEvnt_SurvivalTip();
+    void BtnEvnt_EasyTip();
+    void BtnEvnt_LeaderBoard();
+    void BtnEvnt_Rank();
+    void BtnEvnt_Achieve();
+    void BtnEvnt_Setting();
+    void BtnEvnt_OppoCenter();
+
+    // The pop-up chain: stops at the first step that shows something.
+    void CheckShowModeRecommend();
+
+private:
+    void BindingBtnEvent();
+    void StartModeWithTip(EGameMode mode);
+    // Shows a button only when the screen it opens exists.
+    void ShowIfScreenExists(UIButton* button, const char* screen);
+
+    bool _listening = false;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,32 @@
+#pragma once
+// ModeTipUI: the description of a mode (its title, its rules and its
+// pictures), from the menu's "?" buttons and, once, over the first dynamic
+// and survival game. The easy mode has its texts but no pictures.
+#include "foundation/Enums.h"
+#include "ui/screens/ModeTipUIBase.h"
+
+namespace tenfold {
+
+class ModeTipUI : public ModeTipUIBase {
+public:
+    static constexpr const char* NAME = "ModeTipUI";
+
+    struct ModeTexts {
+        int title = 0;
+        int content = 0;
+    };
+    // The title and content texts of a mode; zeros for a mode without a description.
+    static ModeTexts TextsOf(EGameMode mode);
+
+    void OnInitialize(Node* uiRoot) override;
+    void OnShow(const UIArgs& args) override;
+
+    void BtnEvnt_Close();
+
+    EGameMode Mode() const { return _gameMode; }
+
+private:
+    EGameMode _gameMode = EGameMode::Classic;
+};
+
+}  // namespace tenfold

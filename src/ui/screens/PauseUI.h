@@ -1,0 +1,32 @@
+#pragma once
+// PauseUI: holds the game paused exactly while it is visible. It shows the
+// current mode's rules and offers resume (Close, Info, the back key), restart
+// (after a confirmation) and going home. Every way out resumes the game
+// first, so a confirmed restart happens while the game runs.
+#include "ui/screens/PauseUIBase.h"
+
+namespace tenfold {
+
+class PauseUI : public PauseUIBase {
+public:
+    static constexpr const char* NAME = "PauseUI";
+    static constexpr const char* kAdScene = "pause";
+    static constexpr int kRestartConfirmText = 1001;
+
+    void OnInitialize(Node* uiRoot) override;
+    void OnShow(const UIArgs& args) override;
+    void OnClose() override;
+
+    void BtnEvnt_Close();
+    void BtnEvnt_Info();
+    void BtnEvnt_Restart();
+    void BtnEvnt_Home();
+
+    // The rules text of a mode; 0 for a mode that has none (the tutorial).
+    static int ModeContentText(EGameMode mode);
+
+private:
+    void BindingBtnEvent();
+};
+
+}  // namespace tenfold

@@ -1,0 +1,16 @@
+#include "ui/screens/RegisterScreens.h"
+
+#include "ui/kit/UIManager_GetUIClass.h"
+#include "ui/screens/GameScreens.h"
+#include "ui/screens/LoadingUI.h"
+#include "ui/screens/PlayScreens.h"
+
+namespace tenfold {
+
+void RegisterScreens(UIManager_GetUIClass& registry) {
+  registry.Register<LoadingUI>();
+  RegisterPlayScreens(registry);
+  RegisterGameScreens(registry);
+}
+
+}  // namespace tenfold

@@ -1,0 +1,227 @@
+#include "app/automation/AutomationDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Resources.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/EventSystem.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "foundation/Scheduler.h"
+#include "support/TestContext.h"
+#include "ui/kit/SceneHolder.h"
+#include "ui/kit/UIManager.h"
+
+namespace tenfold {
+namespace {
+
+class ScreenUI : public UIBase {
+ public:
+  explicit ScreenUI(EUICanvas canvas) : _canvas(canvas) {}
+  EUICanvas GetUICanvas() override { return _canvas; }
+
+ private:
+  EUICanvas _canvas;
+};
+
+// The driver against a real scene and screen manager, without a window: the
+// frame here is the game's input stage, scheduler and draw stage in order.
+class AutomationDriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    _oldRoot = Resources::Root();
+    Resources::SetRoot(std::filesystem::path(TENFOLD_TESTS_DIR) / "e2e" / "fixtures");
+    TemplateLoader::ClearCache();
+    scene().SetScreenSize({720, 1280});
+    UIManager& ui = UIManager::Instance();
+    ui.SetScreenTable([](UIManager_GetUIClass& r) {
+      r.Register("ProbeUI", [] { return std::make_unique<ScreenUI>(EUICanvas::Middle); });
+      r.Register("CoverUI", [] { return std::make_unique<ScreenUI>(EUICanvas::Top); });
+    });
+    ui.Initialize();
+    ui.ShowGameUI("ProbeUI");
+    ASSERT_NE(ui.GetGameUIRoot("ProbeUI"), nullptr);
+    ui.GetGameUIRoot("ProbeUI")->Find("Go")->GetComponent<Button>()->onClick.AddListener(
+        [this] { ++clicks; });
+  }
+  void TearDown() override {
+    TemplateLoader::ClearCache();
+    Resources::SetRoot(_oldRoot);
+  }
+
+  Scene& scene() { return SceneHolder::Instance().Current(); }
+
+  void Load(const std::string& lines) {
+    std::string error;
+    auto script = ParseScript(lines, "probe.jsonl", error);
+    ASSERT_TRUE(script) << error;
+    AutomationEnv env;
+    env.scene = &scene();
+    env.clock = &t.clock;
+    env.dumpState = [] { return nlohmann::json{{"probe", 1}}; };
+    env.screenshot = [this](const std::filesystem::path& file, std::string& error) {
+      shots.push_back(file.string());
+      if (file.string() == "unwritable.png") error = "cannot write unwritable.png";
+      return error.empty();
+    };
+    driver = std::make_unique<AutomationDriver>(std::move(*script), std::move(env));
+  }
+  // One frame; true when the back key went down in it.
+  bool Frame() {
+    t.clock.Step();
+    scene().GetInput().BeginFrame();
+    driver->OnInput();
+    Scheduler::Instance().Update();
+    const bool back = scene().GetInput().backKeyDown;
+    driver->AfterDraw();
+    return back;
+  }
+  void RunToEnd(int maxFrames = 600) {
+    for (int i = 0; i < maxFrames && !driver->Done() && !driver->Failed() && !driver->QuitRequested(); ++i)
+      Frame();
+  }
+
+  TestContext t;
+  std::unique_ptr<AutomationDriver> driver;
+  std::vector<std::string> shots;
+  int clicks = 0;
+  std::filesystem::path _oldRoot;
+};
+
+TEST_F(AutomationDriverTest, ATapIsHeldForAFrameAndHitTestingDeliversTheClick) {
+  Load(R"({"cmd":"tap","path":"ProbeUI/Go"})");
+  Frame();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(scene().Events().IsPointerPressed());
+  EXPECT_EQ(scene().GetInput().TouchCount(), 1);
+  Frame();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(scene().Events().IsPointerPressed());
+  EXPECT_TRUE(driver->Done());
+  EXPECT_FALSE(driver->Failed());
+}
+
+TEST_F(AutomationDriverTest, AnAbsoluteScenePathWorksAsWell) {
+  Load(R"({"cmd":"tap","path":"/UIRoot/MiddleCanvas/ProbeUI/Go"})");
+  RunToEnd();
+  EXPECT_EQ(clicks, 1);
+}
+
+struct RefusedTap {
+  const char* step;
+  const char* message;  // part of the failure
+};
+
+class AutomationDriverRefusal : public AutomationDriverTest,
+                                public ::testing::WithParamInterface<RefusedTap> {};
+
+TEST_P(AutomationDriverRefusal, NamesTheStepAndWhatIsInTheWay) {
+  UIManager::Instance().ShowGameUI("CoverUI");
+  Load(std::string("{\"cmd\":\"wait\",\"frames\":1}\n") + GetParam().step);
+  RunToEnd();
+  ASSERT_TRUE(driver->Failed());
+  EXPECT_NE(driver->Failure().find("probe.jsonl:2 ("), std::string::npos) << driver->Failure();
+  EXPECT_NE(driver->Failure().find(GetParam().message), std::string::npos) << driver->Failure();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(scene().Events().IsPointerPressed());
+}
+
+std::string RefusalName(const ::testing::TestParamInfo<RefusedTap>& info) {
+  static const char* names[] = {"Covered",
+                                "Hidden",
+                                "NotInteractable",
+                                "NoSuchNode",
+                                "NoSuchScreen",
+                                "OptionalButCovered",
+                                "TapCellWithoutBoard",
+                                "DragWithoutBoard",
+                                "ScreenshotFails"};
+  return std::string(names[info.index]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, AutomationDriverRefusal,
+    ::testing::Values(
+        RefusedTap{R"({"cmd":"tap","path":"ProbeUI/Low"})",
+                   "ProbeUI/Low is covered by /UIRoot/TopCanvas/CoverUI/Band"},
+        RefusedTap{R"({"cmd":"tap","path":"ProbeUI/Hidden/Deep"})",
+                   "is hidden (/UIRoot/MiddleCanvas/ProbeUI/Hidden is not showing)"},
+        RefusedTap{R"({"cmd":"tap","path":"ProbeUI/Off"})", "is not interactable"},
+        RefusedTap{R"({"cmd":"tap","path":"ProbeUI/Nope"})", "no node Nope in screen ProbeUI"},
+        RefusedTap{R"({"cmd":"tap","path":"MenuUI/Classic"})", "no screen MenuUI is loaded"},
+        RefusedTap{R"({"cmd":"tap","path":"ProbeUI/Low","optional":true})", "covered by"},
+        RefusedTap{R"({"cmd":"tap_cell","index":12})", "cell 12: no board is showing"},
+        RefusedTap{R"({"cmd":"drag","from_cell":3,"to_cell":12})", "cell 3: no board is showing"},
+        RefusedTap{R"({"cmd":"screenshot","file":"unwritable.png"})", "cannot write unwritable.png"}),
+    RefusalName);
+
+TEST_F(AutomationDriverTest, AnOptionalTapOfANodeThatIsNotShowingDoesNothing) {
+  Load(R"({"cmd":"tap","path":"ProbeUI/Hidden/Deep","optional":true}
+{"cmd":"tap","path":"PopupUI/Close","optional":true}
+{"cmd":"tap","path":"ProbeUI/Go"})");
+  RunToEnd();
+  EXPECT_FALSE(driver->Failed()) << driver->Failure();
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(AutomationDriverTest, WaitsHoldTheNextStepBackByFramesOrGameSeconds) {
+  Load(R"({"cmd":"wait","frames":3}
+{"cmd":"key","key":"back"}
+{"cmd":"wait","seconds":0.5}
+{"cmd":"key","key":"back"})");
+  std::vector<int> backFrames;
+  for (int frame = 1; frame <= 60; ++frame)
+    if (Frame()) backFrames.push_back(frame);
+  // Frame 1 starts the 3-frame wait; frame 5 starts the half second, which
+  // has passed by frame 35.
+  EXPECT_EQ(backFrames, (std::vector<int>{4, 35}));
+  EXPECT_TRUE(driver->Done());
+}
+
+TEST_F(AutomationDriverTest, DumpWritesTheStateAndScreenshotsWaitForTheDrawnFrame) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tenfold_driver_dump";
+  std::filesystem::remove_all(dir);
+  const std::string file = (dir / "sub" / "state.json").string();
+  Load("{\"cmd\":\"dump\",\"file\":\"" + file +
+       "\"}\n{\"cmd\":\"screenshot\",\"file\":\"shot.png\"}\n{\"cmd\":\"quit\"}");
+  Frame();
+  std::ifstream in(file);
+  ASSERT_TRUE(in) << file;
+  EXPECT_EQ(nlohmann::json::parse(in), (nlohmann::json{{"probe", 1}}));
+  t.clock.Step();
+  driver->OnInput();
+  EXPECT_TRUE(shots.empty());  // not before the frame is drawn
+  driver->AfterDraw();
+  EXPECT_EQ(shots, (std::vector<std::string>{"shot.png"}));
+  Frame();
+  EXPECT_TRUE(driver->QuitRequested());
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(AutomationDriverTest, ADragPressesMovesOverFramesAndReleasesAtTheEnd) {
+  // Cells come from the board view; here two plain nodes stand in for them.
+  Node* from = UIManager::Instance().GetGameUIRoot("ProbeUI")->Find("Go");
+  Node* to = UIManager::Instance().GetGameUIRoot("ProbeUI")->Find("Low");
+  std::string error;
+  auto script = ParseScript(R"({"cmd":"drag","from_cell":1,"to_cell":2})", "drag.jsonl", error);
+  AutomationEnv env;
+  env.scene = &scene();
+  env.clock = &t.clock;
+  env.cellView = [&](int index, std::string&) { return index == 1 ? from : to; };
+  driver = std::make_unique<AutomationDriver>(std::move(*script), std::move(env));
+  Frame();
+  EXPECT_TRUE(scene().Events().IsPointerPressed());
+  for (int i = 0; i < AutomationDriver::kDragMoveFrames; ++i) Frame();
+  ASSERT_TRUE(scene().Events().IsPointerPressed());
+  EXPECT_EQ(scene().Events().Pointer()->position, to->WorldCenter());
+  Frame();
+  EXPECT_FALSE(scene().Events().IsPointerPressed());
+  EXPECT_EQ(clicks, 0);  // a drag is no click
+  EXPECT_TRUE(driver->Done());
+}
+
+}  // namespace
+}  // namespace tenfold

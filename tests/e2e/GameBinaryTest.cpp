@@ -1,0 +1,284 @@
+// The game binary, run headless on scripts, as a player's machine would run
+// it: start-up through the loading cover, the back-key exit and its save, and
+// the start-up's refusals of bad data. Each test has its own data folder.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace tenfold {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) out.push_back(line);
+  return out;
+}
+
+struct RunResult {
+  int exitCode = -1;
+  std::string err;
+};
+
+// Standard deviation of the pixels' brightness: 0 for a one-colour picture.
+double BrightnessSpread(const fs::path& png) {
+  SDL_Surface* loaded = IMG_Load(png.string().c_str());
+  if (!loaded) return -1;
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgb) return -1;
+  double sum = 0, sumSq = 0;
+  const double n = static_cast<double>(rgb->w) * rgb->h;
+  for (int y = 0; y < rgb->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch;
+    for (int x = 0; x < rgb->w; ++x) {
+      const double v = 0.299 * row[3 * x] + 0.587 * row[3 * x + 1] + 0.114 * row[3 * x + 2];
+      sum += v;
+      sumSq += v * v;
+    }
+  }
+  SDL_FreeSurface(rgb);
+  const double mean = sum / n;
+  return std::sqrt(std::max(0.0, sumSq / n - mean * mean));
+}
+
+class GameBinaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    work = fs::temp_directory_path() / ("tenfold_e2e_" + name + "_" + std::to_string(::getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    data = work / "data";
+    shots = fs::path(TENFOLD_SHOTS_DIR);
+    fs::create_directories(shots);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(work, ec);
+  }
+
+  fs::path Script(const std::string& name, const std::string& lines) {
+    const fs::path file = work / name;
+    std::ofstream(file) << lines;
+    return file;
+  }
+
+  // The game with the given arguments after --headless; env "NAME=value" pairs.
+  RunResult Run(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+    const fs::path errFile = work / "stderr.txt";
+    std::string cmd = "env";
+    for (const std::string& e : env) cmd += " '" + e + "'";
+    cmd += std::string(" '") + TENFOLD_BINARY + "' --headless";
+    for (const std::string& a : args) cmd += " '" + a + "'";
+    cmd += " >/dev/null 2>'" + errFile.string() + "'";
+    const int status = std::system(cmd.c_str());
+    RunResult r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.err = ReadFile(errFile);
+    return r;
+  }
+
+  nlohmann::json Json(const fs::path& file) {
+    std::ifstream in(file);
+    EXPECT_TRUE(in) << file;
+    return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+  }
+
+  // A copy of the game's assets to damage.
+  fs::path CopyAssets() {
+    const fs::path copy = work / "assets";
+    fs::copy(TENFOLD_ASSETS_DIR, copy, fs::copy_options::recursive);
+    return copy;
+  }
+
+  fs::path work, data, shots;
+};
+
+TEST_F(GameBinaryTest, StartsThroughTheLoadingCoverToTheHomeLayer) {
+  const fs::path cover = shots / "loading_cover.png";
+  const fs::path home = shots / "home.png";
+  fs::remove(cover);
+  fs::remove(home);
+  const fs::path script = Script("start.jsonl",
+                                 "{\"cmd\":\"wait\",\"frames\":10}\n"
+                                 "{\"cmd\":\"screenshot\",\"file\":\"" +
+                                     cover.string() +
+                                     "\"}\n"
+                                     "{\"cmd\":\"dump\",\"file\":\"" +
+                                     (work / "during.json").string() +
+                                     "\"}\n"
+                                     "{\"cmd\":\"wait\",\"seconds\":1.1}\n"
+                                     "{\"cmd\":\"dump\",\"file\":\"" +
+                                     (work / "after.json").string() +
+                                     "\"}\n"
+                                     "{\"cmd\":\"screenshot\",\"file\":\"" +
+                                     home.string() +
+                                     "\"}\n"
+                                     "{\"cmd\":\"quit\"}\n");
+  const RunResult r = Run({"--data-dir", data.string(), "--script", script.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+
+  const nlohmann::json during = Json(work / "during.json");
+  // The cover is up; the home screen may already wait beneath it.
+  ASSERT_FALSE(during["screens"].empty());
+  EXPECT_EQ(during["screens"][0], "LoadingUI");
+  EXPECT_EQ(during["loading"], true);
+  EXPECT_EQ(during["first_launch"], true);
+  EXPECT_GT(BrightnessSpread(cover), 10.0) << "the loading cover looks blank: " << cover;
+
+  const nlohmann::json after = Json(work / "after.json");
+  EXPECT_EQ(after["loading"], false);
+  for (const auto& s : after["screens"]) EXPECT_NE(s, "LoadingUI");
+  // The home screen joins the game with the menu; until then the home
+  // layer is empty. Either way every game key is there.
+  if (!after["screens"].empty()) {
+    EXPECT_EQ(after["screens"][0], "MenuUI");
+    EXPECT_GT(BrightnessSpread(home), 10.0) << "the home screen looks blank: " << home;
+  }
+  for (const char* key : {"mode", "playing", "paused", "board", "score", "seconds", "props", "can_undo",
+                          "selected", "tip_marked"})
+    EXPECT_TRUE(after.contains(key)) << key;
+}
+
+TEST_F(GameBinaryTest, TheBackKeyOnTheHomeLayerSavesAndEndsTheGame) {
+  const fs::path never = work / "never.json";
+  const fs::path script = Script("back.jsonl",
+                                 "{\"cmd\":\"wait\",\"seconds\":1.2}\n"
+                                 "{\"cmd\":\"key\",\"key\":\"back\"}\n"
+                                 "{\"cmd\":\"wait\",\"frames\":600}\n"
+                                 "{\"cmd\":\"dump\",\"file\":\"" +
+                                     never.string() + "\"}\n");
+  const RunResult r = Run({"--data-dir", data.string(), "--script", script.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_FALSE(fs::exists(never)) << "the game ran on after the exit";
+  const nlohmann::json store = Json(data / "settings.json");
+  EXPECT_EQ(store["values"]["MainIsFirstLaunchGame"]["i"], 1) << store.dump();
+
+  // The second start is not the first any more: no first-run tutorial, the
+  // home screen comes up behind the cover.
+  const fs::path home = shots / "home_second_start.png";
+  fs::remove(home);
+  const fs::path again = Script("again.jsonl",
+                                "{\"cmd\":\"wait\",\"seconds\":1.1}\n"
+                                "{\"cmd\":\"screenshot\",\"file\":\"" +
+                                    home.string() +
+                                    "\"}\n"
+                                    "{\"cmd\":\"dump\",\"file\":\"" +
+                                    (work / "again.json").string() + "\"}\n");
+  const RunResult second = Run({"--data-dir", data.string(), "--script", again.string()});
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  const nlohmann::json state = Json(work / "again.json");
+  EXPECT_EQ(state["first_launch"], false);
+  EXPECT_EQ(state["screens"], nlohmann::json::array({"MenuUI"}));
+  EXPECT_GT(BrightnessSpread(home), 10.0) << "the home screen looks blank: " << home;
+}
+
+struct BadAsset {
+  const char* file;     // under assets/
+  const char* content;  // nullptr: the file is removed
+  const char* namedInError;
+};
+
+class GameBinaryBadAssets : public GameBinaryTest, public ::testing::WithParamInterface<BadAsset> {};
+
+TEST_P(GameBinaryBadAssets, StopWithOneLineNamingTheFileAndLeaveTheSaveAlone) {
+  const fs::path assets = CopyAssets();
+  const BadAsset& bad = GetParam();
+  if (bad.content)
+    std::ofstream(assets / bad.file, std::ios::trunc) << bad.content;
+  else
+    fs::remove(assets / bad.file);
+  const fs::path script = Script("s.jsonl", "{\"cmd\":\"quit\"}\n");
+  const RunResult r =
+      Run({"--data-dir", data.string(), "--script", script.string()}, {"TENFOLD_ASSETS=" + assets.string()});
+  EXPECT_EQ(r.exitCode, 2);
+  const auto lines = Lines(r.err);
+  ASSERT_EQ(lines.size(), 1u) << r.err;
+  EXPECT_NE(lines[0].find(bad.namedInError), std::string::npos) << lines[0];
+  EXPECT_FALSE(fs::exists(data / "settings.json"));
+}
+
+std::string BadAssetName(const ::testing::TestParamInfo<BadAsset>& info) {
+  static const char* names[] = {"DamagedTable",     "MissingTable",         "DamagedTextTable",
+                                "DamagedTemplate",  "MissingCoverTemplate", "DamagedThemeTable",
+                                "MissingThemeScene"};
+  return std::string(names[info.index]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GameBinaryBadAssets,
+    ::testing::Values(BadAsset{"Config/RankDataConfig.json", "{\"broken\": ", "RankDataConfig.json"},
+                      BadAsset{"Config/ShopDataConfig.json", nullptr, "ShopDataConfig"},
+                      BadAsset{"LocalizationTool/text_config.json", "[1, 2", "text_config"},
+                      BadAsset{"Prefabs/UI/LoadingUI.json", "{\"name\": 3}", "LoadingUI.json"},
+                      BadAsset{"Prefabs/UI/LoadingUI.json", nullptr, "LoadingUI.json"},
+                      BadAsset{"Config/ThemeConfig.json", "{", "ThemeConfig.json"},
+                      BadAsset{"Scenes/Theme01.json", nullptr, "Theme01.json"}),
+    BadAssetName);
+
+TEST_F(GameBinaryTest, AnUnusableDataFolderStopsTheStart) {
+  std::ofstream(work / "plain-file") << "x";
+  const fs::path script = Script("s.jsonl", "{\"cmd\":\"quit\"}\n");
+  const RunResult r =
+      Run({"--data-dir", (work / "plain-file" / "saves").string(), "--script", script.string()});
+  EXPECT_EQ(r.exitCode, 2);
+  const auto lines = Lines(r.err);
+  ASSERT_EQ(lines.size(), 1u) << r.err;
+  EXPECT_NE(lines[0].find("plain-file"), std::string::npos) << lines[0];
+}
+
+TEST_F(GameBinaryTest, ARemoteConfigThatDoesNotParseIsIgnoredWithOneErrorLine) {
+  std::ofstream(work / "remote.json") << "{\"Increase_controller\": ";
+  const fs::path script = Script("s.jsonl", "{\"cmd\":\"wait\",\"frames\":2}\n{\"cmd\":\"quit\"}\n");
+  const RunResult r = Run({"--data-dir", data.string(), "--remote-config", (work / "remote.json").string(),
+                           "--script", script.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  const auto lines = Lines(r.err);
+  ASSERT_EQ(lines.size(), 1u) << r.err;
+  EXPECT_NE(lines[0].find("remote.json"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("not valid JSON"), std::string::npos) << lines[0];
+}
+
+TEST_F(GameBinaryTest, AFailingStepNamesItsLineAndCommandAndFailsTheRun) {
+  const fs::path script =
+      Script("s.jsonl", "{\"cmd\":\"wait\",\"frames\":2}\n{\"cmd\":\"tap\",\"path\":\"NoSuchUI/Button\"}\n");
+  const RunResult r = Run({"--data-dir", data.string(), "--script", script.string()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("s.jsonl:2 (tap): no node NoSuchUI/Button"), std::string::npos) << r.err;
+}
+
+TEST_F(GameBinaryTest, AScriptWithATypoIsRefusedBeforeTheGameStarts) {
+  const fs::path script = Script("s.jsonl", "{\"cmd\":\"quit\"}\n{\"cmd\":\"wiat\",\"frames\":2}\n");
+  const RunResult r = Run({"--data-dir", data.string(), "--script", script.string()});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("s.jsonl:2: wiat: unknown command"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(data / "settings.json"));
+}
+
+}  // namespace
+}  // namespace tenfold

@@ -1,0 +1,74 @@
+#include "ui/kit/CommonFunction_Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace tenfold {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CommonFunctionResourcesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    _oldRoot = Resources::Root();
+    dir = fs::temp_directory_path() / ("tenfold_cfres_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    for (const char* d : {"Image", "Image_pink", "Prefabs/Icon", "Prefabs/Icon_pink"})
+      fs::create_directories(dir / d);
+    std::ofstream(dir / "Image/Shop_hint.png") << "png";
+    std::ofstream(dir / "Image_pink/Shop_hint.png") << "png";
+    std::ofstream(dir / "Prefabs/Icon/Shop_hint.json") << R"({"name":"Shop_hint"})";
+    std::ofstream(dir / "Prefabs/Icon_pink/Shop_hint.json") << R"({"name":"PinkHint"})";
+    Resources::SetRoot(dir);
+    TemplateLoader::ClearCache();
+  }
+  void TearDown() override {
+    CommonFunction::SetSpritePath(CommonFunction::kDefaultSpritePath);
+    CommonFunction::SetIconPrefabPath(CommonFunction::kDefaultIconPrefabPath);
+    TemplateLoader::ClearCache();
+    Resources::SetRoot(_oldRoot);
+    fs::remove_all(dir);
+  }
+  fs::path dir;
+  fs::path _oldRoot;
+};
+
+TEST_F(CommonFunctionResourcesTest, NamesGoThroughTheThemesPathPattern) {
+  EXPECT_EQ(CommonFunction::LoadResourceSprite("Shop_hint"), "Image/Shop_hint");
+  TemplatePtr icon = CommonFunction::LoadResourceIconPrefab("Shop_hint");
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->Prototype().Name(), "Shop_hint");
+
+  CommonFunction::SetSpritePath("Image_pink/{0}");
+  CommonFunction::SetIconPrefabPath("Prefabs/Icon_pink/{0}");
+  EXPECT_EQ(CommonFunction::LoadResourceSprite("Shop_hint"), "Image_pink/Shop_hint");
+  icon = CommonFunction::LoadResourceIconPrefab("Shop_hint");
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->Prototype().Name(), "PinkHint");
+}
+
+TEST_F(CommonFunctionResourcesTest, AMissingResourceIsNothingWithALineNamingIt) {
+  Log::ScopedCapture log;
+  EXPECT_EQ(CommonFunction::LoadResourceSprite("Shop_bomb"), "");
+  EXPECT_FALSE(CommonFunction::LoadResourceIconPrefab("Shop_bomb"));
+  ASSERT_EQ(log.Count(LogLevel::Error), 2);
+  EXPECT_TRUE(log.Contains("Image/Shop_bomb.png"));
+  EXPECT_TRUE(log.Contains("Prefabs/Icon/Shop_bomb.json"));
+  // A name cannot lead the lookup out of the assets.
+  EXPECT_EQ(CommonFunction::LoadResourceSprite("../../etc/passwd"), "");
+}
+
+TEST(CommonFunctionPathPattern, FillsEveryPlaceholder) {
+  EXPECT_EQ(CommonFunction::FillPathPattern("Image/{0}", "Star"), "Image/Star");
+  EXPECT_EQ(CommonFunction::FillPathPattern("{0}/{0}", "a"), "a/a");
+  EXPECT_EQ(CommonFunction::FillPathPattern("Image/", "Star"), "Image/");
+}
+
+}  // namespace
+}  // namespace tenfold

@@ -1,0 +1,686 @@
+#!/usr/bin/env python3
+"""Writes the screen templates of the default theme (assets/Prefabs/UI/*.json).
+
+The screens share one visual language: a warm cream ground, rounded panels with
+soft shadows, buttons with a darker "lip" under their face, icons drawn from
+shapes and the font, and the calm digit colours of the board as accents. The
+pieces of that language live here once (palette, panel, button, icon
+helpers), so every screen is built from them and stays consistent; the
+written JSON files are what the game loads (docs/templates.md).
+
+Captions are text ids (component LocalizeText, field TextID) of
+assets/LocalizationTool/text_config.json, never literal words.
+
+Run from the project root:  python3 tools/ui/gen_screen_templates.py
+"""
+import json
+import os
+
+OUT = os.path.join("assets", "Prefabs", "UI")
+
+# --- palette -----------------------------------------------------------------
+# Accents are the board's digit colours (Const Color_Classic), slightly lifted
+# for large surfaces, so the screens and the board read as one game.
+INK = "#5B4636"          # main text: warm dark brown
+INK_SOFT = "#9C8570"     # captions, labels
+BG_TOP = "#FBF4E6"
+BG_BOTTOM = "#F0E0C6"
+PANEL_TOP = "#FFFDF8"
+PANEL_BOTTOM = "#FBF2E3"
+PANEL_INSET = "#F4E8D4"  # boxes inside panels
+LINE = "#E8D9C0"
+SHADE = "#3A2A1A8C"      # dim behind pop-ups
+SHADOW = "#6B4A2A"       # soft shadows (alpha added per layer)
+
+# face top, face bottom, lip
+CORAL = ("#E99D88", "#D77F69", "#B9604D")     # digit 5
+TEAL = ("#79AEBF", "#5A92A4", "#437686")      # digit 2
+GREEN = ("#7DBBA8", "#5C9F8B", "#457F6D")     # digit 4
+LAVENDER = ("#ABA0C4", "#8E7EAB", "#6F6090")  # digit 7
+MUSTARD = ("#E3CB78", "#CDB25A", "#A98F3E")   # digit 3
+ROSE = ("#CC8597", "#B66A7E", "#935264")      # digit 8
+CREAM = ("#FFFAF1", "#F6EAD6", "#DCC8A8")
+WHITE = "#FFFFFF"
+
+DIGIT_COLOURS = ["#8E8352", "#528496", "#B9B15C", "#48917F", "#C06E61", "#7F9A5A", "#8D77A1", "#AE6173"]
+
+
+# --- building blocks ---------------------------------------------------------
+def node(name, anchor=None, pos=None, size=None, comps=None, children=None, pivot=None, stretch=False,
+         active=True, scale=None, rotation=None, anchor_min=None, anchor_max=None):
+    n = {"name": name}
+    if not active:
+        n["active"] = False
+    if stretch:
+        n["stretch"] = True
+    if anchor is not None:
+        n["anchor"] = list(anchor)
+    if anchor_min is not None:
+        n["anchorMin"] = list(anchor_min)
+    if anchor_max is not None:
+        n["anchorMax"] = list(anchor_max)
+    if pivot is not None:
+        n["pivot"] = list(pivot)
+    if pos is not None:
+        n["pos"] = list(pos)
+    if size is not None:
+        n["size"] = list(size)
+    if scale is not None:
+        n["scale"] = scale
+    if rotation is not None:
+        n["rotation"] = rotation
+    if comps:
+        n["components"] = comps
+    if children:
+        n["children"] = children
+    return n
+
+
+def image(color=None, shape=None, radius=None, grad=None, ray=False, thickness=None):
+    c = {"type": "Image"}
+    if color is not None:
+        c["color"] = color
+    if shape:
+        c["shape"] = shape
+    if radius is not None:
+        c["radius"] = radius
+    if thickness is not None:
+        c["thickness"] = thickness
+    if grad:
+        c["gradientTop"], c["gradientBottom"] = grad
+    c["raycastTarget"] = ray
+    return c
+
+
+def text_comps(size, color, text_id=None, literal=None, align=None, wrap=False, ui=False, outline=None):
+    t = {"type": "UIText" if ui else "Text", "fontSize": size, "color": color}
+    if literal is not None:
+        t["text"] = literal
+    if align:
+        t["alignment"] = align
+    if wrap:
+        t["wrap"] = True
+    if outline:
+        t["outline"] = outline
+    comps = [t]
+    if text_id is not None:
+        comps.append({"type": "LocalizeText", "TextID": text_id})
+    return comps
+
+
+def label(name, text_id, size, color=INK, anchor=(0.5, 0.5), pos=(0, 0), box=(400, 60), align=None, wrap=False,
+          active=True):
+    return node(name, anchor=anchor, pos=pos, size=box, comps=text_comps(size, color, text_id, align=align, wrap=wrap),
+                active=active)
+
+
+def glyph(name, char, size, color, anchor=(0.5, 0.5), pos=(0, 0), box=None, rotation=None, scale=None):
+    box = box or (size * 1.6, size * 1.4)
+    return node(name, anchor=anchor, pos=pos, size=box, comps=text_comps(size, color, literal=char), rotation=rotation,
+                scale=scale)
+
+
+def shape(name, color, shp="rect", size=(10, 10), pos=(0, 0), radius=None, anchor=(0.5, 0.5), rotation=None,
+          thickness=None, grad=None, stretch=False, active=True):
+    return node(name, anchor=None if stretch else anchor, pos=pos, size=size, stretch=stretch, rotation=rotation,
+                comps=[image(color, shp, radius, grad, thickness=thickness)], active=active)
+
+
+def soft_shadow(radius, spread=(26, 14, 6), offset=(-14, -9, -5), alphas=("10", "18", "22")):
+    """Three widening translucent layers under a panel: a cheap soft shadow.
+    Stretched over the panel's rect, so they follow its size."""
+    out = []
+    for i, (s, o, a) in enumerate(zip(spread, offset, alphas)):
+        out.append(node("Shadow%d" % (i + 1), stretch=True, size=(s, s), pos=(0, o),
+                        comps=[image(SHADOW + a, "roundedRect", radius + s / 2)]))
+    return out
+
+
+def button(name, anchor, pos, size, colours, children=(), radius=None, lip=8, group=False, active=True, cd=None,
+           ray_shape="roundedRect", pivot=None, flat=False, extra=()):
+    """A button: its own image is the darker lip (and the hit area); the face
+    sits on it, raised by `lip`, and holds the content. `flat` faces have one
+    colour (icons that paint over the face need it); `extra` children sit on
+    the button beside the face (a caption under it)."""
+    top, bottom, lip_col = colours
+    if flat:
+        top = bottom
+    radius = radius if radius is not None else min(size) / 2
+    ui = {"type": "UIButton"}
+    if cd:
+        ui["cdTimer"] = cd
+    comps = [image(lip_col, ray_shape, radius, ray=True)]
+    if ray_shape == "circle":
+        comps = [image(lip_col, "circle", ray=True)]
+    comps.append(ui)
+    if group:
+        comps.append({"type": "Group"})
+    face_shape = "circle" if ray_shape == "circle" else "roundedRect"
+    face = node("Face", stretch=True, size=(0, -lip), pos=(0, lip / 2),
+                comps=[image(None, face_shape, radius if face_shape != "circle" else None, (top, bottom))],
+                children=list(children))
+    return node(name, anchor=anchor, pos=pos, size=size, comps=comps, children=[face] + list(extra), active=active,
+                pivot=pivot)
+
+
+def pill(name, anchor, pos, size, colours, text_id, text_color=WHITE, icon=None, font=34, active=True, group=False):
+    kids = []
+    if icon:
+        kids.append(icon)
+        kids.append(node("Text", stretch=True, pos=(26, 0), size=(-52, 0),
+                         comps=text_comps(font, text_color, text_id)))
+    else:
+        kids.append(node("Text", stretch=True, comps=text_comps(font, text_color, text_id)))
+    return button(name, anchor, pos, size, colours, kids, radius=(size[1] - 8) / 2, active=active, group=group)
+
+
+def close_x(name="Close", anchor=(1, 1), pos=(-50, -50)):
+    return button(name, anchor, pos, (68, 72), CREAM, [glyph("Icon", "×", 46, INK_SOFT, box=(68, 64), pos=(0, 2))],
+                  radius=34, lip=6, ray_shape="circle")
+
+
+# --- icons (children of a button face) ---------------------------------------
+def icon_play(color=WHITE, size=30, pos=(0, 0)):
+    return glyph("Icon", "▶", size, color, pos=pos, box=(size * 1.4, size * 1.4))
+
+
+def icon_pause(color=INK):
+    return node("Icon", size=(40, 40), children=[
+        shape("BarL", color, "roundedRect", (12, 36), (-9, 0), radius=5),
+        shape("BarR", color, "roundedRect", (12, 36), (9, 0), radius=5),
+    ])
+
+
+def icon_bulb(color="#E4B84C"):
+    """Tip: a lightbulb. A glowing round glass, a small base and three rays."""
+    return node("Icon", size=(70, 70), pos=(0, 4), children=[
+        shape("Glow", "#F6DE9A", "circle", (58, 58), (0, 8)),
+        shape("Glass", color, "circle", (42, 42), (0, 8)),
+        shape("Shine", "#FFF4D2", "circle", (12, 12), (-8, 16)),
+        shape("Neck", color, "roundedRect", (20, 12), (0, -14), radius=4),
+        shape("Base", "#8C7561", "roundedRect", (20, 10), (0, -24), radius=4),
+    ])
+
+
+def icon_bomb():
+    """Bomb: a round dark body with a short fuse and a spark."""
+    return node("Icon", size=(70, 70), pos=(-2, 0), children=[
+        shape("Fuse", "#A88A6C", "roundedRect", (8, 22), (14, 20), radius=4, rotation=-40),
+        glyph("Spark", "★", 22, "#F0A24B", pos=(24, 30), box=(30, 30)),
+        shape("Body", "#56453A", "circle", (46, 46), (-2, -4)),
+        shape("Cap", "#6E5A4B", "roundedRect", (16, 10), (9, 14), radius=3, rotation=-40),
+        shape("Shine", "#8F7B6B", "circle", (12, 12), (-11, 5)),
+    ])
+
+
+def icon_curved_arrow(color, back_color, mirrored=False, size=48):
+    """A curved arrow (undo, refresh): a ring with a gap and a head at one
+    end of the gap. `back_color` paints the gap (the face's colour)."""
+    sx = -1 if mirrored else 1
+    return node("Icon", size=(size + 20, size + 20), pos=(0, 2), children=[
+        shape("Arc", color, "ring", (size, size), (0, 0), thickness=max(7, size // 6)),
+        shape("Gap", back_color, "rect", (size * 0.42, size * 0.46), (sx * -size * 0.26, size * 0.24)),
+        glyph("Head", "▶" if mirrored else "◀", int(size * 0.46), color,
+              pos=(sx * -size * 0.1, size * 0.44), box=(size * 0.6, size * 0.6)),
+    ])
+
+
+def icon_swap(color):
+    return glyph("Icon", "⇄", 54, color, box=(80, 70), pos=(0, 2))
+
+
+def icon_plus(color=WHITE, size=80):
+    return glyph("Icon", "+", size, color, box=(100, 100), pos=(0, 4))
+
+
+def digit_tile(name, digit, colour, pos, size=64, font=40, text_color=WHITE, active=True):
+    return node(name, pos=pos, size=(size, size), active=active,
+                comps=[image(colour, "roundedRect", size * 0.26)],
+                children=[node("D", stretch=True, comps=text_comps(font, text_color, literal=digit))])
+
+
+# --- shared bases ------------------------------------------------------------
+def popup_base():
+    """Style/Popup: the dimmed backdrop, the soft-shadowed panel "BG" with its
+    title and the round close button. Pop-up screens are variants of it."""
+    return node("Popup", stretch=True, comps=[{"type": "Group"}], children=[
+        node("Shade", stretch=True, comps=[image(SHADE, ray=True)]),
+        node("BG", size=(580, 640), children=soft_shadow(44) + [
+            node("Face", stretch=True, comps=[image(None, "roundedRect", 44, (PANEL_TOP, PANEL_BOTTOM), ray=True)]),
+            node("Band", anchor=(0.5, 1), pivot=(0.5, 1), pos=(0, -18), size=(-36, 96), anchor_min=(0, 1),
+                 anchor_max=(1, 1), comps=[image(PANEL_INSET, "roundedRect", 30)]),
+            label("Title", 5201, 44, INK, anchor=(0.5, 1), pos=(0, -66), box=(420, 70)),
+            close_x(),
+        ]),
+    ])
+
+
+# --- screens -------------------------------------------------------------------
+def variant(name, title_id, bg_size, add, title_color=INK, extra_overrides=None):
+    o = {
+        "BG": {"size": list(bg_size), "addChildren": add},
+        "BG/Title": {"components": {"LocalizeText": {"TextID": title_id}, "Text": {"color": title_color}}},
+    }
+    if extra_overrides:
+        o.update(extra_overrides)
+    return {"base": "Prefabs/UI/Style/Popup", "name": name, "overrides": o}
+
+
+def stat_box(pos, items):
+    """A rounded inset with labelled values side by side: items = (label id, value node name)."""
+    kids = []
+    n = len(items)
+    w = 440
+    for i, (lab, _value) in enumerate(items):
+        x = -w / 2 + w * (i + 0.5) / n
+        kids.append(label(lab[1], lab[0], 24, INK_SOFT, pos=(x, 26), box=(200, 36)))
+    if n > 1:
+        kids.append(shape("Divider", LINE, "rect", (2, 70), (0, 0)))
+    return node("Stats", pos=pos, size=(w + 40, 130), comps=[image(PANEL_INSET, "roundedRect", 28)], children=kids)
+
+
+def stats_values(pos_y, names):
+    """The value texts of a stat box, direct children of BG (their paths are fixed)."""
+    out = []
+    n = len(names)
+    w = 440
+    for i, name in enumerate(names):
+        x = -w / 2 + w * (i + 0.5) / n
+        out.append(node(name, pos=(x, pos_y - 18), size=(210, 60), comps=text_comps(44, INK, literal="")))
+    return out
+
+
+def pause_ui():
+    add = [
+        node("ContentBox", anchor=(0.5, 1), pos=(0, -232), size=(500, 190),
+             comps=[image(PANEL_INSET, "roundedRect", 28)]),
+        node("Content", anchor=(0.5, 1), pos=(0, -232), size=(448, 160),
+             comps=text_comps(28, INK, 2001, wrap=True)),
+        pill("Info", (0.5, 1), (0, -410), (440, 104), CORAL, 5202, icon=icon_play(WHITE, 30, (-96, 2)), font=38),
+        pill("Restart", (0.5, 1), (-113, -536), (214, 92), CREAM, 5203, text_color=INK, font=30),
+        pill("Home", (0.5, 1), (113, -536), (214, 92), CREAM, 5204, text_color=INK, font=30),
+    ]
+    return variant("PauseUI", 5201, (560, 620), add,
+                   extra_overrides={"BG/Title": {"pos": [0, -66], "components": {"LocalizeText": {"TextID": 5201}}}})
+
+
+def confetti():
+    """A few digit-coloured dots and stars around the win badge."""
+    spots = [(-170, 40, 18, 0), (170, 50, 14, 4), (-120, 100, 10, 1), (140, 110, 12, 6), (-200, -30, 10, 3),
+             (205, -20, 16, 7)]
+    out = []
+    for i, (x, y, s, c) in enumerate(spots):
+        out.append(shape("Dot%d" % i, DIGIT_COLOURS[c], "circle", (s, s), (x, y)))
+    out.append(glyph("StarL", "★", 30, MUSTARD[1], pos=(-150, -10), box=(40, 40)))
+    out.append(glyph("StarR", "★", 24, CORAL[1], pos=(160, 80), box=(40, 40)))
+    return node("Confetti", anchor=(0.5, 1), pos=(0, -190), size=(400, 200), children=out)
+
+
+def win_ui():
+    add = [
+        confetti(),
+        node("Badge", anchor=(0.5, 1), pos=(0, -190), size=(150, 150),
+             comps=[image(MUSTARD[2], "circle")], children=[
+                 shape("Face", None, "circle", (150, 142), (0, 4), grad=(MUSTARD[0], MUSTARD[1])),
+                 shape("Ring", "#FFF3CF", "ring", (118, 110), (0, 4), thickness=5),
+                 glyph("Star", "★", 74, WHITE, pos=(0, 6), box=(110, 110)),
+             ]),
+        stat_box((0, 0), [((5102, "TimeLabel"), "Time"), ((5101, "ScoreLabel"), "Score")]),
+    ] + stats_values(0, ["Time", "Score"]) + [
+        pill("Restart", (0.5, 0), (0, 190), (440, 104), CORAL, 5302, icon=icon_play(WHITE, 30, (-90, 2)), font=38),
+        pill("Back", (0.5, 0), (0, 76), (440, 92), CREAM, 5204, text_color=INK, font=32),
+    ]
+    return variant("GameWinUI", 5301, (580, 700), add, title_color=CORAL[2],
+                   extra_overrides={"BG/Title": {"pos": [0, -66],
+                                                 "components": {"LocalizeText": {"TextID": 5301},
+                                                                "Text": {"color": CORAL[2]}}}})
+
+
+def lose_ui():
+    add = [
+        node("Badge", anchor=(0.5, 1), pos=(0, -180), size=(130, 130),
+             comps=[image(TEAL[2], "circle")], children=[
+                 shape("Face", None, "circle", (130, 122), (0, 4), grad=(TEAL[0], TEAL[1])),
+                 node("Grid", pos=(0, 4), size=(66, 66), children=[
+                     shape("C%d" % i, WHITE, "roundedRect", (18, 18), (-22 + 22 * (i % 3), 22 - 22 * (i // 3)),
+                           radius=5) for i in range(9)]),
+             ]),
+        stat_box((0, 70), [((5102, "TimeLabel"), "Time"), ((5101, "ScoreLabel"), "Score")]),
+    ] + stats_values(70, ["Time", "Score"]) + [
+        pill("Revive", (0.5, 0), (0, 268), (460, 108), GREEN, 5402, icon=icon_play(WHITE, 30, (-118, 2)), font=36),
+        # A small "video" badge on the revive button.
+        node("ReviveTip", anchor=(0.5, 0), pos=(200, 318), size=(64, 44),
+             comps=[image(MUSTARD[1], "roundedRect", 14)],
+             children=[shape("Screen", "#FFFFFF40", "roundedRect", (44, 28), (0, 0), radius=6),
+                       glyph("Play", "▶", 18, WHITE, box=(30, 30), pos=(1, 0))]),
+        label("ReviveHint", 5403, 22, INK_SOFT, anchor=(0.5, 0), pos=(0, 194), box=(480, 36)),
+        pill("Restart", (0.5, 0), (-116, 92), (220, 92), CORAL, 5302, font=30),
+        pill("Home", (0.5, 0), (116, 92), (220, 92), CREAM, 5204, text_color=INK, font=30),
+    ]
+    return variant("GameLoseUI", 5401, (580, 800), add,
+                   extra_overrides={"BG/Title": {"pos": [0, -66], "components": {"LocalizeText": {"TextID": 5401}}}})
+
+
+def refresh_ui():
+    add = [
+        node("Badge", anchor=(0.5, 1), pos=(0, -200), size=(170, 170), comps=[image(CORAL[2], "circle")], children=[
+            shape("Face", None, "circle", (170, 162), (0, 4), grad=(CORAL[0], CORAL[1])),
+            label("MultipleLabel", 5503, 22, "#FFF1EA", pos=(0, 44), box=(140, 30)),
+        ]),
+        node("Multiple", anchor=(0.5, 1), pos=(0, -214), size=(170, 90), comps=text_comps(72, WHITE, literal="x2")),
+        node("Content", anchor=(0.5, 1), pos=(0, -356), size=(460, 100), comps=text_comps(28, INK, 4101, wrap=True)),
+        pill("SeeAD", (0.5, 0), (0, 86), (440, 104), GREEN, 5502, icon=icon_play(WHITE, 30, (-90, 2)), font=36),
+    ]
+    return variant("DynamicRefreshUI", 5501, (560, 600), add)
+
+
+def choose_lv_ui():
+    def option(name, colours, title_id, desc_id, pos, art):
+        return button(name, (0.5, 1), pos, (480, 176), colours, radius=34, lip=10, children=[
+            art,
+            node("Title", anchor=(0, 0.5), pivot=(0, 0.5), pos=(170, 26), size=(290, 56),
+                 comps=text_comps(40, WHITE, title_id, align="middleLeft")),
+            node("Desc", anchor=(0, 0.5), pivot=(0, 0.5), pos=(170, -28), size=(290, 60),
+                 comps=text_comps(22, "#FFFFFFE6", desc_id, align="middleLeft", wrap=True)),
+        ])
+
+    fixed_art = node("Art", anchor=(0, 0.5), pos=(86, 0), size=(120, 120), children=[
+        digit_tile("T1", "1", "#FFFFFF40", (-28, 28), 52, 32),
+        digit_tile("T2", "2", "#FFFFFF40", (28, 28), 52, 32),
+        digit_tile("T3", "3", "#FFFFFF40", (-28, -28), 52, 32),
+        digit_tile("T4", "…", "#FFFFFF40", (28, -28), 52, 32),
+    ])
+    random_art = node("Art", anchor=(0, 0.5), pos=(86, 0), size=(120, 120), children=[
+        digit_tile("T1", "7", "#FFFFFF40", (-28, 28), 52, 32),
+        digit_tile("T2", "3", "#FFFFFF40", (28, 28), 52, 32),
+        digit_tile("T3", "9", "#FFFFFF40", (-28, -28), 52, 32),
+        digit_tile("T4", "?", "#FFFFFF40", (28, -28), 52, 32),
+    ])
+    add = [
+        option("OneTo19", TEAL, 5602, 5603, (0, -238), fixed_art),
+        option("Random", CORAL, 5604, 5605, (0, -438), random_art),
+    ]
+    return variant("ChooseLvInitUI", 5601, (560, 580), add)
+
+
+def choose_theme_ui():
+    def swatch(name, colours_bg, dots, title_id, pos):
+        bg_top, bg_bottom, lip = colours_bg
+        kids = [
+            node("Preview", pos=(0, 34), size=(180, 180), comps=[image(None, "roundedRect", 30, (bg_top, bg_bottom))],
+                 children=[digit_tile("D%d" % i, str(d), c, (-46 + 46 * (i % 3), 40 - 56 * (i // 3)), 40, 26)
+                           for i, (d, c) in enumerate(dots)]),
+            node("Name", pos=(0, -96), size=(200, 50), comps=text_comps(32, INK, title_id)),
+        ]
+        return button(name, (0.5, 1), pos, (226, 290), (PANEL_TOP, PANEL_INSET, lip), kids, radius=34, lip=8)
+
+    warm = [(1, "#8E8352"), (9, "#528496"), (3, "#B9B15C"), (7, "#48917F"), (5, "#C06E61"), (5, "#7F9A5A")]
+    pink = [(1, "#C97B93"), (9, "#9C7BB5"), (3, "#E0A15E"), (7, "#7FA8C9"), (5, "#D9708A"), (5, "#B48BC2")]
+    add = [
+        swatch("Theme01", (BG_TOP, BG_BOTTOM, "#D8C3A0"), warm, 5702, (-124, -300)),
+        swatch("Theme02", ("#FFF1F4", "#F9D9E2", "#E2AFC0"), pink, 5703, (124, -300)),
+        label("Hint", 5704, 24, INK_SOFT, anchor=(0.5, 0), pos=(0, 56), box=(480, 40)),
+    ]
+    return variant("ChooseThemeUI", 5701, (580, 560), add)
+
+
+def mode_tip_ui():
+    def medallion(name, colours, inner, active=False):
+        return node(name, anchor=(0.5, 0.5), pos=(0, 418), size=(150, 150), active=active,
+                    comps=[image(colours[2], "circle")], children=[
+                        shape("Face", None, "circle", (150, 142), (0, 4), grad=(colours[0], colours[1])),
+                        shape("Ring", "#FFFFFF55", "ring", (122, 114), (0, 4), thickness=5),
+                        inner])
+
+    classic_role = node("ClassicRole", anchor=(0.5, 1), pos=(0, -230), size=(420, 110), children=[
+        digit_tile("A", "3", DIGIT_COLOURS[1], (-150, 0), 76, 46),
+        glyph("Plus", "+", 40, INK_SOFT, pos=(-75, 0)),
+        digit_tile("B", "7", DIGIT_COLOURS[4], (0, 0), 76, 46),
+        glyph("Eq", "=", 40, INK_SOFT, pos=(75, 0)),
+        digit_tile("C", "10", MUSTARD[1], (150, 0), 76, 40),
+    ])
+    dynamic_role = node("DynamicRole", anchor=(0.5, 1), pos=(0, -230), size=(420, 110), children=[
+        digit_tile("A", "x2", DIGIT_COLOURS[6], (-110, 0), 86, 38),
+        glyph("Arrow", "➡", 40, INK_SOFT, pos=(0, 0)),
+        digit_tile("B", "x5", CORAL[1], (110, 0), 86, 38),
+    ])
+    grid = []
+    for r in range(3):
+        for c in range(5):
+            filled = (r == 0) or (r == 1 and c in (1, 3, 4))
+            grid.append(shape("G%d%d" % (r, c), DIGIT_COLOURS[(r * 5 + c) % 8] if filled else LINE, "roundedRect",
+                              (40, 40), (-96 + 48 * c, -34 + 44 * r), radius=10))
+    survival_role = node("SurvivalRole", anchor=(0.5, 1), pos=(0, -240), size=(420, 130), children=grid + [
+        glyph("Fall", "▼", 30, CORAL[1], pos=(0, 76), box=(40, 40)),
+    ])
+    add = [
+        classic_role, dynamic_role, survival_role,
+        node("ModeTipBox", anchor=(0.5, 1), pos=(0, -500), size=(520, 370),
+             comps=[image(PANEL_INSET, "roundedRect", 28)]),
+        node("ModeTip", anchor=(0.5, 1), pos=(0, -500), size=(468, 340),
+             comps=text_comps(28, INK, 4204, align="middleLeft", wrap=True)),
+    ]
+    o = {
+        # Room at the top for the mode's medallion, which overlaps the panel's edge.
+        "BG": {"size": [600, 900], "pos": [0, -60], "addChildren": add},
+        "BG/Band": {"pos": [0, -62]},
+        "BG/Title": {"pos": [0, -110], "components": {"LocalizeText": {"TextID": 4201}}},
+        # The description closes with a clear "got it" instead of the corner cross.
+        "BG/Close": {"anchor": [0.5, 0], "pos": [0, 86], "size": [400, 100],
+                     "components": {"Image": {"shape": "roundedRect", "radius": 46, "color": CORAL[2]}}},
+        "BG/Close/Face": {"components": {"Image": {"shape": "roundedRect", "radius": 46,
+                                                    "gradientTop": CORAL[0], "gradientBottom": CORAL[1]}}},
+        "BG/Close/Face/Icon": {"stretch": True, "size": [0, 0], "pos": [0, 0],
+                               "components": {"Text": {"text": "", "fontSize": 36, "color": WHITE},
+                                              }, "addComponents": [{"type": "LocalizeText", "TextID": 5801}]},
+        "": {"addChildren": [
+            medallion("xiaochu", TEAL, glyph("Mark", "10", 60, WHITE, box=(120, 90), pos=(0, 4))),
+            medallion("New_xiaohcu", CORAL, glyph("Mark", "x5", 56, WHITE, box=(120, 90), pos=(0, 4))),
+            medallion("SurvivalObj", GREEN, glyph("Mark", "▼", 56, WHITE, box=(120, 90), pos=(0, 2))),
+        ]},
+    }
+    return {"base": "Prefabs/UI/Style/Popup", "name": "ModeTipUI", "overrides": o}
+
+
+def easy_guide_ui():
+    role = node("Role", anchor=(0.5, 1), pos=(0, -190), size=(420, 110), children=[
+        digit_tile("A", "2", DIGIT_COLOURS[1], (-150, 0), 76, 46),
+        glyph("Plus", "+", 40, INK_SOFT, pos=(-75, 0)),
+        digit_tile("B", "5", DIGIT_COLOURS[4], (0, 0), 76, 46),
+        glyph("Arrow", "➡", 36, INK_SOFT, pos=(75, 0)),
+        digit_tile("C", "7", DIGIT_COLOURS[6], (150, 0), 76, 46),
+    ])
+    add = [
+        role,
+        label("Rule", 5802, 28, LAVENDER[2], anchor=(0.5, 1), pos=(0, -280), box=(480, 44)),
+        node("ContentBox", anchor=(0.5, 1), pos=(0, -460), size=(520, 260),
+             comps=[image(PANEL_INSET, "roundedRect", 28)]),
+        node("Content", anchor=(0.5, 1), pos=(0, -460), size=(468, 230),
+             comps=text_comps(28, INK, 4211, align="middleLeft", wrap=True)),
+    ]
+    o = {
+        "BG": {"size": [600, 760], "addChildren": add},
+        "BG/Title": {"pos": [0, -66], "components": {"LocalizeText": {"TextID": 4210}}},
+        "BG/Close": {"anchor": [0.5, 0], "pos": [0, 86], "size": [400, 100],
+                     "components": {"Image": {"shape": "roundedRect", "radius": 46, "color": LAVENDER[2]}}},
+        "BG/Close/Face": {"components": {"Image": {"shape": "roundedRect", "radius": 46,
+                                                    "gradientTop": LAVENDER[0], "gradientBottom": LAVENDER[1]}}},
+        "BG/Close/Face/Icon": {"stretch": True, "size": [0, 0], "pos": [0, 0],
+                               "components": {"Text": {"text": "", "fontSize": 36, "color": WHITE}},
+                               "addComponents": [{"type": "LocalizeText", "TextID": 5801}]},
+    }
+    return {"base": "Prefabs/UI/Style/Popup", "name": "EasyGuideUI", "overrides": o}
+
+
+def background_tiles():
+    """Soft digit tiles scattered behind the menu: the board's colours, faint."""
+    spots = [(-290, 560, 1, 84, -12), (250, 600, 9, 70, 10), (-230, 330, 4, 56, 8), (300, 380, 6, 64, -8),
+             (-296, -584, 3, 72, 6), (262, -600, 7, 80, -10), (-120, -600, 5, 52, 14), (160, -590, 2, 58, -4)]
+    out = []
+    for i, (x, y, d, s, rot) in enumerate(spots):
+        colour = DIGIT_COLOURS[(d - 1) % 8] + "2E"
+        out.append(node("Tile%d" % i, pos=(x, y), size=(s, s), rotation=rot,
+                        comps=[image(colour, "roundedRect", s * 0.26)],
+                        children=[node("D", stretch=True, comps=text_comps(int(s * 0.6), "#FFFFFF99", literal=str(d)))]))
+    return node("Decor", stretch=True, children=out)
+
+
+def menu_ui():
+    def mode_card(name, colours, title_id, sub_id, y, mark):
+        tip = button(name + "Tip", (1, 0.5), (-58, 0), (64, 68), ("#FFFFFF55", "#FFFFFF40", "#00000022"),
+                     [glyph("Icon", "?", 34, WHITE, box=(64, 60), pos=(0, 1))], radius=32, lip=4, ray_shape="circle")
+        face_kids = [
+            node("Mark", anchor=(0, 0.5), pos=(76, 0), size=(92, 92), comps=[image("#FFFFFF33", "circle")],
+                 children=[mark]),
+            node("Title", anchor=(0, 0.5), pivot=(0, 0.5), pos=(140, 18), size=(330, 56),
+                 comps=text_comps(42, WHITE, title_id, align="middleLeft")),
+            node("Sub", anchor=(0, 0.5), pivot=(0, 0.5), pos=(142, -28), size=(360, 36),
+                 comps=text_comps(22, "#FFFFFFE0", sub_id, align="middleLeft")),
+        ]
+        card = button(name, (0.5, 0.5), (0, y), (600, 140), colours, face_kids, radius=38, lip=10)
+        card["children"].append(tip)  # the "?" is the card's own child: "Classic/ClassicTip"
+        return card
+
+    def round_btn(name, x, colours, icon, cap_id):
+        return button(name, (0.5, 0.5), (x, 0), (96, 100), colours, [icon,
+                      node("Cap", pos=(0, -78), size=(140, 36), comps=text_comps(22, INK_SOFT, cap_id))],
+                      radius=48, lip=6, ray_shape="circle")
+
+    logo = node("Logo", anchor=(0.5, 1), pos=(0, -220), size=(210, 210), children=[
+        shape("Shadow", SHADOW + "22", "circle", (210, 210), (0, -8)),
+        shape("Disc", None, "circle", (200, 200), (0, 0), grad=(WHITE, "#FFF1DC")),
+        shape("Ring", CORAL[1], "ring", (172, 172), (0, 0), thickness=9),
+        glyph("Ten", "10", 96, "#D96A45", box=(170, 130), pos=(0, 2)),
+    ])
+    return node("MenuUI", stretch=True, comps=[image(None, None, None, (BG_TOP, BG_BOTTOM))], children=[
+        background_tiles(),
+        logo,
+        label("Title", 5001, 76, "#7A3A1E", anchor=(0.5, 1), pos=(0, -400), box=(640, 100)),
+        label("Subtitle", 5002, 28, INK_SOFT, anchor=(0.5, 1), pos=(0, -470), box=(640, 44)),
+        mode_card("Classic", TEAL, 4201, 5003, 60, glyph("G", "10", 40, WHITE, box=(92, 70))),
+        mode_card("Dynamic", CORAL, 4202, 5004, -104, glyph("G", "x5", 38, WHITE, box=(92, 70))),
+        mode_card("Survival", GREEN, 4203, 5005, -268, glyph("G", "▼", 40, WHITE, box=(92, 70))),
+        mode_card("Easy", LAVENDER, 4210, 5006, -432, glyph("G", "+", 52, WHITE, box=(92, 80))),
+        pill("LeaderBoard", (1, 1), (-120, -60), (200, 76), MUSTARD, 5007, font=26, active=False),
+        pill("OppoCenter", (0, 1), (120, -60), (200, 76), CREAM, 5011, text_color=INK, font=26, active=False),
+        node("Btm", anchor=(0.5, 0), pos=(0, 130), size=(600, 120), children=[
+            round_btn("Rank", -180, CREAM, glyph("Icon", "≡", 44, TEAL[2], box=(80, 70)), 5008),
+            round_btn("Achieve", 0, CREAM, glyph("Icon", "★", 44, MUSTARD[2], box=(80, 70)), 5009),
+            round_btn("Setting", 180, CREAM, node("Icon", size=(60, 60), children=[
+                shape("Ring", INK_SOFT, "ring", (46, 46), (0, 0), thickness=10),
+                shape("Hub", INK_SOFT, "circle", (12, 12), (0, 0))]), 5010),
+        ]),
+    ])
+
+
+# The prop row's centre above the bottom edge; the board above it ends 205
+# units above the bottom (the theme scene's board rect).
+ROW_Y = 98
+
+
+def game_ui():
+    face_cream = CREAM[1]  # the undo button's flat face, which its arrow's gap is painted with
+
+    def caption(cap_id, below):
+        return node("Cap", anchor=(0.5, 0), pivot=(0.5, 1), pos=(0, below), size=(140, 34),
+                    comps=text_comps(22, INK_SOFT, cap_id))
+
+    def prop(name, x, icon, cap_id, colours=CREAM, size=(112, 122), group=False, active=True, flat=False):
+        return button(name, (0.5, 0.5), (x, 16), size, colours, [icon], radius=32, lip=8, group=group, active=active,
+                      flat=flat, extra=[caption(cap_id, -8)])
+
+    def badge(name, x):
+        return node(name + "Badge", pos=(x + 44, 62), size=(44, 44), comps=[image(CORAL[1], "circle")],
+                    children=[shape("Ring", WHITE, "ring", (44, 44), (0, 0), thickness=3)])
+
+    def count(name, x):
+        return node(name, pos=(x + 44, 63), size=(56, 40), comps=text_comps(24, WHITE, literal="0"))
+
+    xs = {"Undo": -276, "Tip": -138, "Add": 0, "Boom": 138, "Swap": 276}
+    normal = node("NormalBtn", anchor=(0.5, 0), pos=(0, ROW_Y), size=(720, 200), comps=[{"type": "Group"}], children=[
+        prop("Undo", xs["Undo"], icon_curved_arrow(TEAL[2], face_cream, mirrored=False), 1006, group=True, flat=True),
+        prop("Tip", xs["Tip"], icon_bulb(), 1004),
+        button("Add", (0.5, 0.5), (0, 20), (136, 144), CORAL, [icon_plus(WHITE, 84)], lip=10, group=True,
+               ray_shape="circle", extra=[caption(5103, -1)]),
+        button("Refresh", (0.5, 0.5), (0, 20), (136, 144), GREEN,
+               [icon_curved_arrow(WHITE, GREEN[1], mirrored=True, size=60)], lip=10, group=True,
+               ray_shape="circle", active=False, flat=True, extra=[caption(5104, -1)]),
+        prop("Boom", xs["Boom"], icon_bomb(), 1005),
+        prop("Swap", xs["Swap"], icon_swap(GREEN[2]), 1007),
+        node("TipGroup", stretch=True, comps=[{"type": "Group", "blocksRaycasts": False}], children=[
+            badge("Undo", xs["Undo"]), count("UndoCount", xs["Undo"]),
+            badge("Tip", xs["Tip"]), count("TipCount", xs["Tip"]),
+            badge("Boom", xs["Boom"]), count("BoomCount", xs["Boom"]),
+            badge("Swap", xs["Swap"]), count("SwapCount", xs["Swap"]),
+        ]),
+    ])
+    boom_row = node("BoomBtn", anchor=(0.5, 0), pos=(0, ROW_Y), size=(720, 200),
+                    comps=[{"type": "Group", "alpha": 0, "interactable": False, "blocksRaycasts": False}], children=[
+        label("Hint", 5105, 26, INK, pos=(0, 48), box=(640, 40)),
+        pill("Cancel", (0.5, 0.5), (-130, -26), (230, 96), CREAM, 1003, text_color=INK, font=32),
+        pill("Submit", (0.5, 0.5), (130, -26), (230, 96), CORAL, 5107, font=32),
+    ])
+    swap_row = node("SwapBtn", anchor=(0.5, 0), pos=(0, ROW_Y), size=(720, 200),
+                    comps=[{"type": "Group", "alpha": 0, "interactable": False, "blocksRaycasts": False}], children=[
+        label("Hint", 5106, 26, INK, pos=(0, 48), box=(640, 40)),
+        pill("SwapCancel", (0.5, 0.5), (0, -26), (260, 96), CREAM, 1003, text_color=INK, font=32),
+    ])
+    header = node("Header", anchor=(0.5, 1), pos=(46, -78), size=(552, 108), children=soft_shadow(30, (16, 8, 2),
+                                                                                                   (-8, -5, -2)) + [
+        node("Face", stretch=True, comps=[image(None, "roundedRect", 30, (PANEL_TOP, PANEL_BOTTOM))]),
+        label("ScoreLabel", 5101, 22, INK_SOFT, pos=(-138, 28), box=(200, 30)),
+        label("TimeLabel", 5102, 22, INK_SOFT, pos=(138, 28), box=(200, 30)),
+        shape("Divider", LINE, "rect", (2, 64), (0, 0)),
+    ])
+    # The "+score" label that rises from the cell that scored (play's FlyScoreControl).
+    fly = node("FlyScoreControl", stretch=True, comps=[{"type": "FlyScoreControl"}], children=[
+        node("Item", active=False, size=(240, 64), children=[
+            node("Score", stretch=True, comps=text_comps(44, "#D9823B", literal="+0", outline=WHITE) + [
+                {"type": "TweenAnim", "kind": "moveBy", "by": [0, 70], "duration": 0.8, "ease": "outSine"},
+                {"type": "TweenAnim", "kind": "fade", "to": 0, "duration": 0.8, "ease": "inSine"},
+            ]),
+        ]),
+    ])
+    bottom_panel = node("BottomPanel", anchor=(0.5, 0), pos=(0, 88), size=(704, 224), children=soft_shadow(
+        48, (18, 10, 4), (6, 4, 2)) + [
+        node("Face", stretch=True, comps=[image(None, "roundedRect", 48, (PANEL_TOP, PANEL_BOTTOM))]),
+    ])
+    return node("GameUI", stretch=True, comps=[image(None, None, None, (BG_TOP, BG_BOTTOM))], children=[
+        header,
+        bottom_panel,
+        button("Pause", (0, 1), (70, -78), (92, 100), CREAM, [icon_pause(INK)], radius=30, lip=8),
+        node("Score", anchor=(0.5, 1), pos=(46 - 138, -96), size=(240, 56), comps=text_comps(42, INK, literal="0")),
+        node("Timer", anchor=(0.5, 1), pos=(46 + 138, -96), size=(240, 56),
+             comps=text_comps(40, INK, literal="0:00:00")),
+        normal,
+        boom_row,
+        swap_row,
+        fly,
+    ])
+
+
+def write(name, tree, sub=""):
+    folder = os.path.join(OUT, sub)
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, name + ".json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(tree, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def main():
+    write("Popup", popup_base(), "Style")
+    write("GameUI", game_ui())
+    write("DynamicRefreshUI", refresh_ui())
+    write("MenuUI", menu_ui())
+    write("ModeTipUI", mode_tip_ui())
+    write("EasyGuideUI", easy_guide_ui())
+    write("ChooseLvInitUI", choose_lv_ui())
+    write("ChooseThemeUI", choose_theme_ui())
+    write("PauseUI", pause_ui())
+    write("GameWinUI", win_ui())
+    write("GameLoseUI", lose_ui())
+
+
+if __name__ == "__main__":
+    main()
