@@ -44,14 +44,16 @@ void CmdMergeInactive::Do() {
   }
   _map->ChangeScore(_score);
   _map->GetMapSaver().DoMerge(true);
-  _map->CheckLevelWin();
 
+  // The points fly from the cell before the win check: a winning pair hands
+  // every cell and view back, and the label would start from a stale view.
   if (scoreView == nullptr) {
     MDebug::LogError("ERROR:All merge item is null");
-    return;
+  } else {
+    if (!rowRemoved) seams.PropGift().DoMerge(scoreView->BoardPosition());
+    MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, scoreView, _score);
   }
-  if (!rowRemoved) seams.PropGift().DoMerge(scoreView->BoardPosition());
-  MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, scoreView, _score);
+  _map->CheckLevelWin();
 }
 
 void CmdMergeInactive::Undo() {

@@ -2,6 +2,8 @@
 
 #include "BoardFixture.h"
 #include "engine/core/Log.h"
+#include "foundation/MessageCenter.h"
+#include "foundation/MessageID.h"
 
 namespace tenfold::test {
 namespace {
@@ -45,6 +47,29 @@ TEST_F(SeamsTest, PairWithoutViewsIsScoredButFliesNothing) {
   EXPECT_EQ(board->GetMapSaver().CurScore(), 16);
   EXPECT_TRUE(messages.flyScores.empty());
   EXPECT_EQ(seams.CountCalls("gift"), 0);
+}
+
+// The winning pair ends the level, which hands every cell and view back; the
+// points must fly while the view still shows the cell that scored.
+TEST_F(SeamsTest, WinningPairFliesItsScoreBeforeTheBoardIsHandedBack) {
+  Load("3,-1,7");
+  seams.boardToEnd = board.get();
+  FakeCellView v0(0), v2(2);
+  v0.InitItem(At(0));
+  v2.InitItem(At(2));
+  bool boundAtFlight = false;
+  struct Probe {
+    FakeCellView* view;
+    bool* bound;
+    void OnFly(ICellView*, int) { *bound = view->cell != nullptr && view->cell->Item == view; }
+  } probe{&v2, &boundAtFlight};
+  MessageCenter::AddListener(MessageID::MAP_FLY_SCORE, MAKE_CALLBACK(&probe, &Probe::OnFly));
+  board->Merge(At(0), At(2));
+  MessageCenter::RemoveListener(MessageID::MAP_FLY_SCORE, MAKE_CALLBACK(&probe, &Probe::OnFly));
+  EXPECT_EQ(seams.levelSuccess, 1);
+  EXPECT_TRUE(board->NodeList.empty());
+  ASSERT_EQ(messages.flyScores.size(), 1u);
+  EXPECT_TRUE(boundAtFlight);
 }
 
 TEST_F(SeamsTest, LevelEndsSwitchSelectionOff) {
