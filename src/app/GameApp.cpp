@@ -6,6 +6,7 @@
 
 #include "app/AssetsLocator.h"
 #include "app/Preflight.h"
+#include "app/SdlAudioOutput.h"
 #include "app/Startup.h"
 #include "app/automation/AutomationDriver.h"
 #include "app/automation/StateDump.h"
@@ -26,6 +27,7 @@
 #include "platform/InlandSdkTools.h"
 #include "platform/LifecycleManager.h"
 #include "play/BoomSelectHandler.h"
+#include "play/CellViewFinder.h"
 #include "play/LevelManager.h"
 #include "play/NoTouchHandler.h"
 #include "play/PlayComponents.h"
@@ -70,6 +72,7 @@ GameApp::~GameApp() {
   // the store, then the window.
   _driver.reset();
   _context.reset();
+  _audio.reset();
   _host.reset();
   _store.reset();
   _frontEnd.reset();
@@ -89,6 +92,10 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
 
   std::optional<Script> script;
   if (auto failed = Prepare(script)) return failed;
+
+  // No sound device is no reason to stop: the game then plays muted.
+  _audio = std::make_unique<SdlAudioOutput>();
+  _audio->Open();
 
   // Everything checked: from here on the player's data is ours to touch.
   _store = std::make_unique<FileSettingsStore>(_dataDir / kSettingsFileName);
@@ -113,12 +120,15 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
   StartupOptions so;
   so.verbose = _options.verbose;
   so.minimumLoadingTime = _options.minLoading;
+  so.audio = _audio.get();
   if (!Startup::Run(so)) return kStartFailed;
 
   if (script) {
     AutomationEnv env;
     env.scene = _scene;
     env.clock = _clock;
+    env.revealCell = [](int index, std::string& why) { return CellViewFinder::Reveal(index, why); };
+    env.cellView = [](int index, std::string& why) { return CellViewFinder::ViewOf(index, why); };
     env.dumpState = [this] { return DumpState(*_clock); };
     env.screenshot = [this](const std::filesystem::path& file, std::string& error) {
       return _frontEnd->SaveScreenshot(file, error);

@@ -37,6 +37,7 @@ class Context;
 class DesktopHost;
 class FileSettingsStore;
 class Scene;
+class SdlAudioOutput;
 class SdlFrontEnd;
 struct Script;
 
@@ -69,6 +70,7 @@ class GameApp {
   CommandLineOptions _options;
   std::filesystem::path _dataDir;
   std::unique_ptr<SdlFrontEnd> _frontEnd;
+  std::unique_ptr<SdlAudioOutput> _audio;
   std::unique_ptr<FileSettingsStore> _store;
   ManualClock _manualClock;
   RealClock _realClock;

@@ -9,8 +9,10 @@
 #include "platform/RemoteConfigManager.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
+#include "play/PlayRandomBGM.h"
 #include "play/PlayerData.h"
 #include "play/SelectHandler.h"
+#include "play/SoundManager.h"
 #include "play/presentation/ThemeManager.h"
 #include "progress/config/ConfigManger.h"
 #include "ui/kit/LoadingManager.h"
@@ -20,9 +22,11 @@ namespace tenfold {
 
 namespace {
 
-bool InitializeManagers() {
+bool InitializeManagers(const StartupOptions& options) {
   ConfigManger::Instance().Initialize();
   if (!ConfigManger::Instance().IsLoaded()) return false;  // the loader wrote the line
+  SoundManager::Instance().SetOutput(options.audio);
+  SoundManager::Instance().Initialize();
   UIManager::Instance().Initialize();
   AnalyticsService::Instance().Initialize();
   MapCmdManager::Instance().Initialize();
@@ -34,6 +38,7 @@ bool InitializeManagers() {
   GameManager::Instance().Initialize();
   ThemeManager::Instance().Initialize();
   LevelManager::Instance().Initialize();
+  PlayRandomBGM::Instance().Initialize();
   return true;
 }
 
@@ -45,8 +50,9 @@ bool Startup::Run(const StartupOptions& options) {
   // 2.
   Main::Instance().RecordFirstLaunch();
   // 3.
-  if (!InitializeManagers()) return false;
-  // 4. (the music player is not in the game yet)
+  if (!InitializeManagers(options)) return false;
+  // 4.
+  PlayRandomBGM::Instance().StartPlayMusic();
   // 5. and 6. The theme's scene is built from its template, so it has
   //    loaded by the time the call returns; the cover still stays its
   //    minimum time.

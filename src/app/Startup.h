@@ -22,9 +22,13 @@
 // are read in step 3) and the screen table given to the UIManager.
 namespace tenfold {
 
+class IAudioOutput;
+
 struct StartupOptions {
   bool verbose = false;
   bool minimumLoadingTime = true;  // false: --no-min-loading
+  // Where the sound manager plays; nullptr: nowhere. Outlives the run.
+  IAudioOutput* audio = nullptr;
 };
 
 namespace Startup {

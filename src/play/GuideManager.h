@@ -17,44 +17,50 @@
 namespace tenfold {
 
 class GuideManager : public Singleton<GuideManager> {
-public:
-    static constexpr const char* kLaunchKey = "GuideManager";
-    static constexpr const char* kEasyGuideKey = "_easyGuideFinish";
+ public:
+  static constexpr const char* kLaunchKey = "GuideManager";
+  static constexpr const char* kEasyGuideKey = "_easyGuideFinish";
 
-    // The tutorial running now is the first-launch one.
-    bool IsFirstGuide = false;
+  static constexpr const char* kGuideUI = "GuideUI";
 
-    // Once the game scene has loaded: on the first launch, records it, gives
-    // the starting props and marks the first guide; then loads the flags.
-    void Initialize() override;
+  // The tutorial running now is the first-launch one.
+  bool IsFirstGuide = false;
 
-    // True for modes without a tip screen; for dynamic and survival true once
-    // seen, and the first call marks it seen (and answers false).
-    bool IsModeGuideFinish(EGameMode mode);
-    bool IsEasyModeGuideFinish() const { return _easyGuideFinish; }
-    void SetEasyModeGuideFinish();
+  // Once the game scene has loaded: on the first launch, records it and
+  // gives the starting props, and marks the first guide when this build can
+  // run the tutorial; then loads the flags. Without a tutorial the first
+  // launch goes straight to the menu like any other.
+  void Initialize() override;
+  // The tutorial can run: its overlay screen is known to the screen manager.
+  static bool CanShowTutorial();
 
-    // Starts the add button's attention animation ("GUIDE_ADD_BTN_GUIDE").
-    void CheckShowAddBtnGuide();
-    // True (and the flag stored) when the add button's animation was playing.
-    bool AddBtnGuideFinish();
-    // True (and marks it playing) while the refresh guide was never finished.
-    bool NeedShowRefreshBtnGuide();
-    bool RefreshBtnGuideFinish();
+  // True for modes without a tip screen; for dynamic and survival true once
+  // seen, and the first call marks it seen (and answers false).
+  bool IsModeGuideFinish(EGameMode mode);
+  bool IsEasyModeGuideFinish() const { return _easyGuideFinish; }
+  void SetEasyModeGuideFinish();
 
-    bool IsShowingAddBtnGuide() const { return _isShowingAddBtnGuide; }
-    bool IsShowingRefreshBtnGuide() const { return _isShowingRefreshBtnGuide; }
+  // Starts the add button's attention animation ("GUIDE_ADD_BTN_GUIDE").
+  void CheckShowAddBtnGuide();
+  // True (and the flag stored) when the add button's animation was playing.
+  bool AddBtnGuideFinish();
+  // True (and marks it playing) while the refresh guide was never finished.
+  bool NeedShowRefreshBtnGuide();
+  bool RefreshBtnGuideFinish();
 
-private:
-    void LoadFlags();
+  bool IsShowingAddBtnGuide() const { return _isShowingAddBtnGuide; }
+  bool IsShowingRefreshBtnGuide() const { return _isShowingRefreshBtnGuide; }
 
-    bool _easyGuideFinish = false;
-    std::optional<RecordBool> _dynamicGuideFinish;
-    std::optional<RecordBool> _survivalGuideFinish;
-    std::optional<PrefsBool> _addBtnGuideFinish;
-    std::optional<PrefsBool> _refreshBtnGuideFinish;
-    bool _isShowingAddBtnGuide = false;
-    bool _isShowingRefreshBtnGuide = false;
+ private:
+  void LoadFlags();
+
+  bool _easyGuideFinish = false;
+  std::optional<RecordBool> _dynamicGuideFinish;
+  std::optional<RecordBool> _survivalGuideFinish;
+  std::optional<PrefsBool> _addBtnGuideFinish;
+  std::optional<PrefsBool> _refreshBtnGuideFinish;
+  bool _isShowingAddBtnGuide = false;
+  bool _isShowingRefreshBtnGuide = false;
 };
 
 }  // namespace tenfold

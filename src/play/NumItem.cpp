@@ -5,6 +5,8 @@
 #include "board/NumNode.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
 #include "foundation/Const.h"
 #include "foundation/MDebug.h"
@@ -17,121 +19,185 @@
 
 namespace tenfold {
 
-namespace {
-constexpr Rgba kSelectedColor = Rgba::FromBytes(255, 214, 120);
-constexpr Rgba kTipColor = Rgba::FromBytes(140, 220, 160);
-constexpr Rgba kPlainColor = Rgba::Clear();
-}  // namespace
+void NumItem::ReadFields(FieldReader& fields, NumItem& item) {
+  fields.Read("SelectColor", item.SelectColor);
+  fields.Read("TipColor", item.TipColor);
+}
 
-void NumItem::Awake() { BindParts(); }
+void NumItem::Awake() {
+  BindParts();
+}
 
 void NumItem::BindParts() {
-    if (_bound) return;
-    _bound = true;
-    Node& node = GetNode();
-    if (Node* bg = node.Find("BG")) Img_BG = bg->GetComponent<Image>();
-    if (Node* num = node.Find("Num")) Txt_Num = num->GetComponent<Text>();
-    _touch = node.GetComponent<InteractableImage>();
-    if (!_touch) _touch = &node.AddComponent<InteractableImage>();
-    _touch->OnImgDown = [this] { OnPointerDown(); };
-    _touch->OnImgEnter = [this] { OnPointerEnter(); };
+  if (_bound) return;
+  _bound = true;
+  Node& node = GetNode();
+  if (Node* bg = node.Find("BG")) Img_BG = bg->GetComponent<Image>();
+  if (Node* num = node.Find("Num")) Txt_Num = num->GetComponent<Text>();
+  if (Node* index = node.Find("Index")) Txt_Index = index->GetComponent<Text>();
+  _touch = node.GetComponent<InteractableImage>();
+  if (!_touch) _touch = &node.AddComponent<InteractableImage>();
+  _touch->OnImgDown = [this] { OnPointerDown(); };
+  _touch->OnImgEnter = [this] { OnPointerEnter(); };
 }
 
 void NumItem::OnDestroy() {
-    Uninit();
-    if (_touch) {
-        _touch->OnImgDown = nullptr;
-        _touch->OnImgEnter = nullptr;
-    }
+  // The children (and the parts on them) are gone by now: only the cell is
+  // let go of.
+  Txt_Num = nullptr;
+  Txt_Index = nullptr;
+  Img_BG = nullptr;
+  if (_numTween) _numTween->Kill();
+  _numTween.reset();
+  Uninit();
+  if (_touch) {
+    _touch->OnImgDown = nullptr;
+    _touch->OnImgEnter = nullptr;
+  }
 }
 
 void NumItem::InitItem(NumNode* cell) {
-    if (_node != nullptr && _node != cell) Uninit();
-    _node = cell;
-    if (cell == nullptr) return;
-    cell->Item = this;
-    cell->OnTip = [this](bool) { RefreshBackground(); };
-    cell->OnSelected = [this](bool) { RefreshBackground(); };
-    cell->OnActive = [this](bool) { RefreshDigit(); };
-    cell->OnColor = [this](const tenfold::Color&) { RefreshDigit(); };
-    cell->OnIndexChange = [] {};
-    cell->OnNumberChange = [this](int) { RefreshDigit(); };
-    Refresh();
-    if (cell->IsBoomCenter) MessageCenter::SendMessage(MessageID::MAP_UPDATE_BOOMCENTER, this);
+  BindParts();
+  if (_node != nullptr && _node != cell) Uninit();
+  StopNumberChange();
+  _node = cell;
+  if (cell == nullptr) return;
+  cell->Item = this;
+  cell->OnColor = [this](const Color& c) { SetColor(c); };
+  cell->OnTip = [this](bool on) { SetTipState(on); };
+  cell->OnActive = [this](bool on) { SetActiveState(on); };
+  cell->OnSelected = [this](bool on) { SetSelectedState(on); };
+  cell->OnIndexChange = [this] { SetIndex(); };
+  cell->OnNumberChange = [this](int n) { SetNumImg(n); };
+  SetNumImg(cell->Number);
+  SetActiveState(cell->IsActive);
+  SetSelectedState(cell->IsSelected);
+  // A tip shown after the selection wins, as it would on the board.
+  if (cell->IsTip) SetTipState(true);
+  SetIndex();
+  if (cell->IsBoomCenter) MessageCenter::SendMessage(MessageID::MAP_UPDATE_BOOMCENTER, this);
 }
 
 void NumItem::Uninit() {
-    if (_node == nullptr) return;
-    _node->ClearHooks();
-    if (_node->Item == this) _node->Item = nullptr;
-    _node = nullptr;
-    Refresh();
+  StopNumberChange();
+  if (_node == nullptr) return;
+  _node->ClearHooks();
+  if (_node->Item == this) _node->Item = nullptr;
+  _node = nullptr;
+  if (Txt_Num) Txt_Num->text.clear();
+  if (Txt_Index) Txt_Index->text.clear();
+  ShowBackground(false, Rgba::Clear());
 }
-
-void NumItem::ChangeNumWithAnim(int /*number*/) { RefreshDigit(); }
 
 ViewPoint NumItem::BoardPosition() const {
-    const Vec2 centre = GetNode().WorldCenter();
-    return {centre.x, centre.y};
+  const Vec2 centre = GetNode().WorldCenter();
+  return {centre.x, centre.y};
 }
 
-void NumItem::Refresh() {
-    RefreshDigit();
-    RefreshBackground();
+void NumItem::SetIndex() {
+  if (!Txt_Index || _node == nullptr) return;
+  Txt_Index->text = "(" + std::to_string(_node->Index.x) + "," + std::to_string(_node->Index.y) + ")";
 }
 
-void NumItem::RefreshDigit() {
-    if (!Txt_Num) return;
-    if (_node == nullptr) {
-        Txt_Num->text.clear();
-        return;
-    }
-    Txt_Num->text = std::to_string(_node->Number);
-    Txt_Num->color = _node->IsActive ? Rgba(_node->Color) : Rgba(Const::Color_InActive());
+void NumItem::SetActiveState(bool active) {
+  if (!Txt_Num || _node == nullptr) return;
+  Txt_Num->color = active ? Rgba(_node->Color) : Rgba(Const::Color_InActive());
 }
 
-void NumItem::RefreshBackground() {
-    if (!Img_BG) return;
-    if (_node == nullptr) {
-        Img_BG->color = kPlainColor;
-    } else if (_node->IsSelected) {
-        Img_BG->color = kSelectedColor;
-    } else if (_node->IsTip) {
-        Img_BG->color = kTipColor;
-    } else {
-        Img_BG->color = kPlainColor;
-    }
+void NumItem::SetColor(const Color&) {
+  if (_node != nullptr) SetActiveState(_node->IsActive);
+}
+
+void NumItem::SetNumImg(int number) {
+  if (Txt_Num) Txt_Num->text = number >= 1 && number <= 9 ? std::to_string(number) : "";
+}
+
+void NumItem::ChangeNumWithAnim(int number) {
+  StopNumberChange();
+  Node* digit = Txt_Num ? &Txt_Num->GetNode() : nullptr;
+  Scene* scene = digit ? digit->GetScene() : nullptr;
+  if (!scene) {
+    SetNumImg(number);
+    return;
+  }
+  const float half = Const::TimerConfig::ChangeNumberTimer;
+  _numTween = scene->Tweens().Scale(*digit, 0.f, half);
+  _numTween->OnComplete([this, digit, scene, number, half] {
+    SetNumImg(number);
+    _numTween = scene->Tweens().Scale(*digit, 1.f, half);
+  });
+}
+
+void NumItem::StopNumberChange() {
+  if (!_numTween) return;
+  _numTween->Kill();
+  _numTween.reset();
+  if (Txt_Num) {
+    Txt_Num->GetNode().Transform().localScale = {1.f, 1.f};
+    if (_node != nullptr) SetNumImg(_node->Number);
+  }
+}
+
+void NumItem::SetTipState(bool state) {
+  if (!Img_BG) {
+    MDebug::LogError("SetTipState Img_BG == null");
+    return;
+  }
+  if (state) {
+    ShowBackground(true, TipColor);
+    return;
+  }
+  if (_node == nullptr) {
+    MDebug::LogError("SetTipState NodeData == null");
+    return;
+  }
+  if (_node->IsTip) return;
+  ShowBackground(false, Rgba::Clear());
+}
+
+void NumItem::SetSelectedState(bool state) {
+  ShowBackground(state, SelectColor);
+}
+
+void NumItem::ShowBackground(bool show, Rgba color) {
+  if (!Img_BG) return;
+  Img_BG->color = show ? color : Rgba::Clear();
+  Img_BG->GetNode().SetActive(show);
+}
+
+bool NumItem::IsBackgroundShown() const {
+  return Img_BG && Img_BG->GetNode().ActiveSelf();
 }
 
 void NumItem::OnPointerDown() {
-    switch (SelectHandler::Instance().SelectType) {
-        case ESelectType::Swap:
-            SwapSelectHandler::Instance().OnImgDown(this);
-            return;
-        case ESelectType::Bomb:
-            if (_node == nullptr) break;
-            BoomSelectHandler::Instance().OnImgDown(_node);
-            return;
-        case ESelectType::Merge:
-            if (_node == nullptr) break;
-            if (_node->IsActive) SelectHandler::Instance().OnImgDown(_node);
-            return;
-    }
-    MDebug::LogError("[NumItem] pressed a cell view that shows no cell");
+  switch (SelectHandler::Instance().SelectType) {
+    case ESelectType::Swap:
+      SwapSelectHandler::Instance().OnImgDown(this);
+      return;
+    case ESelectType::Bomb:
+      if (_node == nullptr) break;
+      BoomSelectHandler::Instance().OnImgDown(_node);
+      return;
+    case ESelectType::Merge:
+      if (_node == nullptr) break;
+      if (_node->IsActive) SelectHandler::Instance().OnImgDown(_node);
+      return;
+  }
+  MDebug::LogError("[NumItem] pressed a cell view that shows no cell");
 }
 
 void NumItem::OnPointerEnter() {
-    if (_node == nullptr) return;
-    switch (SelectHandler::Instance().SelectType) {
-        case ESelectType::Bomb:
-            BoomSelectHandler::Instance().OnImgEnter(_node);
-            break;
-        case ESelectType::Merge:
-            if (_node->IsActive) SelectHandler::Instance().OnImgEnter(_node);
-            break;
-        case ESelectType::Swap:
-            break;
-    }
+  if (_node == nullptr) return;
+  switch (SelectHandler::Instance().SelectType) {
+    case ESelectType::Bomb:
+      BoomSelectHandler::Instance().OnImgEnter(_node);
+      break;
+    case ESelectType::Merge:
+      if (_node->IsActive) SelectHandler::Instance().OnImgEnter(_node);
+      break;
+    case ESelectType::Swap:
+      break;
+  }
 }
 
 }  // namespace tenfold

@@ -5,54 +5,89 @@
 // showing the bomb's centre tells the bomb marker ("MAP_UPDATE_BOOMCENTER"),
 // so the marker finds the centre again after the grid reused views.
 //
+// Parts (children, each optional): "BG", the highlight image; "Num", the
+// digit text; "Index", a label with the cell's place. The template sets the
+// two highlight colours, SelectColor and TipColor.
+//
+// The look: an active cell's digit in the cell's own colour, a cleared one in
+// Const::Color_InActive (the theme's). Selection and tip share the one
+// highlight, and whichever change comes last decides whether it shows and in
+// which colour; so deselecting a cell that is also a tip hides the highlight
+// although the tip mark stays on the cell. A digit change with animation
+// (the swap) shrinks the digit to nothing in 0.2 s, shows the new one and
+// grows it back in 0.2 s.
+//
 // Touches: the InteractableImage on the same node calls OnPointerDown and
 // OnPointerEnter, which go to the handler the current SelectType names: the
 // merge selection (active cells only), the bomb (any cell) or the swap (press
 // only; it checks activity itself).
-//
-// The look is plain for now: a background image "BG" and a digit text "Num"
-// (both children, both optional).
 #include "board/seams/ICellView.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Rgba.h"
+#include "engine/scene/Tween.h"
 
 namespace tenfold {
 
+class FieldReader;
 class Image;
 class InteractableImage;
 class Text;
+struct Color;
 
 class NumItem : public ClonableComponent<NumItem>, public ICellView {
-public:
-    NumItem() = default;
-    // A copy shows no cell; it binds its own parts when it wakes.
-    NumItem(const NumItem& other) : ClonableComponent<NumItem>(other) {}
+ public:
+  static constexpr Rgba kDefaultSelectColor = Rgba::FromBytes(255, 210, 120);
+  static constexpr Rgba kDefaultTipColor = Rgba::FromBytes(247, 174, 148);
 
-    void Awake() override;
-    void OnDestroy() override;
+  Rgba SelectColor = kDefaultSelectColor;
+  Rgba TipColor = kDefaultTipColor;
 
-    void InitItem(NumNode* cell) override;
-    void Uninit() override;
-    void ChangeNumWithAnim(int number) override;
-    ViewPoint BoardPosition() const override;
+  NumItem() = default;
+  // A copy takes the colours; it shows no cell and binds its own parts when it wakes.
+  NumItem(const NumItem& other)
+      : ClonableComponent<NumItem>(other), SelectColor(other.SelectColor), TipColor(other.TipColor) {}
 
-    void OnPointerDown();
-    void OnPointerEnter();
+  // The template's fields of every cell view ("SelectColor", "TipColor").
+  static void ReadFields(FieldReader& fields, NumItem& item);
 
-    NumNode* GetNumNode() const { return _node; }
-    Text* NumText() const { return Txt_Num; }
-    Image* Background() const { return Img_BG; }
+  void Awake() override;
+  void OnDestroy() override;
 
-private:
-    void BindParts();
-    void Refresh();
-    void RefreshDigit();
-    void RefreshBackground();
+  void InitItem(NumNode* cell) override;
+  void Uninit() override;
+  void ChangeNumWithAnim(int number) override;
+  ViewPoint BoardPosition() const override;
 
-    NumNode* _node = nullptr;
-    Text* Txt_Num = nullptr;
-    Image* Img_BG = nullptr;
-    InteractableImage* _touch = nullptr;
-    bool _bound = false;
+  // What the cell's hooks call.
+  void SetIndex();
+  void SetActiveState(bool active);
+  void SetNumImg(int number);
+  void SetTipState(bool state);
+  // The colour is the cell's already; this re-applies the digit's look.
+  void SetColor(const Color& color);
+  void SetSelectedState(bool state);
+
+  void OnPointerDown();
+  void OnPointerEnter();
+
+  NumNode* GetNumNode() const { return _node; }
+  Text* NumText() const { return Txt_Num; }
+  Image* Background() const { return Img_BG; }
+  bool IsBackgroundShown() const;
+  bool IsChangingNumber() const { return _numTween && _numTween->IsPlaying(); }
+
+ private:
+  void BindParts();
+  void ShowBackground(bool show, Rgba color);
+  void StopNumberChange();
+
+  NumNode* _node = nullptr;
+  Text* Txt_Num = nullptr;
+  Text* Txt_Index = nullptr;
+  Image* Img_BG = nullptr;
+  InteractableImage* _touch = nullptr;
+  TweenerPtr _numTween;
+  bool _bound = false;
 };
 
 }  // namespace tenfold

@@ -210,10 +210,19 @@ TEST_F(AutomationDriverTest, ADragPressesMovesOverFramesAndReleasesAtTheEnd) {
   AutomationEnv env;
   env.scene = &scene();
   env.clock = &t.clock;
+  std::vector<int> revealed;
+  env.revealCell = [&](int index, std::string&) {
+    revealed.push_back(index);
+    return true;
+  };
   env.cellView = [&](int index, std::string&) { return index == 1 ? from : to; };
   driver = std::make_unique<AutomationDriver>(std::move(*script), std::move(env));
+  Frame();  // the first cell is scrolled into sight; the press waits for the next frame
+  EXPECT_EQ(revealed, (std::vector<int>{1}));
+  EXPECT_FALSE(scene().Events().IsPointerPressed());
   Frame();
   EXPECT_TRUE(scene().Events().IsPointerPressed());
+  EXPECT_EQ(scene().Events().Pointer()->position, from->WorldCenter());
   for (int i = 0; i < AutomationDriver::kDragMoveFrames; ++i) Frame();
   ASSERT_TRUE(scene().Events().IsPointerPressed());
   EXPECT_EQ(scene().Events().Pointer()->position, to->WorldCenter());
@@ -221,6 +230,30 @@ TEST_F(AutomationDriverTest, ADragPressesMovesOverFramesAndReleasesAtTheEnd) {
   EXPECT_FALSE(scene().Events().IsPointerPressed());
   EXPECT_EQ(clicks, 0);  // a drag is no click
   EXPECT_TRUE(driver->Done());
+}
+
+TEST_F(AutomationDriverTest, ACellTheBoardLacksFailsTheStepWithTheBoardsReason) {
+  std::string error;
+  auto script = ParseScript(R"({"cmd":"tap_cell","index":99})", "cell.jsonl", error);
+  AutomationEnv env;
+  env.scene = &scene();
+  env.clock = &t.clock;
+  env.revealCell = [](int, std::string& why) {
+    why = "the board has 27 cells, none at position 99";
+    return false;
+  };
+  bool looked = false;
+  env.cellView = [&](int, std::string&) -> Node* {
+    looked = true;
+    return nullptr;
+  };
+  driver = std::make_unique<AutomationDriver>(std::move(*script), std::move(env));
+  Frame();
+  ASSERT_TRUE(driver->Failed());
+  EXPECT_EQ(driver->Failure(),
+            "script cell.jsonl:1 (tap_cell): cell 99: the board has 27 cells, none at position 99");
+  EXPECT_FALSE(looked);
+  EXPECT_FALSE(scene().Events().IsPointerPressed());
 }
 
 }  // namespace

@@ -154,12 +154,9 @@ TEST_F(GameBinaryTest, StartsThroughTheLoadingCoverToTheHomeLayer) {
   const nlohmann::json after = Json(work / "after.json");
   EXPECT_EQ(after["loading"], false);
   for (const auto& s : after["screens"]) EXPECT_NE(s, "LoadingUI");
-  // The home screen joins the game with the menu; until then the home
-  // layer is empty. Either way every game key is there.
-  if (!after["screens"].empty()) {
-    EXPECT_EQ(after["screens"][0], "MenuUI");
-    EXPECT_GT(BrightnessSpread(home), 10.0) << "the home screen looks blank: " << home;
-  }
+  // The first launch has no tutorial to wait for: the home screen shows.
+  EXPECT_EQ(after["screens"], nlohmann::json::array({"MenuUI"}));
+  EXPECT_GT(BrightnessSpread(home), 10.0) << "the home screen looks blank: " << home;
   for (const char* key : {"mode", "playing", "paused", "board", "score", "seconds", "props", "can_undo",
                           "selected", "tip_marked"})
     EXPECT_TRUE(after.contains(key)) << key;
@@ -196,6 +193,42 @@ TEST_F(GameBinaryTest, TheBackKeyOnTheHomeLayerSavesAndEndsTheGame) {
   EXPECT_EQ(state["first_launch"], false);
   EXPECT_EQ(state["screens"], nlohmann::json::array({"MenuUI"}));
   EXPECT_GT(BrightnessSpread(home), 10.0) << "the home screen looks blank: " << home;
+}
+
+TEST_F(GameBinaryTest, TappingTwoCellsOfOneColumnMergesThem) {
+  // Classic with the fixed opening: cells 0 and 9 are both 1, one above the other.
+  const fs::path shot = shots / "classic_merged.png";
+  fs::remove(shot);
+  const fs::path script = Script("merge.jsonl",
+                                 "{\"cmd\":\"wait\",\"seconds\":1.2}\n"
+                                 "{\"cmd\":\"tap\",\"path\":\"MenuUI/Classic\"}\n"
+                                 "{\"cmd\":\"wait\",\"seconds\":0.5}\n"
+                                 "{\"cmd\":\"tap\",\"path\":\"ChooseLvInitUI/BG/OneTo19\"}\n"
+                                 "{\"cmd\":\"wait\",\"seconds\":0.5}\n"
+                                 "{\"cmd\":\"tap_cell\",\"index\":0}\n"
+                                 "{\"cmd\":\"tap_cell\",\"index\":9}\n"
+                                 "{\"cmd\":\"wait\",\"seconds\":0.3}\n"
+                                 "{\"cmd\":\"screenshot\",\"file\":\"" +
+                                     shot.string() +
+                                     "\"}\n"
+                                     "{\"cmd\":\"dump\",\"file\":\"" +
+                                     (work / "merged.json").string() +
+                                     "\"}\n"
+                                     "{\"cmd\":\"tap_cell\",\"index\":27}\n");
+  const RunResult r = Run({"--data-dir", data.string(), "--script", script.string()});
+  // The last step names a cell the board does not have.
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("merge.jsonl:11 (tap_cell): cell 27: the board has 27 cells, none at position 27"),
+            std::string::npos)
+      << r.err;
+  const nlohmann::json state = Json(work / "merged.json");
+  EXPECT_EQ(state["mode"], "Classic");
+  EXPECT_EQ(state["playing"], true);
+  const std::string board = state["board"].is_string() ? state["board"].get<std::string>() : "";
+  EXPECT_EQ(board.rfind("-1,2,3,4,5,6,7,8,9,-1,", 0), 0u) << board;
+  EXPECT_EQ(state["selected"], nlohmann::json::array());
+  EXPECT_GT(state["score"].get<int>(), 0);
+  EXPECT_GT(BrightnessSpread(shot), 10.0) << shot;
 }
 
 struct BadAsset {

@@ -62,6 +62,11 @@ void AutomationDriver::OnInput() {
       if (_env.clock->Time() + 1e-6 < _resumeTime) return;
       _phase = Phase::Idle;
       break;
+    case Phase::Revealing:
+      if (_frame < _resumeFrame) return;
+      _phase = Phase::Idle;
+      PressRevealed(*_current);
+      return;  // the press is this frame's step
     case Phase::TapHeld:
       events.PointerUp(_pressAt);
       _phase = Phase::Idle;
@@ -107,25 +112,11 @@ void AutomationDriver::StartStep(const ScriptStep& step) {
       return;
     }
     case StepKind::TapCell:
-      if (Node* cell = Cell(step, step.index)) StartTapOn(step, cell, "cell " + std::to_string(step.index));
+      RevealCell(step, step.index);
       return;
-    case StepKind::Drag: {
-      Node* from = Cell(step, step.fromCell);
-      if (!from) return;
-      bool missing = false;
-      if (std::string why = CheckTappable(*from, missing); !why.empty()) {
-        Fail(step, "cell " + std::to_string(step.fromCell) + " " + why);
-        return;
-      }
-      _dragFrom = from->WorldCenter();
-      Node* to = Cell(step, step.toCell);
-      if (!to) return;
-      _dragTo = to->WorldCenter();
-      Press(_dragFrom);
-      _dragStep = 0;
-      _phase = Phase::Dragging;
+    case StepKind::Drag:
+      RevealCell(step, step.fromCell);
       return;
-    }
     case StepKind::Key:
       _env.scene->GetInput().backKeyDown = true;
       return;
@@ -154,6 +145,41 @@ void AutomationDriver::AfterDraw() {
     error = "cannot write " + _pendingShot->string();
   if (!error.empty()) Fail(*_shotStep, error);
   _pendingShot.reset();
+}
+
+void AutomationDriver::RevealCell(const ScriptStep& step, int index) {
+  std::string why;
+  if (!_env.revealCell) why = "no board is showing";
+  if (why.empty() && _env.revealCell(index, why)) {
+    _resumeFrame = _frame + 1;
+    _phase = Phase::Revealing;
+    return;
+  }
+  if (why.empty()) why = "no board is showing";
+  Fail(step, "cell " + std::to_string(index) + ": " + why);
+}
+
+void AutomationDriver::PressRevealed(const ScriptStep& step) {
+  if (step.kind == StepKind::TapCell) {
+    if (Node* cell = Cell(step, step.index)) StartTapOn(step, cell, "cell " + std::to_string(step.index));
+    return;
+  }
+  Node* from = Cell(step, step.fromCell);
+  if (!from) return;
+  Node* to = Cell(step, step.toCell);
+  if (!to) return;
+  for (auto [node, index] : {std::pair{from, step.fromCell}, std::pair{to, step.toCell}}) {
+    bool missing = false;
+    if (std::string why = CheckTappable(*node, missing); !why.empty()) {
+      Fail(step, "cell " + std::to_string(index) + " " + why);
+      return;
+    }
+  }
+  _dragFrom = from->WorldCenter();
+  _dragTo = to->WorldCenter();
+  Press(_dragFrom);
+  _dragStep = 0;
+  _phase = Phase::Dragging;
 }
 
 Node* AutomationDriver::Cell(const ScriptStep& step, int index) {

@@ -6,6 +6,10 @@
 // the next, a drag moves over several frames, so the game sees what a finger
 // would produce.
 //
+// A cell step (tap_cell, drag) first scrolls its cell into sight (the drag:
+// its first cell) and presses a frame later, once the rows stand where they
+// are drawn; both cells of a drag must then be in sight together.
+//
 // Taps go through the scene's EventSystem at the centre of the node, so hit
 // testing decides who gets them, as it would for a finger. Before pressing,
 // the driver checks what a finger would meet and fails the step with the
@@ -35,8 +39,10 @@ class Scene;
 struct AutomationEnv {
   Scene* scene = nullptr;
   const IClock* clock = nullptr;
-  // The view of board cell `index`, scrolled into sight; nullptr and the
-  // reason when there is none.
+  // Scrolls board cell `index` into sight; its view stands there from the
+  // next frame on. false and the reason when the board has no such cell.
+  std::function<bool(int index, std::string& why)> revealCell;
+  // The view of board cell `index`; nullptr and the reason when there is none.
   std::function<Node*(int index, std::string& why)> cellView;
   // The state written by "dump".
   std::function<nlohmann::json()> dumpState;
@@ -69,12 +75,16 @@ class AutomationDriver {
   Node* FindByPath(const std::string& path, std::string& why) const;
 
  private:
-  enum class Phase { Idle, WaitFrames, WaitSeconds, TapHeld, Dragging };
+  enum class Phase { Idle, WaitFrames, WaitSeconds, Revealing, TapHeld, Dragging };
 
   void StartStep(const ScriptStep& step);
   void Fail(const ScriptStep& step, const std::string& message);
   void Press(Vec2 at);
   bool StartTapOn(const ScriptStep& step, Node* node, const std::string& why);
+  // First frame of a cell step: scrolls its cell into sight.
+  void RevealCell(const ScriptStep& step, int index);
+  // The frame after: presses.
+  void PressRevealed(const ScriptStep& step);
   Node* Cell(const ScriptStep& step, int index);
 
   Script _script;

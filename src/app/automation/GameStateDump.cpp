@@ -51,7 +51,12 @@ void DescribeGame(nlohmann::json& out) {
   if (MapCmdManager* cmds = MapCmdManager::FindInstance()) out["can_undo"] = cmds->CanUndo();
   if (SelectHandler* select = SelectHandler::FindInstance())
     out["selected"] = Positions(select->SelectNums());
-  out["tip_marked"] = Positions(map->TipList);
+  // The marks, not the tip's list: the list outlives the marks (a move clears
+  // them) and may name cells that have left the board.
+  std::vector<NumNode*> marked;
+  for (NumNode* cell : map->NodeList)
+    if (cell->IsTip) marked.push_back(cell);
+  out["tip_marked"] = Positions(marked);
 }
 
 }  // namespace tenfold

@@ -20,116 +20,130 @@ namespace tenfold {
 namespace {
 
 void ReadEase(FieldReader& f, Ease& out) {
-    f.ReadEnum("ease", out,
-               {{"linear", Ease::Linear}, {"inSine", Ease::InSine}, {"outSine", Ease::OutSine},
-                {"inOutSine", Ease::InOutSine}, {"inQuad", Ease::InQuad}, {"outQuad", Ease::OutQuad},
-                {"inOutQuad", Ease::InOutQuad}, {"inCubic", Ease::InCubic}, {"outCubic", Ease::OutCubic},
-                {"inBack", Ease::InBack}, {"outBack", Ease::OutBack}, {"inOutBack", Ease::InOutBack}});
+  f.ReadEnum("ease", out,
+             {{"linear", Ease::Linear},
+              {"inSine", Ease::InSine},
+              {"outSine", Ease::OutSine},
+              {"inOutSine", Ease::InOutSine},
+              {"inQuad", Ease::InQuad},
+              {"outQuad", Ease::OutQuad},
+              {"inOutQuad", Ease::InOutQuad},
+              {"inCubic", Ease::InCubic},
+              {"outCubic", Ease::OutCubic},
+              {"inBack", Ease::InBack},
+              {"outBack", Ease::OutBack},
+              {"inOutBack", Ease::InOutBack}});
 }
 
 std::unique_ptr<Component> MakeMapEffectManager(FieldReader& f) {
-    auto m = std::make_unique<MapEffectManager>();
-    MapEffectManager* raw = m.get();
-    f.ReadNodeRef("xiaoChu", [raw](Node& n) { raw->eff_xiaoChu = &n; });
-    f.ReadNodeRef("hengPai", [raw](Node& n) { raw->eff_hengPai = &n; });
-    f.ReadNodeRef("baoZha", [raw](Node& n) { raw->eff_baoZha = &n; });
-    f.ReadNodeRef("flyNumber", [raw](Node& n) { raw->eff_flyNumber = &n; });
-    f.ReadNodeRef("effParent", [raw](Node& n) { raw->_effParent = &n; });
-    return m;
+  auto m = std::make_unique<MapEffectManager>();
+  MapEffectManager* raw = m.get();
+  f.ReadNodeRef("xiaoChu", [raw](Node& n) { raw->eff_xiaoChu = &n; });
+  f.ReadNodeRef("hengPai", [raw](Node& n) { raw->eff_hengPai = &n; });
+  f.ReadNodeRef("baoZha", [raw](Node& n) { raw->eff_baoZha = &n; });
+  f.ReadNodeRef("flyNumber", [raw](Node& n) { raw->eff_flyNumber = &n; });
+  f.ReadNodeRef("effParent", [raw](Node& n) { raw->_effParent = &n; });
+  return m;
 }
 
 std::unique_ptr<Component> MakeBoardEffect(FieldReader& f) {
-    auto e = std::make_unique<BoardEffect>();
-    f.ReadEnum("kind", e->kind, {{"burst", BoardEffectKind::Burst}, {"sweep", BoardEffectKind::Sweep}});
-    f.Read("spread", e->spread);
-    f.Read("ringFrom", e->ringFrom);
-    f.Read("ringTo", e->ringTo);
-    return e;
+  auto e = std::make_unique<BoardEffect>();
+  f.ReadEnum("kind", e->kind, {{"burst", BoardEffectKind::Burst}, {"sweep", BoardEffectKind::Sweep}});
+  f.Read("spread", e->spread);
+  f.Read("ringFrom", e->ringFrom);
+  f.Read("ringTo", e->ringTo);
+  return e;
 }
 
 std::unique_ptr<Component> MakeTweenAnim(FieldReader& f) {
-    auto a = std::make_unique<TweenAnim>();
-    f.ReadEnum("kind", a->kind,
-               {{"moveBy", TweenAnimKind::MoveBy}, {"fade", TweenAnimKind::Fade}, {"scaleTo", TweenAnimKind::ScaleTo}});
-    f.Read("by", a->by);
-    f.Read("to", a->to);
-    f.Read("duration", a->duration);
-    f.Read("delay", a->delay);
-    ReadEase(f, a->ease);
-    return a;
+  auto a = std::make_unique<TweenAnim>();
+  f.ReadEnum("kind", a->kind,
+             {{"moveBy", TweenAnimKind::MoveBy},
+              {"fade", TweenAnimKind::Fade},
+              {"scaleTo", TweenAnimKind::ScaleTo}});
+  f.Read("by", a->by);
+  f.Read("to", a->to);
+  f.Read("duration", a->duration);
+  f.Read("delay", a->delay);
+  ReadEase(f, a->ease);
+  return a;
 }
 
 std::unique_ptr<Component> MakeFlyScoreControl(FieldReader& f) {
-    auto c = std::make_unique<FlyScoreControl>();
-    FlyScoreControl* raw = c.get();
-    f.ReadNodeRef("item", [raw](Node& n) { raw->RTrans_Item = &n; });
-    return c;
+  auto c = std::make_unique<FlyScoreControl>();
+  FlyScoreControl* raw = c.get();
+  f.ReadNodeRef("item", [raw](Node& n) { raw->RTrans_Item = &n; });
+  return c;
 }
 
 std::unique_ptr<Component> MakeNumGrid(FieldReader& f) {
-    auto g = std::make_unique<NumGrid>();
-    NumGrid* raw = g.get();
-    f.ReadNodeRef("content", [raw](Node& n) { raw->ContectRect = &n; });
-    f.Read("cellSize", g->cellSize);
-    f.Read("thickness", g->thickness);
-    f.Read("lineColor", g->lineColor);
-    return g;
+  auto g = std::make_unique<NumGrid>();
+  NumGrid* raw = g.get();
+  f.ReadNodeRef("content", [raw](Node& n) { raw->ContectRect = &n; });
+  f.Read("cellSize", g->cellSize);
+  f.Read("thickness", g->thickness);
+  f.Read("lineColor", g->lineColor);
+  return g;
 }
 
 std::unique_ptr<Component> MakeSetMaskByMap(FieldReader& f) {
-    auto m = std::make_unique<SetMaskByMap>();
-    f.Read("endlessGrid", m->_mapEndlessGrid);
-    f.Read("survivalGrid", m->_mapSurvivalGrid);
-    return m;
+  auto m = std::make_unique<SetMaskByMap>();
+  f.Read("endlessGrid", m->_mapEndlessGrid);
+  f.Read("survivalGrid", m->_mapSurvivalGrid);
+  return m;
 }
 
 std::unique_ptr<Component> MakeSurvivalGrid(FieldReader& f) {
-    auto g = std::make_unique<SurvivalGrid>();
-    SurvivalGrid* raw = g.get();
-    f.ReadNodeRef("numPref", [raw](Node& n) { raw->NumPref = &n; });
-    f.Read("nodeWidth", g->NodeWidth);
-    f.Read("gridScale", g->GridScale);
-    return g;
+  auto g = std::make_unique<SurvivalGrid>();
+  SurvivalGrid* raw = g.get();
+  f.ReadNodeRef("numPref", [raw](Node& n) { raw->NumPref = &n; });
+  f.Read("nodeWidth", g->NodeWidth);
+  f.Read("gridScale", g->GridScale);
+  return g;
 }
 
 std::unique_ptr<Component> MakeSurvivalBgFixed(FieldReader& f) {
-    auto b = std::make_unique<SurvivalBgFixed>();
-    SurvivalBgFixed* raw = b.get();
-    f.ReadNodeRef("bg", [raw](Node& n) { raw->Img_BG = &n; });
-    f.ReadNodeRef("gridBG", [raw](Node& n) { raw->Img_GridBG = &n; });
-    f.ReadNodeRef("parent", [raw](Node& n) { raw->RTrans_Parent = &n; });
-    return b;
+  auto b = std::make_unique<SurvivalBgFixed>();
+  SurvivalBgFixed* raw = b.get();
+  f.ReadNodeRef("bg", [raw](Node& n) { raw->Img_BG = &n; });
+  f.ReadNodeRef("gridBG", [raw](Node& n) { raw->Img_GridBG = &n; });
+  f.ReadNodeRef("parent", [raw](Node& n) { raw->RTrans_Parent = &n; });
+  return b;
 }
 
 std::unique_ptr<Component> MakeMapRoot(FieldReader& f) {
-    auto r = std::make_unique<MapRoot>();
-    MapRoot* raw = r.get();
-    f.ReadEnum("kind", r->kind, {{"endless", MapRootKind::Endless}, {"survival", MapRootKind::Survival}});
-    f.ReadNodeRef("scrollView", [raw](Node& n) { raw->scrollView = &n; });
-    f.ReadNodeRef("grid", [raw](Node& n) { raw->grid = &n; });
-    return r;
+  auto r = std::make_unique<MapRoot>();
+  MapRoot* raw = r.get();
+  f.ReadEnum("kind", r->kind, {{"endless", MapRootKind::Endless}, {"survival", MapRootKind::Survival}});
+  f.ReadNodeRef("scrollView", [raw](Node& n) { raw->scrollView = &n; });
+  f.ReadNodeRef("grid", [raw](Node& n) { raw->grid = &n; });
+  return r;
 }
 
 template <class T>
 std::unique_ptr<Component> MakePlain(FieldReader&) {
-    return std::make_unique<T>();
+  return std::make_unique<T>();
 }
 
 }  // namespace
 
 void RegisterPresentationComponents() {
-    ComponentTypes::Register("MapEffectManager", MakeMapEffectManager);
-    ComponentTypes::Register("BoardEffect", MakeBoardEffect);
-    ComponentTypes::Register("TweenAnim", MakeTweenAnim);
-    ComponentTypes::Register("FlyScoreControl", MakeFlyScoreControl);
-    ComponentTypes::Register("NumGrid", MakeNumGrid);
-    ComponentTypes::Register("SetMaskByMap", MakeSetMaskByMap);
-    ComponentTypes::Register("FixedScroll", MakePlain<FixedScroll>);
-    ComponentTypes::Register("FullScreenMask", MakePlain<FullScreenMask>);
-    ComponentTypes::Register("NumItem_Survival", MakePlain<NumItem_Survival>);
-    ComponentTypes::Register("SurvivalGrid", MakeSurvivalGrid);
-    ComponentTypes::Register("SurvivalBgFixed", MakeSurvivalBgFixed);
-    ComponentTypes::Register("MapRoot", MakeMapRoot);
+  ComponentTypes::Register("MapEffectManager", MakeMapEffectManager);
+  ComponentTypes::Register("BoardEffect", MakeBoardEffect);
+  ComponentTypes::Register("TweenAnim", MakeTweenAnim);
+  ComponentTypes::Register("FlyScoreControl", MakeFlyScoreControl);
+  ComponentTypes::Register("NumGrid", MakeNumGrid);
+  ComponentTypes::Register("SetMaskByMap", MakeSetMaskByMap);
+  ComponentTypes::Register("FixedScroll", MakePlain<FixedScroll>);
+  ComponentTypes::Register("FullScreenMask", MakePlain<FullScreenMask>);
+  ComponentTypes::Register("NumItem_Survival", [](FieldReader& f) -> std::unique_ptr<Component> {
+    auto item = std::make_unique<NumItem_Survival>();
+    NumItem::ReadFields(f, *item);
+    return item;
+  });
+  ComponentTypes::Register("SurvivalGrid", MakeSurvivalGrid);
+  ComponentTypes::Register("SurvivalBgFixed", MakeSurvivalBgFixed);
+  ComponentTypes::Register("MapRoot", MakeMapRoot);
 }
 
 }  // namespace tenfold

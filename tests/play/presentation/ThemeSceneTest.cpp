@@ -16,9 +16,12 @@
 #include "board/Map_Easy.h"
 #include "board/Map_Survival.h"
 #include "engine/scene/Group.h"
-#include "play/BoardHolder.h"
+#include "engine/scene/Template.h"
 #include "foundation/Const.h"
+#include "play/BoardHolder.h"
 #include "play/BoomSelectHandler.h"
+#include "play/GuideManager.h"
+#include "play/PlayerData.h"
 #include "play/SwapSelectHandler.h"
 #include "play/presentation/FullScreenMask.h"
 #include "play/presentation/MapEffectManager.h"
@@ -34,181 +37,210 @@ using presentation_test::PresentationTest;
 // A stand-in screen; the test table counts how often each one is made.
 class CountedUI final : public UIBase {};
 
+// The screens' text component lives above this layer; the menu's template
+// only needs something of that name to build.
+class TextIdStandIn final : public ClonableComponent<TextIdStandIn> {};
+
 class ThemeSceneTest : public PresentationTest {
-protected:
-    ThemeSceneTest() {
-        UIManager& ui = UIManager::Instance();
-        ui.SetScreenTable([this](UIManager_GetUIClass& table) {
-            for (const char* name : {"LoadingUI", "MenuUI", "ChooseThemeUI"})
-                table.Register(name, [this, name] {
-                    ++made[name];
-                    return std::make_unique<CountedUI>();
-                });
+ protected:
+  ThemeSceneTest() {
+    UIManager& ui = UIManager::Instance();
+    ui.SetScreenTable([this](UIManager_GetUIClass& table) {
+      for (const char* name : {"LoadingUI", "MenuUI", "ChooseThemeUI"})
+        table.Register(name, [this, name] {
+          ++made[name];
+          return std::make_unique<CountedUI>();
         });
-        ui.Initialize();
-        LoadingManager::Instance().SetMinimumShowTime(0.f);
-    }
-    std::map<std::string, int> made;
+    });
+    ui.Initialize();
+    LoadingManager::Instance().SetMinimumShowTime(0.f);
+    ComponentTypes::Register("LocalizeText", [](FieldReader& f) -> std::unique_ptr<Component> {
+      int id = 0;
+      f.Read("TextID", id);
+      return std::make_unique<TextIdStandIn>();
+    });
+  }
+  std::map<std::string, int> made;
 };
 
 std::vector<std::string> ThemeErrors(const Log::ScopedCapture& log) {
-    std::vector<std::string> out;
-    for (const auto& [level, line] : log.lines)
-        if (level == LogLevel::Error && line.rfind("[UIManager]", 0) != 0) out.push_back(line);
-    return out;
+  std::vector<std::string> out;
+  for (const auto& [level, line] : log.lines)
+    if (level == LogLevel::Error && line.rfind("[UIManager]", 0) != 0) out.push_back(line);
+  return out;
 }
 
 TEST_F(ThemeSceneTest, TheSceneHasEveryPartTheCodeLooksUpAndStartUpBindsThem) {
-    Log::ScopedCapture log;
-    ThemeManager& themes = ThemeManager::Instance();
-    themes.Initialize();
-    ASSERT_TRUE(themes.LoadDefaultTheme());
-    EXPECT_TRUE(ThemeErrors(log).empty()) << ThemeErrors(log).front();
+  Log::ScopedCapture log;
+  ThemeManager& themes = ThemeManager::Instance();
+  themes.Initialize();
+  ASSERT_TRUE(themes.LoadDefaultTheme());
+  EXPECT_TRUE(ThemeErrors(log).empty()) << ThemeErrors(log).front();
 
-    for (const char* path :
-         {"/Map_Classic", "/Map_Classic/Scroll View", "/Map_Classic/Scroll View/Viewport/Content", "/Map_Classic/MapGrid",
-          "/Map_Survival", "/Map_Survival/MapGrid", "/Map_Bottom/MaskRect", "/Map_Bottom/MaskRect/BoomTip",
-          "/Map_Top/Mask", "/LvCamera", "/FullScreenMask"})
-        EXPECT_NE(scene.Find(path), nullptr) << path;
+  for (const char* path :
+       {"/Map_Classic", "/Map_Classic/Scroll View", "/Map_Classic/Scroll View/Viewport/Content",
+        "/Map_Classic/MapGrid", "/Map_Survival", "/Map_Survival/MapGrid", "/Map_Bottom/MaskRect",
+        "/Map_Bottom/MaskRect/BoomTip", "/Map_Top/Mask", "/LvCamera", "/FullScreenMask"})
+    EXPECT_NE(scene.Find(path), nullptr) << path;
 
-    LevelManager& level = LevelManager::Instance();
-    EXPECT_NE(level.Map_Classic, nullptr);
-    EXPECT_NE(level.Map_Dynamic, nullptr);
-    EXPECT_NE(level.Map_Easy, nullptr);
-    EXPECT_NE(level.Map_Survival, nullptr);
-    EXPECT_EQ(BoomSelectHandler::Instance().Marker(), scene.Find("/Map_Bottom/MaskRect/BoomTip"));
-    SwapSelectHandler& swap = SwapSelectHandler::Instance();
-    EXPECT_NE(swap.Frame(0), nullptr);
-    EXPECT_NE(swap.Frame(1), nullptr);
-    EXPECT_NE(swap.Frame(0), swap.Frame(1));
-    EXPECT_NE(dynamic_cast<MapEffectManager*>(&BoardSeams::Get().Effects()), nullptr);
-    EXPECT_NE(dynamic_cast<FullScreenMask*>(&BoardSeams::Get().FullScreenMask()), nullptr);
+  LevelManager& level = LevelManager::Instance();
+  EXPECT_NE(level.Map_Classic, nullptr);
+  EXPECT_NE(level.Map_Dynamic, nullptr);
+  EXPECT_NE(level.Map_Easy, nullptr);
+  EXPECT_NE(level.Map_Survival, nullptr);
+  EXPECT_EQ(BoomSelectHandler::Instance().Marker(), scene.Find("/Map_Bottom/MaskRect/BoomTip"));
+  SwapSelectHandler& swap = SwapSelectHandler::Instance();
+  EXPECT_NE(swap.Frame(0), nullptr);
+  EXPECT_NE(swap.Frame(1), nullptr);
+  EXPECT_NE(swap.Frame(0), swap.Frame(1));
+  EXPECT_NE(dynamic_cast<MapEffectManager*>(&BoardSeams::Get().Effects()), nullptr);
+  EXPECT_NE(dynamic_cast<FullScreenMask*>(&BoardSeams::Get().FullScreenMask()), nullptr);
 
-    // Boards draw between the Bottom and the Middle screen layers; the blocker over everything.
-    std::vector<std::string> layers;
-    for (Node* layer : scene.DrawLayers()) layers.push_back(layer->Name());
-    EXPECT_EQ(layers, (std::vector<std::string>{"BottomCanvas", "Map_Classic", "Map_Survival", "Map_Bottom", "Map_Top",
-                                                "LvCamera", "MiddleCanvas", "TopCanvas", "FullScreenMask"}));
+  // Boards draw between the Bottom and the Middle screen layers; the blocker over everything.
+  std::vector<std::string> layers;
+  for (Node* layer : scene.DrawLayers()) layers.push_back(layer->Name());
+  EXPECT_EQ(layers,
+            (std::vector<std::string>{"BottomCanvas", "Map_Classic", "Map_Survival", "Map_Bottom", "Map_Top",
+                                      "LvCamera", "MiddleCanvas", "TopCanvas", "FullScreenMask"}));
 
-    // A hidden board view lets touches through to the screens.
-    Step();
-    EXPECT_EQ(scene.Find("/Map_Classic")->GetComponent<Group>()->alpha, 0.f);
-    level.Map_Classic->ShowMap(true);
-    Step();
-    EXPECT_EQ(scene.Find("/Map_Classic")->GetComponent<Group>()->alpha, 1.f);
+  // A hidden board view lets touches through to the screens.
+  Step();
+  EXPECT_EQ(scene.Find("/Map_Classic")->GetComponent<Group>()->alpha, 0.f);
+  level.Map_Classic->ShowMap(true);
+  Step();
+  EXPECT_EQ(scene.Find("/Map_Classic")->GetComponent<Group>()->alpha, 1.f);
 
-    EXPECT_EQ(made["LoadingUI"], 1);
-    EXPECT_FALSE(LoadingManager::Instance().IsLoading());
-    EXPECT_EQ(made["MenuUI"], 0) << "the first launch starts the tutorial instead of the menu";
+  EXPECT_EQ(made["LoadingUI"], 1);
+  EXPECT_FALSE(LoadingManager::Instance().IsLoading());
+  EXPECT_EQ(made["MenuUI"], 1) << "without a tutorial to run, the first launch opens the menu";
+  EXPECT_TRUE(UIManager::Instance().IsTheUIShowing("MenuUI"));
+  EXPECT_FALSE(GuideManager::Instance().IsFirstGuide);
+  EXPECT_EQ(t.store.GetInt(GuideManager::kLaunchKey), 1);
+  EXPECT_EQ(PlayerData::Instance().GetPropCount(EPropType::Tip), Const::DefaultTipNum)
+      << "the starting props";
+}
+
+TEST_F(ThemeSceneTest, WhenTheTutorialCanRunTheFirstLaunchLeavesTheScreenToIt) {
+  UIManager::Instance().Registry().Register(GuideManager::kGuideUI,
+                                            [] { return std::make_unique<CountedUI>(); });
+  ThemeManager& themes = ThemeManager::Instance();
+  themes.Initialize();
+  ASSERT_TRUE(themes.LoadDefaultTheme());
+  EXPECT_TRUE(GuideManager::Instance().IsFirstGuide);
+  EXPECT_EQ(made["MenuUI"], 0);
 }
 
 TEST_F(ThemeSceneTest, ALaterStartOpensTheMenuAndReloadingReplacesTheScene) {
-    ThemeManager& themes = ThemeManager::Instance();
-    themes.Initialize();
-    ASSERT_TRUE(themes.LoadDefaultTheme());
-    ASSERT_TRUE(themes.LoadDefaultTheme());
-    scene.ReapDestroyed();
-    EXPECT_EQ(made["MenuUI"], 1);
-    int classicRoots = 0;
-    for (size_t i = 0; i < scene.RootCount(); ++i) classicRoots += scene.Root(i)->Name() == "Map_Classic" ? 1 : 0;
-    EXPECT_EQ(classicRoots, 1);
-    EXPECT_EQ(LevelManager::Instance().Map_Classic,
-              scene.Find("/Map_Classic")->GetComponent<BoardHolder>()->classic) << "bound to the new scene's boards";
+  ThemeManager& themes = ThemeManager::Instance();
+  themes.Initialize();
+  ASSERT_TRUE(themes.LoadDefaultTheme());
+  ASSERT_TRUE(themes.LoadDefaultTheme());
+  scene.ReapDestroyed();
+  EXPECT_EQ(made["MenuUI"], 1);
+  int classicRoots = 0;
+  for (size_t i = 0; i < scene.RootCount(); ++i)
+    classicRoots += scene.Root(i)->Name() == "Map_Classic" ? 1 : 0;
+  EXPECT_EQ(classicRoots, 1);
+  EXPECT_EQ(LevelManager::Instance().Map_Classic,
+            scene.Find("/Map_Classic")->GetComponent<BoardHolder>()->classic)
+      << "bound to the new scene's boards";
 }
 
 TEST_F(ThemeSceneTest, SetLoadPathAppliesTheStoredThemesPathsAndColours) {
-    t.store.SetInt(ThemeManager::kThemeIndexKey, 1);
-    ThemeManager& themes = ThemeManager::Instance();
-    themes.Initialize();
-    themes.SetLoadPath();
-    EXPECT_EQ(UIManager::Instance().UIPrefabPath(), "Prefabs/UI_pink/");
-    EXPECT_EQ(CommonFunction::SpritePath(), "Image_pink/{0}");
-    EXPECT_EQ(CommonFunction::IconPrefabPath(), "Prefabs/Icon_pink/{0}");
-    EXPECT_EQ(themes.TutorialPrefabName(), "Map_Tutorial_pink");
-    EXPECT_EQ(Const::Color_InActive(), Color::FromRGB255(234, 213, 211));
-    ASSERT_EQ(Const::Color_Classic().size(), 8u);
-    EXPECT_EQ(Const::Color_Classic()[0], Color::FromRGB255(114, 170, 194));
-    EXPECT_EQ(Const::Color_Classic()[7], Color::FromRGB255(227, 116, 104));
-    ASSERT_EQ(Const::Color_Survival().size(), 9u);
-    EXPECT_EQ(Const::Color_Survival()[8], Color::FromRGB255(140, 137, 172));
+  t.store.SetInt(ThemeManager::kThemeIndexKey, 1);
+  ThemeManager& themes = ThemeManager::Instance();
+  themes.Initialize();
+  themes.SetLoadPath();
+  EXPECT_EQ(UIManager::Instance().UIPrefabPath(), "Prefabs/UI_pink/");
+  EXPECT_EQ(CommonFunction::SpritePath(), "Image_pink/{0}");
+  EXPECT_EQ(CommonFunction::IconPrefabPath(), "Prefabs/Icon_pink/{0}");
+  EXPECT_EQ(themes.TutorialPrefabName(), "Map_Tutorial_pink");
+  EXPECT_EQ(Const::Color_InActive(), Color::FromRGB255(234, 213, 211));
+  ASSERT_EQ(Const::Color_Classic().size(), 8u);
+  EXPECT_EQ(Const::Color_Classic()[0], Color::FromRGB255(114, 170, 194));
+  EXPECT_EQ(Const::Color_Classic()[7], Color::FromRGB255(227, 116, 104));
+  ASSERT_EQ(Const::Color_Survival().size(), 9u);
+  EXPECT_EQ(Const::Color_Survival()[8], Color::FromRGB255(140, 137, 172));
 
-    // Back to the first theme: its tables are the start-up ones.
-    t.store.SetInt(ThemeManager::kThemeIndexKey, 0);
-    themes.Initialize();
-    themes.SetLoadPath();
-    EXPECT_EQ(UIManager::Instance().UIPrefabPath(), "Prefabs/UI/");
-    EXPECT_EQ(Const::Color_InActive(), Const::DefaultColor_InActive());
-    EXPECT_EQ(Const::Color_Classic(), Const::DefaultColor_Classic());
-    EXPECT_EQ(Const::Color_Survival(), Const::DefaultColor_Survival());
+  // Back to the first theme: its tables are the start-up ones.
+  t.store.SetInt(ThemeManager::kThemeIndexKey, 0);
+  themes.Initialize();
+  themes.SetLoadPath();
+  EXPECT_EQ(UIManager::Instance().UIPrefabPath(), "Prefabs/UI/");
+  EXPECT_EQ(Const::Color_InActive(), Const::DefaultColor_InActive());
+  EXPECT_EQ(Const::Color_Classic(), Const::DefaultColor_Classic());
+  EXPECT_EQ(Const::Color_Survival(), Const::DefaultColor_Survival());
 }
 
 TEST_F(ThemeSceneTest, AStoredIndexOfNoThemeFallsBackToTheFirstWithAnErrorLine) {
-    t.store.SetInt(ThemeManager::kThemeIndexKey, 5);
-    Log::ScopedCapture log;
-    ThemeManager& themes = ThemeManager::Instance();
-    themes.Initialize();
-    themes.SetLoadPath();
-    EXPECT_EQ(themes.ThemeIndex(), 0);
-    EXPECT_EQ(UIManager::Instance().UIPrefabPath(), "Prefabs/UI/");
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  t.store.SetInt(ThemeManager::kThemeIndexKey, 5);
+  Log::ScopedCapture log;
+  ThemeManager& themes = ThemeManager::Instance();
+  themes.Initialize();
+  themes.SetLoadPath();
+  EXPECT_EQ(themes.ThemeIndex(), 0);
+  EXPECT_EQ(UIManager::Instance().UIPrefabPath(), "Prefabs/UI/");
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
 TEST_F(ThemeSceneTest, TheChooserStaysClosedWhileOnlyTheFirstThemeIsBuilt) {
-    ThemeManager& themes = ThemeManager::Instance();
-    themes.Initialize();
-    EXPECT_FALSE(themes.ShowChooseTheme());
-    EXPECT_FALSE(themes.ShowChooseTheme());
-    EXPECT_EQ(made["ChooseThemeUI"], 0);
-    EXPECT_FALSE(t.store.HasKey(ThemeManager::kHasChooseThemeKey)) << "the offer is kept for when it can be made";
+  ThemeManager& themes = ThemeManager::Instance();
+  themes.Initialize();
+  EXPECT_FALSE(themes.ShowChooseTheme());
+  EXPECT_FALSE(themes.ShowChooseTheme());
+  EXPECT_EQ(made["ChooseThemeUI"], 0);
+  EXPECT_FALSE(t.store.HasKey(ThemeManager::kHasChooseThemeKey))
+      << "the offer is kept for when it can be made";
 }
 
 TEST(ThemeTable, RefusesDamagedRecordsNamingTheField) {
-    const std::string colours8 = "[[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3]]";
-    const std::string colours9 = "[[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3],[9,9,9,128]]";
-    auto record = [&](const std::string& classic, const std::string& survival, const std::string& inactive,
-                      const std::string& ui) {
-        return R"([{"SceneName":"Theme01","UIPath":)" + ui +
-               R"(,"SpritePath":"Image/{0}","IconPrefabPath":"Prefabs/Icon/{0}","TutorialPrefabName":"Map_Tutorial",)" +
-               R"("InActiveColor":)" + inactive + R"(,"Color_Classic":)" + classic + R"(,"Color_Survival":)" + survival +
-               "}]";
-    };
-    std::string error;
-    auto good = ThemeTable::Parse(record(colours8, colours9, "[208,222,192,255]", "\"Prefabs/UI/\""), error);
-    ASSERT_TRUE(good) << error;
-    EXPECT_EQ((*good)[0].Color_Survival[8], Color::FromRGB255(9, 9, 9, 128));
+  const std::string colours8 = "[[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3]]";
+  const std::string colours9 =
+      "[[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3],[9,9,9,128]]";
+  auto record = [&](const std::string& classic, const std::string& survival, const std::string& inactive,
+                    const std::string& ui) {
+    return R"([{"SceneName":"Theme01","UIPath":)" + ui +
+           R"(,"SpritePath":"Image/{0}","IconPrefabPath":"Prefabs/Icon/{0}","TutorialPrefabName":"Map_Tutorial",)" +
+           R"("InActiveColor":)" + inactive + R"(,"Color_Classic":)" + classic + R"(,"Color_Survival":)" +
+           survival + "}]";
+  };
+  std::string error;
+  auto good = ThemeTable::Parse(record(colours8, colours9, "[208,222,192,255]", "\"Prefabs/UI/\""), error);
+  ASSERT_TRUE(good) << error;
+  EXPECT_EQ((*good)[0].Color_Survival[8], Color::FromRGB255(9, 9, 9, 128));
 
-    struct Case {
-        std::string text;
-        std::string field;
-    };
-    const std::vector<Case> cases = {
-        {"not json", "JSON array"},
-        {"[]", "JSON array"},
-        {record(colours9, colours9, "[208,222,192]", "\"Prefabs/UI/\""), "Color_Classic"},
-        {record(colours8, colours8, "[208,222,192]", "\"Prefabs/UI/\""), "Color_Survival"},
-        {record(colours8, colours9, "[208,222,300]", "\"Prefabs/UI/\""), "InActiveColor"},
-        {record(colours8, colours9, "[208,222]", "\"Prefabs/UI/\""), "InActiveColor"},
-        {record(colours8, colours9, "[208,222,192]", "\"\""), "UIPath"},
-        {record(colours8, colours9, "[208,222,192]", "7"), "UIPath"},
-    };
-    for (const Case& c : cases) {
-        error.clear();
-        EXPECT_FALSE(ThemeTable::Parse(c.text, error)) << c.text;
-        EXPECT_NE(error.find(c.field), std::string::npos) << error;
-    }
+  struct Case {
+    std::string text;
+    std::string field;
+  };
+  const std::vector<Case> cases = {
+      {"not json", "JSON array"},
+      {"[]", "JSON array"},
+      {record(colours9, colours9, "[208,222,192]", "\"Prefabs/UI/\""), "Color_Classic"},
+      {record(colours8, colours8, "[208,222,192]", "\"Prefabs/UI/\""), "Color_Survival"},
+      {record(colours8, colours9, "[208,222,300]", "\"Prefabs/UI/\""), "InActiveColor"},
+      {record(colours8, colours9, "[208,222]", "\"Prefabs/UI/\""), "InActiveColor"},
+      {record(colours8, colours9, "[208,222,192]", "\"\""), "UIPath"},
+      {record(colours8, colours9, "[208,222,192]", "7"), "UIPath"},
+  };
+  for (const Case& c : cases) {
+    error.clear();
+    EXPECT_FALSE(ThemeTable::Parse(c.text, error)) << c.text;
+    EXPECT_NE(error.find(c.field), std::string::npos) << error;
+  }
 }
 
 TEST(ThemeTable, TheShippedTableHoldsBothThemesWithTheFirstThemesStartUpColours) {
-    Resources::SetRoot(TENFOLD_ASSETS_DIR);
-    std::string error;
-    auto themes = ThemeTable::Load(error);
-    ASSERT_TRUE(themes) << error;
-    ASSERT_EQ(themes->size(), 2u);
-    EXPECT_EQ((*themes)[0].SceneName, "Theme01");
-    EXPECT_EQ((*themes)[1].SceneName, "Theme02");
-    EXPECT_EQ((*themes)[0].InActiveColor, Const::DefaultColor_InActive());
-    EXPECT_EQ((*themes)[0].Color_Classic, Const::DefaultColor_Classic());
-    EXPECT_EQ((*themes)[0].Color_Survival, Const::DefaultColor_Survival());
+  Resources::SetRoot(TENFOLD_ASSETS_DIR);
+  std::string error;
+  auto themes = ThemeTable::Load(error);
+  ASSERT_TRUE(themes) << error;
+  ASSERT_EQ(themes->size(), 2u);
+  EXPECT_EQ((*themes)[0].SceneName, "Theme01");
+  EXPECT_EQ((*themes)[1].SceneName, "Theme02");
+  EXPECT_EQ((*themes)[0].InActiveColor, Const::DefaultColor_InActive());
+  EXPECT_EQ((*themes)[0].Color_Classic, Const::DefaultColor_Classic());
+  EXPECT_EQ((*themes)[0].Color_Survival, Const::DefaultColor_Survival());
 }
 
 }  // namespace

@@ -1,0 +1,123 @@
+#include "ScenarioRun.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace tenfold::e2e {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Fill(std::string text, const std::map<std::string, std::string>& fill) {
+  for (const auto& [key, value] : fill) {
+    const std::string mark = "{" + key + "}";
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+      text.replace(at, mark.size(), value);
+  }
+  return text;
+}
+
+}  // namespace
+
+void ScenarioRun::SetUp() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+  std::replace(name.begin(), name.end(), '/', '_');
+  work = fs::temp_directory_path() / ("tenfold_play_" + name + "_" + std::to_string(::getpid()));
+  fs::remove_all(work);
+  fs::create_directories(work);
+  data = work / "data";
+  shots = fs::path(TENFOLD_SHOTS_DIR);
+  fs::create_directories(shots);
+}
+
+void ScenarioRun::TearDown() {
+  std::error_code ec;
+  if (!HasFailure()) fs::remove_all(work, ec);  // a failed scenario keeps its dumps to look at
+}
+
+GameExit ScenarioRun::Play(const std::string& name, const std::map<std::string, std::string>& fill) {
+  const fs::path source = fs::path(TENFOLD_TESTS_DIR) / "e2e" / "scripts" / name;
+  std::map<std::string, std::string> all = fill;
+  all["OUT"] = work.string();
+  all["SHOTS"] = shots.string();
+  const std::string text = ReadAll(source);
+  EXPECT_FALSE(text.empty()) << "no script " << source;
+  const fs::path script = work / name;
+  std::ofstream(script, std::ios::trunc) << Fill(text, all);
+
+  const fs::path errFile = work / (name + ".stderr");
+  // The loading cover's minimum time only slows a scripted run down.
+  const std::string cmd = std::string("env SDL_VIDEODRIVER=offscreen SDL_FRAMEBUFFER_ACCELERATION=0 ") +
+                          "SDL_AUDIODRIVER=dummy '" + TENFOLD_BINARY +
+                          "' --headless --no-min-loading --data-dir '" + data.string() + "' --script '" +
+                          script.string() + "' >/dev/null 2>'" + errFile.string() + "'";
+  const int status = std::system(cmd.c_str());
+  GameExit r;
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.err = ReadAll(errFile);
+  return r;
+}
+
+void ScenarioRun::PlayOk(const std::string& name, const std::map<std::string, std::string>& fill) {
+  const GameExit r = Play(name, fill);
+  ASSERT_EQ(r.code, 0) << name << ": " << r.err;
+}
+
+void ScenarioRun::FirstStart() {
+  PlayOk("first_start.jsonl");
+}
+
+nlohmann::json ScenarioRun::Dump(const std::string& name) const {
+  std::ifstream in(work / (name + ".json"));
+  EXPECT_TRUE(in) << "no dump " << name;
+  if (!in) return nlohmann::json::object();
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  EXPECT_FALSE(j.is_discarded()) << "dump " << name << " is not JSON";
+  return j.is_discarded() ? nlohmann::json::object() : j;
+}
+
+bool ScenarioRun::HasDump(const std::string& name) const {
+  return fs::exists(work / (name + ".json"));
+}
+
+nlohmann::json ScenarioRun::ReadSettings() const {
+  std::ifstream in(data / "settings.json");
+  if (!in) return nlohmann::json::object();
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.contains("values")) return nlohmann::json::object();
+  return j["values"];
+}
+
+void ScenarioRun::WriteSettings(const nlohmann::json& values) const {
+  fs::create_directories(data);
+  const nlohmann::json doc = {{"version", 1}, {"values", values}};
+  std::ofstream(data / "settings.json", std::ios::trunc) << doc.dump(1, '\t') << '\n';
+}
+
+std::vector<std::string> Screens(const nlohmann::json& dump) {
+  std::vector<std::string> out;
+  if (dump.contains("screens") && dump["screens"].is_array())
+    for (const auto& s : dump["screens"])
+      if (s.is_string()) out.push_back(s.get<std::string>());
+  return out;
+}
+
+bool Showing(const nlohmann::json& dump, const std::string& screen) {
+  const auto s = Screens(dump);
+  return std::find(s.begin(), s.end(), screen) != s.end();
+}
+
+}  // namespace tenfold::e2e

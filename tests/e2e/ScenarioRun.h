@@ -1,0 +1,53 @@
+#pragma once
+// The harness of the play scenarios: each test owns a work folder with a
+// data folder for the game, runs the real game binary headless on script
+// templates from tests/e2e/scripts/ and reads back what the scripts dumped.
+//
+// A template is a JSON-lines script with placeholders in braces, filled in
+// before the run: {OUT} (the work folder, where dumps go), {SHOTS} (the
+// build's picture folder) and whatever the test passes ({MODE}, {A}, ...).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace tenfold::e2e {
+
+struct GameExit {
+  int code = -1;
+  std::string err;
+};
+
+class ScenarioRun : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs the template tests/e2e/scripts/<name> on the data folder.
+  GameExit Play(const std::string& name, const std::map<std::string, std::string>& fill = {});
+  // The same, failing the test (with the game's stderr) unless it exits with 0.
+  void PlayOk(const std::string& name, const std::map<std::string, std::string>& fill = {});
+  // A first start of the data folder that only quits: it leaves the folder
+  // as a player's is after the first launch (default props, first run over).
+  void FirstStart();
+
+  // A dump the last script wrote into the work folder (name without .json).
+  nlohmann::json Dump(const std::string& name) const;
+  bool HasDump(const std::string& name) const;
+
+  // The settings store of the data folder, as key -> {"i"|"s": value}.
+  nlohmann::json ReadSettings() const;
+  void WriteSettings(const nlohmann::json& values) const;
+
+  std::filesystem::path work, data, shots;
+};
+
+// The screens a dump lists as showing.
+std::vector<std::string> Screens(const nlohmann::json& dump);
+bool Showing(const nlohmann::json& dump, const std::string& screen);
+
+}  // namespace tenfold::e2e

@@ -1,0 +1,41 @@
+// The game's sound output on SDL's dummy driver, as a headless run has it:
+// the device opens, the shipped effects load, and every music track plays
+// with a known length (the music cycle times the next track by it).
+#include "app/SdlAudioOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "foundation/Const.h"
+
+namespace tenfold {
+namespace {
+
+TEST(SdlAudioOutput, OnTheDummyDriverEveryEffectLoadsAndEveryTrackHasALength) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::filesystem::path oldRoot = Resources::Root();
+  Resources::SetRoot(TENFOLD_ASSETS_DIR);
+  Log::ScopedCapture log;
+  {
+    SdlAudioOutput out;
+    ASSERT_TRUE(out.Open());
+    for (const char* name : Const::Sound::AllEffectSounds) EXPECT_TRUE(out.LoadEffect(name)) << name;
+    for (const char* name : Const::Sound::BgmList) {
+      out.SetMusicMuted(true);
+      ASSERT_TRUE(out.PlayMusic(name, false)) << name;
+      EXPECT_EQ(out.CurrentMusic(), name);
+      EXPECT_GT(out.MusicLength(), 1.0) << name;
+    }
+    EXPECT_FALSE(out.PlayMusic("no_such_track", false));
+  }
+  int errors = 0;
+  for (const auto& [level, line] : log.lines) errors += level == LogLevel::Error ? 1 : 0;
+  EXPECT_EQ(errors, 1) << "only the missing track is an error";
+  Resources::SetRoot(oldRoot);
+}
+
+}  // namespace
+}  // namespace tenfold
