@@ -16,6 +16,7 @@
 #include "engine/core/Resources.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/KeyFeed.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tween.h"
 #include "engine/sdl/SdlFrontEnd.h"
@@ -203,7 +204,8 @@ void GameApp::Frame() {
   Scene& scene = *_scene;
   scene.Events().time = static_cast<float>(_clock->Time());
 
-  // 1. Input.
+  // 1. Input. The key feed holds this frame's keys only, from the keyboard or the script.
+  KeyFeed::Shared().BeginFrame();
   const FrontEndEvents events = _frontEnd->PumpInput(scene);
   if (events.enteredBackground) EnterBackground();
   if (events.enteredForeground) EnterForeground();

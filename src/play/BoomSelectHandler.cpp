@@ -155,6 +155,10 @@ void BoomSelectHandler::ShowBoomTip(bool needAnim) {
     _beHide = false;
     Node* tip = _tipTrans.Get();
     if (!tip) return;
+    // The marker frames the block the bomb clears: three cells of the centre's
+    // size a side, so it fits the survival board's larger cells as well as the
+    // endless ones; the board's scale then brings it to the cells' drawn size.
+    if (_numItem) tip->Transform().sizeDelta = _numItem->GetNode().Size() * static_cast<float>(kBlockCells);
     const float scale = MapScale();
     if (needAnim && tip->GetScene()) {
         tip->Transform().localScale = {0.5f, 0.5f};

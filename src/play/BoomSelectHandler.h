@@ -28,6 +28,8 @@ public:
     static constexpr const char* kTipParentPath = "/Map_Bottom/MaskRect";
     static constexpr const char* kTipName = "BoomTip";
     static constexpr float kShowTime = 0.1f;
+    // Cells a side of the block a bomb clears (the marker's frame).
+    static constexpr int kBlockCells = 3;
     static constexpr int kNoCentreText = 2021;
 
     BoomSelectHandler();

@@ -138,7 +138,8 @@ std::string RefusalName(const ::testing::TestParamInfo<RefusedTap>& info) {
                                 "OptionalButCovered",
                                 "TapCellWithoutBoard",
                                 "DragWithoutBoard",
-                                "ScreenshotFails"};
+                                "ScreenshotFails",
+                                "KeyNoShortcutUses"};
   return std::string(names[info.index]);
 }
 
@@ -155,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedTap{R"({"cmd":"tap","path":"ProbeUI/Low","optional":true})", "covered by"},
         RefusedTap{R"({"cmd":"tap_cell","index":12})", "cell 12: no board is showing"},
         RefusedTap{R"({"cmd":"drag","from_cell":3,"to_cell":12})", "cell 3: no board is showing"},
-        RefusedTap{R"({"cmd":"screenshot","file":"unwritable.png"})", "cannot write unwritable.png"}),
+        RefusedTap{R"({"cmd":"screenshot","file":"unwritable.png"})", "cannot write unwritable.png"},
+        RefusedTap{R"({"cmd":"key","key":"home"})", "no shortcut uses the key \"home\" (known: back"}),
     RefusalName);
 
 TEST_F(AutomationDriverTest, AnOptionalTapOfANodeThatIsNotShowingDoesNothing) {

@@ -225,6 +225,21 @@ TEST_F(PlayScenario, PauseStopsTheClockAndCloseResumes) {
   EXPECT_EQ(BoardOf(running), kFixedOpening);
 }
 
+// The script's keys reach the screens' shortcuts the way the keyboard's do.
+TEST_F(PlayScenario, ShortcutKeysUseATipAndPause) {
+  FirstStart();
+  PlayOk("shortcut_keys.jsonl");
+  const json opening = Dump("keys_opening");
+  ASSERT_EQ(BoardOf(opening), kFixedOpening);
+  const json tip = Dump("keys_tip");
+  EXPECT_EQ(Prop(tip, "Tip"), Prop(opening, "Tip") - 1);
+  EXPECT_EQ(Marked(tip), (std::set<int>{0, 26}));
+  EXPECT_FALSE(Showing(tip, "PauseUI"));
+  const json paused = Dump("keys_paused");
+  EXPECT_TRUE(Showing(paused, "PauseUI")) << paused.dump();
+  EXPECT_EQ(paused["paused"], true);
+}
+
 // ---- 5. a win ----
 
 TEST_F(PlayScenario, TheLastPairWinsAndClassicThenStartsANewGame) {

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "tap: \"optional\" must be true or false"},
         BadLine{"{\"cmd\":\"tap\",\"path\":\"A/B\",\"speed\":2}", "tap: unknown field \"speed\""},
         BadLine{"{\"cmd\":\"drag\",\"from_cell\":1}", "drag: needs \"to_cell\""},
-        BadLine{"{\"cmd\":\"key\",\"key\":\"home\"}", "key: unknown key \"home\" (known: back)"},
+        BadLine{"{\"cmd\":\"key\"}", "key: needs \"key\""},
         BadLine{"{\"cmd\":\"dump\",\"file\":\"\"}", "dump: \"file\" must be a non-empty text"}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return "Line" + std::to_string(info.index); });
 

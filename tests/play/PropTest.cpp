@@ -170,6 +170,10 @@ TEST_F(PropTest, AimingTheBombShowsTheDefaultCentreGrowingIn) {
   const Vec2 centre = View(22)->GetNode().WorldCenter();
   EXPECT_NEAR(marker->WorldCenter().x, centre.x, 0.01f);
   EXPECT_NEAR(marker->WorldCenter().y, centre.y, 0.01f);
+  // It frames the 3x3 block, whatever size the board's cells have.
+  const Vec2 cell = View(22)->GetNode().Size();
+  EXPECT_FLOAT_EQ(marker->Size().x, 3.f * cell.x);
+  EXPECT_FLOAT_EQ(marker->Size().y, 3.f * cell.y);
   EXPECT_EQ(Stock(EPropType::Boom), 1);
 }
 

@@ -1,6 +1,8 @@
 // The toast screen and the message box, on their real templates.
 #include <gtest/gtest.h>
 
+#include "ui/screens/GameScreens.h"
+
 #include <string>
 
 #include "engine/core/Resources.h"
@@ -44,6 +46,7 @@ protected:
         Resources::SetRoot(TENFOLD_ASSETS_DIR);
         LocalizeManager::Instance().Load();
         RegisterUIKitComponents();
+        RegisterScreenComponents();  // the message box's pop-up style uses localized captions
         TextMeasurer::Set(&measurer);
         UIManager& ui = UIManager::Instance();
         ui.SetScreenTable(RegisterPlayScreens);

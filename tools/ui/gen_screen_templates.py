@@ -374,6 +374,28 @@ def refresh_ui():
     return variant("DynamicRefreshUI", 5501, (560, 600), add)
 
 
+def message_box_ui():
+    """The two-button question box (restart and the like). Its words come with
+    the call, so it has no title; the answer buttons hold their caption as a
+    direct child "Text" (beside the face) for the screen to fill in."""
+    def answer(name, x, colours, text_color):
+        lip = 8
+        caption = node("Text", stretch=True, size=(0, -lip), pos=(0, lip / 2),
+                       comps=text_comps(30, text_color, literal=""))
+        return button(name, (0.5, 0), (x, 92), (214, 92), colours, radius=42, lip=lip, extra=[caption])
+
+    add = [
+        node("ContentBox", anchor=(0.5, 1), pos=(0, -200), size=(500, 200),
+             comps=[image(PANEL_INSET, "roundedRect", 28)]),
+        node("Content", anchor=(0.5, 1), pos=(0, -200), size=(448, 170),
+             comps=text_comps(30, INK, literal="", wrap=True)),
+        answer("No", -113, CREAM, INK),
+        answer("Yes", 113, CORAL, WHITE),
+    ]
+    return variant("MessageBoxUI", 5201, (560, 480), add,
+                   extra_overrides={"BG/Title": {"active": False}, "BG/Band": {"active": False}})
+
+
 def choose_lv_ui():
     def option(name, colours, title_id, desc_id, pos, art):
         return button(name, (0.5, 1), pos, (480, 176), colours, radius=34, lip=10, children=[
@@ -632,15 +654,6 @@ def game_ui():
         label("TimeLabel", 5102, 22, INK_SOFT, pos=(138, 28), box=(200, 30)),
         shape("Divider", LINE, "rect", (2, 64), (0, 0)),
     ])
-    # The "+score" label that rises from the cell that scored (play's FlyScoreControl).
-    fly = node("FlyScoreControl", stretch=True, comps=[{"type": "FlyScoreControl"}], children=[
-        node("Item", active=False, size=(240, 64), children=[
-            node("Score", stretch=True, comps=text_comps(44, "#D9823B", literal="+0", outline=WHITE) + [
-                {"type": "TweenAnim", "kind": "moveBy", "by": [0, 70], "duration": 0.8, "ease": "outSine"},
-                {"type": "TweenAnim", "kind": "fade", "to": 0, "duration": 0.8, "ease": "inSine"},
-            ]),
-        ]),
-    ])
     bottom_panel = node("BottomPanel", anchor=(0.5, 0), pos=(0, 88), size=(704, 224), children=soft_shadow(
         48, (18, 10, 4), (6, 4, 2)) + [
         node("Face", stretch=True, comps=[image(None, "roundedRect", 48, (PANEL_TOP, PANEL_BOTTOM))]),
@@ -655,7 +668,6 @@ def game_ui():
         normal,
         boom_row,
         swap_row,
-        fly,
     ])
 
 
@@ -680,6 +692,7 @@ def main():
     write("PauseUI", pause_ui())
     write("GameWinUI", win_ui())
     write("GameLoseUI", lose_ui())
+    write("MessageBoxUI", message_box_ui())
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "app/automation/AutomationDriver.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/core/Clock.h"
@@ -7,8 +8,10 @@
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Group.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/KeyFeed.h"
 #include "engine/scene/Scene.h"
 #include "ui/kit/UIManager.h"
+#include "ui/screens/KeyBindings.h"
 
 namespace tenfold {
 
@@ -118,7 +121,7 @@ void AutomationDriver::StartStep(const ScriptStep& step) {
       RevealCell(step, step.fromCell);
       return;
     case StepKind::Key:
-      _env.scene->GetInput().backKeyDown = true;
+      PressKey(step);
       return;
     case StepKind::Screenshot:
       _pendingShot = step.file;
@@ -145,6 +148,23 @@ void AutomationDriver::AfterDraw() {
     error = "cannot write " + _pendingShot->string();
   if (!error.empty()) Fail(*_shotStep, error);
   _pendingShot.reset();
+}
+
+void AutomationDriver::PressKey(const ScriptStep& step) {
+  if (step.key == "back") {
+    _env.scene->GetInput().backKeyDown = true;
+    return;
+  }
+  // Other keys go where the keyboard's go: the frame's key feed, which the
+  // screens' shortcut relays read.
+  const std::vector<std::string> bound = KeyBindings::BoundKeys();
+  if (std::find(bound.begin(), bound.end(), step.key) == bound.end()) {
+    std::string known = "back";
+    for (const std::string& key : bound) known += ", " + key;
+    Fail(step, "no shortcut uses the key \"" + step.key + "\" (known: " + known + ")");
+    return;
+  }
+  KeyFeed::Shared().Press(step.key);
 }
 
 void AutomationDriver::RevealCell(const ScriptStep& step, int index) {

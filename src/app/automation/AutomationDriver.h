@@ -82,6 +82,7 @@ class AutomationDriver {
   void Press(Vec2 at);
   bool StartTapOn(const ScriptStep& step, Node* node, const std::string& why);
   // First frame of a cell step: scrolls its cell into sight.
+  void PressKey(const ScriptStep& step);
   void RevealCell(const ScriptStep& step, int index);
   // The frame after: presses.
   void PressRevealed(const ScriptStep& step);

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/KeyFeed.h"
+
 namespace tenfold {
 
 using nlohmann::json;
@@ -95,8 +97,9 @@ void ParseStep(const json& j, ScriptStep& s) {
     s.toCell = f.Int("to_cell", 0);
   } else if (c == "key") {
     s.kind = StepKind::Key;
-    s.key = f.Text("key");
-    if (s.key != "back") throw StepError{"unknown key \"" + s.key + "\" (known: back)"};
+    // "back", or a keyboard shortcut's key name; the driver checks the latter
+    // against the shortcut table when the step runs.
+    s.key = KeyFeed::Normalize(f.Text("key"));
   } else if (c == "screenshot" || c == "dump") {
     s.kind = c == "dump" ? StepKind::Dump : StepKind::Screenshot;
     s.file = f.Text("file");

@@ -30,7 +30,7 @@ struct ScriptStep {
   int index = -1;              // tap_cell
   int fromCell = -1;           // drag
   int toCell = -1;             // drag
-  std::string key;             // key ("back")
+  std::string key;             // key ("back", or a shortcut's key: "t", "ctrl+z")
   std::filesystem::path file;  // screenshot, dump
 
   // "line 12 (tap)": how a message names the step.

@@ -50,6 +50,10 @@ FrontEndEvents SdlFrontEnd::PumpInput(Scene& scene) {
           break;
       }
     }
+    // Desktop shortcuts: the frame cleared the feed before pumping; auto-repeats
+    // would fire a button many times for one held key.
+    if (e.type == SDL_KEYDOWN && e.key.repeat == 0)
+      KeyFeed::Shared().Press(SDL_GetKeyName(e.key.keysym.sym), (e.key.keysym.mod & KMOD_CTRL) != 0);
     _input->HandleEvent(e, scene, viewport);
   }
   if (_input->TakeResized()) _app->UpdateViewport();

@@ -21,6 +21,7 @@
 #include "play/PlayerData.h"
 #include "play/SwapSelectHandler.h"
 #include "play/presentation/FlyScoreControl.h"
+#include "ui/kit/SceneHolder.h"
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UICommon.h"
 #include "ui/kit/UIManager.h"
@@ -44,7 +45,6 @@ std::string GameUI::CountText(int count) { return count <= 0 ? kNoCountText : st
 void GameUI::OnInitialize(Node* uiRoot) {
     GameUIBase::OnInitialize(uiRoot);
     ScreenStyle::AddPressFeedback(uiRoot);
-    _flyScore = Bind<FlyScoreControl>(uiRoot, "FlyScoreControl");
     BindingBtnEvent();
     if (uiRoot) uiRoot->AddComponent<KeyShortcutRelay>(KeyBindings::Load(NAME));
 }
@@ -85,7 +85,8 @@ void GameUI::OnShow(const UIArgs& args) {
     ScreenStyle::SetButtonEnabled(Btn_Undo, true);
     ShowRefreshBtn(false);
     SetAllPropCounts();
-    if (_flyScore) _flyScore->OnShow();
+    _flyScore = SceneHolder::Instance().Current().Find(kFlyScorePath);
+    if (FlyScoreControl* fly = FlyScore()) fly->OnShow();
 
     Main::Instance().AddKeyEscapeEvt([this] { BtnEvnt_Pause(); });
     LifecycleManager::Instance().OnEnterForground.Add(MAKE_CALLBACK(this, &GameUI::BtnEvnt_Pause));
@@ -100,8 +101,13 @@ void GameUI::OnClose() {
     _addAttention.Idle();
     _refreshAttention.Idle();
     _tipAttention.Idle();
-    if (_flyScore) _flyScore->OnClose();
+    if (FlyScoreControl* fly = FlyScore()) fly->OnClose();
     GameUIBase::OnClose();
+}
+
+FlyScoreControl* GameUI::FlyScore() const {
+    Node* node = _flyScore.Get();
+    return node ? node->GetComponent<FlyScoreControl>() : nullptr;
 }
 
 void GameUI::OnDestory() {

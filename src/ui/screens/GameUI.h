@@ -16,6 +16,7 @@
 // Keyboard shortcuts (Config/KeyBindings) press its buttons.
 #include <string>
 
+#include "engine/scene/Node.h"
 #include "foundation/Enums.h"
 #include "ui/screens/ButtonAttention.h"
 #include "ui/screens/GameUIBase.h"
@@ -30,6 +31,9 @@ public:
     static constexpr int kMinRefreshMultiple = 2;
     static constexpr int kMaxRefreshMultiple = 8;
     static constexpr const char* kNoCountText = "+";
+    // The "+score" label sits in the board scene under a root drawn after the
+    // boards, so it shows over the board card rather than under it.
+    static constexpr const char* kFlyScorePath = "/Map_Top/FlyScoreControl";
 
     void OnInitialize(Node* uiRoot) override;
     void OnShow(const UIArgs& args) override;
@@ -80,7 +84,10 @@ private:
     ButtonAttention _addAttention;
     ButtonAttention _refreshAttention;
     ButtonAttention _tipAttention;
-    FlyScoreControl* _flyScore = nullptr;
+    // The "+score" label of the board scene, found again at every show (a
+    // theme change rebuilds the scene).
+    FlyScoreControl* FlyScore() const;
+    NodeHandle _flyScore;
 };
 
 }  // namespace tenfold

@@ -1,5 +1,7 @@
 #include "ui/screens/KeyBindings.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Resources.h"
@@ -21,6 +23,18 @@ std::vector<KeyBinding> Load(std::string_view screenName) {
         return {};
     }
     return Parse(*text, screenName, std::string(kResPath) + ".json");
+}
+
+std::vector<std::string> BoundKeys() {
+    const auto text = Resources::ReadText(kResPath, ".json");
+    if (!text) return {};
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return {};
+    std::vector<std::string> keys;
+    for (const auto& screen : doc.items())
+        for (const KeyBinding& binding : Parse(*text, screen.key(), std::string(kResPath) + ".json"))
+            if (std::find(keys.begin(), keys.end(), binding.key) == keys.end()) keys.push_back(binding.key);
+    return keys;
 }
 
 std::vector<KeyBinding> Parse(std::string_view jsonText, std::string_view screenName, std::string_view source) {

@@ -24,6 +24,8 @@ namespace KeyBindings {
 inline constexpr const char* kResPath = "Config/KeyBindings";
 
 std::vector<KeyBinding> Load(std::string_view screenName);
+// Every key some screen's shortcut uses (normalized, each once).
+std::vector<std::string> BoundKeys();
 // The same from a JSON text (tests); `source` names it in error lines.
 std::vector<KeyBinding> Parse(std::string_view jsonText, std::string_view screenName, std::string_view source);
 }  // namespace KeyBindings

@@ -23,6 +23,7 @@
 #include "play/GuideManager.h"
 #include "play/PlayerData.h"
 #include "play/SwapSelectHandler.h"
+#include "play/presentation/FlyScoreControl.h"
 #include "play/presentation/FullScreenMask.h"
 #include "play/presentation/MapEffectManager.h"
 #include "ui/kit/CommonFunction_Resources.h"
@@ -82,6 +83,10 @@ TEST_F(ThemeSceneTest, TheSceneHasEveryPartTheCodeLooksUpAndStartUpBindsThem) {
         "/Map_Classic/MapGrid", "/Map_Survival", "/Map_Survival/MapGrid", "/Map_Bottom/MaskRect",
         "/Map_Bottom/MaskRect/BoomTip", "/Map_Top/Mask", "/LvCamera", "/FullScreenMask"})
     EXPECT_NE(scene.Find(path), nullptr) << path;
+  // The "+score" label draws over the boards, so it lives under a later root.
+  Node* fly = scene.Find("/Map_Top/FlyScoreControl");
+  ASSERT_NE(fly, nullptr);
+  EXPECT_NE(fly->GetComponent<FlyScoreControl>(), nullptr);
 
   LevelManager& level = LevelManager::Instance();
   EXPECT_NE(level.Map_Classic, nullptr);
