@@ -58,13 +58,20 @@ SDL_Color Transparent(SDL_Color c) {
   return c;
 }
 
+// The occluder hint is good for one shape call, whichever way it returns.
+struct OccluderReset {
+  PixelShapes& pixel;
+  ~OccluderReset() { pixel.ClearOccluder(); }
+};
+
 }  // namespace
 
 SDL_Color ToSdlColor(Rgba c, float alphaFactor) {
   return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a * alphaFactor)};
 }
 
-Renderer2D::Renderer2D(SDL_Renderer* renderer) : _renderer(renderer) {}
+Renderer2D::Renderer2D(SDL_Renderer* renderer, ShapeCacheLimits shapeLimits)
+    : _renderer(renderer), _shapes(renderer, shapeLimits), _pixel(renderer, _shapes) {}
 
 void Renderer2D::SetViewport(const Viewport& viewport) {
   _viewport = viewport;
@@ -94,17 +101,31 @@ Rect Renderer2D::CurrentClip() const {
   return {0, 0, _viewport.designWidth, _viewport.designHeight};
 }
 
-void Renderer2D::ApplyClip() {
-  const Rect px = _viewport.DesignRectToPixels(CurrentClip());
+SDL_Rect Renderer2D::ClipPixels(const Rect& design) const {
+  const Rect px = _viewport.DesignRectToPixels(design);
   const int x0 = static_cast<int>(std::floor(px.x + 0.001f));
   const int y0 = static_cast<int>(std::floor(px.y + 0.001f));
   const int x1 = static_cast<int>(std::ceil(px.x + px.w - 0.001f));
   const int y1 = static_cast<int>(std::ceil(px.y + px.h - 0.001f));
   SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
   if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};  // nothing visible: clip everything away
+  return r;
+}
+
+void Renderer2D::SetOccluder(const Affine2& toWorld, const Rect& local, float radius, const Rect* clip) {
+  const Affine2 m = _viewport.DesignToPixelMatrix() * toWorld;
+  if (!Unrotated(m) || !EvenlyScaled(m) || local.w <= 0 || local.h <= 0) return;
+  const Rect area{0, 0, _viewport.designWidth, _viewport.designHeight};
+  const float r = std::clamp(std::min({radius, local.w * 0.5f, local.h * 0.5f}), 0.f, 1e9f);
+  _pixel.SetOccluder(PixelRect(m, local), r * m.a, ClipPixels(clip ? Rect::Intersect(area, *clip) : area));
+}
+
+void Renderer2D::ApplyClip() {
+  const SDL_Rect r = ClipPixels(CurrentClip());
   // Many nodes share one clip; only talk to SDL when it changes.
   if (_clipApplied && SDL_RectEquals(&r, &_appliedClip)) return;
   SDL_RenderSetClipRect(_renderer, &r);
+  _pixel.SetVisibleArea(r);
   _appliedClip = r;
   _clipApplied = true;
 }
@@ -164,7 +185,7 @@ void Renderer2D::ToPixels(const Affine2& m, const Rect& local, const Fill& fill,
   px.clear();
   cols.clear();
   const bool gradient = !(fill.bottom == fill.top);
-  const SDL_Color solid = ToSdlColor(fill.bottom);
+  const SDL_Color solid = ToSdlColor(fill.bottom, fill.opacity);
   for (const Vec2& p : pts) {
     const Vec2 q = m.Apply(p);
     px.push_back({q.x, q.y});
@@ -172,7 +193,7 @@ void Renderer2D::ToPixels(const Affine2& m, const Rect& local, const Fill& fill,
       cols.push_back(solid);
     } else {
       const float t = local.h > 0 ? std::clamp((p.y - local.yMin()) / local.h, 0.f, 1.f) : 0.f;
-      cols.push_back(ToSdlColor(Rgba::Lerp(fill.bottom, fill.top, t)));
+      cols.push_back(ToSdlColor(Rgba::Lerp(fill.bottom, fill.top, t), fill.opacity));
     }
   }
 }
@@ -228,33 +249,74 @@ void Renderer2D::Submit() {
   _indices.clear();
 }
 
+bool Renderer2D::Unrotated(const Affine2& m) const {
+  return _shapeCaching && std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f && m.a > 0 && m.d < 0;
+}
+
+bool Renderer2D::EvenlyScaled(const Affine2& m) const {
+  return std::fabs(m.a + m.d) <= 0.01f * m.a;
+}
+
+Rect Renderer2D::PixelRect(const Affine2& m, const Rect& local) {
+  const Vec2 tl = m.Apply({local.xMin(), local.yMax()});
+  return {tl.x, tl.y, local.w * m.a, local.h * -m.d};
+}
+
 void Renderer2D::FillRect(const Affine2& toWorld, const Rect& local, const Fill& fill) {
-  FillRoundedRect(toWorld, local, 0.f, fill);
+  const OccluderReset once(_pixel);
+  if (local.w <= 0 || local.h <= 0 || fill.Invisible()) return;
+  const Affine2 m = _viewport.DesignToPixelMatrix() * toWorld;
+  if (Unrotated(m)) {
+    _pixel.FillRect(PixelRect(m, local), fill);
+    return;
+  }
+  GeometryRoundedRect(m, local, 0.f, fill);
 }
 
 void Renderer2D::FillRoundedRect(const Affine2& toWorld, const Rect& local, float radius, const Fill& fill) {
+  const OccluderReset once(_pixel);
   if (local.w <= 0 || local.h <= 0 || fill.Invisible()) return;
   const Affine2 m = _viewport.DesignToPixelMatrix() * toWorld;
+  if (Unrotated(m)) {
+    const float r = std::min({radius, local.w * 0.5f, local.h * 0.5f});
+    if (r <= 0.f) {
+      _pixel.FillRect(PixelRect(m, local), fill);
+      return;
+    }
+    if (EvenlyScaled(m) && _pixel.FillRoundedRect(PixelRect(m, local), r * m.a, fill)) return;
+  }
+  GeometryRoundedRect(m, local, radius, fill);
+}
+
+void Renderer2D::GeometryRoundedRect(const Affine2& m, const Rect& local, float radius, const Fill& fill) {
   LocalOutline(m, local, radius, _local);
   ToPixels(m, local, fill, _local, _px, _cols);
   FillConvex(_px, _cols);
 }
 
 void Renderer2D::FillEllipse(const Affine2& toWorld, const Rect& local, const Fill& fill) {
+  const OccluderReset once(_pixel);
   if (local.w <= 0 || local.h <= 0 || fill.Invisible()) return;
   const Affine2 m = _viewport.DesignToPixelMatrix() * toWorld;
+  if (Unrotated(m) && _pixel.FillEllipse(PixelRect(m, local), fill)) return;
+  GeometryEllipse(m, local, fill);
+}
+
+void Renderer2D::GeometryEllipse(const Affine2& m, const Rect& local, const Fill& fill) {
   LocalEllipse(m, local, 0, _local);
   ToPixels(m, local, fill, _local, _px, _cols);
   FillConvex(_px, _cols);
 }
 
 void Renderer2D::FillRing(const Affine2& toWorld, const Rect& local, float thickness, const Fill& fill) {
+  const OccluderReset once(_pixel);
   if (local.w <= 0 || local.h <= 0 || thickness <= 0 || fill.Invisible()) return;
   if (thickness * 2 >= std::min(local.w, local.h)) {
     FillEllipse(toWorld, local, fill);
     return;
   }
   const Affine2 m = _viewport.DesignToPixelMatrix() * toWorld;
+  if (Unrotated(m) && EvenlyScaled(m) && _pixel.FillRing(PixelRect(m, local), thickness * m.a, fill)) return;
   LocalEllipse(m, local, 0, _local);
   const Rect in{local.x + thickness, local.y + thickness, local.w - 2 * thickness, local.h - 2 * thickness};
   LocalEllipse(m, in, static_cast<int>(_local.size()), _local2);  // same count: the band pairs them up
@@ -274,13 +336,23 @@ void Renderer2D::DrawTexture(SDL_Texture* texture, const Affine2& toWorld, const
   SDL_SetTextureAlphaMod(texture, col.a);
   const bool axisAligned = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f && m.a > 0 && m.d < 0;
   if (axisAligned) {  // the fast blit path
-    const Vec2 tl = m.Apply({local.xMin(), local.yMax()});
-    const SDL_FRect dst{tl.x, tl.y, local.w * m.a, local.h * -m.d};
+    const Rect px = PixelRect(m, local);
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const SDL_Rect src{static_cast<int>(std::lround(t.x * tw)), static_cast<int>(std::lround(t.y * th)),
                        static_cast<int>(std::lround(t.w * tw)), static_cast<int>(std::lround(t.h * th))};
-    SDL_RenderCopyF(_renderer, texture, uv ? &src : nullptr, &dst);
+    // Whole pixels: the software renderer truncates fractional rects, and a
+    // size off by a hair turns a plain blit into a slow, blurry scaled one.
+    auto span = [](float from, float length, int natural, int& start, int& size) {
+      start = static_cast<int>(std::lround(from));
+      size = std::fabs(length - static_cast<float>(natural)) < 0.5f
+                 ? natural
+                 : static_cast<int>(std::lround(from + length)) - start;
+    };
+    SDL_Rect dst{0, 0, 0, 0};
+    span(px.x, px.w, src.w, dst.x, dst.w);
+    span(px.y, px.h, src.h, dst.y, dst.h);
+    if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(_renderer, texture, uv ? &src : nullptr, &dst);
     _triangles += 2;
     return;
   }

@@ -3,10 +3,13 @@
 //
 // Every shape is given in a node's local space together with the matrix that
 // maps it to design space (a node's world matrix), so rotated and scaled nodes
-// draw correctly. Shapes become triangles for SDL_RenderGeometry, each with a
-// one-pixel feathered rim (inner edge opaque, outer edge transparent): cheap
-// antialiasing that also works on the software renderer. Pictures that are not
-// rotated take the fast blit path.
+// draw correctly. Unrotated shapes, nearly all of a UI, take the pixel path
+// (PixelShapes): snapped to whole pixels, plain fills plus shapes rasterised
+// once into cached textures (ShapeCache). Rotated or unevenly scaled shapes
+// become triangles for SDL_RenderGeometry, each with a one-pixel feathered
+// rim (inner edge opaque, outer edge transparent): antialiasing that also
+// works on the software renderer, and that the cached shapes match.
+// Pictures that are not rotated take the fast blit path.
 //
 // Clipping: the design area is always the outer clip (nothing draws into the
 // letterbox bars); PushClip intersects a design rect with it (scroll views).
@@ -16,22 +19,16 @@
 
 #include "engine/scene/Math2D.h"
 #include "engine/scene/Rgba.h"
+#include "engine/sdl/Fill.h"
+#include "engine/sdl/PixelShapes.h"
+#include "engine/sdl/ShapeCache.h"
 #include "engine/sdl/Viewport.h"
 
 namespace tenfold {
 
-// A solid colour or a vertical gradient (bottom edge to top edge of the shape's rect).
-struct Fill {
-  Rgba bottom;
-  Rgba top;
-  Fill(Rgba c) : bottom(c), top(c) {}  // NOLINT: a colour is a solid fill
-  Fill(Rgba bottomColor, Rgba topColor) : bottom(bottomColor), top(topColor) {}
-  bool Invisible() const { return bottom.a <= 0.f && top.a <= 0.f; }
-};
-
 class Renderer2D {
  public:
-  explicit Renderer2D(SDL_Renderer* renderer);
+  explicit Renderer2D(SDL_Renderer* renderer, ShapeCacheLimits shapeLimits = {});
 
   SDL_Renderer* Sdl() const { return _renderer; }
   // Also resets the clip to the design area.
@@ -59,9 +56,20 @@ class Renderer2D {
   void SetClip(const Rect* design);
   Rect CurrentClip() const;
 
+  // Says that an opaque (rounded) rect drawn later this frame, within the
+  // given clip (design units; nullptr: the design area), will cover part of
+  // the next shape, which may leave that part out. Holds for one shape call.
+  void SetOccluder(const Affine2& toWorld, const Rect& local, float radius, const Rect* clip);
+
   // Pixels per local unit along the y axis of a node's matrix: the scale at
   // which its text should be rendered to be sharp.
   float PixelScale(const Affine2& toWorld) const;
+
+  // The pixel path with its cached shapes is on by default; off, every shape
+  // is drawn from triangles (tests compare the two).
+  void SetShapeCaching(bool on) { _shapeCaching = on; }
+  bool ShapeCaching() const { return _shapeCaching; }
+  const ShapeCache& Shapes() const { return _shapes; }
 
   // Triangles submitted since the last ResetStats (for benchmarks).
   int TriangleCount() const { return _triangles; }
@@ -69,6 +77,15 @@ class Renderer2D {
 
  private:
   void ApplyClip();
+  SDL_Rect ClipPixels(const Rect& design) const;
+  // The pixel-space matrix maps local space without rotation or mirroring
+  // (y flips, as design space is y up): the pixel path can draw it.
+  bool Unrotated(const Affine2& m) const;
+  // Same scale along both axes (round corners stay round).
+  bool EvenlyScaled(const Affine2& m) const;
+  static Rect PixelRect(const Affine2& m, const Rect& local);
+  void GeometryRoundedRect(const Affine2& m, const Rect& local, float radius, const Fill& fill);
+  void GeometryEllipse(const Affine2& m, const Rect& local, const Fill& fill);
   int SegmentsFor(float pixelRadius) const;
   // Outline of a (rounded) rect or ellipse in local units.
   void LocalOutline(const Affine2& m, const Rect& local, float radius, std::vector<Vec2>& out) const;
@@ -82,6 +99,9 @@ class Renderer2D {
   void Submit();
 
   SDL_Renderer* _renderer;
+  ShapeCache _shapes;
+  PixelShapes _pixel;
+  bool _shapeCaching = true;
   Viewport _viewport;
   std::vector<Rect> _clips;  // design units, already intersected
   SDL_Rect _appliedClip{0, 0, 0, 0};

@@ -1,6 +1,8 @@
 #include "engine/sdl/SceneRenderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Image.h"
@@ -23,6 +25,7 @@ SceneRenderer::SceneRenderer(SdlApp& app)
 
 void SceneRenderer::Draw(const Scene& scene) {
   _images = _texts = 0;
+  _path.clear();
   const Viewport& v = _draw.GetViewport();
   if (!_warnedSize && (scene.ScreenSize().x != v.designWidth || scene.ScreenSize().y != v.designHeight)) {
     _warnedSize = true;
@@ -36,11 +39,16 @@ void SceneRenderer::Draw(const Scene& scene) {
 
 void SceneRenderer::DrawSubtree(Node& root, const WalkState& parentState) {
   _images = _texts = 0;
+  _path.clear();
+  if (Node* parent = root.Parent()) _path.push_back({parent, parentState});
   WalkSubtree(root, parentState, [this](Node& n, const WalkState& s) { return Visit(n, s); });
   _draw.SetClip(nullptr);
 }
 
 bool SceneRenderer::Visit(Node& node, const WalkState& state) {
+  // The walk is depth first: drop the entries that are not this node's ancestors.
+  while (!_path.empty() && _path.back().node != node.Parent()) _path.pop_back();
+  _path.push_back({&node, state});
   if (state.alpha <= 0.f) return true;  // a child may ignore its parents' groups
   if (state.hasClip && (state.clip.w <= 0.f || state.clip.h <= 0.f)) return false;  // clipped away entirely
   _draw.SetClip(state.hasClip ? &state.clip : nullptr);
@@ -55,12 +63,51 @@ bool SceneRenderer::Visit(Node& node, const WalkState& state) {
   return true;
 }
 
+namespace {
+
+// The image an opaque node draws: a plain (rounded) rect at full opacity.
+const Image* OpaqueShape(const Node& node) {
+  if (!node.ActiveSelf() || node.IsDestroyed()) return nullptr;
+  for (size_t i = 0; i < node.ComponentCount(); ++i) {
+    const auto* image = dynamic_cast<const Image*>(&node.ComponentAt(i));
+    if (!image || !image->enabled) continue;
+    const bool shape = image->shape == ImageShape::Rect || image->shape == ImageShape::RoundedRect;
+    const bool opaque = image->gradient ? image->ColorAt(0.f).a >= 0.999f && image->ColorAt(1.f).a >= 0.999f
+                                        : image->color.a >= 0.999f;
+    return shape && opaque && image->sprite.empty() ? image : nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void SceneRenderer::FindOccluder(const Node& node, const WalkState& state) {
+  // A drop shadow lies under its panel, drawn a sibling or two later; pixels
+  // it would blend there are painted over anyway.
+  const Node* parent = node.Parent();
+  if (!parent || _path.size() < 2 || _path[_path.size() - 2].node != parent) return;
+  const WalkState& parentState = _path[_path.size() - 2].state;
+  const float pixels = _draw.PixelScale(state.world);
+  const Rect local = node.LocalRect();
+  if (local.w * local.h * pixels * pixels < kMinOccludedPixels) return;
+  const size_t first = node.SiblingIndex() + 1;
+  for (size_t i = first; i < parent->ChildCount() && i < first + kOccluderLookahead; ++i) {
+    const Node* sibling = parent->Child(i);
+    const Image* image = sibling ? OpaqueShape(*sibling) : nullptr;
+    if (!image) continue;
+    const WalkState s = Descend(parentState, *sibling);
+    if (s.alpha < 0.999f) continue;
+    const float radius = image->shape == ImageShape::RoundedRect ? image->radius : 0.f;
+    _draw.SetOccluder(s.world, sibling->LocalRect(), radius, s.hasClip ? &s.clip : nullptr);
+    return;
+  }
+}
+
 void SceneRenderer::DrawImage(const Image& image, const Node& node, const WalkState& state) {
   const Rect local = node.LocalRect();
   if (local.w <= 0.f || local.h <= 0.f) return;
-  auto faded = [&](Rgba c) { return c.WithAlpha(c.a * state.alpha); };
-  const Fill fill =
-      image.gradient ? Fill(faded(image.ColorAt(0.f)), faded(image.ColorAt(1.f))) : Fill(faded(image.color));
+  const Fill fill = image.gradient ? Fill(image.ColorAt(0.f), image.ColorAt(1.f), state.alpha)
+                                   : Fill(image.color, image.color, state.alpha);
   if (fill.Invisible()) return;
   ++_images;
   if (!image.sprite.empty()) {
@@ -74,11 +121,12 @@ void SceneRenderer::DrawImage(const Image& image, const Node& node, const WalkSt
           dst = {local.x + (local.w - w) * 0.5f, local.y + (local.h - h) * 0.5f, w, h};
         }
       }
-      _draw.DrawTexture(tex, state.world, dst, faded(image.color));
+      _draw.DrawTexture(tex, state.world, dst, image.color.WithAlpha(image.color.a * state.alpha));
       return;
     }
     // A missing picture (logged once by the cache) still shows its shape.
   }
+  if (fill.bottom.a * fill.opacity < 0.999f || fill.top.a * fill.opacity < 0.999f) FindOccluder(node, state);
   switch (image.shape) {
     case ImageShape::Rect:
       _draw.FillRect(state.world, local, fill);
@@ -96,15 +144,20 @@ void SceneRenderer::DrawImage(const Image& image, const Node& node, const WalkSt
 }
 
 const std::vector<TextRun>& SceneRenderer::Layout(const Text& text, const Rect& local, float pixelScale) {
-  std::string key;
-  key.reserve(text.text.size() + 64);
+  // The key is built in a buffer kept between calls: a frame of a full board
+  // looks up a hundred layouts, and a hit must not allocate.
+  std::string& key = _layoutKey;
+  key.clear();
+  char number[24];
   for (float f : {local.x, local.y, local.w, local.h, pixelScale, text.color.r, text.color.g, text.color.b,
                   text.color.a}) {
-    key += std::to_string(std::lround(f * 100.f));
-    key += ',';
+    const int n = std::snprintf(number, sizeof number, "%ld,", std::lround(f * 100.f));
+    key.append(number, static_cast<size_t>(std::max(n, 0)));
   }
-  key += std::to_string(text.fontSize) + "," + std::to_string(static_cast<int>(text.alignment)) +
-         (text.wrap ? "w|" : "|") + text.text;
+  const int n = std::snprintf(number, sizeof number, "%d,%d%s", text.fontSize,
+                              static_cast<int>(text.alignment), text.wrap ? "w|" : "|");
+  key.append(number, static_cast<size_t>(std::max(n, 0)));
+  key += text.text;
   if (auto it = _layouts.find(key); it != _layouts.end()) return it->second;
   if (_layouts.size() > 4096) _layouts.clear();
   TextLayoutParams p;
@@ -115,7 +168,7 @@ const std::vector<TextRun>& SceneRenderer::Layout(const Text& text, const Rect& 
   p.wrap = text.wrap;
   p.rect = local;
   p.pixelScale = pixelScale;
-  return _layouts.emplace(std::move(key), LayoutText(_fonts, p)).first->second;
+  return _layouts.emplace(key, LayoutText(_fonts, p)).first->second;
 }
 
 void SceneRenderer::DrawText(const Text& text, const Node& node, const WalkState& state) {

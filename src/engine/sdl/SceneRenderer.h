@@ -7,6 +7,9 @@
 // text cache. Group alphas multiply down the tree; RectMasks (scroll views'
 // viewports) clip through the renderer's clip rect. Fully transparent
 // graphics are skipped (they may still take hits, which is not our business).
+// A translucent shape tells the renderer about an opaque panel drawn a few
+// siblings later that covers it (a drop shadow under its card), so that the
+// covered part is not blended for nothing.
 //
 // The scene's world units are design units: create the SdlApp with the
 // scene's screen size as its design size.
@@ -45,6 +48,7 @@ class SceneRenderer {
  private:
   bool Visit(Node& node, const WalkState& state);
   void DrawImage(const Image& image, const Node& node, const WalkState& state);
+  void FindOccluder(const Node& node, const WalkState& state);
   void DrawText(const Text& text, const Node& node, const WalkState& state);
   const std::vector<TextRun>& Layout(const Text& text, const Rect& local, float pixelScale);
 
@@ -55,8 +59,20 @@ class SceneRenderer {
   int _images = 0;
   int _texts = 0;
   bool _warnedSize = false;
+  // The nodes from the layer's root down to the one being drawn, with their
+  // states: a sibling's state derives from the parent's.
+  struct PathEntry {
+    const Node* node;
+    WalkState state;
+  };
+  std::vector<PathEntry> _path;
+  // Shapes smaller than this (pixels) are not worth the search; panels that
+  // cover a shadow follow it within a few siblings.
+  static constexpr float kMinOccludedPixels = 1024.f;
+  static constexpr size_t kOccluderLookahead = 4;
   // Layouts of the texts drawn recently; cleared when it grows large.
   std::unordered_map<std::string, std::vector<TextRun>> _layouts;
+  std::string _layoutKey;
 };
 
 }  // namespace tenfold

@@ -1,0 +1,226 @@
+// Shapes on the pixel path (cached textures, plain fills) against the same
+// shapes drawn from triangles, read back from the headless renderer; and the
+// occluder hint, which must leave out only what an opaque panel paints over.
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "SdlTestSupport.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Group.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/sdl/Renderer2D.h"
+#include "engine/sdl/SceneRenderer.h"
+
+namespace tenfold {
+namespace {
+
+using testing::Rgb;
+
+const Rgba kGrey{0.5f, 0.5f, 0.5f, 1.f};
+
+// The frame's pixels (y down), read back from the renderer.
+class Frame {
+ public:
+  explicit Frame(SdlApp& app) {
+    const Viewport& v = app.GetViewport();
+    _w = v.pixelWidth;
+    _h = v.pixelHeight;
+    _px.resize(static_cast<size_t>(_w) * _h);
+    EXPECT_EQ(SDL_RenderReadPixels(app.Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, _px.data(), _w * 4), 0)
+        << SDL_GetError();
+  }
+  Rgb At(int x, int y) const {
+    const Uint32 p = _px[static_cast<size_t>(y) * _w + x];
+    return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
+  }
+  // Mean of r + g + b over a pixel box [x0, x1) x [y0, y1).
+  double Mean(int x0, int y0, int x1, int y1) const {
+    double sum = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const Rgb c = At(x, y);
+        sum += c.r + c.g + c.b;
+      }
+    return sum / ((x1 - x0) * (y1 - y0));
+  }
+
+ private:
+  int _w = 0, _h = 0;
+  std::vector<Uint32> _px;
+};
+
+Frame Draw(SdlApp& app, bool cached, const std::function<void(Renderer2D&)>& draw) {
+  app.Draw().SetShapeCaching(cached);
+  app.BeginFrame(kGrey);
+  draw(app.Draw());
+  Frame f(app);
+  app.Draw().SetShapeCaching(true);
+  return f;
+}
+
+struct ShapeCase {
+  const char* name;
+  Rect design;   // at scale 1: pixel x = design x, pixel y = 1280 - design y - h
+  float corner;  // the corner box to compare (pixels)
+  std::function<void(Renderer2D&, const Rect&)> draw;
+};
+
+TEST(PixelShapes, CachedShapesMatchTheTrianglePathAtCornersAndCentre) {
+  auto app = testing::MakeHeadlessApp();
+  ASSERT_TRUE(app);
+  const Fill gradient(Rgba(0.9f, 0.3f, 0.1f), Rgba(0.2f, 0.6f, 0.9f));
+  const std::vector<ShapeCase> cases = {
+      {"large rounded rect (caps and a filled middle)",
+       {60, 900, 280, 200},
+       30,
+       [](Renderer2D& d, const Rect& r) { d.FillRoundedRect(Affine2{}, r, 30, Rgba(0.1f, 0.7f, 0.3f)); }},
+      {"small gradient rounded rect (one texture)",
+       {400, 900, 120, 100},
+       24,
+       [&](Renderer2D& d, const Rect& r) { d.FillRoundedRect(Affine2{}, r, 24, gradient); }},
+      {"large gradient rounded rect",
+       {380, 300, 300, 400},
+       40,
+       [&](Renderer2D& d, const Rect& r) { d.FillRoundedRect(Affine2{}, r, 40, gradient); }},
+      {"circle",
+       {60, 600, 160, 160},
+       40,
+       [](Renderer2D& d, const Rect& r) { d.FillEllipse(Affine2{}, r, Rgba(0.2f, 0.2f, 0.9f)); }},
+      {"ring",
+       {260, 600, 160, 160},
+       40,
+       [](Renderer2D& d, const Rect& r) { d.FillRing(Affine2{}, r, 16, Rgba(1, 1, 1)); }},
+      {"ellipse",
+       {60, 80, 200, 100},
+       30,
+       [](Renderer2D& d, const Rect& r) { d.FillEllipse(Affine2{}, r, Rgba(0.9f, 0.8f, 0.1f)); }},
+      {"translucent rounded rect in a faded group",
+       {60, 300, 240, 160},
+       32,
+       [](Renderer2D& d, const Rect& r) {
+         d.FillRoundedRect(Affine2{}, r, 32, Fill(Rgba(0, 0, 0, 0.5f), Rgba(0, 0, 0, 0.5f), 0.6f));
+       }},
+  };
+  for (const ShapeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto drawOne = [&](Renderer2D& d) { c.draw(d, c.design); };
+    const Frame cached = Draw(*app, true, drawOne);
+    const Frame triangles = Draw(*app, false, drawOne);
+    const int x0 = static_cast<int>(c.design.x), x1 = static_cast<int>(c.design.xMax());
+    const int y0 = 1280 - static_cast<int>(c.design.yMax()), y1 = 1280 - static_cast<int>(c.design.y);
+    const int k = static_cast<int>(c.corner);
+    const int cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    EXPECT_TRUE(cached.At(cx, cy).Near(triangles.At(cx, cy), 2))
+        << "centre " << cached.At(cx, cy) << " vs " << triangles.At(cx, cy);
+    // The corners' antialiased curves cover the same amount of each corner box.
+    EXPECT_NEAR(cached.Mean(x0, y0, x0 + k, y0 + k), triangles.Mean(x0, y0, x0 + k, y0 + k), 6.0)
+        << "top left";
+    EXPECT_NEAR(cached.Mean(x1 - k, y1 - k, x1, y1), triangles.Mean(x1 - k, y1 - k, x1, y1), 6.0)
+        << "bottom right";
+    // Rows near the top and the bottom carry the gradient's ends.
+    EXPECT_TRUE(cached.At(cx, y0 + 3).Near(triangles.At(cx, y0 + 3), 3)) << "top row";
+    EXPECT_TRUE(cached.At(cx, y1 - 4).Near(triangles.At(cx, y1 - 4), 3)) << "bottom row";
+    // Just outside the shape nothing is drawn.
+    EXPECT_TRUE(cached.At(x0 - 2, cy).Near({128, 128, 128}, 1)) << "left of the shape";
+    EXPECT_TRUE(cached.At(cx, y1 + 1).Near({128, 128, 128}, 1)) << "below the shape";
+  }
+}
+
+TEST(PixelShapes, GradientRectsHairlinesAndClipsOnThePixelPath) {
+  auto app = testing::MakeHeadlessApp();
+  ASSERT_TRUE(app);
+  const auto scene = [](Renderer2D& d) {
+    d.FillRect({0, 0, 100, 1280}, Fill(Rgba(0, 0, 0), Rgba(1, 1, 1)));  // full height gradient
+    d.FillRect({200.f, 600.f, 0.5f, 100.f}, Rgba(1, 1, 1));             // half a pixel wide
+    d.PushClip({300, 300, 100, 100});
+    // Wider than the clip on every side: only the clip's square shows.
+    d.FillRect({250, 250, 200, 200}, Rgba(1, 0, 0));
+    d.FillRoundedRect(Affine2{}, {320, 320, 300, 60}, 20, Rgba(0, 0, 1));
+    d.PopClip();
+  };
+  const Frame cached = Draw(*app, true, scene);
+  const Frame triangles = Draw(*app, false, scene);
+  for (int y : {2, 320, 640, 960, 1277}) {
+    EXPECT_TRUE(cached.At(50, y).Near(triangles.At(50, y), 2)) << "gradient row " << y;
+    EXPECT_NEAR(cached.At(50, y).r, 255 - y * 255 / 1280, 3) << "row " << y;
+  }
+  EXPECT_NEAR(cached.At(200, 630).r, 191, 4) << "a half-pixel line: one column at half opacity";
+  EXPECT_TRUE(cached.At(201, 630).Near({128, 128, 128}, 1));
+  EXPECT_TRUE(cached.At(202, 630).Near(triangles.At(202, 630), 1));
+  EXPECT_TRUE(cached.At(350, 890).Near({255, 0, 0})) << "clipped fill, inside the clip";
+  EXPECT_TRUE(cached.At(301, 979).Near({255, 0, 0})) << "the clip's corner is filled";
+  EXPECT_TRUE(cached.At(298, 930).Near({128, 128, 128}, 1)) << "left of the clip";
+  EXPECT_TRUE(cached.At(350, 878).Near({128, 128, 128}, 1)) << "above the clip";
+  EXPECT_TRUE(cached.At(380, 920).Near({0, 0, 255})) << "clipped rounded rect";
+  EXPECT_TRUE(cached.At(402, 920).Near({128, 128, 128}, 1)) << "right of the clip";
+}
+
+// A drop shadow and its panel, as the game's templates lay them out.
+constexpr const char* kShadowedCard = R"({
+  "name": "Root", "stretch": true,
+  "components": [ { "type": "Image", "color": "#808080" } ],
+  "children": [
+    { "name": "Card", "anchor": [0.5, 0.5], "size": [400, 300],
+      "children": [
+        { "name": "Shadow", "stretch": true, "size": [24, 24], "pos": [0, -12],
+          "components": [ { "type": "Image", "color": "#20100840", "shape": "roundedRect", "radius": 40 } ] },
+        { "name": "Face", "stretch": true,
+          "components": [ { "type": "Group", "alpha": 1 },
+                          { "type": "Image", "color": "#F0E0C0", "shape": "roundedRect", "radius": 30 } ] }
+      ] }
+  ]
+})";
+
+TEST(PixelShapes, AShadowUnderAnOpaquePanelLooksTheSameAndShowsThroughATranslucentOne) {
+  auto app = testing::MakeHeadlessApp();
+  ASSERT_TRUE(app);
+  Log::ScopedCapture log;
+  TemplatePtr tpl = TemplateLoader::Parse(kShadowedCard, "shadowed card");
+  ASSERT_TRUE(tpl);
+  Scene scene;
+  scene.SetScreenSize({720, 1280});
+  Node& root = tpl->InstantiateAsRoot(scene);
+  SceneRenderer renderer(*app);
+  auto shoot = [&](bool cached) {
+    app->Draw().SetShapeCaching(cached);
+    app->BeginFrame(kGrey);
+    renderer.Draw(scene);
+    Frame f(*app);
+    app->Draw().SetShapeCaching(true);
+    return f;
+  };
+  // The card spans pixels x 160..560, y 490..790; its shadow reaches 12 px
+  // further out and 24 px further down.
+  const Frame cached = shoot(true), triangles = shoot(false);
+  for (auto [x, y] : {std::pair{360, 640},
+                      {165, 640},
+                      {360, 495},
+                      {360, 785},
+                      {152, 640},
+                      {568, 700},
+                      {360, 805},
+                      {360, 812},
+                      {152, 500},
+                      {180, 810}}) {
+    EXPECT_TRUE(cached.At(x, y).Near(triangles.At(x, y), 3))
+        << x << "," << y << ": " << cached.At(x, y) << " vs " << triangles.At(x, y);
+  }
+  EXPECT_TRUE(cached.At(360, 640).Near({0xF0, 0xE0, 0xC0}, 1)) << "the panel";
+  EXPECT_FALSE(cached.At(360, 805).Near({128, 128, 128}, 4)) << "the shadow below the panel";
+
+  // A panel at half opacity covers nothing: the shadow shows through it.
+  root.Find("Card/Face")->GetComponent<Group>()->alpha = 0.5f;
+  const Frame faded = shoot(true), fadedTriangles = shoot(false);
+  EXPECT_TRUE(faded.At(360, 640).Near(fadedTriangles.At(360, 640), 3))
+      << faded.At(360, 640) << " vs " << fadedTriangles.At(360, 640);
+  const Frame noShadow = [&] {
+    root.Find("Card/Shadow")->SetActive(false);
+    return shoot(true);
+  }();
+  EXPECT_FALSE(faded.At(360, 640).Near(noShadow.At(360, 640), 4)) << "the shadow darkens the faded panel";
+}
+
+}  // namespace
+}  // namespace tenfold
