@@ -27,12 +27,10 @@
 #include "platform/DesktopHost.h"
 #include "platform/InlandSdkTools.h"
 #include "platform/LifecycleManager.h"
-#include "play/BoomSelectHandler.h"
 #include "play/CellViewFinder.h"
+#include "play/FrameSteps.h"
 #include "play/LevelManager.h"
-#include "play/NoTouchHandler.h"
 #include "play/PlayComponents.h"
-#include "play/SelectHandler.h"
 #include "play/presentation/PresentationComponents.h"
 #include "ui/kit/LoadingManager.h"
 #include "ui/kit/SceneHolder.h"
@@ -215,22 +213,10 @@ void GameApp::Frame() {
   Scheduler::Instance().Update();
   // 3.
   if (scene.GetInput().backKeyDown) Main::Instance().OnBackKey();
-  // 4. The managers' per-frame steps, in this order: selection input (the
-  //    merge, then the bomb's aiming), the boards' coalesced save, the
-  //    no-touch timer, the loading countdown, the screens' close
-  //    notifications, then the scene's own behaviours.
-  const Input& input = scene.GetInput();
-  SelectHandler::Instance().Update(input);
-  BoomSelectHandler::Instance().Update(input);
-  UpdateBoards();
-  NoTouchHandler::Instance().Update(input, dt);
-  LoadingManager::Instance().Update(dt);
-  UIManager::Instance().Update();
-  scene.Update(dt);
-  // 5. Tweens, then what follows the moved views (the bomb's marker).
-  scene.Tweens().Update(dt);
-  scene.LateUpdate(dt);
-  BoomSelectHandler::Instance().LateUpdate();
+  // 4. and 5. The managers' per-frame steps, then tweens and what follows the
+  //    moved views, in the order FrameSteps writes down.
+  FrameSteps::Update(scene, dt);
+  FrameSteps::LateUpdate(scene, dt);
   // 6. (the draw order of the layers is the theme's, see ThemeManager)
   _frontEnd->Draw(scene, kBackground);
   if (_driver) _driver->AfterDraw();
@@ -250,18 +236,6 @@ void GameApp::Frame() {
       // A headless run has nobody to carry on after its script.
       _quit = true;
     }
-  }
-}
-
-void GameApp::UpdateBoards() {
-  LevelManager& level = LevelManager::Instance();
-  MapBase* done[4] = {};
-  int count = 0;
-  for (EGameMode mode : {EGameMode::Classic, EGameMode::Dynamic, EGameMode::Survival, EGameMode::Easy}) {
-    MapBase* map = level.BoardOf(mode);
-    if (!map || std::find(done, done + count, map) != done + count) continue;
-    map->Update();
-    done[count++] = map;
   }
 }
 

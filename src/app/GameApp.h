@@ -62,7 +62,6 @@ class GameApp {
 
  private:
   std::optional<int> Prepare(std::optional<Script>& script);
-  void UpdateBoards();
   void EnterBackground();
   void EnterForeground();
 

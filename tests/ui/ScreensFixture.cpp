@@ -11,10 +11,10 @@
 #include "engine/scene/Tween.h"
 #include "foundation/Scheduler.h"
 #include "play/BoomSelectHandler.h"
+#include "play/FrameSteps.h"
 #include "play/GameManager.h"
 #include "play/GuideManager.h"
 #include "play/LevelManager.h"
-#include "play/NoTouchHandler.h"
 #include "play/PlayComponents.h"
 #include "play/PlayerData.h"
 #include "play/presentation/PresentationComponents.h"
@@ -90,17 +90,8 @@ void ScreensFixture::Frame(float dt) {
     Scene& s = scene();
     s.Events().time = static_cast<float>(tc.clock.Time());
     Scheduler::Instance().Update();
-    SelectHandler::Instance().Update();
-    BoomSelectHandler::Instance().Update();
-    NoTouchHandler::Instance().Update();
-    for (MapBase* board : {static_cast<MapBase*>(classic.get()), static_cast<MapBase*>(dynamic.get()),
-                           static_cast<MapBase*>(easy.get()), static_cast<MapBase*>(survival.get())})
-        board->Update();
-    UIManager::Instance().Update();
-    s.Update(dt);
-    s.Tweens().Update(dt);
-    BoomSelectHandler::Instance().LateUpdate();
-    s.LateUpdate(dt);
+    FrameSteps::Update(s, dt);
+    FrameSteps::LateUpdate(s, dt);
     s.ReapDestroyed();
     s.GetInput().BeginFrame();
     KeyFeed::Shared().BeginFrame();

@@ -1,0 +1,45 @@
+#include "play/FrameSteps.h"
+
+#include <algorithm>
+
+#include "board/MapBase.h"
+#include "engine/scene/Scene.h"
+#include "play/BoomSelectHandler.h"
+#include "play/LevelManager.h"
+#include "play/NoTouchHandler.h"
+#include "play/SelectHandler.h"
+#include "ui/kit/LoadingManager.h"
+#include "ui/kit/UIManager.h"
+
+namespace tenfold::FrameSteps {
+
+void Update(Scene& scene, float dt) {
+  const Input& input = scene.GetInput();
+  SelectHandler::Instance().Update(input);
+  BoomSelectHandler::Instance().Update(input);
+  UpdateBoards();
+  NoTouchHandler::Instance().Update(input, dt);
+  if (LoadingManager* loading = LoadingManager::FindInstance()) loading->Update(dt);
+  UIManager::Instance().Update();
+  scene.Update(dt);
+}
+
+void LateUpdate(Scene& scene, float dt) {
+  scene.Tweens().Update(dt);
+  scene.LateUpdate(dt);
+  BoomSelectHandler::Instance().LateUpdate();
+}
+
+void UpdateBoards() {
+  LevelManager& level = LevelManager::Instance();
+  MapBase* done[4] = {};
+  int count = 0;
+  for (EGameMode mode : {EGameMode::Classic, EGameMode::Dynamic, EGameMode::Survival, EGameMode::Easy}) {
+    MapBase* map = level.BoardOf(mode);
+    if (!map || std::find(done, done + count, map) != done + count) continue;
+    map->Update();
+    done[count++] = map;
+  }
+}
+
+}  // namespace tenfold::FrameSteps

@@ -1,0 +1,28 @@
+#pragma once
+// FrameSteps: the managers' per-frame work in the game's one fixed order, so
+// the app's frame and every headless test drive the game the same way.
+//
+//   Update      selection input (the merge, then the bomb's aiming), the
+//               boards' coalesced save, the no-touch timer, the loading
+//               countdown, the screens' close notifications, then the scene's
+//               own behaviours;
+//   LateUpdate  tweens, the scene's late step (scroll inertia), then what
+//               follows the moved views (the bomb's marker).
+//
+// The caller runs input and the scheduler before Update, and draws after
+// LateUpdate.
+
+namespace tenfold {
+
+class Scene;
+
+namespace FrameSteps {
+
+void Update(Scene& scene, float dt);
+void LateUpdate(Scene& scene, float dt);
+// Each mode board saves itself at most once per frame; boards shared by
+// several modes are stepped once.
+void UpdateBoards();
+
+}  // namespace FrameSteps
+}  // namespace tenfold
