@@ -258,5 +258,34 @@ TEST_F(AutomationDriverTest, ACellTheBoardLacksFailsTheStepWithTheBoardsReason) 
   EXPECT_FALSE(scene().Events().IsPointerPressed());
 }
 
+TEST_F(AutomationDriverTest, AScrollTurnsTheWheelOverItsViewEachFrameForItsFrames) {
+  Node* list = UIManager::Instance().GetGameUIRoot("ProbeUI")->Find("List");
+  Node* content = list->Find("Viewport/Content");
+  ASSERT_NE(content, nullptr);
+  const float top = content->Transform().anchoredPosition.y;
+  // Negative steps scroll down the list (the content moves up).
+  Load(R"({"cmd":"scroll","path":"ProbeUI/List","dy":-1,"frames":3}
+{"cmd":"scroll","path":"ProbeUI/List","dy":0.5,"frames":2})");
+  Frame();
+  const float oneStep = content->Transform().anchoredPosition.y - top;
+  EXPECT_GT(oneStep, 0.f);
+  Frame();
+  Frame();
+  EXPECT_FLOAT_EQ(content->Transform().anchoredPosition.y - top, 3 * oneStep);
+  Frame();
+  Frame();
+  EXPECT_FLOAT_EQ(content->Transform().anchoredPosition.y - top, 2 * oneStep);
+  EXPECT_TRUE(driver->Done());
+  EXPECT_FALSE(driver->Failed());
+}
+
+TEST_F(AutomationDriverTest, AScrollOfAHiddenViewFailsTheStep) {
+  Load(R"({"cmd":"scroll","path":"ProbeUI/Hidden/Deep","dy":1,"frames":5})");
+  Frame();
+  ASSERT_TRUE(driver->Failed());
+  EXPECT_NE(driver->Failure().find("scroll): ProbeUI/Hidden/Deep is hidden"), std::string::npos)
+      << driver->Failure();
+}
+
 }  // namespace
 }  // namespace tenfold

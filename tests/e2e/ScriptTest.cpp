@@ -17,10 +17,11 @@ TEST(Script, ReadsEveryCommandWithItsFieldsAndLineNumbers) {
 {"cmd":"key","key":"back"}
 {"cmd":"screenshot","file":"out/menu.png"}
 {"cmd":"dump","file":"out/state.json"}
+{"cmd":"scroll","path":"GameUI/Board","dy":-1.5,"frames":20}
 {"cmd":"quit"})",
                        "s.jsonl", error);
   ASSERT_TRUE(s) << error;
-  ASSERT_EQ(s->steps.size(), 9u);
+  ASSERT_EQ(s->steps.size(), 10u);
   EXPECT_EQ(s->steps[0].line, 3);
   EXPECT_EQ(s->steps[0].kind, StepKind::WaitFrames);
   EXPECT_EQ(s->steps[0].frames, 30);
@@ -34,8 +35,12 @@ TEST(Script, ReadsEveryCommandWithItsFieldsAndLineNumbers) {
   EXPECT_EQ(s->steps[5].kind, StepKind::Key);
   EXPECT_EQ(s->steps[6].file, "out/menu.png");
   EXPECT_EQ(s->steps[7].kind, StepKind::Dump);
-  EXPECT_EQ(s->steps[8].kind, StepKind::Quit);
-  EXPECT_EQ(s->steps[8].Where(), "line 11 (quit)");
+  EXPECT_EQ(s->steps[8].kind, StepKind::Scroll);
+  EXPECT_EQ(s->steps[8].path, "GameUI/Board");
+  EXPECT_DOUBLE_EQ(s->steps[8].dy, -1.5);
+  EXPECT_EQ(s->steps[8].frames, 20);
+  EXPECT_EQ(s->steps[9].kind, StepKind::Quit);
+  EXPECT_EQ(s->steps[9].Where(), "line 12 (quit)");
 }
 
 struct BadLine {
@@ -59,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"{\"cmd\":\"wait\"", "not a JSON object"}, BadLine{"[1,2]", "not a JSON object"},
         BadLine{"{\"frames\":3}", "needs a \"cmd\" text"},
         BadLine{"{\"cmd\":\"jump\"}",
-                "jump: unknown command (known: wait, tap, tap_cell, drag, key, screenshot, dump, quit)"},
+                "jump: unknown command (known: wait, tap, tap_cell, drag, key, screenshot, dump, scroll, quit)"},
         BadLine{"{\"cmd\":\"wait\"}", "wait: needs exactly one of \"frames\" and \"seconds\""},
         BadLine{"{\"cmd\":\"wait\",\"frames\":2,\"seconds\":1}",
                 "wait: needs exactly one of \"frames\" and \"seconds\""},
@@ -71,6 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"{\"cmd\":\"tap\",\"path\":\"A/B\",\"speed\":2}", "tap: unknown field \"speed\""},
         BadLine{"{\"cmd\":\"drag\",\"from_cell\":1}", "drag: needs \"to_cell\""},
         BadLine{"{\"cmd\":\"key\"}", "key: needs \"key\""},
+        BadLine{"{\"cmd\":\"scroll\",\"path\":\"A\",\"frames\":3}", "scroll: needs \"dy\""},
+        BadLine{"{\"cmd\":\"scroll\",\"path\":\"A\",\"dy\":1,\"frames\":0}",
+                "scroll: \"frames\" is out of range"},
         BadLine{"{\"cmd\":\"dump\",\"file\":\"\"}", "dump: \"file\" must be a non-empty text"}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return "Line" + std::to_string(info.index); });
 

@@ -85,6 +85,10 @@ void AutomationDriver::OnInput() {
       }
       return;
     }
+    case Phase::Scrolling:
+      events.Wheel(_pressAt, static_cast<float>(_current->dy));
+      if (--_scrollFramesLeft <= 0) _phase = Phase::Idle;
+      return;
     case Phase::Idle:
       break;
   }
@@ -133,10 +137,33 @@ void AutomationDriver::StartStep(const ScriptStep& step) {
       if (!WriteJson(step.file, state, error)) Fail(step, error);
       return;
     }
+    case StepKind::Scroll:
+      StartScroll(step);
+      return;
     case StepKind::Quit:
       _quit = true;
       return;
   }
+}
+
+void AutomationDriver::StartScroll(const ScriptStep& step) {
+  std::string why;
+  Node* node = FindByPath(step.path, why);
+  if (!node) {
+    Fail(step, why);
+    return;
+  }
+  // The wheel goes to whatever is under the pointer, as a tap does, so the
+  // same check tells a hidden or covered view apart from one that scrolls.
+  bool missing = false;
+  if (std::string reason = CheckTappable(*node, missing); !reason.empty()) {
+    Fail(step, step.path + " " + reason);
+    return;
+  }
+  _pressAt = node->WorldCenter();
+  _env.scene->Events().Wheel(_pressAt, static_cast<float>(step.dy));
+  _scrollFramesLeft = step.frames - 1;
+  if (_scrollFramesLeft > 0) _phase = Phase::Scrolling;
 }
 
 void AutomationDriver::AfterDraw() {

@@ -17,6 +17,11 @@
 // or covered (naming the node that takes the touch instead). An optional tap
 // of a node that is missing or hidden does nothing.
 //
+// A scroll turns the mouse wheel over the centre of its node for `frames`
+// frames, `dy` steps each frame, through the same EventSystem, so the scroll
+// view under the pointer moves as it would for a player's wheel. A hidden
+// node fails the step; a covered one fails it naming the cover.
+//
 // A failed step stops the script; Failure() names the file, the line and the
 // command. The driver never exits the program: the application reads
 // Failed() / QuitRequested() / Done() after each frame.
@@ -75,7 +80,7 @@ class AutomationDriver {
   Node* FindByPath(const std::string& path, std::string& why) const;
 
  private:
-  enum class Phase { Idle, WaitFrames, WaitSeconds, Revealing, TapHeld, Dragging };
+  enum class Phase { Idle, WaitFrames, WaitSeconds, Revealing, TapHeld, Dragging, Scrolling };
 
   void StartStep(const ScriptStep& step);
   void Fail(const ScriptStep& step, const std::string& message);
@@ -87,6 +92,7 @@ class AutomationDriver {
   // The frame after: presses.
   void PressRevealed(const ScriptStep& step);
   Node* Cell(const ScriptStep& step, int index);
+  void StartScroll(const ScriptStep& step);
 
   Script _script;
   AutomationEnv _env;
@@ -99,6 +105,7 @@ class AutomationDriver {
   Vec2 _pressAt;
   Vec2 _dragFrom, _dragTo;
   int _dragStep = 0;
+  int _scrollFramesLeft = 0;
   std::optional<std::filesystem::path> _pendingShot;
   const ScriptStep* _shotStep = nullptr;
   bool _quit = false;

@@ -1,14 +1,19 @@
 #include "app/automation/StateDump.h"
 
 #include "board/MapBase.h"
+#include "board/Map_Endless.h"
 #include "board/MapCmdManager.h"
 #include "board/MapSaver.h"
 #include "board/NumNode.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/ScrollView.h"
 #include "foundation/Enums.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "play/PlayerData.h"
 #include "play/SelectHandler.h"
+#include "play/presentation/MapRoot.h"
+#include "ui/kit/SceneHolder.h"
 
 namespace tenfold {
 
@@ -19,13 +24,26 @@ nlohmann::json Positions(const std::vector<NumNode*>& cells) {
     if (c) out.push_back(c->Index.Position());
   return out;
 }
+
+// How far the rows of an endless board are scrolled down from the top, in
+// design units; null for a board without a list view.
+nlohmann::json BoardScroll(const MapBase& map) {
+  if (!dynamic_cast<const Map_Endless*>(&map)) return nullptr;
+  Node* view = SceneHolder::Instance().Current().Find("/Map_Classic");
+  MapRoot* root = view ? view->GetComponent<MapRoot>() : nullptr;
+  Node* list = root ? root->scrollView.Get() : nullptr;
+  ScrollView* scroll = list ? list->GetComponent<ScrollView>() : nullptr;
+  Node* content = scroll ? scroll->Content() : nullptr;
+  if (!content) return nullptr;
+  return content->Transform().anchoredPosition.y;
+}
 }  // namespace
 
 // Only managers that exist already are read (FindInstance): a dump must not
 // create game state that the run itself never made.
 void DescribeGame(nlohmann::json& out) {
   for (const char* key : {"mode", "playing", "paused", "board", "score", "seconds", "props", "can_undo",
-                          "selected", "tip_marked"})
+                          "selected", "tip_marked", "board_scroll"})
     out[key] = nullptr;
 
   if (GameManager* game = GameManager::FindInstance()) {
@@ -42,6 +60,7 @@ void DescribeGame(nlohmann::json& out) {
   MapBase* map = level ? level->CurMap : nullptr;
   if (!map) return;
   out["mode"] = ToString(level->GameMode);
+  out["board_scroll"] = BoardScroll(*map);
   if (map->HasMapSaver()) {
     const MapSaver& saver = map->GetMapSaver();
     out["board"] = saver.CurNodeListText();

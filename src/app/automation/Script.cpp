@@ -46,6 +46,16 @@ class Fields {
     if (!(v >= 0 && v <= 1e6)) throw StepError{std::string("\"") + key + "\" is out of range"};
     return v;
   }
+  // A number that may be negative (a direction).
+  double SignedNumber(const char* key) {
+    _seen.insert(key);
+    auto it = _j.find(key);
+    if (it == _j.end()) throw StepError{std::string("needs \"") + key + "\""};
+    if (!it->is_number()) throw StepError{std::string("\"") + key + "\" must be a number"};
+    const double v = it->get<double>();
+    if (!(v >= -1e6 && v <= 1e6)) throw StepError{std::string("\"") + key + "\" is out of range"};
+    return v;
+  }
   std::string Text(const char* key) {
     _seen.insert(key);
     auto it = _j.find(key);
@@ -103,10 +113,15 @@ void ParseStep(const json& j, ScriptStep& s) {
   } else if (c == "screenshot" || c == "dump") {
     s.kind = c == "dump" ? StepKind::Dump : StepKind::Screenshot;
     s.file = f.Text("file");
+  } else if (c == "scroll") {
+    s.kind = StepKind::Scroll;
+    s.path = f.Text("path");
+    s.dy = f.SignedNumber("dy");
+    s.frames = f.Int("frames", 1);
   } else if (c == "quit") {
     s.kind = StepKind::Quit;
   } else {
-    throw StepError{"unknown command (known: wait, tap, tap_cell, drag, key, screenshot, dump, quit)"};
+    throw StepError{"unknown command (known: wait, tap, tap_cell, drag, key, screenshot, dump, scroll, quit)"};
   }
   f.CheckAllRead();
 }

@@ -6,6 +6,8 @@
 //   {"cmd":"tap_cell","index":12}        {"cmd":"drag","from_cell":3,"to_cell":12}
 //   {"cmd":"key","key":"back"}           {"cmd":"screenshot","file":"out/menu.png"}
 //   {"cmd":"dump","file":"out/state.json"}  {"cmd":"quit"}
+//   {"cmd":"scroll","path":"/Map_Classic/Scroll View","dy":-2,"frames":60}
+//     (dy: mouse-wheel steps each frame, positive towards the top)
 // The whole file is checked before the game starts, so a typo on line 40
 // fails at once and not after a minute of play: an unknown command, a missing
 // or mistyped field and an unknown field each give one message naming the
@@ -17,15 +19,16 @@
 
 namespace tenfold {
 
-enum class StepKind { WaitFrames, WaitSeconds, Tap, TapCell, Drag, Key, Screenshot, Dump, Quit };
+enum class StepKind { WaitFrames, WaitSeconds, Tap, TapCell, Drag, Key, Screenshot, Dump, Quit, Scroll };
 
 struct ScriptStep {
   int line = 0;     // 1-based line in the file
   std::string cmd;  // as written ("wait", "tap", ...)
   StepKind kind = StepKind::Quit;
-  int frames = 0;              // wait
+  int frames = 0;              // wait, scroll
   double seconds = 0;          // wait
-  std::string path;            // tap
+  std::string path;            // tap, scroll
+  double dy = 0;               // scroll: wheel steps per frame
   bool optional = false;       // tap
   int index = -1;              // tap_cell
   int fromCell = -1;           // drag

@@ -6,7 +6,9 @@
 //   screens              the showing screens, in the order they became visible
 //   current_screen       the screen most recently brought to the front
 //   mode, playing, paused, board (saved-board text), score, seconds, props
-//   ({"Tip":n,...}), can_undo, selected, tip_marked (cell indices)
+//   ({"Tip":n,...}), can_undo, selected, tip_marked (cell indices),
+//   board_scroll (how far an endless board's rows are scrolled down, in
+//   design units)
 // Every key is always present; a value the running game cannot tell yet (no
 // game controller, no board) is null, so a test can tell "no board" from
 // "empty board".
