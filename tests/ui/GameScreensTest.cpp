@@ -237,6 +237,9 @@ TEST_F(GameScreensTest, ThePauseScreenPausesWhileOpenAndTellsTheModesRules) {
     events.clear();
     ui().ShowGameUI("PauseUI");
     EXPECT_TRUE(events.empty());
+    // The listener writes into this test's locals: it must not hear the pause
+    // screen closing when the fixture tears the screens down.
+    game().OnGamePause.Remove(Callback<bool>::FromFunction(this, "pause", {}));
 }
 
 TEST_F(GameScreensTest, RestartAnsweredNoLeavesTheGameRunningWithThePauseClosed) {

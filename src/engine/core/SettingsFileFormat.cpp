@@ -87,7 +87,11 @@ json EncodeValue(const SettingsValue& value) {
 
 bool DecodeValue(const json& j, SettingsValue& out) {
   if (!j.is_object() || j.size() != 1) return false;
-  const auto& [tag, v] = *j.items().begin();
+  // Hold the iterator itself: binding to *items().begin() would keep references
+  // into a temporary that is gone before the key is read.
+  const auto entry = j.begin();
+  const std::string& tag = entry.key();
+  const json& v = entry.value();
   if (tag == "i") {
     if (!v.is_number_integer()) return false;
     const auto n = v.get<int64_t>();

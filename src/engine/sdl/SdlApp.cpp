@@ -86,6 +86,9 @@ std::unique_ptr<SdlApp> SdlApp::Create(const SdlAppConfig& config, std::string& 
     return nullptr;
   }
   impl->videoStarted = true;
+  // A puzzle is often looked at for a long while without a touch: keep the
+  // screen awake for the whole run (SDL's default, made explicit here).
+  SDL_DisableScreenSaver();
 
   int w = 0, h = 0;
   InitialWindowSize(config, impl->headless, w, h);
