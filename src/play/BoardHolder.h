@@ -14,11 +14,11 @@ class Map_Easy;
 class Map_Survival;
 
 class BoardHolder : public ClonableComponent<BoardHolder> {
-public:
-    Map_Classic* classic = nullptr;
-    Map_Dynamic* dynamic = nullptr;
-    Map_Easy* easy = nullptr;
-    Map_Survival* survival = nullptr;
+ public:
+  Map_Classic* classic = nullptr;
+  Map_Dynamic* dynamic = nullptr;
+  Map_Easy* easy = nullptr;
+  Map_Survival* survival = nullptr;
 };
 
 }  // namespace tenfold

@@ -5,24 +5,26 @@
 
 namespace tenfold {
 
-ScrollView* BoardScroll::View() const { return GetNode().GetComponent<ScrollView>(); }
+ScrollView* BoardScroll::View() const {
+  return GetNode().GetComponent<ScrollView>();
+}
 
 float BoardScroll::ViewportHeight() const {
-    ScrollView* view = View();
-    Node* viewport = view ? view->Viewport() : &GetNode();
-    return viewport ? viewport->Size().y : 0.f;
+  ScrollView* view = View();
+  Node* viewport = view ? view->Viewport() : &GetNode();
+  return viewport ? viewport->Size().y : 0.f;
 }
 
 void BoardScroll::SetVerticalScroll(bool on) {
-    ScrollView* view = View();
-    if (!view) return;
-    view->vertical = on;
-    if (!on) view->velocity.y = 0.f;
+  ScrollView* view = View();
+  if (!view) return;
+  view->vertical = on;
+  if (!on) view->velocity.y = 0.f;
 }
 
 bool BoardScroll::IsVerticalScroll() const {
-    ScrollView* view = View();
-    return view && view->vertical;
+  ScrollView* view = View();
+  return view && view->vertical;
 }
 
 }  // namespace tenfold

@@ -11,12 +11,12 @@ namespace tenfold {
 class ScrollView;
 
 class BoardScroll : public ClonableComponent<BoardScroll>, public IBoardScroll {
-public:
-    float ViewportHeight() const override;
-    // Off also stops any vertical glide in progress.
-    void SetVerticalScroll(bool on) override;
-    bool IsVerticalScroll() const;
-    ScrollView* View() const;
+ public:
+  float ViewportHeight() const override;
+  // Off also stops any vertical glide in progress.
+  void SetVerticalScroll(bool on) override;
+  bool IsVerticalScroll() const;
+  ScrollView* View() const;
 };
 
 }  // namespace tenfold

@@ -24,63 +24,63 @@ class NumNode;
 struct Input;
 
 class BoomSelectHandler : public MonoSingleton<BoomSelectHandler> {
-public:
-    static constexpr const char* kTipParentPath = "/Map_Bottom/MaskRect";
-    static constexpr const char* kTipName = "BoomTip";
-    static constexpr float kShowTime = 0.1f;
-    // Cells a side of the block a bomb clears (the marker's frame).
-    static constexpr int kBlockCells = 3;
-    static constexpr int kNoCentreText = 2021;
+ public:
+  static constexpr const char* kTipParentPath = "/Map_Bottom/MaskRect";
+  static constexpr const char* kTipName = "BoomTip";
+  static constexpr float kShowTime = 0.1f;
+  // Cells a side of the block a bomb clears (the marker's frame).
+  static constexpr int kBlockCells = 3;
+  static constexpr int kNoCentreText = 2021;
 
-    BoomSelectHandler();
-    ~BoomSelectHandler() override;
+  BoomSelectHandler();
+  ~BoomSelectHandler() override;
 
-    // Finds the marker in the current scene; false (with an error line) when
-    // it is not there.
-    bool BindScene();
-    void SetMarker(Node* tipParent, Node* tip);
+  // Finds the marker in the current scene; false (with an error line) when
+  // it is not there.
+  bool BindScene();
+  void SetMarker(Node* tipParent, Node* tip);
 
-    void EnableHandler();
-    void DisableHander();
-    // True when the bomb went off (the centre was handed to the controller);
-    // without a centre on screen toast 2021 is shown and aiming goes on.
-    bool SubmitTheBoom();
+  void EnableHandler();
+  void DisableHander();
+  // True when the bomb went off (the centre was handed to the controller);
+  // without a centre on screen toast 2021 is shown and aiming goes on.
+  bool SubmitTheBoom();
 
-    void OnImgDown(NumNode* cell);
-    void OnImgEnter(NumNode* cell);
-    // Listener of "MAP_UPDATE_BOOMCENTER".
-    void UpdateBoomCenter(NumItem* item);
+  void OnImgDown(NumNode* cell);
+  void OnImgEnter(NumNode* cell);
+  // Listener of "MAP_UPDATE_BOOMCENTER".
+  void UpdateBoomCenter(NumItem* item);
 
-    // The per-frame step (presses) and the after-update step (the marker).
-    void Update(const Input& input);
-    void Update();
-    void LateUpdate();
+  // The per-frame step (presses) and the after-update step (the marker).
+  void Update(const Input& input);
+  void Update();
+  void LateUpdate();
 
-    bool IsEnable() const { return _isEnable; }
-    bool IsTipHidden() const { return _beHide; }
-    NumNode* BoomCenter() const { return _boomCenter; }
-    NumItem* CenterItem() const { return _numItem; }
-    Node* Marker() const { return _tipTrans.Get(); }
+  bool IsEnable() const { return _isEnable; }
+  bool IsTipHidden() const { return _beHide; }
+  NumNode* BoomCenter() const { return _boomCenter; }
+  NumItem* CenterItem() const { return _numItem; }
+  Node* Marker() const { return _tipTrans.Get(); }
 
-private:
-    void SelectItem(NumNode* cell, bool needAnim);
-    void ShowBoomTip(bool needAnim);
-    void HideBoomTip();
-    void StopTween();
-    float MapScale() const;
+ private:
+  void SelectItem(NumNode* cell, bool needAnim);
+  void ShowBoomTip(bool needAnim);
+  void HideBoomTip();
+  void StopTween();
+  float MapScale() const;
 
-    bool _isEnable = false;
-    bool _beHide = true;
-    ESelectState _pointerState = ESelectState::Up;
-    float _downTime = 0.f;
-    Vec2 _downPos;
-    NumNode* _downImg = nullptr;
-    TweenerPtr _tweener;
-    NumNode* _boomCenter = nullptr;
-    NumItem* _numItem = nullptr;
-    NodeHandle _tipTrans;
-    Group* _cvsGrp = nullptr;
-    NodeHandle _tipParent;
+  bool _isEnable = false;
+  bool _beHide = true;
+  ESelectState _pointerState = ESelectState::Up;
+  float _downTime = 0.f;
+  Vec2 _downPos;
+  NumNode* _downImg = nullptr;
+  TweenerPtr _tweener;
+  NumNode* _boomCenter = nullptr;
+  NumItem* _numItem = nullptr;
+  NodeHandle _tipTrans;
+  Group* _cvsGrp = nullptr;
+  NodeHandle _tipParent;
 };
 
 }  // namespace tenfold

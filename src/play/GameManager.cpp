@@ -33,167 +33,181 @@ constexpr const char* kGameLoseUI = "GameLoseUI";
 constexpr const char* kEnterGameRewardScene = "preprop";
 }  // namespace
 
-GameManager::GameManager() { BoardSeams::Get().SetGame(this); }
+GameManager::GameManager() {
+  BoardSeams::Get().SetGame(this);
+}
 
 GameManager::~GameManager() {
-    if (Scheduler* scheduler = Scheduler::FindInstance())
-        scheduler->RemoveTimer(MAKE_CALLBACK(this, &GameManager::OnSwapComplete));
-    if (BoardSeams* seams = BoardSeams::FindInstance(); seams && &seams->Game() == this) seams->SetGame(nullptr);
+  if (Scheduler* scheduler = Scheduler::FindInstance())
+    scheduler->RemoveTimer(MAKE_CALLBACK(this, &GameManager::OnSwapComplete));
+  if (BoardSeams* seams = BoardSeams::FindInstance(); seams && &seams->Game() == this)
+    seams->SetGame(nullptr);
 }
 
 void GameManager::Initialize() {
-    _levelManager = &LevelManager::Instance();
-    _playerData = &PlayerData::Instance();
-    _isFixedClassic.emplace("IsFixedClassic");
-    // The boards' toasts go through the hint manager's seam: make sure it is
-    // installed before the first game.
-    HintManager::Instance();
-    OnGameStart.Add(MAKE_CALLBACK(&MapCmdManager::Instance(), &MapCmdManager::OnGameStart));
+  _levelManager = &LevelManager::Instance();
+  _playerData = &PlayerData::Instance();
+  _isFixedClassic.emplace("IsFixedClassic");
+  // The boards' toasts go through the hint manager's seam: make sure it is
+  // installed before the first game.
+  HintManager::Instance();
+  OnGameStart.Add(MAKE_CALLBACK(&MapCmdManager::Instance(), &MapCmdManager::OnGameStart));
 }
 
-LevelManager& GameManager::Level() { return _levelManager ? *_levelManager : LevelManager::Instance(); }
+LevelManager& GameManager::Level() {
+  return _levelManager ? *_levelManager : LevelManager::Instance();
+}
 
-PlayerData& GameManager::Player() { return _playerData ? *_playerData : PlayerData::Instance(); }
+PlayerData& GameManager::Player() {
+  return _playerData ? *_playerData : PlayerData::Instance();
+}
 
 void GameManager::Report(const std::string& name, const std::string& key, const std::string& value) {
-    AnalyticsService::Instance().ReportEvent(name, {{key, value}});
+  AnalyticsService::Instance().ReportEvent(name, {{key, value}});
 }
 
-void GameManager::PlaySound(const char* name) { BoardSeams::Get().Sound().PlayOneShot(name); }
+void GameManager::PlaySound(const char* name) {
+  BoardSeams::Get().Sound().PlayOneShot(name);
+}
 
 // ---- starting ----------------------------------------------------------------
 
 void GameManager::SetGameMode(EGameMode mode) {
-    UIManager::Instance().CloseGameUI(kMenuUI);
-    if (Level().SetMode(mode)) {
-        SetNewMap(mode);
-        return;
-    }
-    StartGame();
+  UIManager::Instance().CloseGameUI(kMenuUI);
+  if (Level().SetMode(mode)) {
+    SetNewMap(mode);
+    return;
+  }
+  StartGame();
 }
 
 void GameManager::SetNewMap(EGameMode mode) {
-    if (mode == EGameMode::Classic) {
-        // Nothing more until the player picks the opening (InitClassicMap).
-        UIManager::Instance().ShowGameUI(kChooseLvInitUI);
-        if (MapBase* map = Level().CurMap) map->ShowMap(true);
-        return;
-    }
-    Level().ResetCurMapRandom();
-    StartGame();
+  if (mode == EGameMode::Classic) {
+    // Nothing more until the player picks the opening (InitClassicMap).
+    UIManager::Instance().ShowGameUI(kChooseLvInitUI);
+    if (MapBase* map = Level().CurMap) map->ShowMap(true);
+    return;
+  }
+  Level().ResetCurMapRandom();
+  StartGame();
 }
 
 void GameManager::InitClassicMap(bool fixedNums) {
-    if (!_isFixedClassic) _isFixedClassic.emplace("IsFixedClassic");
-    if (fixedNums) {
-        Level().ResetCurMapFixed(std::vector<int>(Const::ClassicFixedMap.begin(), Const::ClassicFixedMap.end()));
-    } else {
-        Level().ResetCurMapRandom();
-    }
-    _isFixedClassic->SetValue(fixedNums);
-    StartGame();
+  if (!_isFixedClassic) _isFixedClassic.emplace("IsFixedClassic");
+  if (fixedNums) {
+    Level().ResetCurMapFixed(std::vector<int>(Const::ClassicFixedMap.begin(), Const::ClassicFixedMap.end()));
+  } else {
+    Level().ResetCurMapRandom();
+  }
+  _isFixedClassic->SetValue(fixedNums);
+  StartGame();
 }
 
 void GameManager::StartGame() {
-    if (Level().CurMap == nullptr) {
-        MDebug::LogError("[GameManager] StartGame without a board");
-        return;
-    }
-    PlaySound(Const::Sound::StartGame);
-    UIManager& ui = UIManager::Instance();
-    ui.ShowGameUI(kGameUI);
-    if (AdService::Instance().IsRewardedAvailable(kEnterGameRewardScene)) ui.ShowGameUI(kEnterGameRewardUI);
-    Level().LevelStart();
-    _isGameStart = true;
-    _isPause = false;
-    OnGameStart.Invoke();
+  if (Level().CurMap == nullptr) {
+    MDebug::LogError("[GameManager] StartGame without a board");
+    return;
+  }
+  PlaySound(Const::Sound::StartGame);
+  UIManager& ui = UIManager::Instance();
+  ui.ShowGameUI(kGameUI);
+  if (AdService::Instance().IsRewardedAvailable(kEnterGameRewardScene)) ui.ShowGameUI(kEnterGameRewardUI);
+  Level().LevelStart();
+  _isGameStart = true;
+  _isPause = false;
+  OnGameStart.Invoke();
 }
 
 void GameManager::RestartGame() {
-    Level().LevelExit();
-    SetNewMap(Level().GameMode);
+  Level().LevelExit();
+  SetNewMap(Level().GameMode);
 }
 
 void GameManager::PauseToRestartGame() {
-    OnGameEnd.Invoke(false);
-    RestartGame();
+  OnGameEnd.Invoke(false);
+  RestartGame();
 }
 
-void GameManager::ReviveGame() { Level().LevelRevive(); }
+void GameManager::ReviveGame() {
+  Level().LevelRevive();
+}
 
 // ---- ending ------------------------------------------------------------------
 
 void GameManager::GameSuccess(int time, int score) {
-    OnGameEnd.Invoke(true);
-    MapRandomManager::Instance().GameWin();
-    UIManager::Instance().ShowGameUI(kGameWinUI,
-                                     {std::any(CommonFunction::GetTimerString(time)), std::any(std::to_string(score))});
+  OnGameEnd.Invoke(true);
+  MapRandomManager::Instance().GameWin();
+  UIManager::Instance().ShowGameUI(
+      kGameWinUI, {std::any(CommonFunction::GetTimerString(time)), std::any(std::to_string(score))});
 }
 
 void GameManager::GameFailed(int time, int score) {
-    OnGameEnd.Invoke(false);
-    UIManager::Instance().ShowGameUI(kGameLoseUI,
-                                     {std::any(CommonFunction::GetTimerString(time)), std::any(std::to_string(score))});
+  OnGameEnd.Invoke(false);
+  UIManager::Instance().ShowGameUI(
+      kGameLoseUI, {std::any(CommonFunction::GetTimerString(time)), std::any(std::to_string(score))});
 }
 
 void GameManager::BackToMenu() {
-    Report("Quit", "mode", ToString(Level().GameMode));
-    OnGameEnd.Invoke(false);
-    Level().LevelExit();
-    UIManager& ui = UIManager::Instance();
-    ui.CloseGameUI(kGameUI);
-    ui.ShowGameUI(kMenuUI);
+  Report("Quit", "mode", ToString(Level().GameMode));
+  OnGameEnd.Invoke(false);
+  Level().LevelExit();
+  UIManager& ui = UIManager::Instance();
+  ui.CloseGameUI(kGameUI);
+  ui.ShowGameUI(kMenuUI);
 }
 
 void GameManager::PauseGame(bool state) {
-    if (state == _isPause) return;
-    _isPause = state;
-    OnGamePause.Invoke(state);
+  if (state == _isPause) return;
+  _isPause = state;
+  OnGamePause.Invoke(state);
 }
 
 // ---- the player's actions ------------------------------------------------------
 
 void GameManager::UserAct_AddNewNodes() {
-    if (!IsPlaying() || Level().CurMap == nullptr) return;
-    Level().CurMap->SpawnNewNodes();
-    Report("Add", "mode", ToString(Level().GameMode));
-    PlaySound(Const::Sound::Add_Number);
+  if (!IsPlaying() || Level().CurMap == nullptr) return;
+  Level().CurMap->SpawnNewNodes();
+  Report("Add", "mode", ToString(Level().GameMode));
+  PlaySound(Const::Sound::Add_Number);
 }
 
 void GameManager::UserAct_Tip() {
-    if (!IsPlaying() || Level().CurMap == nullptr) return;
-    if (!Level().CurMap->ShowTip()) {
-        GuideManager::Instance().CheckShowAddBtnGuide();
-        return;
-    }
-    Player().ChangeProp(EPropType::Tip, -1);
-    Report("Hint", "left", std::to_string(Player().GetPropCount(EPropType::Tip)));
-    PlaySound(Const::Sound::Hint);
+  if (!IsPlaying() || Level().CurMap == nullptr) return;
+  if (!Level().CurMap->ShowTip()) {
+    GuideManager::Instance().CheckShowAddBtnGuide();
+    return;
+  }
+  Player().ChangeProp(EPropType::Tip, -1);
+  Report("Hint", "left", std::to_string(Player().GetPropCount(EPropType::Tip)));
+  PlaySound(Const::Sound::Hint);
 }
 
 void GameManager::UserAct_Undo() {
-    if (!IsPlaying() || Level().CurMap == nullptr) return;
-    Player().ChangeProp(EPropType::Undo, -1);
-    Level().CurMap->Undo();
-    Report("Undo", "left", std::to_string(Player().GetPropCount(EPropType::Undo)));
-    PlaySound(Const::Sound::Undo);
+  if (!IsPlaying() || Level().CurMap == nullptr) return;
+  Player().ChangeProp(EPropType::Undo, -1);
+  Level().CurMap->Undo();
+  Report("Undo", "left", std::to_string(Player().GetPropCount(EPropType::Undo)));
+  PlaySound(Const::Sound::Undo);
 }
 
 void GameManager::UserAct_Boom(NumNode* center) {
-    if (!IsPlaying() || Level().CurMap == nullptr || center == nullptr) return;
-    Player().ChangeProp(EPropType::Boom, -1);
-    Report("Bomb", "left", std::to_string(Player().GetPropCount(EPropType::Boom)));
-    Level().CurMap->Boom(center);
+  if (!IsPlaying() || Level().CurMap == nullptr || center == nullptr) return;
+  Player().ChangeProp(EPropType::Boom, -1);
+  Report("Bomb", "left", std::to_string(Player().GetPropCount(EPropType::Boom)));
+  Level().CurMap->Boom(center);
 }
 
 void GameManager::UserAct_Swap(NumNode* first, NumNode* second) {
-    if (!IsPlaying() || Level().CurMap == nullptr || first == nullptr || second == nullptr) return;
-    Player().ChangeProp(EPropType::Swap, -1);
-    Level().CurMap->SwapNodeNumber(first, second);
-    Report("Swap", "left", std::to_string(Player().GetPropCount(EPropType::Swap)));
-    Scheduler::Instance().AddTimer(kSwapCompleteDelay, false, MAKE_CALLBACK(this, &GameManager::OnSwapComplete));
+  if (!IsPlaying() || Level().CurMap == nullptr || first == nullptr || second == nullptr) return;
+  Player().ChangeProp(EPropType::Swap, -1);
+  Level().CurMap->SwapNodeNumber(first, second);
+  Report("Swap", "left", std::to_string(Player().GetPropCount(EPropType::Swap)));
+  Scheduler::Instance().AddTimer(kSwapCompleteDelay, false,
+                                 MAKE_CALLBACK(this, &GameManager::OnSwapComplete));
 }
 
-void GameManager::OnSwapComplete() { MessageCenter::SendMessage(MessageID::UI_GAME_SWAP_COMPLETE); }
+void GameManager::OnSwapComplete() {
+  MessageCenter::SendMessage(MessageID::UI_GAME_SWAP_COMPLETE);
+}
 
 }  // namespace tenfold

@@ -29,56 +29,56 @@ class NumNode;
 class PlayerData;
 
 class GameManager : public MonoSingleton<GameManager>, public IGameManager {
-public:
-    static constexpr float kSwapCompleteDelay = 0.6f;
+ public:
+  static constexpr float kSwapCompleteDelay = 0.6f;
 
-    GameManager();
-    ~GameManager() override;
+  GameManager();
+  ~GameManager() override;
 
-    GameEvent<> OnGameStart;
-    GameEvent<bool> OnGameEnd;
-    GameEvent<bool> OnGamePause;
+  GameEvent<> OnGameStart;
+  GameEvent<bool> OnGameEnd;
+  GameEvent<bool> OnGamePause;
 
-    // Takes the level manager and the player data, opens "IsFixedClassic",
-    // and lets the undo stack hear OnGameStart.
-    void Initialize() override;
+  // Takes the level manager and the player data, opens "IsFixedClassic",
+  // and lets the undo stack hear OnGameStart.
+  void Initialize() override;
 
-    bool IsPlaying() const override { return _isGameStart && !_isPause; }
-    bool IsGameStart() const { return _isGameStart; }
-    bool IsPause() const { return _isPause; }
-    // Whether the current classic game began from the fixed opening.
-    bool IsFixedClassic() const { return _isFixedClassic && _isFixedClassic->Value(); }
+  bool IsPlaying() const override { return _isGameStart && !_isPause; }
+  bool IsGameStart() const { return _isGameStart; }
+  bool IsPause() const { return _isPause; }
+  // Whether the current classic game began from the fixed opening.
+  bool IsFixedClassic() const { return _isFixedClassic && _isFixedClassic->Value(); }
 
-    void SetGameMode(EGameMode mode);
-    void SetNewMap(EGameMode mode);
-    void InitClassicMap(bool fixedNums);
-    void StartGame();
-    void RestartGame();
-    void PauseToRestartGame();
-    void ReviveGame();
-    void GameSuccess(int time, int score);
-    void GameFailed(int time, int score);
-    void BackToMenu();
-    void PauseGame(bool state);
+  void SetGameMode(EGameMode mode);
+  void SetNewMap(EGameMode mode);
+  void InitClassicMap(bool fixedNums);
+  void StartGame();
+  void RestartGame();
+  void PauseToRestartGame();
+  void ReviveGame();
+  void GameSuccess(int time, int score);
+  void GameFailed(int time, int score);
+  void BackToMenu();
+  void PauseGame(bool state);
 
-    void UserAct_AddNewNodes();
-    void UserAct_Tip();
-    void UserAct_Undo();
-    void UserAct_Boom(NumNode* center);
-    void UserAct_Swap(NumNode* first, NumNode* second);
+  void UserAct_AddNewNodes();
+  void UserAct_Tip();
+  void UserAct_Undo();
+  void UserAct_Boom(NumNode* center);
+  void UserAct_Swap(NumNode* first, NumNode* second);
 
-private:
-    LevelManager& Level();
-    PlayerData& Player();
-    void OnSwapComplete();
-    static void Report(const std::string& name, const std::string& key, const std::string& value);
-    static void PlaySound(const char* name);
+ private:
+  LevelManager& Level();
+  PlayerData& Player();
+  void OnSwapComplete();
+  static void Report(const std::string& name, const std::string& key, const std::string& value);
+  static void PlaySound(const char* name);
 
-    bool _isGameStart = false;
-    bool _isPause = false;
-    LevelManager* _levelManager = nullptr;
-    PlayerData* _playerData = nullptr;
-    std::optional<RecordBool> _isFixedClassic;
+  bool _isGameStart = false;
+  bool _isPause = false;
+  LevelManager* _levelManager = nullptr;
+  PlayerData* _playerData = nullptr;
+  std::optional<RecordBool> _isFixedClassic;
 };
 
 }  // namespace tenfold

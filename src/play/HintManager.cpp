@@ -9,21 +9,27 @@
 
 namespace tenfold {
 
-HintManager::HintManager() { BoardSeams::Get().SetHint(this); }
-
-HintManager::~HintManager() {
-    if (BoardSeams* seams = BoardSeams::FindInstance(); seams && &seams->Hint() == this) seams->SetHint(nullptr);
+HintManager::HintManager() {
+  BoardSeams::Get().SetHint(this);
 }
 
-void HintManager::ShowHintById(int textId) { CommonFunction::ShowHint(ConfigManger::Instance().GetTextContent(textId)); }
+HintManager::~HintManager() {
+  if (BoardSeams* seams = BoardSeams::FindInstance(); seams && &seams->Hint() == this)
+    seams->SetHint(nullptr);
+}
 
-void HintManager::ShowMessageBox(const std::string& content, std::function<void()> yes, std::function<void()> no,
-                                 const std::string& yesStr, const std::string& noStr) {
-    ConfigManger& config = ConfigManger::Instance();
-    const std::string yesText = yesStr.empty() ? config.GetTextContent(kDefaultYesText) : yesStr;
-    const std::string noText = noStr.empty() ? config.GetTextContent(kDefaultNoText) : noStr;
-    UIManager::Instance().ShowGameUI(kMessageBoxName, {std::any(content), std::any(yesText), std::any(noText),
-                                                       std::any(std::move(yes)), std::any(std::move(no))});
+void HintManager::ShowHintById(int textId) {
+  CommonFunction::ShowHint(ConfigManger::Instance().GetTextContent(textId));
+}
+
+void HintManager::ShowMessageBox(const std::string& content, std::function<void()> yes,
+                                 std::function<void()> no, const std::string& yesStr,
+                                 const std::string& noStr) {
+  ConfigManger& config = ConfigManger::Instance();
+  const std::string yesText = yesStr.empty() ? config.GetTextContent(kDefaultYesText) : yesStr;
+  const std::string noText = noStr.empty() ? config.GetTextContent(kDefaultNoText) : noStr;
+  UIManager::Instance().ShowGameUI(kMessageBoxName, {std::any(content), std::any(yesText), std::any(noText),
+                                                     std::any(std::move(yes)), std::any(std::move(no))});
 }
 
 }  // namespace tenfold

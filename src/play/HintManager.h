@@ -12,23 +12,24 @@
 namespace tenfold {
 
 class HintManager : public Singleton<HintManager>, public IHintManager {
-public:
-    static constexpr const char* kMessageBoxName = "MessageBoxUI";
-    static constexpr int kDefaultYesText = 1002;
-    static constexpr int kDefaultNoText = 1003;
+ public:
+  static constexpr const char* kMessageBoxName = "MessageBoxUI";
+  static constexpr int kDefaultYesText = 1002;
+  static constexpr int kDefaultNoText = 1003;
 
-    HintManager();
-    ~HintManager() override;
+  HintManager();
+  ~HintManager() override;
 
-    // The message the toast screen shows when it is shown.
-    std::string NeedShowInfo;
+  // The message the toast screen shows when it is shown.
+  std::string NeedShowInfo;
 
-    // CommonFunction::ShowHint with text `textId` of the text table.
-    void ShowHintById(int textId) override;
-    // Empty button texts become texts 1002 and 1003. The box gets, in order:
-    // content, yes text, no text, yes callback, no callback.
-    void ShowMessageBox(const std::string& content, std::function<void()> yes = {}, std::function<void()> no = {},
-                        const std::string& yesStr = {}, const std::string& noStr = {});
+  // CommonFunction::ShowHint with text `textId` of the text table.
+  void ShowHintById(int textId) override;
+  // Empty button texts become texts 1002 and 1003. The box gets, in order:
+  // content, yes text, no text, yes callback, no callback.
+  void ShowMessageBox(const std::string& content, std::function<void()> yes = {},
+                      std::function<void()> no = {}, const std::string& yesStr = {},
+                      const std::string& noStr = {});
 };
 
 }  // namespace tenfold

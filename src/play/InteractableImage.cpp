@@ -3,11 +3,11 @@
 namespace tenfold {
 
 void InteractableImage::OnPointerDown(PointerEventData&) {
-    if (OnImgDown) OnImgDown();
+  if (OnImgDown) OnImgDown();
 }
 
 void InteractableImage::OnPointerEnter(PointerEventData&) {
-    if (OnImgEnter) OnImgEnter();
+  if (OnImgEnter) OnImgEnter();
 }
 
 }  // namespace tenfold

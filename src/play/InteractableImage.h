@@ -17,20 +17,20 @@ class InteractableImage : public Graphic,
                           public IBeginDragHandler,
                           public IDragHandler,
                           public IEndDragHandler {
-public:
-    InteractableImage() { color = Rgba::Clear(); }
-    // A copy is a fresh surface: the callbacks belong to the view that set them.
-    InteractableImage(const InteractableImage& other) : Graphic(other) {}
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<InteractableImage>(*this); }
+ public:
+  InteractableImage() { color = Rgba::Clear(); }
+  // A copy is a fresh surface: the callbacks belong to the view that set them.
+  InteractableImage(const InteractableImage& other) : Graphic(other) {}
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<InteractableImage>(*this); }
 
-    std::function<void()> OnImgDown;
-    std::function<void()> OnImgEnter;
+  std::function<void()> OnImgDown;
+  std::function<void()> OnImgEnter;
 
-    void OnPointerDown(PointerEventData&) override;
-    void OnPointerEnter(PointerEventData&) override;
-    void OnBeginDrag(PointerEventData&) override {}
-    void OnDrag(PointerEventData&) override {}
-    void OnEndDrag(PointerEventData&) override {}
+  void OnPointerDown(PointerEventData&) override;
+  void OnPointerEnter(PointerEventData&) override;
+  void OnBeginDrag(PointerEventData&) override {}
+  void OnDrag(PointerEventData&) override {}
+  void OnEndDrag(PointerEventData&) override {}
 };
 
 }  // namespace tenfold

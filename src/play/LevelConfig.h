@@ -11,17 +11,17 @@
 namespace tenfold {
 
 class LevelConfig : public Singleton<LevelConfig> {
-public:
-    static constexpr const char* kDefaultPattern = "Image/num_";
+ public:
+  static constexpr const char* kDefaultPattern = "Image/num_";
 
-    LevelConfig();
+  LevelConfig();
 
-    std::array<std::string, 9> NumberSptArr;
+  std::array<std::string, 9> NumberSptArr;
 
-    // Replaces the nine names (a theme's pictures).
-    void SetNumberSprites(const std::array<std::string, 9>& names) { NumberSptArr = names; }
-    // The picture of digit 1..9; the empty text (with an error line) otherwise.
-    const std::string& GetNumberSprite(int digit) const;
+  // Replaces the nine names (a theme's pictures).
+  void SetNumberSprites(const std::array<std::string, 9>& names) { NumberSptArr = names; }
+  // The picture of digit 1..9; the empty text (with an error line) otherwise.
+  const std::string& GetNumberSprite(int digit) const;
 };
 
 }  // namespace tenfold

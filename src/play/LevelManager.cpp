@@ -20,121 +20,139 @@ namespace tenfold {
 
 namespace {
 void Report(const char* name, EGameMode mode) {
-    AnalyticsService::Instance().ReportEvent(name, {{"mode", ToString(mode)}});
+  AnalyticsService::Instance().ReportEvent(name, {{"mode", ToString(mode)}});
 }
 }  // namespace
 
-LevelManager::LevelManager() { BoardSeams::Get().SetLevel(this); }
+LevelManager::LevelManager() {
+  BoardSeams::Get().SetLevel(this);
+}
 
 LevelManager::~LevelManager() {
-    if (BoardSeams* seams = BoardSeams::FindInstance(); seams && &seams->Level() == this) seams->SetLevel(nullptr);
+  if (BoardSeams* seams = BoardSeams::FindInstance(); seams && &seams->Level() == this)
+    seams->SetLevel(nullptr);
 }
 
 void LevelManager::Initialize() {
-    ObjectPool::SetRecycleAction<std::vector<NumNode*>>([](std::vector<NumNode*>& list) { list.clear(); });
+  ObjectPool::SetRecycleAction<std::vector<NumNode*>>([](std::vector<NumNode*>& list) { list.clear(); });
 }
 
 bool LevelManager::InitMapRoot() {
-    Scene& scene = SceneHolder::Instance().Current();
-    Node* classicRoot = scene.Find(kClassicRootPath);
-    Node* survivalRoot = scene.Find(kSurvivalRootPath);
-    BoardHolder* classicHolder = classicRoot ? classicRoot->GetComponent<BoardHolder>() : nullptr;
-    BoardHolder* survivalHolder = survivalRoot ? survivalRoot->GetComponent<BoardHolder>() : nullptr;
-    if (!classicHolder || !survivalHolder) {
-        MDebug::LogError(std::string("[LevelManager] the scene lacks the boards at ") +
-                         (classicHolder ? kSurvivalRootPath : kClassicRootPath));
-    }
-    BindBoards(classicHolder ? classicHolder->classic : nullptr, classicHolder ? classicHolder->dynamic : nullptr,
-               survivalHolder ? survivalHolder->survival : nullptr, classicHolder ? classicHolder->easy : nullptr);
-    return classicHolder && survivalHolder;
+  Scene& scene = SceneHolder::Instance().Current();
+  Node* classicRoot = scene.Find(kClassicRootPath);
+  Node* survivalRoot = scene.Find(kSurvivalRootPath);
+  BoardHolder* classicHolder = classicRoot ? classicRoot->GetComponent<BoardHolder>() : nullptr;
+  BoardHolder* survivalHolder = survivalRoot ? survivalRoot->GetComponent<BoardHolder>() : nullptr;
+  if (!classicHolder || !survivalHolder) {
+    MDebug::LogError(std::string("[LevelManager] the scene lacks the boards at ") +
+                     (classicHolder ? kSurvivalRootPath : kClassicRootPath));
+  }
+  BindBoards(
+      classicHolder ? classicHolder->classic : nullptr, classicHolder ? classicHolder->dynamic : nullptr,
+      survivalHolder ? survivalHolder->survival : nullptr, classicHolder ? classicHolder->easy : nullptr);
+  return classicHolder && survivalHolder;
 }
 
 void LevelManager::BindBoards(tenfold::Map_Classic* classic, tenfold::Map_Dynamic* dynamic,
                               tenfold::Map_Survival* survival, tenfold::Map_Easy* easy) {
-    MapBase* previous[] = {Map_Classic, Map_Dynamic, Map_Survival, Map_Easy};
-    Map_Classic = classic;
-    Map_Dynamic = dynamic;
-    Map_Survival = survival;
-    Map_Easy = easy;
-    // The old scene's board went away with its scene: the current board is
-    // the same mode's board of the new scene.
-    for (MapBase* old : previous)
-        if (CurMap != nullptr && CurMap == old) CurMap = BoardOf(GameMode);
+  MapBase* previous[] = {Map_Classic, Map_Dynamic, Map_Survival, Map_Easy};
+  Map_Classic = classic;
+  Map_Dynamic = dynamic;
+  Map_Survival = survival;
+  Map_Easy = easy;
+  // The old scene's board went away with its scene: the current board is
+  // the same mode's board of the new scene.
+  for (MapBase* old : previous)
+    if (CurMap != nullptr && CurMap == old) CurMap = BoardOf(GameMode);
 }
 
 MapBase* LevelManager::BoardOf(EGameMode mode) const {
-    switch (mode) {
-        case EGameMode::Classic: return Map_Classic;
-        case EGameMode::Dynamic: return Map_Dynamic;
-        case EGameMode::Survival: return Map_Survival;
-        case EGameMode::Easy: return Map_Easy;
-        case EGameMode::Tutorial: break;
-    }
-    return nullptr;
+  switch (mode) {
+    case EGameMode::Classic:
+      return Map_Classic;
+    case EGameMode::Dynamic:
+      return Map_Dynamic;
+    case EGameMode::Survival:
+      return Map_Survival;
+    case EGameMode::Easy:
+      return Map_Easy;
+    case EGameMode::Tutorial:
+      break;
+  }
+  return nullptr;
 }
 
 bool LevelManager::HasCurMap(const char* operation) const {
-    if (CurMap != nullptr) return true;
-    MDebug::LogError(std::string("[LevelManager] ") + operation + ": no board for mode " + ToString(GameMode));
-    return false;
+  if (CurMap != nullptr) return true;
+  MDebug::LogError(std::string("[LevelManager] ") + operation + ": no board for mode " + ToString(GameMode));
+  return false;
 }
 
 bool LevelManager::SetMode(EGameMode mode) {
-    GameMode = mode;
-    if (MapBase* board = BoardOf(mode)) CurMap = board;
-    if (!HasCurMap("SetMode")) return true;
-    if (CurMap->GetMapSaver().IsMapEmpty()) return true;
-    // A saved text that does not read back leaves the board empty: start anew.
-    return !CurMap->Init();
+  GameMode = mode;
+  if (MapBase* board = BoardOf(mode)) CurMap = board;
+  if (!HasCurMap("SetMode")) return true;
+  if (CurMap->GetMapSaver().IsMapEmpty()) return true;
+  // A saved text that does not read back leaves the board empty: start anew.
+  return !CurMap->Init();
 }
 
 void LevelManager::ResetCurMapRandom() {
-    if (!HasCurMap("ResetCurMapRandom")) return;
-    CurMap->Init(MapRandomManager::Instance().GetRamdomMap(), true);
+  if (!HasCurMap("ResetCurMapRandom")) return;
+  CurMap->Init(MapRandomManager::Instance().GetRamdomMap(), true);
 }
 
 void LevelManager::ResetCurMapFixed(const std::vector<int>& nums) {
-    if (!HasCurMap("ResetCurMapFixed")) return;
-    CurMap->Init(nums, true);
+  if (!HasCurMap("ResetCurMapFixed")) return;
+  CurMap->Init(nums, true);
 }
 
 void LevelManager::LevelStart() {
-    if (!HasCurMap("LevelStart")) return;
-    Report("LevelStart", GameMode);
-    CurMap->LevelStart();
+  if (!HasCurMap("LevelStart")) return;
+  Report("LevelStart", GameMode);
+  CurMap->LevelStart();
 }
 
 void LevelManager::LevelSuccess() {
-    if (!HasCurMap("LevelSuccess")) return;
-    Report("LevelSuccess", GameMode);
-    const MapSaver& saver = CurMap->GetMapSaver();
-    GameManager::Instance().GameSuccess(saver.CurTimer(), saver.CurScore());
-    CurMap->LevelSuccess();
-    IAchieveManager& achieve = BoardSeams::Get().Achieve();
-    achieve.TriggerEnter(LevelAchieve::TotalWinGame, 0, GameMode);
-    switch (GameMode) {
-        case EGameMode::Classic: achieve.TriggerEnter(LevelAchieve::WinGameClassic, 0, GameMode); break;
-        case EGameMode::Dynamic: achieve.TriggerEnter(LevelAchieve::WinGameDynamic, 0, GameMode); break;
-        case EGameMode::Survival: achieve.TriggerEnter(LevelAchieve::WinGameSurvival, 0, GameMode); break;
-        case EGameMode::Easy: achieve.TriggerEnter(LevelAchieve::WinGameCasual, 0, GameMode); break;
-        case EGameMode::Tutorial: break;
-    }
+  if (!HasCurMap("LevelSuccess")) return;
+  Report("LevelSuccess", GameMode);
+  const MapSaver& saver = CurMap->GetMapSaver();
+  GameManager::Instance().GameSuccess(saver.CurTimer(), saver.CurScore());
+  CurMap->LevelSuccess();
+  IAchieveManager& achieve = BoardSeams::Get().Achieve();
+  achieve.TriggerEnter(LevelAchieve::TotalWinGame, 0, GameMode);
+  switch (GameMode) {
+    case EGameMode::Classic:
+      achieve.TriggerEnter(LevelAchieve::WinGameClassic, 0, GameMode);
+      break;
+    case EGameMode::Dynamic:
+      achieve.TriggerEnter(LevelAchieve::WinGameDynamic, 0, GameMode);
+      break;
+    case EGameMode::Survival:
+      achieve.TriggerEnter(LevelAchieve::WinGameSurvival, 0, GameMode);
+      break;
+    case EGameMode::Easy:
+      achieve.TriggerEnter(LevelAchieve::WinGameCasual, 0, GameMode);
+      break;
+    case EGameMode::Tutorial:
+      break;
+  }
 }
 
 void LevelManager::LevelFailed() {
-    if (!HasCurMap("LevelFailed")) return;
-    Report("LevelFailed", GameMode);
-    const MapSaver& saver = CurMap->GetMapSaver();
-    GameManager::Instance().GameFailed(saver.CurTimer(), saver.CurScore());
-    CurMap->LevelFailed();
+  if (!HasCurMap("LevelFailed")) return;
+  Report("LevelFailed", GameMode);
+  const MapSaver& saver = CurMap->GetMapSaver();
+  GameManager::Instance().GameFailed(saver.CurTimer(), saver.CurScore());
+  CurMap->LevelFailed();
 }
 
 void LevelManager::LevelExit() {
-    if (HasCurMap("LevelExit")) CurMap->LevelExit();
+  if (HasCurMap("LevelExit")) CurMap->LevelExit();
 }
 
 void LevelManager::LevelRevive() {
-    if (HasCurMap("LevelRevive")) CurMap->LevelRevive();
+  if (HasCurMap("LevelRevive")) CurMap->LevelRevive();
 }
 
 }  // namespace tenfold

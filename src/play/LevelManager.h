@@ -32,45 +32,45 @@ inline constexpr int WinGameCasual = 13;
 }  // namespace LevelAchieve
 
 class LevelManager : public Singleton<LevelManager>, public ILevelManager {
-public:
-    static constexpr const char* kClassicRootPath = "/Map_Classic";
-    static constexpr const char* kSurvivalRootPath = "/Map_Survival";
+ public:
+  static constexpr const char* kClassicRootPath = "/Map_Classic";
+  static constexpr const char* kSurvivalRootPath = "/Map_Survival";
 
-    LevelManager();
-    ~LevelManager() override;
+  LevelManager();
+  ~LevelManager() override;
 
-    MapBase* CurMap = nullptr;
-    tenfold::Map_Classic* Map_Classic = nullptr;
-    tenfold::Map_Dynamic* Map_Dynamic = nullptr;
-    tenfold::Map_Survival* Map_Survival = nullptr;
-    tenfold::Map_Easy* Map_Easy = nullptr;
-    EGameMode GameMode = EGameMode::Classic;
+  MapBase* CurMap = nullptr;
+  tenfold::Map_Classic* Map_Classic = nullptr;
+  tenfold::Map_Dynamic* Map_Dynamic = nullptr;
+  tenfold::Map_Survival* Map_Survival = nullptr;
+  tenfold::Map_Easy* Map_Easy = nullptr;
+  EGameMode GameMode = EGameMode::Classic;
 
-    // Cell lists given back to the pool come back empty.
-    void Initialize() override;
-    // Binds the boards carried by the scene's "/Map_Classic" and
-    // "/Map_Survival" views; false (with an error line) when one is missing.
-    bool InitMapRoot();
-    void BindBoards(tenfold::Map_Classic* classic, tenfold::Map_Dynamic* dynamic, tenfold::Map_Survival* survival,
-                    tenfold::Map_Easy* easy);
+  // Cell lists given back to the pool come back empty.
+  void Initialize() override;
+  // Binds the boards carried by the scene's "/Map_Classic" and
+  // "/Map_Survival" views; false (with an error line) when one is missing.
+  bool InitMapRoot();
+  void BindBoards(tenfold::Map_Classic* classic, tenfold::Map_Dynamic* dynamic,
+                  tenfold::Map_Survival* survival, tenfold::Map_Easy* easy);
 
-    // True when the mode needs a new opening (no saved game, or one that
-    // cannot be read); otherwise the saved game has been restored.
-    bool SetMode(EGameMode mode);
-    void ResetCurMapRandom();
-    void ResetCurMapFixed(const std::vector<int>& nums);
-    void LevelStart();
-    void LevelSuccess() override;
-    void LevelFailed() override;
-    void LevelExit();
-    void LevelRevive();
-    MapBase* CurrentMap() const override { return CurMap; }
+  // True when the mode needs a new opening (no saved game, or one that
+  // cannot be read); otherwise the saved game has been restored.
+  bool SetMode(EGameMode mode);
+  void ResetCurMapRandom();
+  void ResetCurMapFixed(const std::vector<int>& nums);
+  void LevelStart();
+  void LevelSuccess() override;
+  void LevelFailed() override;
+  void LevelExit();
+  void LevelRevive();
+  MapBase* CurrentMap() const override { return CurMap; }
 
-    // The board of a mode (nullptr for the tutorial or an unbound board).
-    MapBase* BoardOf(EGameMode mode) const;
+  // The board of a mode (nullptr for the tutorial or an unbound board).
+  MapBase* BoardOf(EGameMode mode) const;
 
-private:
-    bool HasCurMap(const char* operation) const;
+ private:
+  bool HasCurMap(const char* operation) const;
 };
 
 }  // namespace tenfold

@@ -13,22 +13,22 @@ namespace tenfold {
 struct Input;
 
 class NoTouchHandler : public MonoSingleton<NoTouchHandler> {
-public:
-    bool IsEffecting = false;
+ public:
+  bool IsEffecting = false;
 
-    void StartTimer(float timer, std::function<void()> onNoTouch);
-    void StopTimer();
+  void StartTimer(float timer, std::function<void()> onNoTouch);
+  void StopTimer();
 
-    // The per-frame step: this frame's input and duration.
-    void Update(const Input& input, float deltaTime);
-    void Update();
+  // The per-frame step: this frame's input and duration.
+  void Update(const Input& input, float deltaTime);
+  void Update();
 
-    float Elapsed() const { return _timerFactor; }
+  float Elapsed() const { return _timerFactor; }
 
-private:
-    std::function<void()> _onNoTouch;
-    float _timerFactor = 0.f;
-    float _timer = 0.f;
+ private:
+  std::function<void()> _onNoTouch;
+  float _timerFactor = 0.f;
+  float _timer = 0.f;
 };
 
 }  // namespace tenfold

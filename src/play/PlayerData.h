@@ -15,36 +15,37 @@
 namespace tenfold {
 
 class PlayerData : public Singleton<PlayerData> {
-public:
-    // Creates the four stocks in the order tip, bomb, undo, swap.
-    void Initialize() override;
+ public:
+  // Creates the four stocks in the order tip, bomb, undo, swap.
+  void Initialize() override;
 
-    PropNum& TipNum() { return Prop(0); }
-    PropNum& BoomNum() { return Prop(1); }
-    PropNum& UndoNum() { return Prop(2); }
-    PropNum& SwapNum() { return Prop(3); }
-    // The stock of a known prop, else nullptr.
-    PropNum* GetProp(EPropType type);
-    // 0 for an unknown prop.
-    int GetPropCount(EPropType type);
+  PropNum& TipNum() { return Prop(0); }
+  PropNum& BoomNum() { return Prop(1); }
+  PropNum& UndoNum() { return Prop(2); }
+  PropNum& SwapNum() { return Prop(3); }
+  // The stock of a known prop, else nullptr.
+  PropNum* GetProp(EPropType type);
+  // 0 for an unknown prop.
+  int GetPropCount(EPropType type);
 
-    // The starting stock of a new installation: 3 tips, 1 bomb, 3 undos, 3 swaps.
-    void GiveDefaultProp();
-    // False for a value that names no prop.
-    bool IsPropEmpty(EPropType type, bool showTip);
+  // The starting stock of a new installation: 3 tips, 1 bomb, 3 undos, 3 swaps.
+  void GiveDefaultProp();
+  // False for a value that names no prop.
+  bool IsPropEmpty(EPropType type, bool showTip);
 
-    void ChangeProp(EPropType type, int num);
-    // Also reports a gain (num > 0) with where it came from.
-    void ChangeProp(EPropType type, int num, const std::string& way, const std::string& location);
-    // Each item in order; nothing for a missing list.
-    void ChangeProp(const std::vector<ShopDataItem>* items, const std::string& way, const std::string& location);
+  void ChangeProp(EPropType type, int num);
+  // Also reports a gain (num > 0) with where it came from.
+  void ChangeProp(EPropType type, int num, const std::string& way, const std::string& location);
+  // Each item in order; nothing for a missing list.
+  void ChangeProp(const std::vector<ShopDataItem>* items, const std::string& way,
+                  const std::string& location);
 
-private:
-    PropNum& Prop(std::size_t slot);
-    void EnsureProps();
-    static void ReportGain(EPropType type, int num, const std::string& way, const std::string& location);
+ private:
+  PropNum& Prop(std::size_t slot);
+  void EnsureProps();
+  static void ReportGain(EPropType type, int num, const std::string& way, const std::string& location);
 
-    std::array<std::unique_ptr<PropNum>, 4> _props;
+  std::array<std::unique_ptr<PropNum>, 4> _props;
 };
 
 }  // namespace tenfold

@@ -8,20 +8,20 @@
 namespace tenfold {
 
 class PropNum {
-public:
-    explicit PropNum(EPropType type);
+ public:
+  explicit PropNum(EPropType type);
 
-    EPropType PropType() const { return _propType; }
-    int Count() const { return _count.Value(); }
-    // The parameter only says whether the caller would like the store to offer
-    // the prop; emptiness itself is just the count.
-    bool IsEmpty(bool showTip) const;
-    void ChangeNum(int delta) { _count.SetValue(_count.Value() + delta); }
-    void SetNum(int count) { _count.SetValue(count); }
+  EPropType PropType() const { return _propType; }
+  int Count() const { return _count.Value(); }
+  // The parameter only says whether the caller would like the store to offer
+  // the prop; emptiness itself is just the count.
+  bool IsEmpty(bool showTip) const;
+  void ChangeNum(int delta) { _count.SetValue(_count.Value() + delta); }
+  void SetNum(int count) { _count.SetValue(count); }
 
-private:
-    EPropType _propType;
-    RecordCheatInt _count;
+ private:
+  EPropType _propType;
+  RecordCheatInt _count;
 };
 
 }  // namespace tenfold

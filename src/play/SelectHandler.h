@@ -29,53 +29,53 @@ class IBoardScroll;
 struct Input;
 
 class SelectHandler : public MonoSingleton<SelectHandler>, public ISelectHandler {
-public:
-    SelectHandler();
-    ~SelectHandler() override;
+ public:
+  SelectHandler();
+  ~SelectHandler() override;
 
-    // The receiver of cell touches; back to Merge whenever a prop's aiming ends.
-    ESelectType SelectType = ESelectType::Merge;
-    float TimeToJudgeDrag = 0.f;
+  // The receiver of cell touches; back to Merge whenever a prop's aiming ends.
+  ESelectType SelectType = ESelectType::Merge;
+  float TimeToJudgeDrag = 0.f;
 
-    void Initialize() override;
+  void Initialize() override;
 
-    // A level starts on `map`; `scroll` is its scroll view (none for survival).
-    void EnableHandler(MapBase* map, IBoardScroll* scroll) override;
-    void DisableHander() override;
-    void ClearSelectList() override;
+  // A level starts on `map`; `scroll` is its scroll view (none for survival).
+  void EnableHandler(MapBase* map, IBoardScroll* scroll) override;
+  void DisableHander() override;
+  void ClearSelectList() override;
 
-    void OnImgDown(NumNode* cell);
-    void OnImgEnter(NumNode* cell);
-    // The per-frame step, on this frame's input (default: the current scene's).
-    void Update(const Input& input);
-    void Update();
+  void OnImgDown(NumNode* cell);
+  void OnImgEnter(NumNode* cell);
+  // The per-frame step, on this frame's input (default: the current scene's).
+  void Update(const Input& input);
+  void Update();
 
-    // Vertical scrolling of the board's scroll view, when there is one.
-    void EnableScroll(bool on);
-    bool Judge(NumNode* first, NumNode* second);
-    void Merge(NumNode* first, NumNode* second);
+  // Vertical scrolling of the board's scroll view, when there is one.
+  void EnableScroll(bool on);
+  bool Judge(NumNode* first, NumNode* second);
+  void Merge(NumNode* first, NumNode* second);
 
-    bool IsEnable() const { return _isEnable; }
-    ESelectState PointerState() const { return _pointerState; }
-    const std::vector<NumNode*>& SelectNums() const { return _selectNums; }
-    MapBase* CurrentMap() const { return _map; }
+  bool IsEnable() const { return _isEnable; }
+  ESelectState PointerState() const { return _pointerState; }
+  const std::vector<NumNode*>& SelectNums() const { return _selectNums; }
+  MapBase* CurrentMap() const { return _map; }
 
-private:
-    void OnImgUp();
-    void FirstSelectDrag(NumNode* cell);
-    void SelectFromDrag(NumNode* cell);
-    void SelectFromClick(NumNode* cell);
-    void AddToSelectList(NumNode* cell);
-    bool IsSelected(const NumNode* cell) const;
+ private:
+  void OnImgUp();
+  void FirstSelectDrag(NumNode* cell);
+  void SelectFromDrag(NumNode* cell);
+  void SelectFromClick(NumNode* cell);
+  void AddToSelectList(NumNode* cell);
+  bool IsSelected(const NumNode* cell) const;
 
-    std::vector<NumNode*> _selectNums;
-    ESelectState _pointerState = ESelectState::Up;
-    Vec2 _downPos;
-    float _downTime = 0.f;
-    NumNode* _downImg = nullptr;
-    MapBase* _map = nullptr;
-    IBoardScroll* _scrollRect = nullptr;
-    bool _isEnable = false;
+  std::vector<NumNode*> _selectNums;
+  ESelectState _pointerState = ESelectState::Up;
+  Vec2 _downPos;
+  float _downTime = 0.f;
+  NumNode* _downImg = nullptr;
+  MapBase* _map = nullptr;
+  IBoardScroll* _scrollRect = nullptr;
+  bool _isEnable = false;
 };
 
 }  // namespace tenfold

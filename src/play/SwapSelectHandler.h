@@ -24,40 +24,40 @@ class NumItem;
 class NumNode;
 
 class SwapSelectHandler : public MonoSingleton<SwapSelectHandler> {
-public:
-    static constexpr const char* kEndlessParentPath = "/Map_Classic/Scroll View/Viewport/Content";
-    static constexpr const char* kSurvivalParentPath = "/Map_Survival/MapGrid";
-    static constexpr const char* kBadSceneMessage = "交换道具的场景配置有误";
-    static constexpr float kFrameScale = 1.05f;
+ public:
+  static constexpr const char* kEndlessParentPath = "/Map_Classic/Scroll View/Viewport/Content";
+  static constexpr const char* kSurvivalParentPath = "/Map_Survival/MapGrid";
+  static constexpr const char* kBadSceneMessage = "交换道具的场景配置有误";
+  static constexpr float kFrameScale = 1.05f;
 
-    // Throws std::invalid_argument(kBadSceneMessage) unless exactly two frames.
-    void SetSceneParts(const std::vector<Node*>& selectBG, Node* endlessParent, Node* survivalParent);
-    // The same with the two parents looked up at their scene paths.
-    void BindScene(const std::vector<Node*>& selectBG);
+  // Throws std::invalid_argument(kBadSceneMessage) unless exactly two frames.
+  void SetSceneParts(const std::vector<Node*>& selectBG, Node* endlessParent, Node* survivalParent);
+  // The same with the two parents looked up at their scene paths.
+  void BindScene(const std::vector<Node*>& selectBG);
 
-    void EnableHandler();
-    void DisableHander();
-    void OnImgDown(NumItem* view);
-    void Swap();
+  void EnableHandler();
+  void DisableHander();
+  void OnImgDown(NumItem* view);
+  void Swap();
 
-    bool IsEnable() const { return _isEnable; }
-    NumNode* First() const { return _numItems[0]; }
-    NumNode* Second() const { return _numItems[1]; }
-    Node* Frame(int index) const { return index >= 0 && index < 2 ? SelectBG[index].Get() : nullptr; }
-    Node* CurrentParent() const { return _parent.Get(); }
+  bool IsEnable() const { return _isEnable; }
+  NumNode* First() const { return _numItems[0]; }
+  NumNode* Second() const { return _numItems[1]; }
+  Node* Frame(int index) const { return index >= 0 && index < 2 ? SelectBG[index].Get() : nullptr; }
+  Node* CurrentParent() const { return _parent.Get(); }
 
-private:
-    void SetParent(int index, Node& cell, std::function<void()> callback);
-    void StopTweens();
+ private:
+  void SetParent(int index, Node& cell, std::function<void()> callback);
+  void StopTweens();
 
-    std::array<NodeHandle, 2> SelectBG;
-    std::array<TweenerPtr, 2> _tweens;
-    NodeHandle _mapEndlessParent;
-    NodeHandle _survivalParent;
-    bool _hasFrames = false;
-    bool _isEnable = false;
-    std::array<NumNode*, 2> _numItems{};
-    NodeHandle _parent;
+  std::array<NodeHandle, 2> SelectBG;
+  std::array<TweenerPtr, 2> _tweens;
+  NodeHandle _mapEndlessParent;
+  NodeHandle _survivalParent;
+  bool _hasFrames = false;
+  bool _isEnable = false;
+  std::array<NumNode*, 2> _numItems{};
+  NodeHandle _parent;
 };
 
 }  // namespace tenfold

@@ -63,8 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadLine{"{\"cmd\":\"wait\"", "not a JSON object"}, BadLine{"[1,2]", "not a JSON object"},
         BadLine{"{\"frames\":3}", "needs a \"cmd\" text"},
-        BadLine{"{\"cmd\":\"jump\"}",
-                "jump: unknown command (known: wait, tap, tap_cell, drag, key, screenshot, dump, scroll, quit)"},
+        BadLine{
+            "{\"cmd\":\"jump\"}",
+            "jump: unknown command (known: wait, tap, tap_cell, drag, key, screenshot, dump, scroll, quit)"},
         BadLine{"{\"cmd\":\"wait\"}", "wait: needs exactly one of \"frames\" and \"seconds\""},
         BadLine{"{\"cmd\":\"wait\",\"frames\":2,\"seconds\":1}",
                 "wait: needs exactly one of \"frames\" and \"seconds\""},

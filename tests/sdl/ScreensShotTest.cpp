@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
+#include "board/MapBase.h"
+#include "board/MapRandomManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Input.h"
@@ -26,8 +28,6 @@
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "foundation/Scheduler.h"
-#include "board/MapBase.h"
-#include "board/MapRandomManager.h"
 #include "play/BoomSelectHandler.h"
 #include "play/GameManager.h"
 #include "play/GuideManager.h"
@@ -57,163 +57,164 @@ using testing::Picture;
 constexpr Rgba kBackground{0.969f, 0.945f, 0.910f, 1.f};
 
 class ScreensShot : public ::testing::Test {
-protected:
-    void SetUp() override {
-        app = testing::MakeHeadlessApp();
-        ASSERT_TRUE(app);
-        TextMeasurer::Set(&app->Measurer());
-        renderer = std::make_unique<SceneRenderer>(*app);
-        out = std::filesystem::current_path() / "screens_shots";
-        std::filesystem::create_directories(out);
+ protected:
+  void SetUp() override {
+    app = testing::MakeHeadlessApp();
+    ASSERT_TRUE(app);
+    TextMeasurer::Set(&app->Measurer());
+    renderer = std::make_unique<SceneRenderer>(*app);
+    out = std::filesystem::current_path() / "screens_shots";
+    std::filesystem::create_directories(out);
 
-        tc.store.SetInt(GuideManager::kLaunchKey, 1);  // no first-run tutorial
-        scene.SetScreenSize({720.f, 1280.f});
-        SceneHolder::Instance().Set(&scene);
-        TemplateLoader::ClearCache();
-        ConfigManger::Instance().Initialize();
-        ASSERT_TRUE(ConfigManger::Instance().IsLoaded());
-        RegisterUIKitComponents();
-        RegisterPlayComponents();
-        RegisterPresentationComponents();
-        RegisterScreenComponents();
-        UIManager::Instance().SetScreenTable([](UIManager_GetUIClass& r) {
-            RegisterScreens(r);
-            RegisterPlayScreens(r);
-            RegisterGameScreens(r);
-        });
-        UIManager::Instance().Initialize();
-        PlayerData::Instance().Initialize();
-        PlayerData::Instance().GiveDefaultProp();
-        SelectHandler::Instance().Initialize();
-        MapRandomManager::Instance().Initialize();
-        GameManager::Instance().Initialize();
-        LevelManager::Instance().Initialize();
-        LoadingManager::Instance().SetMinimumShowTime(0.f);
-        ASSERT_TRUE(ThemeManager::Instance().LoadDefaultTheme());
-        Frames(3);
-    }
-    void TearDown() override {
-        UIManager::Instance().DestroyAllGameUI();
-        TextMeasurer::Set(nullptr);
-        SceneHolder::Instance().Set(nullptr);
-        TemplateLoader::ClearCache();
-    }
+    tc.store.SetInt(GuideManager::kLaunchKey, 1);  // no first-run tutorial
+    scene.SetScreenSize({720.f, 1280.f});
+    SceneHolder::Instance().Set(&scene);
+    TemplateLoader::ClearCache();
+    ConfigManger::Instance().Initialize();
+    ASSERT_TRUE(ConfigManger::Instance().IsLoaded());
+    RegisterUIKitComponents();
+    RegisterPlayComponents();
+    RegisterPresentationComponents();
+    RegisterScreenComponents();
+    UIManager::Instance().SetScreenTable([](UIManager_GetUIClass& r) {
+      RegisterScreens(r);
+      RegisterPlayScreens(r);
+      RegisterGameScreens(r);
+    });
+    UIManager::Instance().Initialize();
+    PlayerData::Instance().Initialize();
+    PlayerData::Instance().GiveDefaultProp();
+    SelectHandler::Instance().Initialize();
+    MapRandomManager::Instance().Initialize();
+    GameManager::Instance().Initialize();
+    LevelManager::Instance().Initialize();
+    LoadingManager::Instance().SetMinimumShowTime(0.f);
+    ASSERT_TRUE(ThemeManager::Instance().LoadDefaultTheme());
+    Frames(3);
+  }
+  void TearDown() override {
+    UIManager::Instance().DestroyAllGameUI();
+    TextMeasurer::Set(nullptr);
+    SceneHolder::Instance().Set(nullptr);
+    TemplateLoader::ClearCache();
+  }
 
-    void Frame(float dt = 1.f / 60) {
-        tc.clock.Step(dt);
-        scene.Events().time = static_cast<float>(tc.clock.Time());
-        Scheduler::Instance().Update();
-        SelectHandler::Instance().Update();
-        BoomSelectHandler::Instance().Update();
-        NoTouchHandler::Instance().Update();
-        LoadingManager::Instance().Update(dt);
-        if (MapBase* map = LevelManager::Instance().CurMap) map->Update();
-        UIManager::Instance().Update();
-        scene.Update(dt);
-        scene.Tweens().Update(dt);
-        BoomSelectHandler::Instance().LateUpdate();
-        scene.LateUpdate(dt);
-        scene.ReapDestroyed();
-        scene.GetInput().BeginFrame();
-        KeyFeed::Shared().BeginFrame();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    void Tap(const std::string& screen, const std::string& path) {
-        Node* root = UIManager::Instance().GetGameUIRoot(screen);
-        Node* node = root ? root->Find(path) : nullptr;
-        ASSERT_NE(node, nullptr) << screen << "/" << path;
-        const Vec2 at = node->WorldCenter();
-        scene.Events().PointerDown(at);
-        Frame();
-        scene.Events().PointerUp(at);
-        Frames(2);
-    }
-    // Draws the frame and writes it; the picture must show more than a flat colour.
-    void Shot(const std::string& name) {
-        Frames(30);  // let the pop-in tweens settle
-        app->BeginFrame(kBackground);
-        renderer->Draw(scene);
-        std::string error;
-        const auto file = out / (name + ".png");
-        ASSERT_TRUE(app->SaveScreenshot(file, error)) << error;
-        Picture pic(file);
-        ASSERT_TRUE(pic.Ok()) << file;
-        EXPECT_EQ(pic.Width(), 720);
-        EXPECT_EQ(pic.Height(), 1280);
-        EXPECT_GT(pic.BrightnessVariance(), 50.0) << name << " looks blank";
-        EXPECT_GT(renderer->TextsDrawn(), 3) << name;
-        // SDL_ttf has no fallback face: a glyph the font lacks would show as a box.
-        for (const Text* text : scene.Find("/UIRoot")->GetComponentsInChildren<Text>())
-            EXPECT_TRUE(app->Fonts().Covers(text->text)) << name << ": \"" << text->text << "\" at " << text->GetNode().Path();
-    }
+  void Frame(float dt = 1.f / 60) {
+    tc.clock.Step(dt);
+    scene.Events().time = static_cast<float>(tc.clock.Time());
+    Scheduler::Instance().Update();
+    SelectHandler::Instance().Update();
+    BoomSelectHandler::Instance().Update();
+    NoTouchHandler::Instance().Update();
+    LoadingManager::Instance().Update(dt);
+    if (MapBase* map = LevelManager::Instance().CurMap) map->Update();
+    UIManager::Instance().Update();
+    scene.Update(dt);
+    scene.Tweens().Update(dt);
+    BoomSelectHandler::Instance().LateUpdate();
+    scene.LateUpdate(dt);
+    scene.ReapDestroyed();
+    scene.GetInput().BeginFrame();
+    KeyFeed::Shared().BeginFrame();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  void Tap(const std::string& screen, const std::string& path) {
+    Node* root = UIManager::Instance().GetGameUIRoot(screen);
+    Node* node = root ? root->Find(path) : nullptr;
+    ASSERT_NE(node, nullptr) << screen << "/" << path;
+    const Vec2 at = node->WorldCenter();
+    scene.Events().PointerDown(at);
+    Frame();
+    scene.Events().PointerUp(at);
+    Frames(2);
+  }
+  // Draws the frame and writes it; the picture must show more than a flat colour.
+  void Shot(const std::string& name) {
+    Frames(30);  // let the pop-in tweens settle
+    app->BeginFrame(kBackground);
+    renderer->Draw(scene);
+    std::string error;
+    const auto file = out / (name + ".png");
+    ASSERT_TRUE(app->SaveScreenshot(file, error)) << error;
+    Picture pic(file);
+    ASSERT_TRUE(pic.Ok()) << file;
+    EXPECT_EQ(pic.Width(), 720);
+    EXPECT_EQ(pic.Height(), 1280);
+    EXPECT_GT(pic.BrightnessVariance(), 50.0) << name << " looks blank";
+    EXPECT_GT(renderer->TextsDrawn(), 3) << name;
+    // SDL_ttf has no fallback face: a glyph the font lacks would show as a box.
+    for (const Text* text : scene.Find("/UIRoot")->GetComponentsInChildren<Text>())
+      EXPECT_TRUE(app->Fonts().Covers(text->text))
+          << name << ": \"" << text->text << "\" at " << text->GetNode().Path();
+  }
 
-    std::unique_ptr<SdlApp> app;
-    std::unique_ptr<SceneRenderer> renderer;
-    std::filesystem::path out;
-    TestContext tc;
-    Scene scene;
+  std::unique_ptr<SdlApp> app;
+  std::unique_ptr<SceneRenderer> renderer;
+  std::filesystem::path out;
+  TestContext tc;
+  Scene scene;
 };
 
 TEST_F(ScreensShot, TheGamesScreensAsAPlayerSeesThem) {
-    Log::ScopedCapture log;
-    UIManager& ui = UIManager::Instance();
-    ASSERT_TRUE(ui.IsTheUIShowing("MenuUI"));
-    Shot("menu");
+  Log::ScopedCapture log;
+  UIManager& ui = UIManager::Instance();
+  ASSERT_TRUE(ui.IsTheUIShowing("MenuUI"));
+  Shot("menu");
 
-    Tap("MenuUI", "Classic/ClassicTip");
-    Shot("mode_tip");
-    Tap("ModeTipUI", "BG/Close");
+  Tap("MenuUI", "Classic/ClassicTip");
+  Shot("mode_tip");
+  Tap("ModeTipUI", "BG/Close");
 
-    Tap("MenuUI", "Classic");
-    ASSERT_TRUE(ui.IsTheUIShowing("ChooseLvInitUI"));
-    Shot("choose_opening");
-    Tap("ChooseLvInitUI", "BG/OneTo19");
-    ASSERT_TRUE(ui.IsTheUIShowing("GameUI"));
-    MessageCenter::SendMessage(MessageID::MAP_SCORE_CHANGE, 1280);
-    MessageCenter::SendMessage(MessageID::MAP_UPDATE_TIMER, 754);
-    Shot("game");
+  Tap("MenuUI", "Classic");
+  ASSERT_TRUE(ui.IsTheUIShowing("ChooseLvInitUI"));
+  Shot("choose_opening");
+  Tap("ChooseLvInitUI", "BG/OneTo19");
+  ASSERT_TRUE(ui.IsTheUIShowing("GameUI"));
+  MessageCenter::SendMessage(MessageID::MAP_SCORE_CHANGE, 1280);
+  MessageCenter::SendMessage(MessageID::MAP_UPDATE_TIMER, 754);
+  Shot("game");
 
-    Tap("GameUI", "NormalBtn/Boom");
-    Shot("game_bomb");
-    Tap("GameUI", "BoomBtn/Cancel");
+  Tap("GameUI", "NormalBtn/Boom");
+  Shot("game_bomb");
+  Tap("GameUI", "BoomBtn/Cancel");
 
-    Tap("GameUI", "Pause");
-    ASSERT_TRUE(ui.IsTheUIShowing("PauseUI"));
-    Shot("pause");
-    Tap("PauseUI", "BG/Restart");
-    Shot("restart_confirm");
-    Tap("MessageBoxUI", "BG/No");
+  Tap("GameUI", "Pause");
+  ASSERT_TRUE(ui.IsTheUIShowing("PauseUI"));
+  Shot("pause");
+  Tap("PauseUI", "BG/Restart");
+  Shot("restart_confirm");
+  Tap("MessageBoxUI", "BG/No");
 
-    ui.ShowGameUI("GameWinUI", {std::any(std::string("0:12:34")), std::any(std::string("1280"))});
-    Shot("win");
-    Tap("GameWinUI", "BG/Back");
-    ASSERT_TRUE(ui.IsTheUIShowing("MenuUI"));
+  ui.ShowGameUI("GameWinUI", {std::any(std::string("0:12:34")), std::any(std::string("1280"))});
+  Shot("win");
+  Tap("GameWinUI", "BG/Back");
+  ASSERT_TRUE(ui.IsTheUIShowing("MenuUI"));
 
-    Tap("MenuUI", "Dynamic");
-    Tap("ModeTipUI", "BG/Close");
-    MessageCenter::SendMessage(MessageID::MAP_DYNAMIC_CAN_REFRESH, true);
-    Shot("game_dynamic");
-    Tap("GameUI", "NormalBtn/Refresh");
-    Shot("refresh_offer");
-    Tap("DynamicRefreshUI", "BG/Close");
-    GameManager::Instance().BackToMenu();
+  Tap("MenuUI", "Dynamic");
+  Tap("ModeTipUI", "BG/Close");
+  MessageCenter::SendMessage(MessageID::MAP_DYNAMIC_CAN_REFRESH, true);
+  Shot("game_dynamic");
+  Tap("GameUI", "NormalBtn/Refresh");
+  Shot("refresh_offer");
+  Tap("DynamicRefreshUI", "BG/Close");
+  GameManager::Instance().BackToMenu();
 
-    Tap("MenuUI", "Survival");
-    Tap("ModeTipUI", "BG/Close");
-    ui.ShowGameUI("GameLoseUI", {std::any(std::string("0:05:09")), std::any(std::string("436"))});
-    Shot("lose");
-    Tap("GameLoseUI", "BG/Home");
+  Tap("MenuUI", "Survival");
+  Tap("ModeTipUI", "BG/Close");
+  ui.ShowGameUI("GameLoseUI", {std::any(std::string("0:05:09")), std::any(std::string("436"))});
+  Shot("lose");
+  Tap("GameLoseUI", "BG/Home");
 
-    ui.ShowGameUI("ChooseThemeUI");  // offered over the menu on the first run
-    Shot("choose_theme");
-    Tap("ChooseThemeUI", "BG/Close");
+  ui.ShowGameUI("ChooseThemeUI");  // offered over the menu on the first run
+  Shot("choose_theme");
+  Tap("ChooseThemeUI", "BG/Close");
 
-    Tap("MenuUI", "Easy");
-    Shot("easy_guide");
+  Tap("MenuUI", "Easy");
+  Shot("easy_guide");
 
-    for (const auto& [level, line] : log.lines) EXPECT_LT(level, LogLevel::Error) << line;
+  for (const auto& [level, line] : log.lines) EXPECT_LT(level, LogLevel::Error) << line;
 }
 
 }  // namespace

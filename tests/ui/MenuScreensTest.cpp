@@ -24,151 +24,154 @@ namespace tenfold::test {
 namespace {
 
 class MenuScreensTest : public ScreensFixture {
-protected:
-    UIManager& ui() { return UIManager::Instance(); }
+ protected:
+  UIManager& ui() { return UIManager::Instance(); }
 };
 
 class ChannelHost final : public Host {
-public:
-    explicit ChannelHost(std::string channel) : _channel(std::move(channel)) {}
-    HostValue Call(const std::string& name, const HostArgs&) override {
-        if (name == "getChannelName") return _channel;
-        return {};
-    }
+ public:
+  explicit ChannelHost(std::string channel) : _channel(std::move(channel)) {}
+  HostValue Call(const std::string& name, const HostArgs&) override {
+    if (name == "getChannelName") return _channel;
+    return {};
+  }
 
-private:
-    std::string _channel;
+ private:
+  std::string _channel;
 };
 
 class PlainScreen final : public UIBase {};
 
 TEST_F(MenuScreensTest, ButtonsOfScreensNotInTheGameYetStayHidden) {
-    ui().ShowGameUI("MenuUI");
-    for (const char* path : {"Btm/Rank", "Btm/Achieve", "Btm/Setting", "LeaderBoard", "OppoCenter"})
-        EXPECT_FALSE(Shown("MenuUI", path)) << path;
-    for (const char* path : {"Classic", "Classic/ClassicTip", "Dynamic", "Survival", "Easy", "Easy/EasyTip"})
-        EXPECT_TRUE(Shown("MenuUI", path)) << path;
+  ui().ShowGameUI("MenuUI");
+  for (const char* path : {"Btm/Rank", "Btm/Achieve", "Btm/Setting", "LeaderBoard", "OppoCenter"})
+    EXPECT_FALSE(Shown("MenuUI", path)) << path;
+  for (const char* path : {"Classic", "Classic/ClassicTip", "Dynamic", "Survival", "Easy", "Easy/EasyTip"})
+    EXPECT_TRUE(Shown("MenuUI", path)) << path;
 }
 
 TEST_F(MenuScreensTest, ASettingsScreenAndTheOppoChannelBringTheirButtons) {
-    ui().Registry().Register("SettingUI", [] { return std::make_unique<PlainScreen>(); });
-    InlandSdkTools::Instance().SetHost(std::make_shared<ChannelHost>("oppo"));
-    ui().ShowGameUI("MenuUI");
-    EXPECT_TRUE(Shown("MenuUI", "Btm/Setting"));
-    EXPECT_TRUE(Shown("MenuUI", "OppoCenter"));
-    EXPECT_FALSE(Shown("MenuUI", "Btm/Rank"));
-    EXPECT_FALSE(Shown("MenuUI", "LeaderBoard")) << "the leaderboard button waits for its strip";
-    InlandSdkTools::Instance().SetHost(nullptr);
+  ui().Registry().Register("SettingUI", [] { return std::make_unique<PlainScreen>(); });
+  InlandSdkTools::Instance().SetHost(std::make_shared<ChannelHost>("oppo"));
+  ui().ShowGameUI("MenuUI");
+  EXPECT_TRUE(Shown("MenuUI", "Btm/Setting"));
+  EXPECT_TRUE(Shown("MenuUI", "OppoCenter"));
+  EXPECT_FALSE(Shown("MenuUI", "Btm/Rank"));
+  EXPECT_FALSE(Shown("MenuUI", "LeaderBoard")) << "the leaderboard button waits for its strip";
+  InlandSdkTools::Instance().SetHost(nullptr);
 }
 
 TEST_F(MenuScreensTest, DynamicAndSurvivalExplainThemselvesOverTheirFirstGameOnly) {
-    for (EGameMode mode : {EGameMode::Dynamic, EGameMode::Survival}) {
-        SCOPED_TRACE(ToString(mode));
-        const std::string button = mode == EGameMode::Dynamic ? "Dynamic" : "Survival";
-        ui().ShowGameUI("MenuUI");
-        Tap("MenuUI", button);
-        EXPECT_FALSE(Showing("MenuUI"));
-        EXPECT_TRUE(Showing("GameUI"));
-        EXPECT_TRUE(GameManager::Instance().IsPlaying());
-        ASSERT_TRUE(Showing("ModeTipUI"));
-        EXPECT_EQ(TextOf("ModeTipUI", "BG/Title"), Text(ModeTipUI::TextsOf(mode).title));
-        Tap("ModeTipUI", "BG/Close");
-        EXPECT_FALSE(Showing("ModeTipUI"));
+  for (EGameMode mode : {EGameMode::Dynamic, EGameMode::Survival}) {
+    SCOPED_TRACE(ToString(mode));
+    const std::string button = mode == EGameMode::Dynamic ? "Dynamic" : "Survival";
+    ui().ShowGameUI("MenuUI");
+    Tap("MenuUI", button);
+    EXPECT_FALSE(Showing("MenuUI"));
+    EXPECT_TRUE(Showing("GameUI"));
+    EXPECT_TRUE(GameManager::Instance().IsPlaying());
+    ASSERT_TRUE(Showing("ModeTipUI"));
+    EXPECT_EQ(TextOf("ModeTipUI", "BG/Title"), Text(ModeTipUI::TextsOf(mode).title));
+    Tap("ModeTipUI", "BG/Close");
+    EXPECT_FALSE(Showing("ModeTipUI"));
 
-        GameManager::Instance().BackToMenu();
-        Tap("MenuUI", button);
-        EXPECT_TRUE(Showing("GameUI"));
-        EXPECT_FALSE(Showing("ModeTipUI")) << "the second time only the game starts";
-        GameManager::Instance().BackToMenu();
-    }
+    GameManager::Instance().BackToMenu();
+    Tap("MenuUI", button);
+    EXPECT_TRUE(Showing("GameUI"));
+    EXPECT_FALSE(Showing("ModeTipUI")) << "the second time only the game starts";
+    GameManager::Instance().BackToMenu();
+  }
 }
 
 TEST_F(MenuScreensTest, EasyOpensItsExplanationOnceWithALateCloseButton) {
-    ui().ShowGameUI("MenuUI");
-    Tap("MenuUI", "Easy");
-    ASSERT_TRUE(Showing("EasyGuideUI"));
-    EXPECT_TRUE(GuideManager::Instance().IsEasyModeGuideFinish());
-    EXPECT_FALSE(Shown("EasyGuideUI", "BG/Close"));
-    const int frames = static_cast<int>(Const::DelayShowCloseEasyGuideBtn * 60) + 2;
-    Frames(frames);
-    EXPECT_TRUE(Shown("EasyGuideUI", "BG/Close"));
-    Tap("EasyGuideUI", "BG/Close");
-    EXPECT_FALSE(Showing("EasyGuideUI"));
+  ui().ShowGameUI("MenuUI");
+  Tap("MenuUI", "Easy");
+  ASSERT_TRUE(Showing("EasyGuideUI"));
+  EXPECT_TRUE(GuideManager::Instance().IsEasyModeGuideFinish());
+  EXPECT_FALSE(Shown("EasyGuideUI", "BG/Close"));
+  const int frames = static_cast<int>(Const::DelayShowCloseEasyGuideBtn * 60) + 2;
+  Frames(frames);
+  EXPECT_TRUE(Shown("EasyGuideUI", "BG/Close"));
+  Tap("EasyGuideUI", "BG/Close");
+  EXPECT_FALSE(Showing("EasyGuideUI"));
 
-    GameManager::Instance().BackToMenu();
-    Tap("MenuUI", "Easy/EasyTip");  // the help button: closable at once
-    ASSERT_TRUE(Showing("EasyGuideUI"));
-    EXPECT_TRUE(Shown("EasyGuideUI", "BG/Close"));
-    EXPECT_FALSE(Showing("GameUI")) << "the help button starts no game";
+  GameManager::Instance().BackToMenu();
+  Tap("MenuUI", "Easy/EasyTip");  // the help button: closable at once
+  ASSERT_TRUE(Showing("EasyGuideUI"));
+  EXPECT_TRUE(Shown("EasyGuideUI", "BG/Close"));
+  EXPECT_FALSE(Showing("GameUI")) << "the help button starts no game";
 }
 
 struct ModeTipCase {
-    EGameMode mode;
-    int title;
-    int content;
-    std::vector<std::string> shown;
+  EGameMode mode;
+  int title;
+  int content;
+  std::vector<std::string> shown;
 };
 
 const std::vector<std::string> kModePictures = {"BG/ClassicRole", "BG/DynamicRole", "BG/SurvivalRole",
                                                 "xiaochu",        "New_xiaohcu",    "SurvivalObj"};
 
 TEST_F(MenuScreensTest, ModeTipShowsEachModesTextsAndOnlyItsPictures) {
-    const std::vector<ModeTipCase> cases = {
-        {EGameMode::Classic, 4201, 4204, {"BG/ClassicRole", "xiaochu"}},
-        {EGameMode::Dynamic, 4202, 4205, {"BG/DynamicRole", "New_xiaohcu"}},
-        {EGameMode::Survival, 4203, 4206, {"BG/SurvivalRole", "SurvivalObj"}},
-        {EGameMode::Easy, 4210, 4211, {}},
-    };
-    for (const ModeTipCase& c : cases) {
-        SCOPED_TRACE(ToString(c.mode));
-        ui().ShowGameUI("ModeTipUI", {std::any(c.mode)});
-        EXPECT_EQ(TextOf("ModeTipUI", "BG/Title"), Text(c.title));
-        EXPECT_EQ(TextOf("ModeTipUI", "BG/ModeTip"), Text(c.content));
-        for (const std::string& picture : kModePictures) {
-            const bool expected = std::find(c.shown.begin(), c.shown.end(), picture) != c.shown.end();
-            EXPECT_EQ(Shown("ModeTipUI", picture), expected) << picture;
-        }
-        ui().CloseGameUI("ModeTipUI");
+  const std::vector<ModeTipCase> cases = {
+      {EGameMode::Classic, 4201, 4204, {"BG/ClassicRole", "xiaochu"}},
+      {EGameMode::Dynamic, 4202, 4205, {"BG/DynamicRole", "New_xiaohcu"}},
+      {EGameMode::Survival, 4203, 4206, {"BG/SurvivalRole", "SurvivalObj"}},
+      {EGameMode::Easy, 4210, 4211, {}},
+  };
+  for (const ModeTipCase& c : cases) {
+    SCOPED_TRACE(ToString(c.mode));
+    ui().ShowGameUI("ModeTipUI", {std::any(c.mode)});
+    EXPECT_EQ(TextOf("ModeTipUI", "BG/Title"), Text(c.title));
+    EXPECT_EQ(TextOf("ModeTipUI", "BG/ModeTip"), Text(c.content));
+    for (const std::string& picture : kModePictures) {
+      const bool expected = std::find(c.shown.begin(), c.shown.end(), picture) != c.shown.end();
+      EXPECT_EQ(Shown("ModeTipUI", picture), expected) << picture;
     }
-    // Another mode leaves the texts as they were.
-    ui().ShowGameUI("ModeTipUI", {std::any(EGameMode::Tutorial)});
-    EXPECT_EQ(TextOf("ModeTipUI", "BG/Title"), Text(4210));
+    ui().CloseGameUI("ModeTipUI");
+  }
+  // Another mode leaves the texts as they were.
+  ui().ShowGameUI("ModeTipUI", {std::any(EGameMode::Tutorial)});
+  EXPECT_EQ(TextOf("ModeTipUI", "BG/Title"), Text(4210));
 }
 
 TEST_F(MenuScreensTest, TheMenusTipButtonsDescribeTheirModesWithoutStartingOne) {
-    ui().ShowGameUI("MenuUI");
-    Tap("MenuUI", "Survival/SurvivalTip");
-    ASSERT_TRUE(Showing("ModeTipUI"));
-    EXPECT_EQ(TextOf("ModeTipUI", "BG/Title"), Text(4203));
-    EXPECT_TRUE(Showing("MenuUI"));
-    EXPECT_FALSE(Showing("GameUI"));
+  ui().ShowGameUI("MenuUI");
+  Tap("MenuUI", "Survival/SurvivalTip");
+  ASSERT_TRUE(Showing("ModeTipUI"));
+  EXPECT_EQ(TextOf("ModeTipUI", "BG/Title"), Text(4203));
+  EXPECT_TRUE(Showing("MenuUI"));
+  EXPECT_FALSE(Showing("GameUI"));
 }
 
 struct OpeningCase {
-    const char* button;
-    bool fixed;
+  const char* button;
+  bool fixed;
 };
 
 TEST_F(MenuScreensTest, TheClassicOpeningChooserStartsTheChosenOpening) {
-    const std::vector<int> fixedOpening(Const::ClassicFixedMap.begin(), Const::ClassicFixedMap.end());
-    for (const OpeningCase& c : std::vector<OpeningCase>{{"BG/OneTo19", true}, {"BG/Close", true}, {"BG/Random", false}}) {
-        SCOPED_TRACE(c.button);
-        classic->Init(std::vector<int>{}, true);  // no saved classic game
-        Frame();
-        ui().ShowGameUI("MenuUI");
-        Tap("MenuUI", "Classic");
-        ASSERT_TRUE(Showing("ChooseLvInitUI"));
-        EXPECT_FALSE(Showing("GameUI")) << "nothing starts before the choice";
-        Tap("ChooseLvInitUI", c.button);
-        EXPECT_FALSE(Showing("ChooseLvInitUI"));
-        EXPECT_TRUE(Showing("GameUI"));
-        EXPECT_TRUE(GameManager::Instance().IsPlaying());
-        EXPECT_EQ(GameManager::Instance().IsFixedClassic(), c.fixed);
-        if (c.fixed) EXPECT_EQ(BoardValues(), fixedOpening);
-        else EXPECT_NE(BoardValues(), fixedOpening);
-        GameManager::Instance().BackToMenu();
-        ui().CloseGameUI("MenuUI");
-    }
+  const std::vector<int> fixedOpening(Const::ClassicFixedMap.begin(), Const::ClassicFixedMap.end());
+  for (const OpeningCase& c :
+       std::vector<OpeningCase>{{"BG/OneTo19", true}, {"BG/Close", true}, {"BG/Random", false}}) {
+    SCOPED_TRACE(c.button);
+    classic->Init(std::vector<int>{}, true);  // no saved classic game
+    Frame();
+    ui().ShowGameUI("MenuUI");
+    Tap("MenuUI", "Classic");
+    ASSERT_TRUE(Showing("ChooseLvInitUI"));
+    EXPECT_FALSE(Showing("GameUI")) << "nothing starts before the choice";
+    Tap("ChooseLvInitUI", c.button);
+    EXPECT_FALSE(Showing("ChooseLvInitUI"));
+    EXPECT_TRUE(Showing("GameUI"));
+    EXPECT_TRUE(GameManager::Instance().IsPlaying());
+    EXPECT_EQ(GameManager::Instance().IsFixedClassic(), c.fixed);
+    if (c.fixed)
+      EXPECT_EQ(BoardValues(), fixedOpening);
+    else
+      EXPECT_NE(BoardValues(), fixedOpening);
+    GameManager::Instance().BackToMenu();
+    ui().CloseGameUI("MenuUI");
+  }
 }
 
 }  // namespace

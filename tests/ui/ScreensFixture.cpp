@@ -17,8 +17,8 @@
 #include "play/LevelManager.h"
 #include "play/PlayComponents.h"
 #include "play/PlayerData.h"
-#include "play/presentation/PresentationComponents.h"
 #include "play/SelectHandler.h"
+#include "play/presentation/PresentationComponents.h"
 #include "progress/config/ConfigManger.h"
 #include "progress/config/LocalizeManager.h"
 #include "ui/kit/SceneHolder.h"
@@ -31,117 +31,125 @@
 namespace tenfold::test {
 
 ScreensFixture::ScreensFixture() {
-    tc.ctx.ReseedGlobalRandom(20240611);
-    Resources::SetRoot(TENFOLD_ASSETS_DIR);
-    TemplateLoader::ClearCache();
-    LocalizeManager::Instance().Load();
-    RegisterUIKitComponents();
-    RegisterPlayComponents();
-    RegisterPresentationComponents();
-    RegisterScreenComponents();
-    KeyFeed::Shared().BeginFrame();
-    scene().SetScreenSize({720.f, 1280.f});  // the game's design size
+  tc.ctx.ReseedGlobalRandom(20240611);
+  Resources::SetRoot(TENFOLD_ASSETS_DIR);
+  TemplateLoader::ClearCache();
+  LocalizeManager::Instance().Load();
+  RegisterUIKitComponents();
+  RegisterPlayComponents();
+  RegisterPresentationComponents();
+  RegisterScreenComponents();
+  KeyFeed::Shared().BeginFrame();
+  scene().SetScreenSize({720.f, 1280.f});  // the game's design size
 
-    UIManager& ui = UIManager::Instance();
-    ui.SetScreenTable([](UIManager_GetUIClass& registry) {
-        RegisterScreens(registry);
-        RegisterPlayScreens(registry);
-        RegisterGameScreens(registry);
-    });
-    ui.Initialize();
+  UIManager& ui = UIManager::Instance();
+  ui.SetScreenTable([](UIManager_GetUIClass& registry) {
+    RegisterScreens(registry);
+    RegisterPlayScreens(registry);
+    RegisterGameScreens(registry);
+  });
+  ui.Initialize();
 
-    // The bomb marker's place in the board scene.
-    Node& bottom = scene().CreateRoot("Map_Bottom");
-    bottom.CreateChild("MaskRect").CreateChild("BoomTip");
+  // The bomb marker's place in the board scene.
+  Node& bottom = scene().CreateRoot("Map_Bottom");
+  bottom.CreateChild("MaskRect").CreateChild("BoomTip");
 
-    // Launched before: no first-run tutorial in these tests.
-    tc.store.SetInt(GuideManager::kLaunchKey, 1);
-    PlayerData::Instance().Initialize();
-    PlayerData::Instance().GiveDefaultProp();
-    SelectHandler::Instance().Initialize();
-    MapRandomManager::Instance().Initialize();
-    GameManager::Instance().Initialize();
-    LevelManager::Instance().Initialize();
-    GuideManager::Instance().Initialize();
-    BoomSelectHandler::Instance().BindScene();
+  // Launched before: no first-run tutorial in these tests.
+  tc.store.SetInt(GuideManager::kLaunchKey, 1);
+  PlayerData::Instance().Initialize();
+  PlayerData::Instance().GiveDefaultProp();
+  SelectHandler::Instance().Initialize();
+  MapRandomManager::Instance().Initialize();
+  GameManager::Instance().Initialize();
+  LevelManager::Instance().Initialize();
+  GuideManager::Instance().Initialize();
+  BoomSelectHandler::Instance().BindScene();
 
-    classic = std::make_unique<Map_Classic>();
-    dynamic = std::make_unique<Map_Dynamic>();
-    easy = std::make_unique<Map_Easy>();
-    survival = std::make_unique<Map_Survival>();
-    for (MapBase* board : {static_cast<MapBase*>(classic.get()), static_cast<MapBase*>(dynamic.get()),
-                           static_cast<MapBase*>(easy.get()), static_cast<MapBase*>(survival.get())})
-        board->Awake();
-    LevelManager::Instance().BindBoards(classic.get(), dynamic.get(), survival.get(), easy.get());
+  classic = std::make_unique<Map_Classic>();
+  dynamic = std::make_unique<Map_Dynamic>();
+  easy = std::make_unique<Map_Easy>();
+  survival = std::make_unique<Map_Survival>();
+  for (MapBase* board : {static_cast<MapBase*>(classic.get()), static_cast<MapBase*>(dynamic.get()),
+                         static_cast<MapBase*>(easy.get()), static_cast<MapBase*>(survival.get())})
+    board->Awake();
+  LevelManager::Instance().BindBoards(classic.get(), dynamic.get(), survival.get(), easy.get());
 }
 
 ScreensFixture::~ScreensFixture() {
-    UIManager::Instance().DestroyAllGameUI();
-    LevelManager::Instance().BindBoards(nullptr, nullptr, nullptr, nullptr);
-    LevelManager::Instance().CurMap = nullptr;
-    KeyFeed::Shared().BeginFrame();
-    TemplateLoader::ClearCache();
+  UIManager::Instance().DestroyAllGameUI();
+  LevelManager::Instance().BindBoards(nullptr, nullptr, nullptr, nullptr);
+  LevelManager::Instance().CurMap = nullptr;
+  KeyFeed::Shared().BeginFrame();
+  TemplateLoader::ClearCache();
 }
 
-Scene& ScreensFixture::scene() const { return SceneHolder::Instance().Current(); }
+Scene& ScreensFixture::scene() const {
+  return SceneHolder::Instance().Current();
+}
 
 void ScreensFixture::Frame(float dt) {
-    tc.clock.Step(dt);
-    Scene& s = scene();
-    s.Events().time = static_cast<float>(tc.clock.Time());
-    Scheduler::Instance().Update();
-    FrameSteps::Update(s, dt);
-    FrameSteps::LateUpdate(s, dt);
-    s.ReapDestroyed();
-    s.GetInput().BeginFrame();
-    KeyFeed::Shared().BeginFrame();
+  tc.clock.Step(dt);
+  Scene& s = scene();
+  s.Events().time = static_cast<float>(tc.clock.Time());
+  Scheduler::Instance().Update();
+  FrameSteps::Update(s, dt);
+  FrameSteps::LateUpdate(s, dt);
+  s.ReapDestroyed();
+  s.GetInput().BeginFrame();
+  KeyFeed::Shared().BeginFrame();
 }
 
 void ScreensFixture::StartWith(EGameMode mode, const std::vector<int>& values) {
-    LevelManager& level = LevelManager::Instance();
-    level.SetMode(mode);
-    level.ResetCurMapFixed(values);
-    GameManager::Instance().StartGame();
-    Frame();
+  LevelManager& level = LevelManager::Instance();
+  level.SetMode(mode);
+  level.ResetCurMapFixed(values);
+  GameManager::Instance().StartGame();
+  Frame();
 }
 
 Node* ScreensFixture::Widget(const std::string& screen, const std::string& path) const {
-    Node* root = UIManager::Instance().GetGameUIRoot(screen);
-    return root ? root->Find(path) : nullptr;
+  Node* root = UIManager::Instance().GetGameUIRoot(screen);
+  return root ? root->Find(path) : nullptr;
 }
 
 std::string ScreensFixture::TextOf(const std::string& screen, const std::string& path) const {
-    Node* node = Widget(screen, path);
-    tenfold::Text* text = node ? node->GetComponent<tenfold::Text>() : nullptr;
-    return text ? text->text : "<no text at " + screen + "/" + path + ">";
+  Node* node = Widget(screen, path);
+  tenfold::Text* text = node ? node->GetComponent<tenfold::Text>() : nullptr;
+  return text ? text->text : "<no text at " + screen + "/" + path + ">";
 }
 
 bool ScreensFixture::Shown(const std::string& screen, const std::string& path) const {
-    Node* node = Widget(screen, path);
-    return node && node->ActiveInHierarchy();
+  Node* node = Widget(screen, path);
+  return node && node->ActiveInHierarchy();
 }
 
 void ScreensFixture::Tap(const std::string& screen, const std::string& path) {
-    Node* node = Widget(screen, path);
-    ASSERT_NE(node, nullptr) << screen << "/" << path;
-    const Vec2 at = node->WorldCenter();
-    scene().Events().PointerDown(at);
-    Frame();
-    scene().Events().PointerUp(at);
-    Frame();
+  Node* node = Widget(screen, path);
+  ASSERT_NE(node, nullptr) << screen << "/" << path;
+  const Vec2 at = node->WorldCenter();
+  scene().Events().PointerDown(at);
+  Frame();
+  scene().Events().PointerUp(at);
+  Frame();
 }
 
-void ScreensFixture::Key(const std::string& name, bool ctrl) { KeyFeed::Shared().Press(name, ctrl); }
+void ScreensFixture::Key(const std::string& name, bool ctrl) {
+  KeyFeed::Shared().Press(name, ctrl);
+}
 
-bool ScreensFixture::Showing(const std::string& name) const { return UIManager::Instance().IsTheUIShowing(name); }
+bool ScreensFixture::Showing(const std::string& name) const {
+  return UIManager::Instance().IsTheUIShowing(name);
+}
 
-std::string ScreensFixture::Text(int id) const { return ConfigManger::Instance().GetTextContent(id); }
+std::string ScreensFixture::Text(int id) const {
+  return ConfigManger::Instance().GetTextContent(id);
+}
 
 std::vector<int> ScreensFixture::BoardValues() const {
-    std::vector<int> values;
-    if (MapBase* map = LevelManager::Instance().CurMap)
-        for (NumNode* cell : map->NodeList) values.push_back(cell ? cell->Number : -1);
-    return values;
+  std::vector<int> values;
+  if (MapBase* map = LevelManager::Instance().CurMap)
+    for (NumNode* cell : map->NodeList) values.push_back(cell ? cell->Number : -1);
+  return values;
 }
 
 }  // namespace tenfold::test

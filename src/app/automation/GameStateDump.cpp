@@ -1,9 +1,9 @@
 #include "app/automation/StateDump.h"
 
 #include "board/MapBase.h"
-#include "board/Map_Endless.h"
 #include "board/MapCmdManager.h"
 #include "board/MapSaver.h"
+#include "board/Map_Endless.h"
 #include "board/NumNode.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"

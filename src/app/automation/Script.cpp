@@ -121,7 +121,8 @@ void ParseStep(const json& j, ScriptStep& s) {
   } else if (c == "quit") {
     s.kind = StepKind::Quit;
   } else {
-    throw StepError{"unknown command (known: wait, tap, tap_cell, drag, key, screenshot, dump, scroll, quit)"};
+    throw StepError{
+        "unknown command (known: wait, tap, tap_cell, drag, key, screenshot, dump, scroll, quit)"};
   }
   f.CheckAllRead();
 }

@@ -6,29 +6,30 @@
 namespace tenfold {
 
 KeyFeed& KeyFeed::Shared() {
-    static KeyFeed feed;
-    return feed;
+  static KeyFeed feed;
+  return feed;
 }
 
 void KeyFeed::BeginFrame() {
-    _pressed.clear();
-    ++_serial;
+  _pressed.clear();
+  ++_serial;
 }
 
 void KeyFeed::Press(std::string_view keyName, bool ctrlHeld) {
-    if (keyName.empty()) return;
-    std::string name = Normalize(keyName, ctrlHeld);
-    if (std::find(_pressed.begin(), _pressed.end(), name) == _pressed.end()) _pressed.push_back(std::move(name));
+  if (keyName.empty()) return;
+  std::string name = Normalize(keyName, ctrlHeld);
+  if (std::find(_pressed.begin(), _pressed.end(), name) == _pressed.end())
+    _pressed.push_back(std::move(name));
 }
 
 bool KeyFeed::WasPressed(std::string_view name) const {
-    return std::find(_pressed.begin(), _pressed.end(), name) != _pressed.end();
+  return std::find(_pressed.begin(), _pressed.end(), name) != _pressed.end();
 }
 
 std::string KeyFeed::Normalize(std::string_view keyName, bool ctrlHeld) {
-    std::string name = ctrlHeld ? "ctrl+" : "";
-    for (char c : keyName) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name;
+  std::string name = ctrlHeld ? "ctrl+" : "";
+  for (char c : keyName) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
 }
 
 }  // namespace tenfold

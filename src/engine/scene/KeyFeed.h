@@ -18,22 +18,22 @@
 namespace tenfold {
 
 class KeyFeed {
-public:
-    static KeyFeed& Shared();
+ public:
+  static KeyFeed& Shared();
 
-    void BeginFrame();
-    void Press(std::string_view keyName, bool ctrlHeld = false);
+  void BeginFrame();
+  void Press(std::string_view keyName, bool ctrlHeld = false);
 
-    const std::vector<std::string>& Pressed() const { return _pressed; }
-    bool WasPressed(std::string_view name) const;
-    uint64_t Serial() const { return _serial; }
+  const std::vector<std::string>& Pressed() const { return _pressed; }
+  bool WasPressed(std::string_view name) const;
+  uint64_t Serial() const { return _serial; }
 
-    // "Keypad Enter" -> "keypad enter"; with ctrl "ctrl+keypad enter".
-    static std::string Normalize(std::string_view keyName, bool ctrlHeld = false);
+  // "Keypad Enter" -> "keypad enter"; with ctrl "ctrl+keypad enter".
+  static std::string Normalize(std::string_view keyName, bool ctrlHeld = false);
 
-private:
-    std::vector<std::string> _pressed;
-    uint64_t _serial = 0;
+ private:
+  std::vector<std::string> _pressed;
+  uint64_t _serial = 0;
 };
 
 }  // namespace tenfold

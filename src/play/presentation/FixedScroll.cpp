@@ -7,8 +7,8 @@
 namespace tenfold {
 
 void FixedScroll::LateUpdate(float) {
-    Vec2& p = GetNode().Transform().anchoredPosition;
-    p = {std::round(p.x), std::round(p.y)};
+  Vec2& p = GetNode().Transform().anchoredPosition;
+  p = {std::round(p.x), std::round(p.y)};
 }
 
 }  // namespace tenfold

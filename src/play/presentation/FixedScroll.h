@@ -8,8 +8,8 @@
 namespace tenfold {
 
 class FixedScroll : public ClonableComponent<FixedScroll, Behaviour> {
-public:
-    void LateUpdate(float dt) override;
+ public:
+  void LateUpdate(float dt) override;
 };
 
 }  // namespace tenfold

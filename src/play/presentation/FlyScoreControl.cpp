@@ -13,52 +13,55 @@
 namespace tenfold {
 
 void FlyScoreControl::OnCloned(const CloneMap& map) {
-    RTrans_Item = Remap(map, RTrans_Item);
+  RTrans_Item = Remap(map, RTrans_Item);
 }
 
-Node* FlyScoreControl::Item() const { return RTrans_Item ? RTrans_Item.Get() : GetNode().Find("Item"); }
+Node* FlyScoreControl::Item() const {
+  return RTrans_Item ? RTrans_Item.Get() : GetNode().Find("Item");
+}
 
 void FlyScoreControl::Collect() {
-    if (_collected) return;
-    Node* item = Item();
-    if (!item) {
-        MDebug::LogError("[FlyScoreControl] the score label \"Item\" is missing");
-        return;
-    }
-    _collected = true;
-    auto texts = item->GetComponentsInChildren<Text>(true);
-    Txt_Score = texts.empty() ? nullptr : texts.front();
-    _tweeners = item->GetComponentsInChildren<TweenAnim>(true);
+  if (_collected) return;
+  Node* item = Item();
+  if (!item) {
+    MDebug::LogError("[FlyScoreControl] the score label \"Item\" is missing");
+    return;
+  }
+  _collected = true;
+  auto texts = item->GetComponentsInChildren<Text>(true);
+  Txt_Score = texts.empty() ? nullptr : texts.front();
+  _tweeners = item->GetComponentsInChildren<TweenAnim>(true);
 }
 
 void FlyScoreControl::OnShow() {
-    Collect();
-    if (_listening) return;
-    _listening = true;
-    MessageCenter::AddListener(MessageID::MAP_FLY_SCORE, MAKE_CALLBACK(this, &FlyScoreControl::OnFlyScore));
+  Collect();
+  if (_listening) return;
+  _listening = true;
+  MessageCenter::AddListener(MessageID::MAP_FLY_SCORE, MAKE_CALLBACK(this, &FlyScoreControl::OnFlyScore));
 }
 
 void FlyScoreControl::OnClose() {
-    if (!_listening) return;
-    _listening = false;
-    if (Context::HasCurrent())
-        MessageCenter::RemoveListener(MessageID::MAP_FLY_SCORE, MAKE_CALLBACK(this, &FlyScoreControl::OnFlyScore));
+  if (!_listening) return;
+  _listening = false;
+  if (Context::HasCurrent())
+    MessageCenter::RemoveListener(MessageID::MAP_FLY_SCORE,
+                                  MAKE_CALLBACK(this, &FlyScoreControl::OnFlyScore));
 }
 
 void FlyScoreControl::OnFlyScore(ICellView* view, int score) {
-    if (Node* cell = Placement::NodeOfView(view)) OnScoreAdd(*cell, score);
+  if (Node* cell = Placement::NodeOfView(view)) OnScoreAdd(*cell, score);
 }
 
 void FlyScoreControl::OnScoreAdd(const Node& transform, int score) {
-    Collect();
-    Node* item = Item();
-    if (!item) return;
-    if (Txt_Score) Txt_Score->text = "+" + std::to_string(score);
-    item->SetActive(true);
-    item->SetAsLastSibling();
-    // At the centre of the cell's bounds, whatever spaces lie between the two.
-    item->Transform().anchoredPosition = item->AnchoredPositionForWorld(transform.WorldCenter());
-    for (TweenAnim* anim : _tweeners) anim->Restart();
+  Collect();
+  Node* item = Item();
+  if (!item) return;
+  if (Txt_Score) Txt_Score->text = "+" + std::to_string(score);
+  item->SetActive(true);
+  item->SetAsLastSibling();
+  // At the centre of the cell's bounds, whatever spaces lie between the two.
+  item->Transform().anchoredPosition = item->AnchoredPositionForWorld(transform.WorldCenter());
+  for (TweenAnim* anim : _tweeners) anim->Restart();
 }
 
 }  // namespace tenfold

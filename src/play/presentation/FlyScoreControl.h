@@ -27,32 +27,32 @@ class Text;
 class TweenAnim;
 
 class FlyScoreControl : public ClonableComponent<FlyScoreControl> {
-public:
-    NodeHandle RTrans_Item;
+ public:
+  NodeHandle RTrans_Item;
 
-    FlyScoreControl() = default;
-    FlyScoreControl(const FlyScoreControl& other)
-        : ClonableComponent<FlyScoreControl>(other), RTrans_Item(other.RTrans_Item) {}
-    void OnCloned(const CloneMap& map) override;
-    void OnDestroy() override { OnClose(); }
+  FlyScoreControl() = default;
+  FlyScoreControl(const FlyScoreControl& other)
+      : ClonableComponent<FlyScoreControl>(other), RTrans_Item(other.RTrans_Item) {}
+  void OnCloned(const CloneMap& map) override;
+  void OnDestroy() override { OnClose(); }
 
-    void OnShow();
-    void OnClose();
-    void OnScoreAdd(const Node& transform, int score);
-    // Listener of "MAP_FLY_SCORE".
-    void OnFlyScore(ICellView* view, int score);
+  void OnShow();
+  void OnClose();
+  void OnScoreAdd(const Node& transform, int score);
+  // Listener of "MAP_FLY_SCORE".
+  void OnFlyScore(ICellView* view, int score);
 
-    bool IsListening() const { return _listening; }
-    Text* ScoreText() const { return Txt_Score; }
-    Node* Item() const;
+  bool IsListening() const { return _listening; }
+  Text* ScoreText() const { return Txt_Score; }
+  Node* Item() const;
 
-private:
-    void Collect();
+ private:
+  void Collect();
 
-    Text* Txt_Score = nullptr;
-    std::vector<TweenAnim*> _tweeners;
-    bool _collected = false;
-    bool _listening = false;
+  Text* Txt_Score = nullptr;
+  std::vector<TweenAnim*> _tweeners;
+  bool _collected = false;
+  bool _listening = false;
 };
 
 }  // namespace tenfold

@@ -15,20 +15,20 @@
 namespace tenfold {
 
 class FullScreenMask : public ClonableComponent<FullScreenMask>, public IFullScreenMask {
-public:
-    FullScreenMask() = default;
-    FullScreenMask(const FullScreenMask& other) : ClonableComponent<FullScreenMask>(other) {}
+ public:
+  FullScreenMask() = default;
+  FullScreenMask(const FullScreenMask& other) : ClonableComponent<FullScreenMask>(other) {}
 
-    void Awake() override;
-    void OnDestroy() override;
+  void Awake() override;
+  void OnDestroy() override;
 
-    void SetEnable(float seconds) override;
-    void SetDisable();
-    bool IsBlocking() const;
+  void SetEnable(float seconds) override;
+  void SetDisable();
+  bool IsBlocking() const;
 
-private:
-    TweenerPtr _timer;
-    bool _installed = false;
+ private:
+  TweenerPtr _timer;
+  bool _installed = false;
 };
 
 }  // namespace tenfold

@@ -19,22 +19,22 @@ namespace {
 
 // The running flight of a digit; finishing it lands the digit at once.
 class FlyHandle final : public IFlyHandle {
-public:
-    explicit FlyHandle(TweenerPtr tween) : _tween(std::move(tween)) {}
-    bool IsRunning() const override { return _tween && _tween->IsPlaying(); }
-    void Complete() override {
-        if (IsRunning()) _tween->Complete();
-    }
+ public:
+  explicit FlyHandle(TweenerPtr tween) : _tween(std::move(tween)) {}
+  bool IsRunning() const override { return _tween && _tween->IsPlaying(); }
+  void Complete() override {
+    if (IsRunning()) _tween->Complete();
+  }
 
-private:
-    TweenerPtr _tween;
+ private:
+  TweenerPtr _tween;
 };
 
 std::optional<Rgba> CellColour(ICellView* view) {
-    auto* item = dynamic_cast<NumItem*>(view);
-    NumNode* cell = item ? item->GetNumNode() : nullptr;
-    if (!cell) return std::nullopt;
-    return Rgba(cell->Color);
+  auto* item = dynamic_cast<NumItem*>(view);
+  NumNode* cell = item ? item->GetNumNode() : nullptr;
+  if (!cell) return std::nullopt;
+  return Rgba(cell->Color);
 }
 
 }  // namespace
@@ -48,137 +48,139 @@ MapEffectManager::MapEffectManager(const MapEffectManager& other)
       _effParent(other._effParent) {}
 
 void MapEffectManager::OnCloned(const CloneMap& map) {
-    eff_baoZha = Remap(map, eff_baoZha);
-    eff_hengPai = Remap(map, eff_hengPai);
-    eff_xiaoChu = Remap(map, eff_xiaoChu);
-    eff_flyNumber = Remap(map, eff_flyNumber);
-    _effParent = Remap(map, _effParent);
+  eff_baoZha = Remap(map, eff_baoZha);
+  eff_hengPai = Remap(map, eff_hengPai);
+  eff_xiaoChu = Remap(map, eff_xiaoChu);
+  eff_flyNumber = Remap(map, eff_flyNumber);
+  _effParent = Remap(map, _effParent);
 }
 
 MapEffectManager* MapEffectManager::Current() {
-    BoardSeams* seams = BoardSeams::FindInstance();
-    return seams ? dynamic_cast<MapEffectManager*>(&seams->Effects()) : nullptr;
+  BoardSeams* seams = BoardSeams::FindInstance();
+  return seams ? dynamic_cast<MapEffectManager*>(&seams->Effects()) : nullptr;
 }
 
-Node* MapEffectManager::EffParent() const { return _effParent ? _effParent.Get() : &GetNode(); }
+Node* MapEffectManager::EffParent() const {
+  return _effParent ? _effParent.Get() : &GetNode();
+}
 
 void MapEffectManager::SetUpPool(ComponentPool<BoardEffect>& pool, const NodeHandle& templete, int prewarm) {
-    BoardEffect* effect = templete ? templete->GetComponent<BoardEffect>() : nullptr;
-    if (!effect) {
-        MDebug::LogError("[MapEffectManager] an effect template is missing or has no BoardEffect");
-        return;
-    }
-    templete->SetActive(false);
-    pool.CreateFromTemplete(
-        EffParent(), effect, false, [](BoardEffect& e) { e.GetNode().SetActive(true); },
-        [](BoardEffect& e) { e.GetNode().SetActive(false); });
-    std::vector<BoardEffect*> warm;
-    for (int i = 0; i < prewarm; ++i) warm.push_back(pool.Spawn());
-    for (BoardEffect* e : warm) pool.Recycle(e);
+  BoardEffect* effect = templete ? templete->GetComponent<BoardEffect>() : nullptr;
+  if (!effect) {
+    MDebug::LogError("[MapEffectManager] an effect template is missing or has no BoardEffect");
+    return;
+  }
+  templete->SetActive(false);
+  pool.CreateFromTemplete(
+      EffParent(), effect, false, [](BoardEffect& e) { e.GetNode().SetActive(true); },
+      [](BoardEffect& e) { e.GetNode().SetActive(false); });
+  std::vector<BoardEffect*> warm;
+  for (int i = 0; i < prewarm; ++i) warm.push_back(pool.Spawn());
+  for (BoardEffect* e : warm) pool.Recycle(e);
 }
 
 void MapEffectManager::Awake() {
-    SetUpPool(_baozhaPool, eff_baoZha, 1);
-    SetUpPool(_hengpaiPool, eff_hengPai, 1);
-    SetUpPool(_xiaochuPool, eff_xiaoChu, 2);
-    if (Text* digit = eff_flyNumber ? eff_flyNumber->GetComponent<Text>() : nullptr) {
-        eff_flyNumber->SetActive(false);
-        _flyNumberPool.CreateFromTemplete(
-            EffParent(), digit, false, [](Text& t) { t.GetNode().SetActive(true); },
-            [](Text& t) { t.GetNode().SetActive(false); });
-    } else {
-        MDebug::LogError("[MapEffectManager] the flying digit template is missing or has no Text");
-    }
-    BoardSeams::Get().SetEffects(this);
-    _installed = true;
+  SetUpPool(_baozhaPool, eff_baoZha, 1);
+  SetUpPool(_hengpaiPool, eff_hengPai, 1);
+  SetUpPool(_xiaochuPool, eff_xiaoChu, 2);
+  if (Text* digit = eff_flyNumber ? eff_flyNumber->GetComponent<Text>() : nullptr) {
+    eff_flyNumber->SetActive(false);
+    _flyNumberPool.CreateFromTemplete(
+        EffParent(), digit, false, [](Text& t) { t.GetNode().SetActive(true); },
+        [](Text& t) { t.GetNode().SetActive(false); });
+  } else {
+    MDebug::LogError("[MapEffectManager] the flying digit template is missing or has no Text");
+  }
+  BoardSeams::Get().SetEffects(this);
+  _installed = true;
 }
 
 void MapEffectManager::OnDestroy() {
-    if (!_installed) return;
-    _installed = false;
-    BoardSeams* seams = BoardSeams::FindInstance();
-    if (seams && &seams->Effects() == this) seams->SetEffects(nullptr);
+  if (!_installed) return;
+  _installed = false;
+  BoardSeams* seams = BoardSeams::FindInstance();
+  if (seams && &seams->Effects() == this) seams->SetEffects(nullptr);
 }
 
 float MapEffectManager::MapScale() const {
-    MapBase* board = BoardSeams::Get().Level().CurrentMap();
-    return board ? board->MapScale : 1.f;
+  MapBase* board = BoardSeams::Get().Level().CurrentMap();
+  return board ? board->MapScale : 1.f;
 }
 
 Vec2 MapEffectManager::TranslatePos(const Node& transform) const {
-    return Placement::CentreIn(transform, *EffParent());
+  return Placement::CentreIn(transform, *EffParent());
 }
 
 void MapEffectManager::ShowEffect(ComponentPool<BoardEffect>& pool, Vec2 position, float seconds,
                                   std::optional<Rgba> tint) {
-    BoardEffect* effect = pool.Spawn();
-    if (!effect) return;
-    Node& node = effect->GetNode();
-    node.SetAsLastSibling();
-    const float scale = MapScale();
-    node.Transform().localScale = {scale, scale};
-    Placement::SetPivotLocal(node, position);
-    ComponentPool<BoardEffect>* home = &pool;
-    effect->Play(seconds, tint, [home, effect] { home->Recycle(effect); });
+  BoardEffect* effect = pool.Spawn();
+  if (!effect) return;
+  Node& node = effect->GetNode();
+  node.SetAsLastSibling();
+  const float scale = MapScale();
+  node.Transform().localScale = {scale, scale};
+  Placement::SetPivotLocal(node, position);
+  ComponentPool<BoardEffect>* home = &pool;
+  effect->Play(seconds, tint, [home, effect] { home->Recycle(effect); });
 }
 
 void MapEffectManager::ShowXiaoChu(ICellView* view, float delay) {
-    Node* cell = Placement::NodeOfView(view);
-    if (!cell) return;
-    const Vec2 position = TranslatePos(*cell);
-    const std::optional<Rgba> tint = CellColour(view);
-    Scene* scene = GetNode().GetScene();
-    if (delay <= 0.f || !scene) {
-        ShowEffect(_xiaochuPool, position, kEffectTime, tint);
-        return;
-    }
-    scene->Tweens().Delay(
-        delay, [this, position, tint] { ShowEffect(_xiaochuPool, position, kEffectTime, tint); }, &GetNode());
+  Node* cell = Placement::NodeOfView(view);
+  if (!cell) return;
+  const Vec2 position = TranslatePos(*cell);
+  const std::optional<Rgba> tint = CellColour(view);
+  Scene* scene = GetNode().GetScene();
+  if (delay <= 0.f || !scene) {
+    ShowEffect(_xiaochuPool, position, kEffectTime, tint);
+    return;
+  }
+  scene->Tweens().Delay(
+      delay, [this, position, tint] { ShowEffect(_xiaochuPool, position, kEffectTime, tint); }, &GetNode());
 }
 
 void MapEffectManager::ShowHengPai(ICellView* view) {
-    BoardSeams::Get().Sound().PlayOneShot(Const::Sound::Number_delete_hang);
-    Node* cell = Placement::NodeOfView(view);
-    if (!cell) return;
-    // Across the whole board: only the row's height comes from the cell.
-    ShowEffect(_hengpaiPool, {0.f, TranslatePos(*cell).y}, kEffectTime, std::nullopt);
+  BoardSeams::Get().Sound().PlayOneShot(Const::Sound::Number_delete_hang);
+  Node* cell = Placement::NodeOfView(view);
+  if (!cell) return;
+  // Across the whole board: only the row's height comes from the cell.
+  ShowEffect(_hengpaiPool, {0.f, TranslatePos(*cell).y}, kEffectTime, std::nullopt);
 }
 
 void MapEffectManager::ShowBaoZha(ICellView* view) {
-    BoardSeams::Get().Sound().PlayOneShot(Const::Sound::Bomb);
-    Node* cell = Placement::NodeOfView(view);
-    if (!cell) return;
-    ShowEffect(_baozhaPool, TranslatePos(*cell), kEffectTime, std::nullopt);
+  BoardSeams::Get().Sound().PlayOneShot(Const::Sound::Bomb);
+  Node* cell = Placement::NodeOfView(view);
+  if (!cell) return;
+  ShowEffect(_baozhaPool, TranslatePos(*cell), kEffectTime, std::nullopt);
 }
 
 std::shared_ptr<IFlyHandle> MapEffectManager::FlyNumber(int number, const Color& colour, ICellView* from,
-                                                         ICellView* to, std::function<void()> onComplete) {
-    Node* start = Placement::NodeOfView(from);
-    Node* end = Placement::NodeOfView(to);
-    Scene* scene = GetNode().GetScene();
-    Text* digit = (start && end && scene) ? _flyNumberPool.Spawn() : nullptr;
-    if (!digit) {
-        // Nothing to show: the board must still get its completion.
-        if (onComplete) onComplete();
-        return nullptr;
-    }
-    digit->text = std::to_string(number);
-    digit->color = colour;
-    Node& node = digit->GetNode();
-    node.SetAsLastSibling();
-    const float scale = MapScale();
-    node.Transform().localScale = {scale, scale};
-    const Vec2 from0 = TranslatePos(*start);
-    const Vec2 to0 = TranslatePos(*end);
-    Placement::SetPivotLocal(node, from0);
-    const Vec2 target = node.Transform().anchoredPosition + (to0 - from0);
-    TweenerPtr tween = scene->Tweens().Move(node, target, kFlyTime);
-    tween->SetEase(Ease::InBack);
-    tween->OnComplete([this, digit, done = std::move(onComplete)] {
-        _flyNumberPool.Recycle(digit);
-        if (done) done();
-    });
-    return std::make_shared<FlyHandle>(std::move(tween));
+                                                        ICellView* to, std::function<void()> onComplete) {
+  Node* start = Placement::NodeOfView(from);
+  Node* end = Placement::NodeOfView(to);
+  Scene* scene = GetNode().GetScene();
+  Text* digit = (start && end && scene) ? _flyNumberPool.Spawn() : nullptr;
+  if (!digit) {
+    // Nothing to show: the board must still get its completion.
+    if (onComplete) onComplete();
+    return nullptr;
+  }
+  digit->text = std::to_string(number);
+  digit->color = colour;
+  Node& node = digit->GetNode();
+  node.SetAsLastSibling();
+  const float scale = MapScale();
+  node.Transform().localScale = {scale, scale};
+  const Vec2 from0 = TranslatePos(*start);
+  const Vec2 to0 = TranslatePos(*end);
+  Placement::SetPivotLocal(node, from0);
+  const Vec2 target = node.Transform().anchoredPosition + (to0 - from0);
+  TweenerPtr tween = scene->Tweens().Move(node, target, kFlyTime);
+  tween->SetEase(Ease::InBack);
+  tween->OnComplete([this, digit, done = std::move(onComplete)] {
+    _flyNumberPool.Recycle(digit);
+    if (done) done();
+  });
+  return std::make_shared<FlyHandle>(std::move(tween));
 }
 
 }  // namespace tenfold

@@ -20,8 +20,8 @@
 #include <optional>
 
 #include "board/seams/IMapEffectManager.h"
-#include "engine/scene/ComponentPool.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentPool.h"
 #include "engine/scene/Math2D.h"
 #include "engine/scene/Node.h"
 #include "play/presentation/BoardEffect.h"
@@ -31,51 +31,51 @@ namespace tenfold {
 class Text;
 
 class MapEffectManager : public ClonableComponent<MapEffectManager>, public IMapEffectManager {
-public:
-    static constexpr float kEffectTime = 1.f;
-    static constexpr float kFlyTime = 0.5f;
+ public:
+  static constexpr float kEffectTime = 1.f;
+  static constexpr float kFlyTime = 0.5f;
 
-    // Templates and the layer the effects are drawn in (default: this node).
-    NodeHandle eff_baoZha;
-    NodeHandle eff_hengPai;
-    NodeHandle eff_xiaoChu;
-    NodeHandle eff_flyNumber;
-    NodeHandle _effParent;
+  // Templates and the layer the effects are drawn in (default: this node).
+  NodeHandle eff_baoZha;
+  NodeHandle eff_hengPai;
+  NodeHandle eff_xiaoChu;
+  NodeHandle eff_flyNumber;
+  NodeHandle _effParent;
 
-    MapEffectManager() = default;
-    MapEffectManager(const MapEffectManager& other);
-    void OnCloned(const CloneMap& map) override;
-    void Awake() override;
-    void OnDestroy() override;
+  MapEffectManager() = default;
+  MapEffectManager(const MapEffectManager& other);
+  void OnCloned(const CloneMap& map) override;
+  void Awake() override;
+  void OnDestroy() override;
 
-    // The manager installed in the current Context, if any.
-    static MapEffectManager* Current();
+  // The manager installed in the current Context, if any.
+  static MapEffectManager* Current();
 
-    void ShowXiaoChu(ICellView* view, float delay) override;
-    void ShowHengPai(ICellView* view) override;
-    void ShowBaoZha(ICellView* view) override;
-    std::shared_ptr<IFlyHandle> FlyNumber(int number, const Color& colour, ICellView* from, ICellView* to,
-                                          std::function<void()> onComplete) override;
+  void ShowXiaoChu(ICellView* view, float delay) override;
+  void ShowHengPai(ICellView* view) override;
+  void ShowBaoZha(ICellView* view) override;
+  std::shared_ptr<IFlyHandle> FlyNumber(int number, const Color& colour, ICellView* from, ICellView* to,
+                                        std::function<void()> onComplete) override;
 
-    // The centre of the node's bounds in the effects layer's space.
-    Vec2 TranslatePos(const Node& transform) const;
+  // The centre of the node's bounds in the effects layer's space.
+  Vec2 TranslatePos(const Node& transform) const;
 
-    const ComponentPool<BoardEffect>& XiaoChuPool() const { return _xiaochuPool; }
-    const ComponentPool<BoardEffect>& HengPaiPool() const { return _hengpaiPool; }
-    const ComponentPool<BoardEffect>& BaoZhaPool() const { return _baozhaPool; }
-    const ComponentPool<Text>& FlyNumberPool() const { return _flyNumberPool; }
+  const ComponentPool<BoardEffect>& XiaoChuPool() const { return _xiaochuPool; }
+  const ComponentPool<BoardEffect>& HengPaiPool() const { return _hengpaiPool; }
+  const ComponentPool<BoardEffect>& BaoZhaPool() const { return _baozhaPool; }
+  const ComponentPool<Text>& FlyNumberPool() const { return _flyNumberPool; }
 
-private:
-    void ShowEffect(ComponentPool<BoardEffect>& pool, Vec2 position, float seconds, std::optional<Rgba> tint);
-    void SetUpPool(ComponentPool<BoardEffect>& pool, const NodeHandle& templete, int prewarm);
-    float MapScale() const;
-    Node* EffParent() const;
+ private:
+  void ShowEffect(ComponentPool<BoardEffect>& pool, Vec2 position, float seconds, std::optional<Rgba> tint);
+  void SetUpPool(ComponentPool<BoardEffect>& pool, const NodeHandle& templete, int prewarm);
+  float MapScale() const;
+  Node* EffParent() const;
 
-    ComponentPool<BoardEffect> _baozhaPool;
-    ComponentPool<BoardEffect> _hengpaiPool;
-    ComponentPool<BoardEffect> _xiaochuPool;
-    ComponentPool<Text> _flyNumberPool;
-    bool _installed = false;
+  ComponentPool<BoardEffect> _baozhaPool;
+  ComponentPool<BoardEffect> _hengpaiPool;
+  ComponentPool<BoardEffect> _xiaochuPool;
+  ComponentPool<Text> _flyNumberPool;
+  bool _installed = false;
 };
 
 }  // namespace tenfold

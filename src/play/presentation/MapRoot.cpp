@@ -21,105 +21,112 @@ MapRoot::MapRoot() = default;
 MapRoot::~MapRoot() = default;
 
 MapRoot::MapRoot(const MapRoot& other)
-    : ClonableComponent<MapRoot, Behaviour>(other), kind(other.kind), scrollView(other.scrollView), grid(other.grid) {}
+    : ClonableComponent<MapRoot, Behaviour>(other),
+      kind(other.kind),
+      scrollView(other.scrollView),
+      grid(other.grid) {}
 
 void MapRoot::OnCloned(const CloneMap& map) {
-    scrollView = Remap(map, scrollView);
-    grid = Remap(map, grid);
+  scrollView = Remap(map, scrollView);
+  grid = Remap(map, grid);
 }
 
 std::vector<MapBase*> MapRoot::Boards() const {
-    std::vector<MapBase*> boards;
-    for (MapBase* b : std::initializer_list<MapBase*>{_classic.get(), _dynamic.get(), _easy.get(), _survival.get()})
-        if (b) boards.push_back(b);
-    return boards;
+  std::vector<MapBase*> boards;
+  for (MapBase* b :
+       std::initializer_list<MapBase*>{_classic.get(), _dynamic.get(), _easy.get(), _survival.get()})
+    if (b) boards.push_back(b);
+  return boards;
 }
 
 void MapRoot::Awake() {
-    if (kind == MapRootKind::Endless)
-        MakeEndless();
-    else
-        MakeSurvival();
-    for (MapBase* board : Boards()) {
-        board->Awake();
-        board->ShowMap(false);
-    }
-    BoardHolder* holder = GetNode().GetComponent<BoardHolder>();
-    if (!holder) holder = &GetNode().AddComponent<BoardHolder>();
-    holder->classic = _classic.get();
-    holder->dynamic = _dynamic.get();
-    holder->easy = _easy.get();
-    holder->survival = _survival.get();
-    if (!GetNode().GetComponent<Group>()) GetNode().AddComponent<Group>();
-    LateUpdate(0.f);
+  if (kind == MapRootKind::Endless)
+    MakeEndless();
+  else
+    MakeSurvival();
+  for (MapBase* board : Boards()) {
+    board->Awake();
+    board->ShowMap(false);
+  }
+  BoardHolder* holder = GetNode().GetComponent<BoardHolder>();
+  if (!holder) holder = &GetNode().AddComponent<BoardHolder>();
+  holder->classic = _classic.get();
+  holder->dynamic = _dynamic.get();
+  holder->easy = _easy.get();
+  holder->survival = _survival.get();
+  if (!GetNode().GetComponent<Group>()) GetNode().AddComponent<Group>();
+  LateUpdate(0.f);
 }
 
 void MapRoot::MakeEndless() {
-    _classic = std::make_unique<tenfold::Map_Classic>();
-    _dynamic = std::make_unique<tenfold::Map_Dynamic>();
-    _easy = std::make_unique<tenfold::Map_Easy>();
-    Node* view = scrollView.Get();
-    UIDynamic* cells = view ? view->GetComponent<UIDynamic>() : nullptr;
-    if (!cells) MDebug::LogError("[MapRoot] the endless board view has no list grid (UIDynamic) on scrollView");
-    BoardScroll* scroll = view ? view->GetComponent<BoardScroll>() : nullptr;
-    if (view && !scroll) scroll = &view->AddComponent<BoardScroll>();
-    for (Map_Endless* board : std::initializer_list<Map_Endless*>{_classic.get(), _dynamic.get(), _easy.get()}) {
-        board->imgParent = cells;
-        board->scroll = scroll;
-    }
+  _classic = std::make_unique<tenfold::Map_Classic>();
+  _dynamic = std::make_unique<tenfold::Map_Dynamic>();
+  _easy = std::make_unique<tenfold::Map_Easy>();
+  Node* view = scrollView.Get();
+  UIDynamic* cells = view ? view->GetComponent<UIDynamic>() : nullptr;
+  if (!cells) MDebug::LogError("[MapRoot] the endless board view has no list grid (UIDynamic) on scrollView");
+  BoardScroll* scroll = view ? view->GetComponent<BoardScroll>() : nullptr;
+  if (view && !scroll) scroll = &view->AddComponent<BoardScroll>();
+  for (Map_Endless* board :
+       std::initializer_list<Map_Endless*>{_classic.get(), _dynamic.get(), _easy.get()}) {
+    board->imgParent = cells;
+    board->scroll = scroll;
+  }
 }
 
 void MapRoot::MakeSurvival() {
-    _survival = std::make_unique<tenfold::Map_Survival>();
-    SurvivalGrid* view = grid ? grid->GetComponent<SurvivalGrid>() : nullptr;
-    if (!view) {
-        MDebug::LogError("[MapRoot] the survival board view has no SurvivalGrid on grid");
-        return;
-    }
-    // The board reads the grid's scale in its Awake, before the grid wakes.
-    view->Setup();
-    _survival->SurvivalGrid = view;
+  _survival = std::make_unique<tenfold::Map_Survival>();
+  SurvivalGrid* view = grid ? grid->GetComponent<SurvivalGrid>() : nullptr;
+  if (!view) {
+    MDebug::LogError("[MapRoot] the survival board view has no SurvivalGrid on grid");
+    return;
+  }
+  // The board reads the grid's scale in its Awake, before the grid wakes.
+  view->Setup();
+  _survival->SurvivalGrid = view;
 }
 
 void MapRoot::LateUpdate(float) {
-    Group* group = GetNode().GetComponent<Group>();
-    if (!group) return;
-    MapGroupState shown{0.f, false, false};
-    for (MapBase* board : Boards()) {
-        shown.alpha = std::max(shown.alpha, board->MapGroup.alpha);
-        shown.interactable = shown.interactable || board->MapGroup.interactable;
-        shown.blocksRaycasts = shown.blocksRaycasts || board->MapGroup.blocksRaycasts;
-    }
-    group->alpha = shown.alpha;
-    group->interactable = shown.interactable;
-    group->blocksRaycasts = shown.blocksRaycasts;
+  Group* group = GetNode().GetComponent<Group>();
+  if (!group) return;
+  MapGroupState shown{0.f, false, false};
+  for (MapBase* board : Boards()) {
+    shown.alpha = std::max(shown.alpha, board->MapGroup.alpha);
+    shown.interactable = shown.interactable || board->MapGroup.interactable;
+    shown.blocksRaycasts = shown.blocksRaycasts || board->MapGroup.blocksRaycasts;
+  }
+  group->alpha = shown.alpha;
+  group->interactable = shown.interactable;
+  group->blocksRaycasts = shown.blocksRaycasts;
 }
 
 void MapRoot::ReleaseBoards() {
-    const std::vector<MapBase*> mine = Boards();
-    auto isMine = [&mine](const MapBase* b) { return b && std::find(mine.begin(), mine.end(), b) != mine.end(); };
-    if (SelectHandler* select = SelectHandler::FindInstance(); select && isMine(select->CurrentMap()))
-        select->DisableHander();
-    if (LevelManager* level = LevelManager::FindInstance()) {
-        auto keep = [&isMine](auto* b) { return isMine(b) ? nullptr : b; };
-        level->BindBoards(keep(level->Map_Classic), keep(level->Map_Dynamic), keep(level->Map_Survival),
-                          keep(level->Map_Easy));
-        if (isMine(level->CurMap)) level->CurMap = nullptr;
-    }
-    if (BoardHolder* holder = GetNode().GetComponent<BoardHolder>()) {
-        holder->classic = nullptr;
-        holder->dynamic = nullptr;
-        holder->easy = nullptr;
-        holder->survival = nullptr;
-    }
+  const std::vector<MapBase*> mine = Boards();
+  auto isMine = [&mine](const MapBase* b) {
+    return b && std::find(mine.begin(), mine.end(), b) != mine.end();
+  };
+  if (SelectHandler* select = SelectHandler::FindInstance(); select && isMine(select->CurrentMap()))
+    select->DisableHander();
+  if (LevelManager* level = LevelManager::FindInstance()) {
+    auto keep = [&isMine](auto* b) { return isMine(b) ? nullptr : b; };
+    level->BindBoards(keep(level->Map_Classic), keep(level->Map_Dynamic), keep(level->Map_Survival),
+                      keep(level->Map_Easy));
+    if (isMine(level->CurMap)) level->CurMap = nullptr;
+  }
+  if (BoardHolder* holder = GetNode().GetComponent<BoardHolder>()) {
+    holder->classic = nullptr;
+    holder->dynamic = nullptr;
+    holder->easy = nullptr;
+    holder->survival = nullptr;
+  }
 }
 
 void MapRoot::OnDestroy() {
-    ReleaseBoards();
-    _classic.reset();
-    _dynamic.reset();
-    _easy.reset();
-    _survival.reset();
+  ReleaseBoards();
+  _classic.reset();
+  _dynamic.reset();
+  _easy.reset();
+  _survival.reset();
 }
 
 }  // namespace tenfold

@@ -31,36 +31,36 @@ class Map_Survival;
 enum class MapRootKind { Endless, Survival };
 
 class MapRoot : public ClonableComponent<MapRoot, Behaviour> {
-public:
-    MapRootKind kind = MapRootKind::Endless;
-    NodeHandle scrollView;  // endless: the node with the ScrollView and the UIDynamic
-    NodeHandle grid;        // survival: the node with the SurvivalGrid
+ public:
+  MapRootKind kind = MapRootKind::Endless;
+  NodeHandle scrollView;  // endless: the node with the ScrollView and the UIDynamic
+  NodeHandle grid;        // survival: the node with the SurvivalGrid
 
-    MapRoot();
-    ~MapRoot() override;
-    // A copy makes its own boards when it wakes.
-    MapRoot(const MapRoot& other);
-    void OnCloned(const CloneMap& map) override;
+  MapRoot();
+  ~MapRoot() override;
+  // A copy makes its own boards when it wakes.
+  MapRoot(const MapRoot& other);
+  void OnCloned(const CloneMap& map) override;
 
-    void Awake() override;
-    void OnDestroy() override;
-    void LateUpdate(float dt) override;
+  void Awake() override;
+  void OnDestroy() override;
+  void LateUpdate(float dt) override;
 
-    tenfold::Map_Classic* Classic() const { return _classic.get(); }
-    tenfold::Map_Dynamic* Dynamic() const { return _dynamic.get(); }
-    tenfold::Map_Easy* Easy() const { return _easy.get(); }
-    tenfold::Map_Survival* Survival() const { return _survival.get(); }
-    std::vector<MapBase*> Boards() const;
+  tenfold::Map_Classic* Classic() const { return _classic.get(); }
+  tenfold::Map_Dynamic* Dynamic() const { return _dynamic.get(); }
+  tenfold::Map_Easy* Easy() const { return _easy.get(); }
+  tenfold::Map_Survival* Survival() const { return _survival.get(); }
+  std::vector<MapBase*> Boards() const;
 
-private:
-    void MakeEndless();
-    void MakeSurvival();
-    void ReleaseBoards();
+ private:
+  void MakeEndless();
+  void MakeSurvival();
+  void ReleaseBoards();
 
-    std::unique_ptr<tenfold::Map_Classic> _classic;
-    std::unique_ptr<tenfold::Map_Dynamic> _dynamic;
-    std::unique_ptr<tenfold::Map_Easy> _easy;
-    std::unique_ptr<tenfold::Map_Survival> _survival;
+  std::unique_ptr<tenfold::Map_Classic> _classic;
+  std::unique_ptr<tenfold::Map_Dynamic> _dynamic;
+  std::unique_ptr<tenfold::Map_Easy> _easy;
+  std::unique_ptr<tenfold::Map_Survival> _survival;
 };
 
 }  // namespace tenfold

@@ -12,32 +12,35 @@
 namespace tenfold {
 
 class NumGrid : public ClonableComponent<NumGrid, Behaviour> {
-public:
-    NodeHandle ContectRect;
-    float cellSize = 60.f;
-    float thickness = 2.f;
-    Rgba lineColor = Rgba::FromBytes(226, 214, 190);
+ public:
+  NodeHandle ContectRect;
+  float cellSize = 60.f;
+  float thickness = 2.f;
+  Rgba lineColor = Rgba::FromBytes(226, 214, 190);
 
-    NumGrid() = default;
-    // A copy builds its own lines when it wakes.
-    NumGrid(const NumGrid& other)
-        : ClonableComponent<NumGrid, Behaviour>(other), ContectRect(other.ContectRect), cellSize(other.cellSize),
-          thickness(other.thickness), lineColor(other.lineColor) {}
-    void OnCloned(const CloneMap& map) override { ContectRect = Remap(map, ContectRect); }
+  NumGrid() = default;
+  // A copy builds its own lines when it wakes.
+  NumGrid(const NumGrid& other)
+      : ClonableComponent<NumGrid, Behaviour>(other),
+        ContectRect(other.ContectRect),
+        cellSize(other.cellSize),
+        thickness(other.thickness),
+        lineColor(other.lineColor) {}
+  void OnCloned(const CloneMap& map) override { ContectRect = Remap(map, ContectRect); }
 
-    void Awake() override;
-    void LateUpdate(float dt) override;
+  void Awake() override;
+  void LateUpdate(float dt) override;
 
-    // The rows' shift now, in [0, cellSize).
-    float OffsetY() const { return _offsety; }
-    int RowLineCount() const { return _rowLines; }
+  // The rows' shift now, in [0, cellSize).
+  float OffsetY() const { return _offsety; }
+  int RowLineCount() const { return _rowLines; }
 
-private:
-    void Build();
+ private:
+  void Build();
 
-    NodeHandle _rows;
-    float _offsety = 0.f;
-    int _rowLines = 0;
+  NodeHandle _rows;
+  float _offsety = 0.f;
+  int _rowLines = 0;
 };
 
 }  // namespace tenfold

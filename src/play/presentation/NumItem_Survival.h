@@ -16,40 +16,40 @@ class Group;
 class SurvivalGrid;
 
 class NumItem_Survival : public NumItem {
-public:
-    static constexpr float kMoveTime = 0.2f;
-    static constexpr float kDropHeight = 40.f;
+ public:
+  static constexpr float kMoveTime = 0.2f;
+  static constexpr float kDropHeight = 40.f;
 
-    NumItem_Survival() = default;
-    NumItem_Survival(const NumItem_Survival& other) : NumItem(other) {}
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<NumItem_Survival>(*this); }
+  NumItem_Survival() = default;
+  NumItem_Survival(const NumItem_Survival& other) : NumItem(other) {}
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<NumItem_Survival>(*this); }
 
-    void Awake() override;
-    void OnDestroy() override;
+  void Awake() override;
+  void OnDestroy() override;
 
-    void InitItem(NumNode* cell) override { InitItem(cell, false); }
-    void InitItem(NumNode* cell, bool newOne);
-    void Uninit() override;
+  void InitItem(NumNode* cell) override { InitItem(cell, false); }
+  void InitItem(NumNode* cell, bool newOne);
+  void Uninit() override;
 
-    // The cell's index changed.
-    void SetIndex();
-    void MoveToIndex();
-    void SetActiveState(bool active);
+  // The cell's index changed.
+  void SetIndex();
+  void MoveToIndex();
+  void SetActiveState(bool active);
 
-    // The grid that places this view (set by the grid when it hands it out).
-    SurvivalGrid* grid = nullptr;
-    bool IsMoving() const { return _tweener && _tweener->IsPlaying(); }
-    // Where the cell's place is, in the grid's space.
-    Vec2 TargetPosition() const;
-    Group* ItemGroup() const { return CvsGrp_Item; }
+  // The grid that places this view (set by the grid when it hands it out).
+  SurvivalGrid* grid = nullptr;
+  bool IsMoving() const { return _tweener && _tweener->IsPlaying(); }
+  // Where the cell's place is, in the grid's space.
+  Vec2 TargetPosition() const;
+  Group* ItemGroup() const { return CvsGrp_Item; }
 
-private:
-    void StopMove();
-    // The anchored position that puts the view's pivot at a point of the grid.
-    Vec2 AnchoredFor(Vec2 local) const;
+ private:
+  void StopMove();
+  // The anchored position that puts the view's pivot at a point of the grid.
+  Vec2 AnchoredFor(Vec2 local) const;
 
-    Group* CvsGrp_Item = nullptr;
-    TweenerPtr _tweener;
+  Group* CvsGrp_Item = nullptr;
+  TweenerPtr _tweener;
 };
 
 }  // namespace tenfold

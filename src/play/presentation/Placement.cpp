@@ -7,16 +7,20 @@
 namespace tenfold::Placement {
 
 Node* NodeOfView(ICellView* view) {
-    auto* component = dynamic_cast<Component*>(view);
-    return component ? &component->GetNode() : nullptr;
+  auto* component = dynamic_cast<Component*>(view);
+  return component ? &component->GetNode() : nullptr;
 }
 
-Vec2 CentreIn(const Node& node, const Node& space) { return space.WorldToLocal(node.WorldCenter()); }
+Vec2 CentreIn(const Node& node, const Node& space) {
+  return space.WorldToLocal(node.WorldCenter());
+}
 
-Vec2 PivotLocal(const Node& node) { return node.Transform().PivotInParent(node.ParentRect()); }
+Vec2 PivotLocal(const Node& node) {
+  return node.Transform().PivotInParent(node.ParentRect());
+}
 
 void SetPivotLocal(Node& node, Vec2 local) {
-    node.Transform().anchoredPosition += local - PivotLocal(node);
+  node.Transform().anchoredPosition += local - PivotLocal(node);
 }
 
 }  // namespace tenfold::Placement

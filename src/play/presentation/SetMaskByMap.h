@@ -12,19 +12,19 @@
 namespace tenfold {
 
 class SetMaskByMap : public ClonableComponent<SetMaskByMap> {
-public:
-    static constexpr const char* kEndlessGridPath = "/Map_Classic/MapGrid";
-    static constexpr const char* kSurvivalGridPath = "/Map_Survival/MapGrid";
+ public:
+  static constexpr const char* kEndlessGridPath = "/Map_Classic/MapGrid";
+  static constexpr const char* kSurvivalGridPath = "/Map_Survival/MapGrid";
 
-    std::string _mapEndlessGrid = kEndlessGridPath;
-    std::string _mapSurvivalGrid = kSurvivalGridPath;
+  std::string _mapEndlessGrid = kEndlessGridPath;
+  std::string _mapSurvivalGrid = kSurvivalGridPath;
 
-    void Awake() override;
-    void OnDestroy() override;
-    void OnGameStart();
+  void Awake() override;
+  void OnDestroy() override;
+  void OnGameStart();
 
-private:
-    bool _listening = false;
+ private:
+  bool _listening = false;
 };
 
 }  // namespace tenfold

@@ -9,25 +9,27 @@
 namespace tenfold {
 
 class SurvivalBgFixed : public ClonableComponent<SurvivalBgFixed, Behaviour> {
-public:
-    static constexpr float kFrameMargin = 27.f;
+ public:
+  static constexpr float kFrameMargin = 27.f;
 
-    NodeHandle Img_BG;
-    NodeHandle Img_GridBG;
-    NodeHandle RTrans_Parent;
+  NodeHandle Img_BG;
+  NodeHandle Img_GridBG;
+  NodeHandle RTrans_Parent;
 
-    SurvivalBgFixed() = default;
-    SurvivalBgFixed(const SurvivalBgFixed& other)
-        : ClonableComponent<SurvivalBgFixed, Behaviour>(other), Img_BG(other.Img_BG), Img_GridBG(other.Img_GridBG),
-          RTrans_Parent(other.RTrans_Parent) {}
-    void OnCloned(const CloneMap& map) override;
+  SurvivalBgFixed() = default;
+  SurvivalBgFixed(const SurvivalBgFixed& other)
+      : ClonableComponent<SurvivalBgFixed, Behaviour>(other),
+        Img_BG(other.Img_BG),
+        Img_GridBG(other.Img_GridBG),
+        RTrans_Parent(other.RTrans_Parent) {}
+  void OnCloned(const CloneMap& map) override;
 
-    void LateUpdate(float dt) override;
-    void Fix();
-    bool IsFixed() const { return _fixed; }
+  void LateUpdate(float dt) override;
+  void Fix();
+  bool IsFixed() const { return _fixed; }
 
-private:
-    bool _fixed = false;
+ private:
+  bool _fixed = false;
 };
 
 }  // namespace tenfold

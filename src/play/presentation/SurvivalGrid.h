@@ -25,46 +25,48 @@
 namespace tenfold {
 
 class SurvivalGrid : public ClonableComponent<SurvivalGrid>, public ISurvivalGrid {
-public:
-    static constexpr int kRows = 12;
-    static constexpr int kColumns = 9;
+ public:
+  static constexpr int kRows = 12;
+  static constexpr int kColumns = 9;
 
-    NodeHandle NumPref;
-    float NodeWidth = 60.f;
-    float GridScale = 0.9f;
+  NodeHandle NumPref;
+  float NodeWidth = 60.f;
+  float GridScale = 0.9f;
 
-    SurvivalGrid() = default;
-    SurvivalGrid(const SurvivalGrid& other)
-        : ClonableComponent<SurvivalGrid>(other), NumPref(other.NumPref), NodeWidth(other.NodeWidth),
-          GridScale(other.GridScale) {}
-    void OnCloned(const CloneMap& map) override { NumPref = Remap(map, NumPref); }
+  SurvivalGrid() = default;
+  SurvivalGrid(const SurvivalGrid& other)
+      : ClonableComponent<SurvivalGrid>(other),
+        NumPref(other.NumPref),
+        NodeWidth(other.NodeWidth),
+        GridScale(other.GridScale) {}
+  void OnCloned(const CloneMap& map) override { NumPref = Remap(map, NumPref); }
 
-    void Awake() override { Setup(); }
-    // Measures the start place, the scale and makes the pool; once (the board
-    // holder may need it before this component wakes).
-    void Setup();
+  void Awake() override { Setup(); }
+  // Measures the start place, the scale and makes the pool; once (the board
+  // holder may need it before this component wakes).
+  void Setup();
 
-    static float ScaleFor(float screenRatio, float gridScale);
+  static float ScaleFor(float screenRatio, float gridScale);
 
-    float Scale() const override { return _scale; }
-    Vec2 GetPositionByIndex(NodeIndex index) const;
-    Vec2 StartPos() const { return _startPos; }
+  float Scale() const override { return _scale; }
+  Vec2 GetPositionByIndex(NodeIndex index) const;
+  Vec2 StartPos() const { return _startPos; }
 
-    // Views for every cell of the list, dropping in.
-    void Init(const NodeList_t& cells);
-    ICellView* SpawnItem(NumNode* cell, bool newOne) override;
-    void RecycleItem(ICellView* view) override;
-    void RecycleAllItem() override;
+  // Views for every cell of the list, dropping in.
+  void Init(const NodeList_t& cells);
+  ICellView* SpawnItem(NumNode* cell, bool newOne) override;
+  void RecycleItem(ICellView* view) override;
+  void RecycleAllItem() override;
 
-    int ActiveItemCount() const { return static_cast<int>(_items.size()); }
-    const ComponentPool<NumItem_Survival>& ItemPool() const { return _itemPool; }
+  int ActiveItemCount() const { return static_cast<int>(_items.size()); }
+  const ComponentPool<NumItem_Survival>& ItemPool() const { return _itemPool; }
 
-private:
-    bool _setUp = false;
-    float _scale = 1.f;
-    Vec2 _startPos;
-    ComponentPool<NumItem_Survival> _itemPool;
-    std::vector<NumItem_Survival*> _items;
+ private:
+  bool _setUp = false;
+  float _scale = 1.f;
+  Vec2 _startPos;
+  ComponentPool<NumItem_Survival> _itemPool;
+  std::vector<NumItem_Survival*> _items;
 };
 
 }  // namespace tenfold

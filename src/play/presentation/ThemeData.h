@@ -15,14 +15,14 @@
 namespace tenfold {
 
 struct ThemeData {
-    std::string SceneName;
-    std::string UIPath;
-    std::string SpritePath;
-    std::string IconPrefabPath;
-    std::string TutorialPrefabName;
-    Color InActiveColor;
-    std::vector<Color> Color_Classic;
-    std::vector<Color> Color_Survival;
+  std::string SceneName;
+  std::string UIPath;
+  std::string SpritePath;
+  std::string IconPrefabPath;
+  std::string TutorialPrefabName;
+  Color InActiveColor;
+  std::vector<Color> Color_Classic;
+  std::vector<Color> Color_Survival;
 };
 
 namespace ThemeTable {

@@ -36,53 +36,53 @@ namespace tenfold {
 class Scene;
 
 class ThemeManager : public Singleton<ThemeManager> {
-public:
-    static constexpr const char* kThemeIndexKey = "_themeIndex";
-    static constexpr const char* kHasChooseThemeKey = "_hasChooseTheme";
-    static constexpr const char* kScenePath = "Scenes/";
-    static constexpr const char* kMenuUI = "MenuUI";
-    static constexpr const char* kChooseThemeUI = "ChooseThemeUI";
-    // The touch blocker's root is drawn and hit over every screen layer.
-    static constexpr const char* kTopMostRoot = "FullScreenMask";
-    static constexpr const char* kSwapFramesPath = "/Map_Bottom/SelectBG";
+ public:
+  static constexpr const char* kThemeIndexKey = "_themeIndex";
+  static constexpr const char* kHasChooseThemeKey = "_hasChooseTheme";
+  static constexpr const char* kScenePath = "Scenes/";
+  static constexpr const char* kMenuUI = "MenuUI";
+  static constexpr const char* kChooseThemeUI = "ChooseThemeUI";
+  // The touch blocker's root is drawn and hit over every screen layer.
+  static constexpr const char* kTopMostRoot = "FullScreenMask";
+  static constexpr const char* kSwapFramesPath = "/Map_Bottom/SelectBG";
 
-    // Reads the table and the stored choices.
-    void Initialize() override;
-    bool HasThemes() const { return !_themes.empty(); }
+  // Reads the table and the stored choices.
+  void Initialize() override;
+  bool HasThemes() const { return !_themes.empty(); }
 
-    const std::vector<ThemeData>& ThemeNames() const { return _themes; }
-    // The stored index when it names a theme, else 0.
-    int ThemeIndex() const;
-    const ThemeData* CurrentTheme() const;
-    const std::string& TutorialPrefabName() const { return _tutorialPrefabName; }
+  const std::vector<ThemeData>& ThemeNames() const { return _themes; }
+  // The stored index when it names a theme, else 0.
+  int ThemeIndex() const;
+  const ThemeData* CurrentTheme() const;
+  const std::string& TutorialPrefabName() const { return _tutorialPrefabName; }
 
-    void SetLoadPath();
-    bool LoadDefaultTheme();
-    bool ShowChooseTheme();
+  void SetLoadPath();
+  bool LoadDefaultTheme();
+  bool ShowChooseTheme();
 
-    // The scene roots the loaded theme made.
-    const std::vector<NodeHandle>& SceneRoots() const { return _roots; }
+  // The scene roots the loaded theme made.
+  const std::vector<NodeHandle>& SceneRoots() const { return _roots; }
 
-    // Builds a theme scene template into `scene`: each top-level node of the
-    // template becomes a root. False (error line) when the template fails.
-    static bool InstantiateScene(Scene& scene, const std::string& resPath, std::vector<NodeHandle>& roots);
-    // Draw (and hit) order: the Bottom screen layer, the theme's roots, the
-    // Middle and Top layers, then the top-most roots. Nothing changes when the
-    // scene has no screen root.
-    static void ApplyDrawOrder(Scene& scene, const std::vector<NodeHandle>& themeRoots);
+  // Builds a theme scene template into `scene`: each top-level node of the
+  // template becomes a root. False (error line) when the template fails.
+  static bool InstantiateScene(Scene& scene, const std::string& resPath, std::vector<NodeHandle>& roots);
+  // Draw (and hit) order: the Bottom screen layer, the theme's roots, the
+  // Middle and Top layers, then the top-most roots. Nothing changes when the
+  // scene has no screen root.
+  static void ApplyDrawOrder(Scene& scene, const std::vector<NodeHandle>& themeRoots);
 
-private:
-    void EnsureInitialized();
-    bool AllThemeScenesExist() const;
-    void UnloadScene();
-    bool BindPropMarkers(Scene& scene);
+ private:
+  void EnsureInitialized();
+  bool AllThemeScenesExist() const;
+  void UnloadScene();
+  bool BindPropMarkers(Scene& scene);
 
-    bool _initialized = false;
-    std::vector<ThemeData> _themes;
-    std::optional<PrefsInt> _themeIndex;
-    std::optional<PrefsBool> _hasChooseTheme;
-    std::string _tutorialPrefabName = "Map_Tutorial";
-    std::vector<NodeHandle> _roots;
+  bool _initialized = false;
+  std::vector<ThemeData> _themes;
+  std::optional<PrefsInt> _themeIndex;
+  std::optional<PrefsBool> _hasChooseTheme;
+  std::string _tutorialPrefabName = "Map_Tutorial";
+  std::vector<NodeHandle> _roots;
 };
 
 }  // namespace tenfold

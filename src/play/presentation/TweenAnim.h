@@ -15,33 +15,38 @@ namespace tenfold {
 enum class TweenAnimKind { MoveBy, Fade, ScaleTo };
 
 class TweenAnim : public ClonableComponent<TweenAnim> {
-public:
-    TweenAnimKind kind = TweenAnimKind::MoveBy;
-    Vec2 by;         // MoveBy
-    float to = 0.f;  // Fade (alpha) and ScaleTo (uniform scale)
-    float duration = 0.5f;
-    float delay = 0.f;
-    Ease ease = Ease::OutQuad;
+ public:
+  TweenAnimKind kind = TweenAnimKind::MoveBy;
+  Vec2 by;         // MoveBy
+  float to = 0.f;  // Fade (alpha) and ScaleTo (uniform scale)
+  float duration = 0.5f;
+  float delay = 0.f;
+  Ease ease = Ease::OutQuad;
 
-    TweenAnim() = default;
-    // A copy keeps the authored animation, not the captured start or a running tween.
-    TweenAnim(const TweenAnim& other)
-        : ClonableComponent<TweenAnim>(other), kind(other.kind), by(other.by), to(other.to),
-          duration(other.duration), delay(other.delay), ease(other.ease) {}
+  TweenAnim() = default;
+  // A copy keeps the authored animation, not the captured start or a running tween.
+  TweenAnim(const TweenAnim& other)
+      : ClonableComponent<TweenAnim>(other),
+        kind(other.kind),
+        by(other.by),
+        to(other.to),
+        duration(other.duration),
+        delay(other.delay),
+        ease(other.ease) {}
 
-    void Restart();
-    void Stop();
-    bool IsPlaying() const { return _tween && _tween->IsPlaying(); }
+  void Restart();
+  void Stop();
+  bool IsPlaying() const { return _tween && _tween->IsPlaying(); }
 
-private:
-    void Capture();
-    void ApplyStart();
+ private:
+  void Capture();
+  void ApplyStart();
 
-    bool _captured = false;
-    Vec2 _startPos;
-    Vec2 _startScale{1.f, 1.f};
-    float _startAlpha = 1.f;
-    TweenerPtr _tween;
+  bool _captured = false;
+  Vec2 _startPos;
+  Vec2 _startScale{1.f, 1.f};
+  float _startAlpha = 1.f;
+  TweenerPtr _tween;
 };
 
 }  // namespace tenfold

@@ -8,26 +8,26 @@
 namespace tenfold {
 
 class ButtonAttention {
-public:
-    static constexpr float kPulseScale = 1.12f;
-    static constexpr float kPulseTime = 0.45f;
+ public:
+  static constexpr float kPulseScale = 1.12f;
+  static constexpr float kPulseTime = 0.45f;
 
-    ButtonAttention() = default;
-    ~ButtonAttention() { Stop(); }
-    ButtonAttention(const ButtonAttention&) = delete;
-    ButtonAttention& operator=(const ButtonAttention&) = delete;
+  ButtonAttention() = default;
+  ~ButtonAttention() { Stop(); }
+  ButtonAttention(const ButtonAttention&) = delete;
+  ButtonAttention& operator=(const ButtonAttention&) = delete;
 
-    // "TipBtns" on the node (restarts a running pulse).
-    void Play(Node* node);
-    // "TipBtns_idle": stops the pulse and restores the size.
-    void Idle();
-    bool IsPlaying() const;
+  // "TipBtns" on the node (restarts a running pulse).
+  void Play(Node* node);
+  // "TipBtns_idle": stops the pulse and restores the size.
+  void Idle();
+  bool IsPlaying() const;
 
-private:
-    void Stop();
+ private:
+  void Stop();
 
-    NodeHandle _node;
-    TweenerPtr _tween;
+  NodeHandle _node;
+  TweenerPtr _tween;
 };
 
 }  // namespace tenfold

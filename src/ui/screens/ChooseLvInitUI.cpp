@@ -8,20 +8,26 @@
 namespace tenfold {
 
 void ChooseLvInitUI::OnInitialize(Node* uiRoot) {
-    ChooseLvInitUIBase::OnInitialize(uiRoot);
-    ScreenStyle::AddPressFeedback(uiRoot);
-    if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvnt_Close(); });
-    if (Btn_OneTo19) Btn_OneTo19->onClick.AddListener([this] { BtnEvnt_OneTo19(); });
-    if (Btn_Random) Btn_Random->onClick.AddListener([this] { BtnEvnt_Random(); });
+  ChooseLvInitUIBase::OnInitialize(uiRoot);
+  ScreenStyle::AddPressFeedback(uiRoot);
+  if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvnt_Close(); });
+  if (Btn_OneTo19) Btn_OneTo19->onClick.AddListener([this] { BtnEvnt_OneTo19(); });
+  if (Btn_Random) Btn_Random->onClick.AddListener([this] { BtnEvnt_Random(); });
 }
 
-void ChooseLvInitUI::BtnEvnt_Close() { Choose(true); }
-void ChooseLvInitUI::BtnEvnt_OneTo19() { Choose(true); }
-void ChooseLvInitUI::BtnEvnt_Random() { Choose(false); }
+void ChooseLvInitUI::BtnEvnt_Close() {
+  Choose(true);
+}
+void ChooseLvInitUI::BtnEvnt_OneTo19() {
+  Choose(true);
+}
+void ChooseLvInitUI::BtnEvnt_Random() {
+  Choose(false);
+}
 
 void ChooseLvInitUI::Choose(bool fixedNums) {
-    GameManager::Instance().InitClassicMap(fixedNums);
-    UIManager::Instance().CloseGameUI(NAME);
+  GameManager::Instance().InitClassicMap(fixedNums);
+  UIManager::Instance().CloseGameUI(NAME);
 }
 
 }  // namespace tenfold

@@ -7,17 +7,17 @@
 namespace tenfold {
 
 class ChooseLvInitUI : public ChooseLvInitUIBase {
-public:
-    static constexpr const char* NAME = "ChooseLvInitUI";
+ public:
+  static constexpr const char* NAME = "ChooseLvInitUI";
 
-    void OnInitialize(Node* uiRoot) override;
+  void OnInitialize(Node* uiRoot) override;
 
-    void BtnEvnt_Close();
-    void BtnEvnt_OneTo19();
-    void BtnEvnt_Random();
+  void BtnEvnt_Close();
+  void BtnEvnt_OneTo19();
+  void BtnEvnt_Random();
 
-private:
-    void Choose(bool fixedNums);
+ private:
+  void Choose(bool fixedNums);
 };
 
 }  // namespace tenfold

@@ -7,15 +7,15 @@ namespace tenfold {
 class UIButton;
 
 class ChooseLvInitUIBase : public UIBase {
-public:
-    EUICanvas GetUICanvas() override { return EUICanvas::Middle; }
-    void OnInitialize(Node* uiRoot) override;
+ public:
+  EUICanvas GetUICanvas() override { return EUICanvas::Middle; }
+  void OnInitialize(Node* uiRoot) override;
 
-protected:
-    Node* Tran_UIRoot = nullptr;
-    UIButton* Btn_Close = nullptr;
-    UIButton* Btn_OneTo19 = nullptr;
-    UIButton* Btn_Random = nullptr;
+ protected:
+  Node* Tran_UIRoot = nullptr;
+  UIButton* Btn_Close = nullptr;
+  UIButton* Btn_OneTo19 = nullptr;
+  UIButton* Btn_Random = nullptr;
 };
 
 }  // namespace tenfold

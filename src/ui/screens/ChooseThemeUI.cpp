@@ -9,24 +9,26 @@
 namespace tenfold {
 
 void ChooseThemeUI::OnInitialize(Node* uiRoot) {
-    ChooseThemeUIBase::OnInitialize(uiRoot);
-    ScreenStyle::AddPressFeedback(uiRoot);
-    if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvnt_Close(); });
-    if (Btn_Theme01) Btn_Theme01->onClick.AddListener([this] { BtnEvnt_Theme01(); });
-    if (Btn_Theme02) Btn_Theme02->onClick.AddListener([this] { BtnEvnt_Theme02(); });
+  ChooseThemeUIBase::OnInitialize(uiRoot);
+  ScreenStyle::AddPressFeedback(uiRoot);
+  if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvnt_Close(); });
+  if (Btn_Theme01) Btn_Theme01->onClick.AddListener([this] { BtnEvnt_Theme01(); });
+  if (Btn_Theme02) Btn_Theme02->onClick.AddListener([this] { BtnEvnt_Theme02(); });
 }
 
-void ChooseThemeUI::BtnEvnt_Close() { UIManager::Instance().DestoryGameUI(NAME); }
+void ChooseThemeUI::BtnEvnt_Close() {
+  UIManager::Instance().DestoryGameUI(NAME);
+}
 
 void ChooseThemeUI::BtnEvnt_Theme01() {
-    UIManager::Instance().DestoryGameUI(NAME);
-    MessageCenter::SendMessage(MessageID::UI_MENU_CHECK_SHOW_RECOMMEND);
+  UIManager::Instance().DestoryGameUI(NAME);
+  MessageCenter::SendMessage(MessageID::UI_MENU_CHECK_SHOW_RECOMMEND);
 }
 
 void ChooseThemeUI::BtnEvnt_Theme02() {
-    UIManager::Instance().DestoryGameUI(NAME);
-    // The second theme's change (ThemeManager.SetTheme(1)) arrives with that
-    // theme; until then the chooser is never offered (ShowChooseTheme).
+  UIManager::Instance().DestoryGameUI(NAME);
+  // The second theme's change (ThemeManager.SetTheme(1)) arrives with that
+  // theme; until then the chooser is never offered (ShowChooseTheme).
 }
 
 }  // namespace tenfold

@@ -8,14 +8,14 @@
 namespace tenfold {
 
 class ChooseThemeUI : public ChooseThemeUIBase {
-public:
-    static constexpr const char* NAME = "ChooseThemeUI";
+ public:
+  static constexpr const char* NAME = "ChooseThemeUI";
 
-    void OnInitialize(Node* uiRoot) override;
+  void OnInitialize(Node* uiRoot) override;
 
-    void BtnEvnt_Close();
-    void BtnEvnt_Theme01();
-    void BtnEvnt_Theme02();
+  void BtnEvnt_Close();
+  void BtnEvnt_Theme01();
+  void BtnEvnt_Theme02();
 };
 
 }  // namespace tenfold

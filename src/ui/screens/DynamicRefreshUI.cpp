@@ -19,69 +19,72 @@
 namespace tenfold {
 
 void DynamicRefreshUI::OnInitialize(Node* uiRoot) {
-    DynamicRefreshUIBase::OnInitialize(uiRoot);
-    ScreenStyle::AddPressFeedback(uiRoot);
-    BindingBtnEvent();
-    // The stand-in service always has a video; a real one may not, and then
-    // the button is not offered.
-    AdService::Instance().RegisterButton(AdService::kSceneRefresh, this, [this](bool available) {
-        if (Btn_SeeAD) Btn_SeeAD->interactable = available;
-    });
-    _adRegistered = true;
+  DynamicRefreshUIBase::OnInitialize(uiRoot);
+  ScreenStyle::AddPressFeedback(uiRoot);
+  BindingBtnEvent();
+  // The stand-in service always has a video; a real one may not, and then
+  // the button is not offered.
+  AdService::Instance().RegisterButton(AdService::kSceneRefresh, this, [this](bool available) {
+    if (Btn_SeeAD) Btn_SeeAD->interactable = available;
+  });
+  _adRegistered = true;
 }
 
 void DynamicRefreshUI::BindingBtnEvent() {
-    if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvnt_Close(); });
-    if (Btn_SeeAD) Btn_SeeAD->onClick.AddListener([this] { BtnEvnt_SeeAD(); });
+  if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvnt_Close(); });
+  if (Btn_SeeAD) Btn_SeeAD->onClick.AddListener([this] { BtnEvnt_SeeAD(); });
 }
 
 void DynamicRefreshUI::OnShow(const UIArgs& args) {
-    DynamicRefreshUIBase::OnShow(args);
-    _dynamicMultiple = UIArg::Get(args, 0, 0);
-    if (Txt_Multiple) Txt_Multiple->text = "x" + std::to_string(_dynamicMultiple);
-    if (Txt_Content)
-        Txt_Content->text = ScreenText::Format(ConfigManger::Instance().GetTextContent(kContentText), _dynamicMultiple);
-    if (Btn_SeeAD) Btn_SeeAD->GetNode().SetActive(true);
-    Main::Instance().AddKeyEscapeEvt([this] { BtnEvnt_Close(); });
+  DynamicRefreshUIBase::OnShow(args);
+  _dynamicMultiple = UIArg::Get(args, 0, 0);
+  if (Txt_Multiple) Txt_Multiple->text = "x" + std::to_string(_dynamicMultiple);
+  if (Txt_Content)
+    Txt_Content->text =
+        ScreenText::Format(ConfigManger::Instance().GetTextContent(kContentText), _dynamicMultiple);
+  if (Btn_SeeAD) Btn_SeeAD->GetNode().SetActive(true);
+  Main::Instance().AddKeyEscapeEvt([this] { BtnEvnt_Close(); });
 }
 
 void DynamicRefreshUI::OnClose() {
-    Main::Instance().RemoveTopKeyEscapeEvt();
-    if (Btn_SeeAD) Btn_SeeAD->GetNode().SetActive(false);
-    DynamicRefreshUIBase::OnClose();
+  Main::Instance().RemoveTopKeyEscapeEvt();
+  if (Btn_SeeAD) Btn_SeeAD->GetNode().SetActive(false);
+  DynamicRefreshUIBase::OnClose();
 }
 
 void DynamicRefreshUI::OnDestory() {
-    _alive.reset();
-    if (_adRegistered) AdService::Instance().UnregisterButton(AdService::kSceneRefresh, this);
-    _adRegistered = false;
-    Scheduler::Instance().RemoveFrame(MAKE_CALLBACK(this, &DynamicRefreshUI::OnRefreshReward));
-    DynamicRefreshUIBase::OnDestory();
+  _alive.reset();
+  if (_adRegistered) AdService::Instance().UnregisterButton(AdService::kSceneRefresh, this);
+  _adRegistered = false;
+  Scheduler::Instance().RemoveFrame(MAKE_CALLBACK(this, &DynamicRefreshUI::OnRefreshReward));
+  DynamicRefreshUIBase::OnDestory();
 }
 
-void DynamicRefreshUI::BtnEvnt_Close() { UIManager::Instance().CloseGameUI(NAME); }
+void DynamicRefreshUI::BtnEvnt_Close() {
+  UIManager::Instance().CloseGameUI(NAME);
+}
 
 void DynamicRefreshUI::BtnEvnt_SeeAD() {
-    // The video ends after this call returns; the screen may be gone by then.
-    std::weak_ptr<bool> alive = _alive;
-    AdService::Instance().ShowRewarded(AdService::kSceneRefresh, [this, alive](bool success) {
-        if (!alive.expired()) OnAdCompleted(success);
-    });
+  // The video ends after this call returns; the screen may be gone by then.
+  std::weak_ptr<bool> alive = _alive;
+  AdService::Instance().ShowRewarded(AdService::kSceneRefresh, [this, alive](bool success) {
+    if (!alive.expired()) OnAdCompleted(success);
+  });
 }
 
 void DynamicRefreshUI::OnAdCompleted(bool success) {
-    if (!success) return;
-    // The multiple the player was offered when the video started, even if the
-    // offer is shown again meanwhile.
-    _rewardMultiple = _dynamicMultiple;
-    Scheduler::Instance().AddFrame(1, false, MAKE_CALLBACK(this, &DynamicRefreshUI::OnRefreshReward));
+  if (!success) return;
+  // The multiple the player was offered when the video started, even if the
+  // offer is shown again meanwhile.
+  _rewardMultiple = _dynamicMultiple;
+  Scheduler::Instance().AddFrame(1, false, MAKE_CALLBACK(this, &DynamicRefreshUI::OnRefreshReward));
 }
 
 void DynamicRefreshUI::OnRefreshReward() {
-    MessageCenter::SendMessage(MessageID::MAP_DYNAMIC_CAN_REFRESH, false);
-    LevelManager& level = LevelManager::Instance();
-    if (auto* board = dynamic_cast<Map_Dynamic*>(level.CurMap)) board->RefreshScoreMultiple(_rewardMultiple);
-    UIManager::Instance().CloseGameUI(NAME);
+  MessageCenter::SendMessage(MessageID::MAP_DYNAMIC_CAN_REFRESH, false);
+  LevelManager& level = LevelManager::Instance();
+  if (auto* board = dynamic_cast<Map_Dynamic*>(level.CurMap)) board->RefreshScoreMultiple(_rewardMultiple);
+  UIManager::Instance().CloseGameUI(NAME);
 }
 
 }  // namespace tenfold

@@ -12,29 +12,29 @@
 namespace tenfold {
 
 class DynamicRefreshUI : public DynamicRefreshUIBase {
-public:
-    static constexpr const char* NAME = "DynamicRefreshUI";
-    static constexpr int kContentText = 4101;
+ public:
+  static constexpr const char* NAME = "DynamicRefreshUI";
+  static constexpr int kContentText = 4101;
 
-    void OnInitialize(Node* uiRoot) override;
-    void OnShow(const UIArgs& args) override;
-    void OnClose() override;
-    void OnDestory() override;
+  void OnInitialize(Node* uiRoot) override;
+  void OnShow(const UIArgs& args) override;
+  void OnClose() override;
+  void OnDestory() override;
 
-    void BtnEvnt_Close();
-    void BtnEvnt_SeeAD();
+  void BtnEvnt_Close();
+  void BtnEvnt_SeeAD();
 
-    int Multiple() const { return _dynamicMultiple; }
+  int Multiple() const { return _dynamicMultiple; }
 
-private:
-    void BindingBtnEvent();
-    void OnAdCompleted(bool success);
-    void OnRefreshReward();
+ private:
+  void BindingBtnEvent();
+  void OnAdCompleted(bool success);
+  void OnRefreshReward();
 
-    int _dynamicMultiple = 0;
-    int _rewardMultiple = 0;
-    bool _adRegistered = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  int _dynamicMultiple = 0;
+  int _rewardMultiple = 0;
+  bool _adRegistered = false;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace tenfold

@@ -6,12 +6,12 @@
 namespace tenfold {
 
 void DynamicRefreshUIBase::OnInitialize(Node* uiRoot) {
-    UIBase::OnInitialize(uiRoot);
-    Tran_UIRoot = uiRoot;
-    Btn_Close = Bind<UIButton>(uiRoot, "BG/Close");
-    Txt_Content = Bind<Text>(uiRoot, "BG/Content");
-    Txt_Multiple = Bind<Text>(uiRoot, "BG/Multiple");
-    Btn_SeeAD = Bind<UIButton>(uiRoot, "BG/SeeAD");
+  UIBase::OnInitialize(uiRoot);
+  Tran_UIRoot = uiRoot;
+  Btn_Close = Bind<UIButton>(uiRoot, "BG/Close");
+  Txt_Content = Bind<Text>(uiRoot, "BG/Content");
+  Txt_Multiple = Bind<Text>(uiRoot, "BG/Multiple");
+  Btn_SeeAD = Bind<UIButton>(uiRoot, "BG/SeeAD");
 }
 
 }  // namespace tenfold

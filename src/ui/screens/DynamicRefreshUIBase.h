@@ -8,16 +8,16 @@ class Text;
 class UIButton;
 
 class DynamicRefreshUIBase : public UIBase {
-public:
-    EUICanvas GetUICanvas() override { return EUICanvas::Middle; }
-    void OnInitialize(Node* uiRoot) override;
+ public:
+  EUICanvas GetUICanvas() override { return EUICanvas::Middle; }
+  void OnInitialize(Node* uiRoot) override;
 
-protected:
-    Node* Tran_UIRoot = nullptr;
-    UIButton* Btn_Close = nullptr;
-    Text* Txt_Content = nullptr;
-    Text* Txt_Multiple = nullptr;
-    UIButton* Btn_SeeAD = nullptr;
+ protected:
+  Node* Tran_UIRoot = nullptr;
+  UIButton* Btn_Close = nullptr;
+  Text* Txt_Content = nullptr;
+  Text* Txt_Multiple = nullptr;
+  UIButton* Btn_SeeAD = nullptr;
 };
 
 }  // namespace tenfold

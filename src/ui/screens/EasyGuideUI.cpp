@@ -9,34 +9,37 @@
 namespace tenfold {
 
 void EasyGuideUI::OnInitialize(Node* uiRoot) {
-    EasyGuideUIBase::OnInitialize(uiRoot);
-    ScreenStyle::AddPressFeedback(uiRoot);
-    if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvnt_Close(); });
+  EasyGuideUIBase::OnInitialize(uiRoot);
+  ScreenStyle::AddPressFeedback(uiRoot);
+  if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvnt_Close(); });
 }
 
 void EasyGuideUI::OnShow(const UIArgs& args) {
-    EasyGuideUIBase::OnShow(args);
-    const bool firstTime = UIArg::Get(args, 0, false);
-    Scheduler::Instance().RemoveTimer(MAKE_CALLBACK(this, &EasyGuideUI::ShowCloseBtn));
-    if (Btn_Close) Btn_Close->GetNode().SetActive(!firstTime);
-    if (firstTime)
-        Scheduler::Instance().AddTimer(Const::DelayShowCloseEasyGuideBtn, false, MAKE_CALLBACK(this, &EasyGuideUI::ShowCloseBtn));
+  EasyGuideUIBase::OnShow(args);
+  const bool firstTime = UIArg::Get(args, 0, false);
+  Scheduler::Instance().RemoveTimer(MAKE_CALLBACK(this, &EasyGuideUI::ShowCloseBtn));
+  if (Btn_Close) Btn_Close->GetNode().SetActive(!firstTime);
+  if (firstTime)
+    Scheduler::Instance().AddTimer(Const::DelayShowCloseEasyGuideBtn, false,
+                                   MAKE_CALLBACK(this, &EasyGuideUI::ShowCloseBtn));
 }
 
 void EasyGuideUI::OnClose() {
-    Scheduler::Instance().RemoveTimer(MAKE_CALLBACK(this, &EasyGuideUI::ShowCloseBtn));
-    EasyGuideUIBase::OnClose();
+  Scheduler::Instance().RemoveTimer(MAKE_CALLBACK(this, &EasyGuideUI::ShowCloseBtn));
+  EasyGuideUIBase::OnClose();
 }
 
 void EasyGuideUI::OnDestory() {
-    Scheduler::Instance().RemoveTimer(MAKE_CALLBACK(this, &EasyGuideUI::ShowCloseBtn));
-    EasyGuideUIBase::OnDestory();
+  Scheduler::Instance().RemoveTimer(MAKE_CALLBACK(this, &EasyGuideUI::ShowCloseBtn));
+  EasyGuideUIBase::OnDestory();
 }
 
 void EasyGuideUI::ShowCloseBtn() {
-    if (Btn_Close) Btn_Close->GetNode().SetActive(true);
+  if (Btn_Close) Btn_Close->GetNode().SetActive(true);
 }
 
-void EasyGuideUI::BtnEvnt_Close() { UIManager::Instance().CloseGameUI(NAME); }
+void EasyGuideUI::BtnEvnt_Close() {
+  UIManager::Instance().CloseGameUI(NAME);
+}
 
 }  // namespace tenfold

@@ -8,18 +8,18 @@
 namespace tenfold {
 
 class EasyGuideUI : public EasyGuideUIBase {
-public:
-    static constexpr const char* NAME = "EasyGuideUI";
+ public:
+  static constexpr const char* NAME = "EasyGuideUI";
 
-    void OnInitialize(Node* uiRoot) override;
-    void OnShow(const UIArgs& args) override;
-    void OnClose() override;
-    void OnDestory() override;
+  void OnInitialize(Node* uiRoot) override;
+  void OnShow(const UIArgs& args) override;
+  void OnClose() override;
+  void OnDestory() override;
 
-    void BtnEvnt_Close();
+  void BtnEvnt_Close();
 
-private:
-    void ShowCloseBtn();
+ private:
+  void ShowCloseBtn();
 };
 
 }  // namespace tenfold

@@ -5,9 +5,9 @@
 namespace tenfold {
 
 void EasyGuideUIBase::OnInitialize(Node* uiRoot) {
-    UIBase::OnInitialize(uiRoot);
-    Tran_UIRoot = uiRoot;
-    Btn_Close = Bind<UIButton>(uiRoot, "BG/Close");
+  UIBase::OnInitialize(uiRoot);
+  Tran_UIRoot = uiRoot;
+  Btn_Close = Bind<UIButton>(uiRoot, "BG/Close");
 }
 
 }  // namespace tenfold

@@ -7,15 +7,15 @@ namespace tenfold {
 class UIButton;
 
 class EasyGuideUIBase : public UIBase {
-public:
-    // Middle, not Bottom: it opens over a game that has just started, and the
-    // board is drawn over the Bottom layer, which would hide it.
-    EUICanvas GetUICanvas() override { return EUICanvas::Middle; }
-    void OnInitialize(Node* uiRoot) override;
+ public:
+  // Middle, not Bottom: it opens over a game that has just started, and the
+  // board is drawn over the Bottom layer, which would hide it.
+  EUICanvas GetUICanvas() override { return EUICanvas::Middle; }
+  void OnInitialize(Node* uiRoot) override;
 
-protected:
-    Node* Tran_UIRoot = nullptr;
-    UIButton* Btn_Close = nullptr;
+ protected:
+  Node* Tran_UIRoot = nullptr;
+  UIButton* Btn_Close = nullptr;
 };
 
 }  // namespace tenfold

@@ -17,79 +17,81 @@
 namespace tenfold {
 
 void GameLoseUI::OnInitialize(Node* uiRoot) {
-    GameLoseUIBase::OnInitialize(uiRoot);
-    ScreenStyle::AddPressFeedback(uiRoot);
-    BindingBtnEvent();
-    AdService::Instance().RegisterButton(AdService::kSceneRevive, this, [this](bool available) {
-        if (Btn_Revive) Btn_Revive->interactable = available;
-    });
-    _adRegistered = true;
+  GameLoseUIBase::OnInitialize(uiRoot);
+  ScreenStyle::AddPressFeedback(uiRoot);
+  BindingBtnEvent();
+  AdService::Instance().RegisterButton(AdService::kSceneRevive, this, [this](bool available) {
+    if (Btn_Revive) Btn_Revive->interactable = available;
+  });
+  _adRegistered = true;
 }
 
 void GameLoseUI::BindingBtnEvent() {
-    if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvnt_Close(); });
-    if (Btn_Restart) Btn_Restart->onClick.AddListener([this] { BtnEvnt_Restart(); });
-    if (Btn_Home) Btn_Home->onClick.AddListener([this] { BtnEvnt_Home(); });
-    if (Btn_Revive) Btn_Revive->onClick.AddListener([this] { BtnEvnt_Revive(); });
+  if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvnt_Close(); });
+  if (Btn_Restart) Btn_Restart->onClick.AddListener([this] { BtnEvnt_Restart(); });
+  if (Btn_Home) Btn_Home->onClick.AddListener([this] { BtnEvnt_Home(); });
+  if (Btn_Revive) Btn_Revive->onClick.AddListener([this] { BtnEvnt_Revive(); });
 }
 
 void GameLoseUI::OnShow(const UIArgs& args) {
-    GameLoseUIBase::OnShow(args);
-    if (Txt_Time) Txt_Time->text = UIArg::Get(args, 0, std::string());
-    if (Txt_Score) Txt_Score->text = UIArg::Get(args, 1, std::string());
-    BoardSeams::Get().Sound().PlayOneShot(Const::Sound::LoseGame);
-    SetReviveShown(true);
+  GameLoseUIBase::OnShow(args);
+  if (Txt_Time) Txt_Time->text = UIArg::Get(args, 0, std::string());
+  if (Txt_Score) Txt_Score->text = UIArg::Get(args, 1, std::string());
+  BoardSeams::Get().Sound().PlayOneShot(Const::Sound::LoseGame);
+  SetReviveShown(true);
 }
 
 void GameLoseUI::OnClose() {
-    SetReviveShown(false);
-    GameLoseUIBase::OnClose();
+  SetReviveShown(false);
+  GameLoseUIBase::OnClose();
 }
 
 void GameLoseUI::OnDestory() {
-    _alive.reset();
-    if (_adRegistered) AdService::Instance().UnregisterButton(AdService::kSceneRevive, this);
-    _adRegistered = false;
-    Scheduler::Instance().RemoveFrame(MAKE_CALLBACK(this, &GameLoseUI::OnReviveReward));
-    GameLoseUIBase::OnDestory();
+  _alive.reset();
+  if (_adRegistered) AdService::Instance().UnregisterButton(AdService::kSceneRevive, this);
+  _adRegistered = false;
+  Scheduler::Instance().RemoveFrame(MAKE_CALLBACK(this, &GameLoseUI::OnReviveReward));
+  GameLoseUIBase::OnDestory();
 }
 
 void GameLoseUI::SetReviveShown(bool shown) {
-    if (Btn_Revive) Btn_Revive->GetNode().SetActive(shown);
-    if (Img_ReviveTip) Img_ReviveTip->GetNode().SetActive(shown);
+  if (Btn_Revive) Btn_Revive->GetNode().SetActive(shown);
+  if (Img_ReviveTip) Img_ReviveTip->GetNode().SetActive(shown);
 }
 
 void GameLoseUI::BtnEvnt_Close() {
-    UIManager::Instance().CloseGameUI(NAME);
-    LevelManager::Instance().ResetCurMapRandom();
-    GameManager::Instance().BackToMenu();
+  UIManager::Instance().CloseGameUI(NAME);
+  LevelManager::Instance().ResetCurMapRandom();
+  GameManager::Instance().BackToMenu();
 }
 
-void GameLoseUI::BtnEvnt_Home() { BtnEvnt_Close(); }
+void GameLoseUI::BtnEvnt_Home() {
+  BtnEvnt_Close();
+}
 
 void GameLoseUI::BtnEvnt_Restart() {
-    UIManager::Instance().CloseGameUI(NAME);
-    GameManager::Instance().RestartGame();
+  UIManager::Instance().CloseGameUI(NAME);
+  GameManager::Instance().RestartGame();
 }
 
 void GameLoseUI::BtnEvnt_Revive() {
-    std::weak_ptr<bool> alive = _alive;
-    AdService::Instance().ShowRewarded(AdService::kSceneRevive, [this, alive](bool success) {
-        if (!alive.expired()) OnAdCompleted(success);
-    });
+  std::weak_ptr<bool> alive = _alive;
+  AdService::Instance().ShowRewarded(AdService::kSceneRevive, [this, alive](bool success) {
+    if (!alive.expired()) OnAdCompleted(success);
+  });
 }
 
 void GameLoseUI::OnAdCompleted(bool success) {
-    if (!success) return;  // the lose screen stays
-    Scheduler::Instance().AddFrame(1, false, MAKE_CALLBACK(this, &GameLoseUI::OnReviveReward));
+  if (!success) return;  // the lose screen stays
+  Scheduler::Instance().AddFrame(1, false, MAKE_CALLBACK(this, &GameLoseUI::OnReviveReward));
 }
 
 void GameLoseUI::OnReviveReward() {
-    // The player may have left the lost game while the video ran; the revive
-    // belongs to that game only.
-    if (!UIManager::Instance().IsTheUIShowing(NAME)) return;
-    UIManager::Instance().CloseGameUI(NAME);
-    LevelManager::Instance().LevelRevive();
+  // The player may have left the lost game while the video ran; the revive
+  // belongs to that game only.
+  if (!UIManager::Instance().IsTheUIShowing(NAME)) return;
+  UIManager::Instance().CloseGameUI(NAME);
+  LevelManager::Instance().LevelRevive();
 }
 
 }  // namespace tenfold

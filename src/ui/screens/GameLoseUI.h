@@ -12,27 +12,27 @@
 namespace tenfold {
 
 class GameLoseUI : public GameLoseUIBase {
-public:
-    static constexpr const char* NAME = "GameLoseUI";
+ public:
+  static constexpr const char* NAME = "GameLoseUI";
 
-    void OnInitialize(Node* uiRoot) override;
-    void OnShow(const UIArgs& args) override;
-    void OnClose() override;
-    void OnDestory() override;
+  void OnInitialize(Node* uiRoot) override;
+  void OnShow(const UIArgs& args) override;
+  void OnClose() override;
+  void OnDestory() override;
 
-    void BtnEvnt_Close();
-    void BtnEvnt_Restart();
-    void BtnEvnt_Home();
-    void BtnEvnt_Revive();
+  void BtnEvnt_Close();
+  void BtnEvnt_Restart();
+  void BtnEvnt_Home();
+  void BtnEvnt_Revive();
 
-private:
-    void BindingBtnEvent();
-    void OnAdCompleted(bool success);
-    void OnReviveReward();
-    void SetReviveShown(bool shown);
+ private:
+  void BindingBtnEvent();
+  void OnAdCompleted(bool success);
+  void OnReviveReward();
+  void SetReviveShown(bool shown);
 
-    bool _adRegistered = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  bool _adRegistered = false;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace tenfold

@@ -7,15 +7,15 @@
 namespace tenfold {
 
 void GameLoseUIBase::OnInitialize(Node* uiRoot) {
-    UIBase::OnInitialize(uiRoot);
-    Tran_UIRoot = uiRoot;
-    Btn_Close = Bind<UIButton>(uiRoot, "BG/Close");
-    Txt_Time = Bind<Text>(uiRoot, "BG/Time");
-    Txt_Score = Bind<Text>(uiRoot, "BG/Score");
-    Btn_Restart = Bind<UIButton>(uiRoot, "BG/Restart");
-    Btn_Home = Bind<UIButton>(uiRoot, "BG/Home");
-    Btn_Revive = Bind<UIButton>(uiRoot, "BG/Revive");
-    Img_ReviveTip = Bind<Image>(uiRoot, "BG/ReviveTip");
+  UIBase::OnInitialize(uiRoot);
+  Tran_UIRoot = uiRoot;
+  Btn_Close = Bind<UIButton>(uiRoot, "BG/Close");
+  Txt_Time = Bind<Text>(uiRoot, "BG/Time");
+  Txt_Score = Bind<Text>(uiRoot, "BG/Score");
+  Btn_Restart = Bind<UIButton>(uiRoot, "BG/Restart");
+  Btn_Home = Bind<UIButton>(uiRoot, "BG/Home");
+  Btn_Revive = Bind<UIButton>(uiRoot, "BG/Revive");
+  Img_ReviveTip = Bind<Image>(uiRoot, "BG/ReviveTip");
 }
 
 }  // namespace tenfold

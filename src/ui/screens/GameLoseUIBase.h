@@ -9,19 +9,19 @@ class Text;
 class UIButton;
 
 class GameLoseUIBase : public UIBase {
-public:
-    EUICanvas GetUICanvas() override { return EUICanvas::Middle; }
-    void OnInitialize(Node* uiRoot) override;
+ public:
+  EUICanvas GetUICanvas() override { return EUICanvas::Middle; }
+  void OnInitialize(Node* uiRoot) override;
 
-protected:
-    Node* Tran_UIRoot = nullptr;
-    UIButton* Btn_Close = nullptr;
-    Text* Txt_Time = nullptr;
-    Text* Txt_Score = nullptr;
-    UIButton* Btn_Restart = nullptr;
-    UIButton* Btn_Home = nullptr;
-    UIButton* Btn_Revive = nullptr;
-    Image* Img_ReviveTip = nullptr;
+ protected:
+  Node* Tran_UIRoot = nullptr;
+  UIButton* Btn_Close = nullptr;
+  Text* Txt_Time = nullptr;
+  Text* Txt_Score = nullptr;
+  UIButton* Btn_Restart = nullptr;
+  UIButton* Btn_Home = nullptr;
+  UIButton* Btn_Revive = nullptr;
+  Image* Img_ReviveTip = nullptr;
 };
 
 }  // namespace tenfold

@@ -17,26 +17,26 @@
 namespace tenfold {
 
 void RegisterGameScreens(UIManager_GetUIClass& registry) {
-    registry.Register<MenuUI>();
-    registry.Register<ModeTipUI>();
-    registry.Register<ChooseLvInitUI>();
-    registry.Register<ChooseThemeUI>();
-    registry.Register<EasyGuideUI>();
-    registry.Register<GameUI>();
-    registry.Register<DynamicRefreshUI>();
-    registry.Register<PauseUI>();
-    registry.Register<GameWinUI>();
-    registry.Register<GameLoseUI>();
+  registry.Register<MenuUI>();
+  registry.Register<ModeTipUI>();
+  registry.Register<ChooseLvInitUI>();
+  registry.Register<ChooseThemeUI>();
+  registry.Register<EasyGuideUI>();
+  registry.Register<GameUI>();
+  registry.Register<DynamicRefreshUI>();
+  registry.Register<PauseUI>();
+  registry.Register<GameWinUI>();
+  registry.Register<GameLoseUI>();
 }
 
 void RegisterScreenComponents() {
-    ComponentTypes::Register("LocalizeText", [](FieldReader& f) -> std::unique_ptr<Component> {
-        auto c = std::make_unique<LocalizeText>();
-        int id = 0;
-        f.Read("TextID", id);
-        c->TextID = id;
-        return c;
-    });
+  ComponentTypes::Register("LocalizeText", [](FieldReader& f) -> std::unique_ptr<Component> {
+    auto c = std::make_unique<LocalizeText>();
+    int id = 0;
+    f.Read("TextID", id);
+    c->TextID = id;
+    return c;
+  });
 }
 
 }  // namespace tenfold

@@ -33,247 +33,266 @@ namespace tenfold {
 
 namespace {
 void OnClick(UIButton* button, GameUI* ui, void (GameUI::*handler)()) {
-    if (button) button->onClick.AddListener([ui, handler] { (ui->*handler)(); });
+  if (button) button->onClick.AddListener([ui, handler] { (ui->*handler)(); });
 }
 void SetActive(UIButton* button, bool active) {
-    if (button) button->GetNode().SetActive(active);
+  if (button) button->GetNode().SetActive(active);
 }
 }  // namespace
 
-std::string GameUI::CountText(int count) { return count <= 0 ? kNoCountText : std::to_string(count); }
+std::string GameUI::CountText(int count) {
+  return count <= 0 ? kNoCountText : std::to_string(count);
+}
 
 void GameUI::OnInitialize(Node* uiRoot) {
-    GameUIBase::OnInitialize(uiRoot);
-    ScreenStyle::AddPressFeedback(uiRoot);
-    BindingBtnEvent();
-    if (uiRoot) uiRoot->AddComponent<KeyShortcutRelay>(KeyBindings::Load(NAME));
+  GameUIBase::OnInitialize(uiRoot);
+  ScreenStyle::AddPressFeedback(uiRoot);
+  BindingBtnEvent();
+  if (uiRoot) uiRoot->AddComponent<KeyShortcutRelay>(KeyBindings::Load(NAME));
 }
 
 void GameUI::BindingBtnEvent() {
-    OnClick(Btn_Pause, this, &GameUI::BtnEvnt_Pause);
-    OnClick(Btn_Add, this, &GameUI::BtnEvnt_Add);
-    OnClick(Btn_Tip, this, &GameUI::BtnEvnt_Tip);
-    OnClick(Btn_Undo, this, &GameUI::BtnEvnt_Undo);
-    OnClick(Btn_Boom, this, &GameUI::BtnEvnt_Boom);
-    OnClick(Btn_Swap, this, &GameUI::BtnEvnt_Swap);
-    OnClick(Btn_Submit, this, &GameUI::BtnEvnt_Submit);
-    OnClick(Btn_Cancel, this, &GameUI::BtnEvnt_Cancel);
-    OnClick(Btn_SwapCancel, this, &GameUI::BtnEvnt_SwapCancel);
-    OnClick(Btn_Refresh, this, &GameUI::BtnEvnt_Refresh);
+  OnClick(Btn_Pause, this, &GameUI::BtnEvnt_Pause);
+  OnClick(Btn_Add, this, &GameUI::BtnEvnt_Add);
+  OnClick(Btn_Tip, this, &GameUI::BtnEvnt_Tip);
+  OnClick(Btn_Undo, this, &GameUI::BtnEvnt_Undo);
+  OnClick(Btn_Boom, this, &GameUI::BtnEvnt_Boom);
+  OnClick(Btn_Swap, this, &GameUI::BtnEvnt_Swap);
+  OnClick(Btn_Submit, this, &GameUI::BtnEvnt_Submit);
+  OnClick(Btn_Cancel, this, &GameUI::BtnEvnt_Cancel);
+  OnClick(Btn_SwapCancel, this, &GameUI::BtnEvnt_SwapCancel);
+  OnClick(Btn_Refresh, this, &GameUI::BtnEvnt_Refresh);
 }
 
 void GameUI::OnShow(const UIArgs& args) {
-    GameUIBase::OnShow(args);
-    AddListeners();
+  GameUIBase::OnShow(args);
+  AddListeners();
 
-    int score = 0;
-    int seconds = 0;
-    if (MapBase* map = LevelManager::Instance().CurMap; map && map->HasMapSaver()) {
-        score = map->GetMapSaver().CurScore();
-        seconds = map->GetMapSaver().CurTimer();
-    }
-    OnScoreChange(score);
-    OnUpdateTimer(seconds);
+  int score = 0;
+  int seconds = 0;
+  if (MapBase* map = LevelManager::Instance().CurMap; map && map->HasMapSaver()) {
+    score = map->GetMapSaver().CurScore();
+    seconds = map->GetMapSaver().CurTimer();
+  }
+  OnScoreChange(score);
+  OnUpdateTimer(seconds);
 
-    // A swap still being chosen when the last game ended (its completion
-    // arrives after the screen closed) must not survive into this game: the
-    // normal row comes back only with the choice left.
-    if (_choosingSwap) BtnEvnt_SwapCancel();
-    if (_choosingBoom) BtnEvnt_Cancel();
-    ShowNormalRow();
-    ScreenStyle::SetButtonEnabled(Btn_Add, true);
-    ScreenStyle::SetButtonEnabled(Btn_Undo, true);
-    ShowRefreshBtn(false);
-    SetAllPropCounts();
-    _flyScore = SceneHolder::Instance().Current().Find(kFlyScorePath);
-    if (FlyScoreControl* fly = FlyScore()) fly->OnShow();
+  // A swap still being chosen when the last game ended (its completion
+  // arrives after the screen closed) must not survive into this game: the
+  // normal row comes back only with the choice left.
+  if (_choosingSwap) BtnEvnt_SwapCancel();
+  if (_choosingBoom) BtnEvnt_Cancel();
+  ShowNormalRow();
+  ScreenStyle::SetButtonEnabled(Btn_Add, true);
+  ScreenStyle::SetButtonEnabled(Btn_Undo, true);
+  ShowRefreshBtn(false);
+  SetAllPropCounts();
+  _flyScore = SceneHolder::Instance().Current().Find(kFlyScorePath);
+  if (FlyScoreControl* fly = FlyScore()) fly->OnShow();
 
-    Main::Instance().AddKeyEscapeEvt([this] { BtnEvnt_Pause(); });
-    LifecycleManager::Instance().OnEnterForground.Add(MAKE_CALLBACK(this, &GameUI::BtnEvnt_Pause));
-    NoTouchHandler::Instance().StartTimer(Const::NoActionTime, [this] { OnNoTouch(); });
+  Main::Instance().AddKeyEscapeEvt([this] { BtnEvnt_Pause(); });
+  LifecycleManager::Instance().OnEnterForground.Add(MAKE_CALLBACK(this, &GameUI::BtnEvnt_Pause));
+  NoTouchHandler::Instance().StartTimer(Const::NoActionTime, [this] { OnNoTouch(); });
 }
 
 void GameUI::OnClose() {
-    LifecycleManager::Instance().OnEnterForground.Remove(MAKE_CALLBACK(this, &GameUI::BtnEvnt_Pause));
-    NoTouchHandler::Instance().StopTimer();
-    Main::Instance().RemoveTopKeyEscapeEvt();
-    RemoveListeners();
-    _addAttention.Idle();
-    _refreshAttention.Idle();
-    _tipAttention.Idle();
-    if (FlyScoreControl* fly = FlyScore()) fly->OnClose();
-    GameUIBase::OnClose();
+  LifecycleManager::Instance().OnEnterForground.Remove(MAKE_CALLBACK(this, &GameUI::BtnEvnt_Pause));
+  NoTouchHandler::Instance().StopTimer();
+  Main::Instance().RemoveTopKeyEscapeEvt();
+  RemoveListeners();
+  _addAttention.Idle();
+  _refreshAttention.Idle();
+  _tipAttention.Idle();
+  if (FlyScoreControl* fly = FlyScore()) fly->OnClose();
+  GameUIBase::OnClose();
 }
 
 FlyScoreControl* GameUI::FlyScore() const {
-    Node* node = _flyScore.Get();
-    return node ? node->GetComponent<FlyScoreControl>() : nullptr;
+  Node* node = _flyScore.Get();
+  return node ? node->GetComponent<FlyScoreControl>() : nullptr;
 }
 
 void GameUI::OnDestory() {
-    RemoveListeners();
-    GameUIBase::OnDestory();
+  RemoveListeners();
+  GameUIBase::OnDestory();
 }
 
 void GameUI::AddListeners() {
-    if (_listening) return;
-    _listening = true;
-    MessageCenter::AddListener(MessageID::MAP_UPDATE_TIMER, MAKE_CALLBACK(this, &GameUI::OnUpdateTimer));
-    MessageCenter::AddListener(MessageID::MAP_SCORE_CHANGE, MAKE_CALLBACK(this, &GameUI::OnScoreChange));
-    MessageCenter::AddListener(MessageID::MAP_IS_FULL, MAKE_CALLBACK(this, &GameUI::OnMapIsFull));
-    MessageCenter::AddListener(MessageID::MAP_CAN_UNDO, MAKE_CALLBACK(this, &GameUI::OnMapCanUndo));
-    MessageCenter::AddListener(MessageID::MAP_DYNAMIC_CAN_REFRESH, MAKE_CALLBACK(this, &GameUI::OnDynamicCanRefresh));
-    MessageCenter::AddListener(MessageID::UI_UPDATE_PROPNUM, MAKE_CALLBACK(this, &GameUI::OnUpdatePropNum));
-    MessageCenter::AddListener(MessageID::UI_GAME_SWAP_COMPLETE, MAKE_CALLBACK(this, &GameUI::OnSwapComplete));
-    MessageCenter::AddListener(MessageID::GUIDE_ADD_BTN_GUIDE, MAKE_CALLBACK(this, &GameUI::OnAddBtnGuide));
+  if (_listening) return;
+  _listening = true;
+  MessageCenter::AddListener(MessageID::MAP_UPDATE_TIMER, MAKE_CALLBACK(this, &GameUI::OnUpdateTimer));
+  MessageCenter::AddListener(MessageID::MAP_SCORE_CHANGE, MAKE_CALLBACK(this, &GameUI::OnScoreChange));
+  MessageCenter::AddListener(MessageID::MAP_IS_FULL, MAKE_CALLBACK(this, &GameUI::OnMapIsFull));
+  MessageCenter::AddListener(MessageID::MAP_CAN_UNDO, MAKE_CALLBACK(this, &GameUI::OnMapCanUndo));
+  MessageCenter::AddListener(MessageID::MAP_DYNAMIC_CAN_REFRESH,
+                             MAKE_CALLBACK(this, &GameUI::OnDynamicCanRefresh));
+  MessageCenter::AddListener(MessageID::UI_UPDATE_PROPNUM, MAKE_CALLBACK(this, &GameUI::OnUpdatePropNum));
+  MessageCenter::AddListener(MessageID::UI_GAME_SWAP_COMPLETE, MAKE_CALLBACK(this, &GameUI::OnSwapComplete));
+  MessageCenter::AddListener(MessageID::GUIDE_ADD_BTN_GUIDE, MAKE_CALLBACK(this, &GameUI::OnAddBtnGuide));
 }
 
 void GameUI::RemoveListeners() {
-    if (!_listening) return;
-    _listening = false;
-    MessageCenter::RemoveListener(MessageID::MAP_UPDATE_TIMER, MAKE_CALLBACK(this, &GameUI::OnUpdateTimer));
-    MessageCenter::RemoveListener(MessageID::MAP_SCORE_CHANGE, MAKE_CALLBACK(this, &GameUI::OnScoreChange));
-    MessageCenter::RemoveListener(MessageID::MAP_IS_FULL, MAKE_CALLBACK(this, &GameUI::OnMapIsFull));
-    MessageCenter::RemoveListener(MessageID::MAP_CAN_UNDO, MAKE_CALLBACK(this, &GameUI::OnMapCanUndo));
-    MessageCenter::RemoveListener(MessageID::MAP_DYNAMIC_CAN_REFRESH, MAKE_CALLBACK(this, &GameUI::OnDynamicCanRefresh));
-    MessageCenter::RemoveListener(MessageID::UI_UPDATE_PROPNUM, MAKE_CALLBACK(this, &GameUI::OnUpdatePropNum));
-    MessageCenter::RemoveListener(MessageID::UI_GAME_SWAP_COMPLETE, MAKE_CALLBACK(this, &GameUI::OnSwapComplete));
-    MessageCenter::RemoveListener(MessageID::GUIDE_ADD_BTN_GUIDE, MAKE_CALLBACK(this, &GameUI::OnAddBtnGuide));
+  if (!_listening) return;
+  _listening = false;
+  MessageCenter::RemoveListener(MessageID::MAP_UPDATE_TIMER, MAKE_CALLBACK(this, &GameUI::OnUpdateTimer));
+  MessageCenter::RemoveListener(MessageID::MAP_SCORE_CHANGE, MAKE_CALLBACK(this, &GameUI::OnScoreChange));
+  MessageCenter::RemoveListener(MessageID::MAP_IS_FULL, MAKE_CALLBACK(this, &GameUI::OnMapIsFull));
+  MessageCenter::RemoveListener(MessageID::MAP_CAN_UNDO, MAKE_CALLBACK(this, &GameUI::OnMapCanUndo));
+  MessageCenter::RemoveListener(MessageID::MAP_DYNAMIC_CAN_REFRESH,
+                                MAKE_CALLBACK(this, &GameUI::OnDynamicCanRefresh));
+  MessageCenter::RemoveListener(MessageID::UI_UPDATE_PROPNUM, MAKE_CALLBACK(this, &GameUI::OnUpdatePropNum));
+  MessageCenter::RemoveListener(MessageID::UI_GAME_SWAP_COMPLETE,
+                                MAKE_CALLBACK(this, &GameUI::OnSwapComplete));
+  MessageCenter::RemoveListener(MessageID::GUIDE_ADD_BTN_GUIDE, MAKE_CALLBACK(this, &GameUI::OnAddBtnGuide));
 }
 
 // --- buttons ---
 
 void GameUI::BtnEvnt_Pause() {
-    if (_choosingBoom) BtnEvnt_Cancel();
-    if (_choosingSwap) BtnEvnt_SwapCancel();
-    UIManager::Instance().ShowGameUI("PauseUI");
+  if (_choosingBoom) BtnEvnt_Cancel();
+  if (_choosingSwap) BtnEvnt_SwapCancel();
+  UIManager::Instance().ShowGameUI("PauseUI");
 }
 
 void GameUI::BtnEvnt_Add() {
-    if (GuideManager::Instance().AddBtnGuideFinish()) _addAttention.Idle();
-    GameManager::Instance().UserAct_AddNewNodes();
+  if (GuideManager::Instance().AddBtnGuideFinish()) _addAttention.Idle();
+  GameManager::Instance().UserAct_AddNewNodes();
 }
 
 void GameUI::BtnEvnt_Tip() {
-    _tipAttention.Idle();
-    if (PlayerData::Instance().IsPropEmpty(EPropType::Tip, true)) return;
-    GameManager::Instance().UserAct_Tip();
+  _tipAttention.Idle();
+  if (PlayerData::Instance().IsPropEmpty(EPropType::Tip, true)) return;
+  GameManager::Instance().UserAct_Tip();
 }
 
 void GameUI::BtnEvnt_Undo() {
-    if (PlayerData::Instance().IsPropEmpty(EPropType::Undo, true)) return;
-    GameManager::Instance().UserAct_Undo();
+  if (PlayerData::Instance().IsPropEmpty(EPropType::Undo, true)) return;
+  GameManager::Instance().UserAct_Undo();
 }
 
 void GameUI::BtnEvnt_Boom() {
-    if (PlayerData::Instance().IsPropEmpty(EPropType::Boom, true)) return;
-    CommonFunction::SetCanvasGroupEnable(CvsGrp_NormalBtn, false);
-    CommonFunction::SetCanvasGroupEnable(CvsGrp_BoomBtn, true);
-    BoomSelectHandler::Instance().EnableHandler();
-    _choosingBoom = true;
+  if (PlayerData::Instance().IsPropEmpty(EPropType::Boom, true)) return;
+  CommonFunction::SetCanvasGroupEnable(CvsGrp_NormalBtn, false);
+  CommonFunction::SetCanvasGroupEnable(CvsGrp_BoomBtn, true);
+  BoomSelectHandler::Instance().EnableHandler();
+  _choosingBoom = true;
 }
 
 void GameUI::BtnEvnt_Swap() {
-    if (PlayerData::Instance().IsPropEmpty(EPropType::Swap, true)) return;
-    CommonFunction::SetCanvasGroupEnable(CvsGrp_NormalBtn, false);
-    CommonFunction::SetCanvasGroupEnable(CvsGrp_SwapBtn, true);
-    SwapSelectHandler::Instance().EnableHandler();
-    _choosingSwap = true;
+  if (PlayerData::Instance().IsPropEmpty(EPropType::Swap, true)) return;
+  CommonFunction::SetCanvasGroupEnable(CvsGrp_NormalBtn, false);
+  CommonFunction::SetCanvasGroupEnable(CvsGrp_SwapBtn, true);
+  SwapSelectHandler::Instance().EnableHandler();
+  _choosingSwap = true;
 }
 
 void GameUI::BtnEvnt_Submit() {
-    if (!BoomSelectHandler::Instance().SubmitTheBoom()) return;  // no centre yet: keep aiming
-    CommonFunction::SetCanvasGroupEnable(CvsGrp_NormalBtn, true);
-    CommonFunction::SetCanvasGroupEnable(CvsGrp_BoomBtn, false);
-    _choosingBoom = false;
+  if (!BoomSelectHandler::Instance().SubmitTheBoom()) return;  // no centre yet: keep aiming
+  CommonFunction::SetCanvasGroupEnable(CvsGrp_NormalBtn, true);
+  CommonFunction::SetCanvasGroupEnable(CvsGrp_BoomBtn, false);
+  _choosingBoom = false;
 }
 
 void GameUI::BtnEvnt_Cancel() {
-    CommonFunction::SetCanvasGroupEnable(CvsGrp_NormalBtn, true);
-    CommonFunction::SetCanvasGroupEnable(CvsGrp_BoomBtn, false);
-    BoomSelectHandler::Instance().DisableHander();
-    _choosingBoom = false;
+  CommonFunction::SetCanvasGroupEnable(CvsGrp_NormalBtn, true);
+  CommonFunction::SetCanvasGroupEnable(CvsGrp_BoomBtn, false);
+  BoomSelectHandler::Instance().DisableHander();
+  _choosingBoom = false;
 }
 
 void GameUI::BtnEvnt_SwapCancel() {
-    CommonFunction::SetCanvasGroupEnable(CvsGrp_NormalBtn, true);
-    CommonFunction::SetCanvasGroupEnable(CvsGrp_SwapBtn, false);
-    SwapSelectHandler::Instance().DisableHander();
-    _choosingSwap = false;
+  CommonFunction::SetCanvasGroupEnable(CvsGrp_NormalBtn, true);
+  CommonFunction::SetCanvasGroupEnable(CvsGrp_SwapBtn, false);
+  SwapSelectHandler::Instance().DisableHander();
+  _choosingSwap = false;
 }
 
 void GameUI::BtnEvnt_Refresh() {
-    if (GuideManager::Instance().RefreshBtnGuideFinish()) _refreshAttention.Idle();
-    UIManager::Instance().ShowGameUI("DynamicRefreshUI", {std::any(_dynamicMultiple)});
+  if (GuideManager::Instance().RefreshBtnGuideFinish()) _refreshAttention.Idle();
+  UIManager::Instance().ShowGameUI("DynamicRefreshUI", {std::any(_dynamicMultiple)});
 }
 
 // --- messages ---
 
 void GameUI::OnUpdateTimer(int seconds) {
-    if (Txt_Timer) Txt_Timer->text = CommonFunction::GetTimerString(seconds);
+  if (Txt_Timer) Txt_Timer->text = CommonFunction::GetTimerString(seconds);
 }
 
 void GameUI::OnScoreChange(int score) {
-    if (Txt_Score) Txt_Score->text = std::to_string(score);
+  if (Txt_Score) Txt_Score->text = std::to_string(score);
 }
 
 void GameUI::OnMapIsFull(bool isFull) {
-    ScreenStyle::SetButtonEnabled(Btn_Add, !isFull);
+  ScreenStyle::SetButtonEnabled(Btn_Add, !isFull);
 }
 
 void GameUI::OnMapCanUndo(bool canUndo) {
-    ScreenStyle::SetButtonEnabled(Btn_Undo, canUndo);
+  ScreenStyle::SetButtonEnabled(Btn_Undo, canUndo);
 }
 
 void GameUI::OnDynamicCanRefresh(bool canRefresh) {
-    if (canRefresh)
-        _dynamicMultiple = Context::Current().GlobalRandom().Range(kMinRefreshMultiple, kMaxRefreshMultiple + 1);
-    ShowRefreshBtn(canRefresh);
+  if (canRefresh)
+    _dynamicMultiple = Context::Current().GlobalRandom().Range(kMinRefreshMultiple, kMaxRefreshMultiple + 1);
+  ShowRefreshBtn(canRefresh);
 }
 
-void GameUI::OnUpdatePropNum(EPropType type) { SetPropCount(type); }
+void GameUI::OnUpdatePropNum(EPropType type) {
+  SetPropCount(type);
+}
 
-void GameUI::OnSwapComplete() { BtnEvnt_SwapCancel(); }
+void GameUI::OnSwapComplete() {
+  BtnEvnt_SwapCancel();
+}
 
 void GameUI::OnAddBtnGuide() {
-    if (Btn_Add) _addAttention.Play(&Btn_Add->GetNode());
+  if (Btn_Add) _addAttention.Play(&Btn_Add->GetNode());
 }
 
 void GameUI::OnNoTouch() {
-    if (Btn_Tip) _tipAttention.Play(&Btn_Tip->GetNode());
+  if (Btn_Tip) _tipAttention.Play(&Btn_Tip->GetNode());
 }
 
 // --- helpers ---
 
 void GameUI::SetPropCount(EPropType type) {
-    Text* text = nullptr;
-    switch (type) {
-        case EPropType::Tip: text = Txt_TipCount; break;
-        case EPropType::Boom: text = Txt_BoomCount; break;
-        case EPropType::Undo: text = Txt_UndoCount; break;
-        case EPropType::Swap: text = Txt_SwapCount; break;
-    }
-    if (text) text->text = CountText(PlayerData::Instance().GetPropCount(type));
+  Text* text = nullptr;
+  switch (type) {
+    case EPropType::Tip:
+      text = Txt_TipCount;
+      break;
+    case EPropType::Boom:
+      text = Txt_BoomCount;
+      break;
+    case EPropType::Undo:
+      text = Txt_UndoCount;
+      break;
+    case EPropType::Swap:
+      text = Txt_SwapCount;
+      break;
+  }
+  if (text) text->text = CountText(PlayerData::Instance().GetPropCount(type));
 }
 
 void GameUI::SetAllPropCounts() {
-    for (EPropType type : {EPropType::Tip, EPropType::Boom, EPropType::Undo, EPropType::Swap}) SetPropCount(type);
+  for (EPropType type : {EPropType::Tip, EPropType::Boom, EPropType::Undo, EPropType::Swap})
+    SetPropCount(type);
 }
 
 void GameUI::ShowRefreshBtn(bool show) {
-    SetActive(Btn_Add, !show);
-    SetActive(Btn_Refresh, show);
-    if (!show) {
-        _refreshAttention.Idle();
-        return;
-    }
-    if (GuideManager::Instance().NeedShowRefreshBtnGuide() && Btn_Refresh) _refreshAttention.Play(&Btn_Refresh->GetNode());
+  SetActive(Btn_Add, !show);
+  SetActive(Btn_Refresh, show);
+  if (!show) {
+    _refreshAttention.Idle();
+    return;
+  }
+  if (GuideManager::Instance().NeedShowRefreshBtnGuide() && Btn_Refresh)
+    _refreshAttention.Play(&Btn_Refresh->GetNode());
 }
 
 void GameUI::ShowNormalRow() {
-    CommonFunction::SetCanvasGroupEnable(CvsGrp_NormalBtn, true);
-    CommonFunction::SetCanvasGroupEnable(CvsGrp_BoomBtn, false);
-    CommonFunction::SetCanvasGroupEnable(CvsGrp_SwapBtn, false);
+  CommonFunction::SetCanvasGroupEnable(CvsGrp_NormalBtn, true);
+  CommonFunction::SetCanvasGroupEnable(CvsGrp_BoomBtn, false);
+  CommonFunction::SetCanvasGroupEnable(CvsGrp_SwapBtn, false);
 }
 
 }  // namespace tenfold

@@ -26,68 +26,68 @@ namespace tenfold {
 class FlyScoreControl;
 
 class GameUI : public GameUIBase {
-public:
-    static constexpr const char* NAME = "GameUI";
-    static constexpr int kMinRefreshMultiple = 2;
-    static constexpr int kMaxRefreshMultiple = 8;
-    static constexpr const char* kNoCountText = "+";
-    // The "+score" label sits in the board scene under a root drawn after the
-    // boards, so it shows over the board card rather than under it.
-    static constexpr const char* kFlyScorePath = "/Map_Top/FlyScoreControl";
+ public:
+  static constexpr const char* NAME = "GameUI";
+  static constexpr int kMinRefreshMultiple = 2;
+  static constexpr int kMaxRefreshMultiple = 8;
+  static constexpr const char* kNoCountText = "+";
+  // The "+score" label sits in the board scene under a root drawn after the
+  // boards, so it shows over the board card rather than under it.
+  static constexpr const char* kFlyScorePath = "/Map_Top/FlyScoreControl";
 
-    void OnInitialize(Node* uiRoot) override;
-    void OnShow(const UIArgs& args) override;
-    void OnClose() override;
-    void OnDestory() override;
+  void OnInitialize(Node* uiRoot) override;
+  void OnShow(const UIArgs& args) override;
+  void OnClose() override;
+  void OnDestory() override;
 
-    void BtnEvnt_Pause();
-    void BtnEvnt_Add();
-    void BtnEvnt_Tip();
-    void BtnEvnt_Undo();
-    void BtnEvnt_Boom();
-    void BtnEvnt_Swap();
-    void BtnEvnt_Submit();
-    void BtnEvnt_Cancel();
-    void BtnEvnt_SwapCancel();
-    void BtnEvnt_Refresh();
+  void BtnEvnt_Pause();
+  void BtnEvnt_Add();
+  void BtnEvnt_Tip();
+  void BtnEvnt_Undo();
+  void BtnEvnt_Boom();
+  void BtnEvnt_Swap();
+  void BtnEvnt_Submit();
+  void BtnEvnt_Cancel();
+  void BtnEvnt_SwapCancel();
+  void BtnEvnt_Refresh();
 
-    // Message handlers.
-    void OnUpdateTimer(int seconds);
-    void OnScoreChange(int score);
-    void OnMapIsFull(bool isFull);
-    void OnMapCanUndo(bool canUndo);
-    void OnDynamicCanRefresh(bool canRefresh);
-    void OnUpdatePropNum(EPropType type);
-    void OnSwapComplete();
-    void OnAddBtnGuide();
+  // Message handlers.
+  void OnUpdateTimer(int seconds);
+  void OnScoreChange(int score);
+  void OnMapIsFull(bool isFull);
+  void OnMapCanUndo(bool canUndo);
+  void OnDynamicCanRefresh(bool canRefresh);
+  void OnUpdatePropNum(EPropType type);
+  void OnSwapComplete();
+  void OnAddBtnGuide();
 
-    bool IsChoosingBoom() const { return _choosingBoom; }
-    bool IsChoosingSwap() const { return _choosingSwap; }
-    int DynamicMultiple() const { return _dynamicMultiple; }
-    // The count text of a prop: the stock, or "+" when it is used up.
-    static std::string CountText(int count);
+  bool IsChoosingBoom() const { return _choosingBoom; }
+  bool IsChoosingSwap() const { return _choosingSwap; }
+  int DynamicMultiple() const { return _dynamicMultiple; }
+  // The count text of a prop: the stock, or "+" when it is used up.
+  static std::string CountText(int count);
 
-private:
-    void BindingBtnEvent();
-    void AddListeners();
-    void RemoveListeners();
-    void SetPropCount(EPropType type);
-    void SetAllPropCounts();
-    void ShowRefreshBtn(bool show);
-    void ShowNormalRow();
-    void OnNoTouch();
+ private:
+  void BindingBtnEvent();
+  void AddListeners();
+  void RemoveListeners();
+  void SetPropCount(EPropType type);
+  void SetAllPropCounts();
+  void ShowRefreshBtn(bool show);
+  void ShowNormalRow();
+  void OnNoTouch();
 
-    bool _choosingBoom = false;
-    bool _choosingSwap = false;
-    int _dynamicMultiple = kMinRefreshMultiple;
-    bool _listening = false;
-    ButtonAttention _addAttention;
-    ButtonAttention _refreshAttention;
-    ButtonAttention _tipAttention;
-    // The "+score" label of the board scene, found again at every show (a
-    // theme change rebuilds the scene).
-    FlyScoreControl* FlyScore() const;
-    NodeHandle _flyScore;
+  bool _choosingBoom = false;
+  bool _choosingSwap = false;
+  int _dynamicMultiple = kMinRefreshMultiple;
+  bool _listening = false;
+  ButtonAttention _addAttention;
+  ButtonAttention _refreshAttention;
+  ButtonAttention _tipAttention;
+  // The "+score" label of the board scene, found again at every show (a
+  // theme change rebuilds the scene).
+  FlyScoreControl* FlyScore() const;
+  NodeHandle _flyScore;
 };
 
 }  // namespace tenfold

@@ -13,34 +13,36 @@
 namespace tenfold {
 
 void GameWinUI::OnInitialize(Node* uiRoot) {
-    GameWinUIBase::OnInitialize(uiRoot);
-    ScreenStyle::AddPressFeedback(uiRoot);
-    BindingBtnEvent();
+  GameWinUIBase::OnInitialize(uiRoot);
+  ScreenStyle::AddPressFeedback(uiRoot);
+  BindingBtnEvent();
 }
 
 void GameWinUI::BindingBtnEvent() {
-    if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvnt_Close(); });
-    if (Btn_Restart) Btn_Restart->onClick.AddListener([this] { BtnEvnt_Restart(); });
-    if (Btn_Back) Btn_Back->onClick.AddListener([this] { BtnEvnt_Back(); });
+  if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvnt_Close(); });
+  if (Btn_Restart) Btn_Restart->onClick.AddListener([this] { BtnEvnt_Restart(); });
+  if (Btn_Back) Btn_Back->onClick.AddListener([this] { BtnEvnt_Back(); });
 }
 
 void GameWinUI::OnShow(const UIArgs& args) {
-    GameWinUIBase::OnShow(args);
-    if (Txt_Time) Txt_Time->text = UIArg::Get(args, 0, std::string());
-    if (Txt_Score) Txt_Score->text = UIArg::Get(args, 1, std::string());
-    BoardSeams::Get().Sound().PlayOneShot(Const::Sound::WinGame);
+  GameWinUIBase::OnShow(args);
+  if (Txt_Time) Txt_Time->text = UIArg::Get(args, 0, std::string());
+  if (Txt_Score) Txt_Score->text = UIArg::Get(args, 1, std::string());
+  BoardSeams::Get().Sound().PlayOneShot(Const::Sound::WinGame);
 }
 
 void GameWinUI::BtnEvnt_Close() {
-    UIManager::Instance().CloseGameUI(NAME);
-    GameManager::Instance().BackToMenu();
+  UIManager::Instance().CloseGameUI(NAME);
+  GameManager::Instance().BackToMenu();
 }
 
 void GameWinUI::BtnEvnt_Restart() {
-    UIManager::Instance().CloseGameUI(NAME);
-    GameManager::Instance().RestartGame();
+  UIManager::Instance().CloseGameUI(NAME);
+  GameManager::Instance().RestartGame();
 }
 
-void GameWinUI::BtnEvnt_Back() { BtnEvnt_Close(); }
+void GameWinUI::BtnEvnt_Back() {
+  BtnEvnt_Close();
+}
 
 }  // namespace tenfold

@@ -7,18 +7,18 @@
 namespace tenfold {
 
 class GameWinUI : public GameWinUIBase {
-public:
-    static constexpr const char* NAME = "GameWinUI";
+ public:
+  static constexpr const char* NAME = "GameWinUI";
 
-    void OnInitialize(Node* uiRoot) override;
-    void OnShow(const UIArgs& args) override;
+  void OnInitialize(Node* uiRoot) override;
+  void OnShow(const UIArgs& args) override;
 
-    void BtnEvnt_Close();
-    void BtnEvnt_Restart();
-    void BtnEvnt_Back();
+  void BtnEvnt_Close();
+  void BtnEvnt_Restart();
+  void BtnEvnt_Back();
 
-private:
-    void BindingBtnEvent();
+ private:
+  void BindingBtnEvent();
 };
 
 }  // namespace tenfold

@@ -8,17 +8,17 @@ class Text;
 class UIButton;
 
 class GameWinUIBase : public UIBase {
-public:
-    EUICanvas GetUICanvas() override { return EUICanvas::Middle; }
-    void OnInitialize(Node* uiRoot) override;
+ public:
+  EUICanvas GetUICanvas() override { return EUICanvas::Middle; }
+  void OnInitialize(Node* uiRoot) override;
 
-protected:
-    Node* Tran_UIRoot = nullptr;
-    UIButton* Btn_Close = nullptr;
-    Text* Txt_Time = nullptr;
-    Text* Txt_Score = nullptr;
-    UIButton* Btn_Restart = nullptr;
-    UIButton* Btn_Back = nullptr;
+ protected:
+  Node* Tran_UIRoot = nullptr;
+  UIButton* Btn_Close = nullptr;
+  Text* Txt_Time = nullptr;
+  Text* Txt_Score = nullptr;
+  UIButton* Btn_Restart = nullptr;
+  UIButton* Btn_Back = nullptr;
 };
 
 }  // namespace tenfold

@@ -21,42 +21,42 @@ class Image;
 class Text;
 
 class HintItem : public ClonableComponent<HintItem, Behaviour> {
-public:
-    static constexpr float MAX_DISPLAY_TIME = 2.0f;
-    static constexpr float inAniTime = 0.1f;
-    static constexpr float outAniTime = 0.3f;
-    static constexpr float kFloatUp = 200.f;
-    static constexpr float kTextPadding = 20.f;
+ public:
+  static constexpr float MAX_DISPLAY_TIME = 2.0f;
+  static constexpr float inAniTime = 0.1f;
+  static constexpr float outAniTime = 0.3f;
+  static constexpr float kFloatUp = 200.f;
+  static constexpr float kTextPadding = 20.f;
 
-    using HideCallback = std::function<void(HintItem*)>;
+  using HideCallback = std::function<void(HintItem*)>;
 
-    HintItem() = default;
-    // A copy shows nothing and has no callback.
-    HintItem(const HintItem& other);
+  HintItem() = default;
+  // A copy shows nothing and has no callback.
+  HintItem(const HintItem& other);
 
-    bool isUsed = false;
-    bool isEnd = false;
-    float currentTime = 0.f;
-    Vec2 MinSize{410.f, 46.f};
-    Rgba WordStartColor = Rgba::White().WithAlpha(0.f);
-    Rgba BGStartColor = Rgba::Black().WithAlpha(0.f);
-    float BGAlpha = 100.f / 255.f;
+  bool isUsed = false;
+  bool isEnd = false;
+  float currentTime = 0.f;
+  Vec2 MinSize{410.f, 46.f};
+  Rgba WordStartColor = Rgba::White().WithAlpha(0.f);
+  Rgba BGStartColor = Rgba::Black().WithAlpha(0.f);
+  float BGAlpha = 100.f / 255.f;
 
-    void Awake() override;
-    void Update(float dt) override;
+  void Awake() override;
+  void Update(float dt) override;
 
-    void SetInfo(const std::string& info, HideCallback callback);
-    void EndAnimation(HideCallback callback);
+  void SetInfo(const std::string& info, HideCallback callback);
+  void EndAnimation(HideCallback callback);
 
-    Image* Img_BG = nullptr;
-    Node* RTrans_BG = nullptr;
-    Text* Txt_info = nullptr;
+  Image* Img_BG = nullptr;
+  Node* RTrans_BG = nullptr;
+  Text* Txt_info = nullptr;
 
-private:
-    void KillTweens();
+ private:
+  void KillTweens();
 
-    HideCallback hideCallBack;
-    bool _bound = false;
+  HideCallback hideCallBack;
+  bool _bound = false;
 };
 
 }  // namespace tenfold

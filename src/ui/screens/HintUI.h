@@ -17,28 +17,28 @@ namespace tenfold {
 class HintItem;
 
 class HintUI : public HintUIBase {
-public:
-    static constexpr const char* NAME = "HintUI";
-    static constexpr float kLineHeight = 70.f;
+ public:
+  static constexpr const char* NAME = "HintUI";
+  static constexpr float kLineHeight = 70.f;
 
-    HintUI() { CanOpenRepeat = true; }
+  HintUI() { CanOpenRepeat = true; }
 
-    void OnInitialize(Node* uiRoot) override;
-    void OnShow(const UIArgs& args) override;
-    void OnDestory() override;
+  void OnInitialize(Node* uiRoot) override;
+  void OnShow(const UIArgs& args) override;
+  void OnDestory() override;
 
-    void ShowHint(const std::string& info);
+  void ShowHint(const std::string& info);
 
-    const std::vector<HintItem*>& HintItems() const { return _hintItems; }
-    std::size_t RecoveryCount() const { return _recoveryItems.size(); }
+  const std::vector<HintItem*>& HintItems() const { return _hintItems; }
+  std::size_t RecoveryCount() const { return _recoveryItems.size(); }
 
-private:
-    HintItem* TakeItem();
-    void RecoveryItem(HintItem* item);
-    void SortPosition();
+ private:
+  HintItem* TakeItem();
+  void RecoveryItem(HintItem* item);
+  void SortPosition();
 
-    std::vector<HintItem*> _hintItems;  // newest first
-    std::deque<HintItem*> _recoveryItems;
+  std::vector<HintItem*> _hintItems;  // newest first
+  std::deque<HintItem*> _recoveryItems;
 };
 
 }  // namespace tenfold

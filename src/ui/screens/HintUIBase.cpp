@@ -3,9 +3,9 @@
 namespace tenfold {
 
 void HintUIBase::OnInitialize(Node* uiRoot) {
-    UIBase::OnInitialize(uiRoot);
-    Tran_Content = Bind<Node>(uiRoot, "Content");
-    Tran_HintItem = Bind<Node>(uiRoot, "Content/HintItem");
+  UIBase::OnInitialize(uiRoot);
+  Tran_Content = Bind<Node>(uiRoot, "Content");
+  Tran_HintItem = Bind<Node>(uiRoot, "Content/HintItem");
 }
 
 }  // namespace tenfold

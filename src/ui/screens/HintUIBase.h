@@ -6,13 +6,13 @@
 namespace tenfold {
 
 class HintUIBase : public UIBase {
-public:
-    EUICanvas GetUICanvas() override { return EUICanvas::Top; }
-    void OnInitialize(Node* uiRoot) override;
+ public:
+  EUICanvas GetUICanvas() override { return EUICanvas::Top; }
+  void OnInitialize(Node* uiRoot) override;
 
-protected:
-    Node* Tran_Content = nullptr;
-    Node* Tran_HintItem = nullptr;
+ protected:
+  Node* Tran_Content = nullptr;
+  Node* Tran_HintItem = nullptr;
 };
 
 }  // namespace tenfold

@@ -16,8 +16,8 @@
 namespace tenfold {
 
 struct KeyBinding {
-    std::string key;
-    std::string button;
+  std::string key;
+  std::string button;
 };
 
 namespace KeyBindings {
@@ -27,7 +27,8 @@ std::vector<KeyBinding> Load(std::string_view screenName);
 // Every key some screen's shortcut uses (normalized, each once).
 std::vector<std::string> BoundKeys();
 // The same from a JSON text (tests); `source` names it in error lines.
-std::vector<KeyBinding> Parse(std::string_view jsonText, std::string_view screenName, std::string_view source);
+std::vector<KeyBinding> Parse(std::string_view jsonText, std::string_view screenName,
+                              std::string_view source);
 }  // namespace KeyBindings
 
 }  // namespace tenfold

@@ -17,23 +17,23 @@ namespace tenfold {
 class KeyFeed;
 
 class KeyShortcutRelay : public ClonableComponent<KeyShortcutRelay, Behaviour> {
-public:
-    KeyShortcutRelay() = default;
-    explicit KeyShortcutRelay(std::vector<KeyBinding> bindings, KeyFeed* feed = nullptr)
-        : _bindings(std::move(bindings)), _feed(feed) {}
+ public:
+  KeyShortcutRelay() = default;
+  explicit KeyShortcutRelay(std::vector<KeyBinding> bindings, KeyFeed* feed = nullptr)
+      : _bindings(std::move(bindings)), _feed(feed) {}
 
-    void Update(float dt) override;
+  void Update(float dt) override;
 
-    // Clicks the button at `path` below this node when a tap could; true when it did.
-    bool TryPress(const std::string& path);
-    const std::vector<KeyBinding>& Bindings() const { return _bindings; }
+  // Clicks the button at `path` below this node when a tap could; true when it did.
+  bool TryPress(const std::string& path);
+  const std::vector<KeyBinding>& Bindings() const { return _bindings; }
 
-private:
-    KeyFeed& Feed() const;
+ private:
+  KeyFeed& Feed() const;
 
-    std::vector<KeyBinding> _bindings;
-    KeyFeed* _feed = nullptr;
-    unsigned long long _lastSerial = 0;
+  std::vector<KeyBinding> _bindings;
+  KeyFeed* _feed = nullptr;
+  unsigned long long _lastSerial = 0;
 };
 
 }  // namespace tenfold

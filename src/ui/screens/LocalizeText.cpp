@@ -7,15 +7,17 @@
 
 namespace tenfold {
 
-void LocalizeText::Awake() { Apply(); }
+void LocalizeText::Awake() {
+  Apply();
+}
 
 void LocalizeText::Apply() {
-    Text* text = GetNode().GetComponent<Text>();
-    if (!text) {
-        MDebug::LogError("[LocalizeText] node \"" + GetNode().Path() + "\" has no text to fill");
-        return;
-    }
-    text->text = ConfigManger::Instance().GetTextContent(TextID);
+  Text* text = GetNode().GetComponent<Text>();
+  if (!text) {
+    MDebug::LogError("[LocalizeText] node \"" + GetNode().Path() + "\" has no text to fill");
+    return;
+  }
+  text->text = ConfigManger::Instance().GetTextContent(TextID);
 }
 
 }  // namespace tenfold

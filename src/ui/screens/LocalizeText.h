@@ -15,12 +15,12 @@
 namespace tenfold {
 
 class LocalizeText : public ClonableComponent<LocalizeText> {
-public:
-    int32_t TextID = 0;
+ public:
+  int32_t TextID = 0;
 
-    void Awake() override;
-    // Writes the text again (after the table changed).
-    void Apply();
+  void Awake() override;
+  // Writes the text again (after the table changed).
+  void Apply();
 };
 
 }  // namespace tenfold

@@ -19,98 +19,124 @@ constexpr const char* kModeTipUI = "ModeTipUI";
 constexpr const char* kEasyGuideUI = "EasyGuideUI";
 
 void OnClick(UIButton* button, MenuUI* ui, void (MenuUI::*handler)()) {
-    if (button) button->onClick.AddListener([ui, handler] { (ui->*handler)(); });
+  if (button) button->onClick.AddListener([ui, handler] { (ui->*handler)(); });
 }
 }  // namespace
 
 void MenuUI::OnInitialize(Node* uiRoot) {
-    MenuUIBase::OnInitialize(uiRoot);
-    ScreenStyle::AddPressFeedback(uiRoot);
-    BindingBtnEvent();
-    if (Btn_LeaderBoard) Btn_LeaderBoard->GetNode().SetActive(false);
-    ShowIfScreenExists(Btn_Rank, "StatisticsUI");
-    ShowIfScreenExists(Btn_Achieve, "AchievementUI");
-    ShowIfScreenExists(Btn_Setting, "SettingUI");
-    if (Btn_OppoCenter) Btn_OppoCenter->GetNode().SetActive(InlandSdkTools::Instance().GetChannelName() == kOppoChannel);
+  MenuUIBase::OnInitialize(uiRoot);
+  ScreenStyle::AddPressFeedback(uiRoot);
+  BindingBtnEvent();
+  if (Btn_LeaderBoard) Btn_LeaderBoard->GetNode().SetActive(false);
+  ShowIfScreenExists(Btn_Rank, "StatisticsUI");
+  ShowIfScreenExists(Btn_Achieve, "AchievementUI");
+  ShowIfScreenExists(Btn_Setting, "SettingUI");
+  if (Btn_OppoCenter)
+    Btn_OppoCenter->GetNode().SetActive(InlandSdkTools::Instance().GetChannelName() == kOppoChannel);
 }
 
 void MenuUI::ShowIfScreenExists(UIButton* button, const char* screen) {
-    if (button) button->GetNode().SetActive(UIManager::Instance().Registry().IsRegistered(screen));
+  if (button) button->GetNode().SetActive(UIManager::Instance().Registry().IsRegistered(screen));
 }
 
 void MenuUI::BindingBtnEvent() {
-    OnClick(Btn_Classic, this, &MenuUI::BtnEvnt_Classic);
-    OnClick(Btn_Dynamic, this, &MenuUI::BtnEvnt_Dynamic);
-    OnClick(Btn_Survival, this, &MenuUI::BtnEvnt_Survival);
-    OnClick(Btn_Easy, this, &MenuUI::BtnEvnt_Easy);
-    OnClick(Btn_ClassicTip, this, &MenuUI::BtnEvnt_ClassicTip);
-    OnClick(Btn_DynamicTip, this, &MenuUI::BtnEvnt_DynamicTip);
-    OnClick(Btn_SurvivalTip, this, &MenuUI::BtnEvnt_SurvivalTip);
-    OnClick(Btn_EasyTip, this, &MenuUI::BtnEvnt_EasyTip);
-    OnClick(Btn_LeaderBoard, this, &MenuUI::BtnEvnt_LeaderBoard);
-    OnClick(Btn_Rank, this, &MenuUI::BtnEvnt_Rank);
-    OnClick(Btn_Achieve, this, &MenuUI::BtnEvnt_Achieve);
-    OnClick(Btn_Setting, this, &MenuUI::BtnEvnt_Setting);
-    OnClick(Btn_OppoCenter, this, &MenuUI::BtnEvnt_OppoCenter);
+  OnClick(Btn_Classic, this, &MenuUI::BtnEvnt_Classic);
+  OnClick(Btn_Dynamic, this, &MenuUI::BtnEvnt_Dynamic);
+  OnClick(Btn_Survival, this, &MenuUI::BtnEvnt_Survival);
+  OnClick(Btn_Easy, this, &MenuUI::BtnEvnt_Easy);
+  OnClick(Btn_ClassicTip, this, &MenuUI::BtnEvnt_ClassicTip);
+  OnClick(Btn_DynamicTip, this, &MenuUI::BtnEvnt_DynamicTip);
+  OnClick(Btn_SurvivalTip, this, &MenuUI::BtnEvnt_SurvivalTip);
+  OnClick(Btn_EasyTip, this, &MenuUI::BtnEvnt_EasyTip);
+  OnClick(Btn_LeaderBoard, this, &MenuUI::BtnEvnt_LeaderBoard);
+  OnClick(Btn_Rank, this, &MenuUI::BtnEvnt_Rank);
+  OnClick(Btn_Achieve, this, &MenuUI::BtnEvnt_Achieve);
+  OnClick(Btn_Setting, this, &MenuUI::BtnEvnt_Setting);
+  OnClick(Btn_OppoCenter, this, &MenuUI::BtnEvnt_OppoCenter);
 }
 
 void MenuUI::OnShow(const UIArgs& args) {
-    MenuUIBase::OnShow(args);
-    CheckShowModeRecommend();
-    if (!_listening) {
-        MessageCenter::AddListener(MessageID::UI_MENU_CHECK_SHOW_RECOMMEND,
-                                   MAKE_CALLBACK(this, &MenuUI::CheckShowModeRecommend));
-        _listening = true;
-    }
+  MenuUIBase::OnShow(args);
+  CheckShowModeRecommend();
+  if (!_listening) {
+    MessageCenter::AddListener(MessageID::UI_MENU_CHECK_SHOW_RECOMMEND,
+                               MAKE_CALLBACK(this, &MenuUI::CheckShowModeRecommend));
+    _listening = true;
+  }
 }
 
 void MenuUI::OnClose() {
-    if (_listening) {
-        MessageCenter::RemoveListener(MessageID::UI_MENU_CHECK_SHOW_RECOMMEND,
-                                      MAKE_CALLBACK(this, &MenuUI::CheckShowModeRecommend));
-        _listening = false;
-    }
-    MenuUIBase::OnClose();
+  if (_listening) {
+    MessageCenter::RemoveListener(MessageID::UI_MENU_CHECK_SHOW_RECOMMEND,
+                                  MAKE_CALLBACK(this, &MenuUI::CheckShowModeRecommend));
+    _listening = false;
+  }
+  MenuUIBase::OnClose();
 }
 
 void MenuUI::OnDestory() {
-    OnClose();
-    MenuUIBase::OnDestory();
+  OnClose();
+  MenuUIBase::OnDestory();
 }
 
 void MenuUI::CheckShowModeRecommend() {
-    // One pop-up at a time: each step runs only when the ones before it showed
-    // nothing. The rating request, the daily reward and the mode
-    // recommendation follow the theme choice here once their managers exist.
-    ThemeManager::Instance().ShowChooseTheme();
+  // One pop-up at a time: each step runs only when the ones before it showed
+  // nothing. The rating request, the daily reward and the mode
+  // recommendation follow the theme choice here once their managers exist.
+  ThemeManager::Instance().ShowChooseTheme();
 }
 
 void MenuUI::StartModeWithTip(EGameMode mode) {
-    GameManager::Instance().SetGameMode(mode);
-    if (!GuideManager::Instance().IsModeGuideFinish(mode)) UIManager::Instance().ShowGameUI(kModeTipUI, {std::any(mode)});
+  GameManager::Instance().SetGameMode(mode);
+  if (!GuideManager::Instance().IsModeGuideFinish(mode))
+    UIManager::Instance().ShowGameUI(kModeTipUI, {std::any(mode)});
 }
 
-void MenuUI::BtnEvnt_Classic() { GameManager::Instance().SetGameMode(EGameMode::Classic); }
-void MenuUI::BtnEvnt_Dynamic() { StartModeWithTip(EGameMode::Dynamic); }
-void MenuUI::BtnEvnt_Survival() { StartModeWithTip(EGameMode::Survival); }
+void MenuUI::BtnEvnt_Classic() {
+  GameManager::Instance().SetGameMode(EGameMode::Classic);
+}
+void MenuUI::BtnEvnt_Dynamic() {
+  StartModeWithTip(EGameMode::Dynamic);
+}
+void MenuUI::BtnEvnt_Survival() {
+  StartModeWithTip(EGameMode::Survival);
+}
 
 void MenuUI::BtnEvnt_Easy() {
-    GameManager::Instance().SetGameMode(EGameMode::Easy);
-    GuideManager& guide = GuideManager::Instance();
-    if (guide.IsEasyModeGuideFinish()) return;
-    UIManager::Instance().ShowGameUI(kEasyGuideUI, {std::any(true)});
-    guide.SetEasyModeGuideFinish();
+  GameManager::Instance().SetGameMode(EGameMode::Easy);
+  GuideManager& guide = GuideManager::Instance();
+  if (guide.IsEasyModeGuideFinish()) return;
+  UIManager::Instance().ShowGameUI(kEasyGuideUI, {std::any(true)});
+  guide.SetEasyModeGuideFinish();
 }
 
-void MenuUI::BtnEvnt_ClassicTip() { UIManager::Instance().ShowGameUI(kModeTipUI, {std::any(EGameMode::Classic)}); }
-void MenuUI::BtnEvnt_DynamicTip() { UIManager::Instance().ShowGameUI(kModeTipUI, {std::any(EGameMode::Dynamic)}); }
-void MenuUI::BtnEvnt_SurvivalTip() { UIManager::Instance().ShowGameUI(kModeTipUI, {std::any(EGameMode::Survival)}); }
-void MenuUI::BtnEvnt_EasyTip() { UIManager::Instance().ShowGameUI(kEasyGuideUI, {std::any(false)}); }
+void MenuUI::BtnEvnt_ClassicTip() {
+  UIManager::Instance().ShowGameUI(kModeTipUI, {std::any(EGameMode::Classic)});
+}
+void MenuUI::BtnEvnt_DynamicTip() {
+  UIManager::Instance().ShowGameUI(kModeTipUI, {std::any(EGameMode::Dynamic)});
+}
+void MenuUI::BtnEvnt_SurvivalTip() {
+  UIManager::Instance().ShowGameUI(kModeTipUI, {std::any(EGameMode::Survival)});
+}
+void MenuUI::BtnEvnt_EasyTip() {
+  UIManager::Instance().ShowGameUI(kEasyGuideUI, {std::any(false)});
+}
 
-void MenuUI::BtnEvnt_LeaderBoard() { UIManager::Instance().ShowGameUI("LeaderBoardUI"); }
-void MenuUI::BtnEvnt_Rank() { UIManager::Instance().ShowGameUI("StatisticsUI"); }
-void MenuUI::BtnEvnt_Achieve() { UIManager::Instance().ShowGameUI("AchievementUI"); }
-void MenuUI::BtnEvnt_Setting() { UIManager::Instance().ShowGameUI("SettingUI"); }
-void MenuUI::BtnEvnt_OppoCenter() { InlandSdkTools::Instance().LeisureGameSubject(); }
+void MenuUI::BtnEvnt_LeaderBoard() {
+  UIManager::Instance().ShowGameUI("LeaderBoardUI");
+}
+void MenuUI::BtnEvnt_Rank() {
+  UIManager::Instance().ShowGameUI("StatisticsUI");
+}
+void MenuUI::BtnEvnt_Achieve() {
+  UIManager::Instance().ShowGameUI("AchievementUI");
+}
+void MenuUI::BtnEvnt_Setting() {
+  UIManager::Instance().ShowGameUI("SettingUI");
+}
+void MenuUI::BtnEvnt_OppoCenter() {
+  InlandSdkTools::Instance().LeisureGameSubject();
+}
 
 }  // namespace tenfold

@@ -12,39 +12,39 @@
 namespace tenfold {
 
 class MenuUI : public MenuUIBase {
-public:
-    static constexpr const char* NAME = "MenuUI";
-    static constexpr const char* kOppoChannel = "oppo";
+ public:
+  static constexpr const char* NAME = "MenuUI";
+  static constexpr const char* kOppoChannel = "oppo";
 
-    void OnInitialize(Node* uiRoot) override;
-    void OnShow(const UIArgs& args) override;
-    void OnClose() override;
-    void OnDestory() override;
+  void OnInitialize(Node* uiRoot) override;
+  void OnShow(const UIArgs& args) override;
+  void OnClose() override;
+  void OnDestory() override;
 
-    void BtnEvnt_Classic();
-    void BtnEvnt_Dynamic();
-    void BtnEvnt_Survival();
-    void BtnEvnt_Easy();
-    void BtnEvnt_ClassicTip();
-    void BtnEvnt_DynamicTip();
-    void BtnEvnt_SurvivalTip();
-    void BtnEvnt_EasyTip();
-    void BtnEvnt_LeaderBoard();
-    void BtnEvnt_Rank();
-    void BtnEvnt_Achieve();
-    void BtnEvnt_Setting();
-    void BtnEvnt_OppoCenter();
+  void BtnEvnt_Classic();
+  void BtnEvnt_Dynamic();
+  void BtnEvnt_Survival();
+  void BtnEvnt_Easy();
+  void BtnEvnt_ClassicTip();
+  void BtnEvnt_DynamicTip();
+  void BtnEvnt_SurvivalTip();
+  void BtnEvnt_EasyTip();
+  void BtnEvnt_LeaderBoard();
+  void BtnEvnt_Rank();
+  void BtnEvnt_Achieve();
+  void BtnEvnt_Setting();
+  void BtnEvnt_OppoCenter();
 
-    // The pop-up chain: stops at the first step that shows something.
-    void CheckShowModeRecommend();
+  // The pop-up chain: stops at the first step that shows something.
+  void CheckShowModeRecommend();
 
-private:
-    void BindingBtnEvent();
-    void StartModeWithTip(EGameMode mode);
-    // Shows a button only when the screen it opens exists.
-    void ShowIfScreenExists(UIButton* button, const char* screen);
+ private:
+  void BindingBtnEvent();
+  void StartModeWithTip(EGameMode mode);
+  // Shows a button only when the screen it opens exists.
+  void ShowIfScreenExists(UIButton* button, const char* screen);
 
-    bool _listening = false;
+  bool _listening = false;
 };
 
 }  // namespace tenfold

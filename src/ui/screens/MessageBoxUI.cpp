@@ -9,37 +9,43 @@
 namespace tenfold {
 
 void MessageBoxUI::OnInitialize(Node* uiRoot) {
-    MessageBoxUIBase::OnInitialize(uiRoot);
-    BindingBtnEvent();
+  MessageBoxUIBase::OnInitialize(uiRoot);
+  BindingBtnEvent();
 }
 
 void MessageBoxUI::BindingBtnEvent() {
-    if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvnt_Close(); });
-    if (Btn_Yes) Btn_Yes->onClick.AddListener([this] { BtnEvnt_Yes(); });
-    if (Btn_No) Btn_No->onClick.AddListener([this] { BtnEvnt_No(); });
+  if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvnt_Close(); });
+  if (Btn_Yes) Btn_Yes->onClick.AddListener([this] { BtnEvnt_Yes(); });
+  if (Btn_No) Btn_No->onClick.AddListener([this] { BtnEvnt_No(); });
 }
 
 void MessageBoxUI::OnShow(const UIArgs& args) {
-    MessageBoxUIBase::OnShow(args);
-    if (Txt_Content) Txt_Content->text = UIArg::Get<std::string>(args, 0, "");
-    if (Txt_Yes) Txt_Yes->text = UIArg::Get<std::string>(args, 1, "");
-    if (Txt_No) Txt_No->text = UIArg::Get<std::string>(args, 2, "");
-    _yesCallback = UIArg::Get<std::function<void()>>(args, 3, {});
-    _noCallback = UIArg::Get<std::function<void()>>(args, 4, {});
+  MessageBoxUIBase::OnShow(args);
+  if (Txt_Content) Txt_Content->text = UIArg::Get<std::string>(args, 0, "");
+  if (Txt_Yes) Txt_Yes->text = UIArg::Get<std::string>(args, 1, "");
+  if (Txt_No) Txt_No->text = UIArg::Get<std::string>(args, 2, "");
+  _yesCallback = UIArg::Get<std::function<void()>>(args, 3, {});
+  _noCallback = UIArg::Get<std::function<void()>>(args, 4, {});
 }
 
-void MessageBoxUI::BtnEvnt_Close() { UIManager::Instance().CloseGameUI(NAME); }
+void MessageBoxUI::BtnEvnt_Close() {
+  UIManager::Instance().CloseGameUI(NAME);
+}
 
 void MessageBoxUI::CloseThenRun(std::function<void()>& callback) {
-    // Taken out first: the callback may show this box again with new callbacks.
-    std::function<void()> run = std::move(callback);
-    callback = nullptr;
-    UIManager::Instance().CloseGameUI(NAME);
-    if (run) run();
+  // Taken out first: the callback may show this box again with new callbacks.
+  std::function<void()> run = std::move(callback);
+  callback = nullptr;
+  UIManager::Instance().CloseGameUI(NAME);
+  if (run) run();
 }
 
-void MessageBoxUI::BtnEvnt_Yes() { CloseThenRun(_yesCallback); }
+void MessageBoxUI::BtnEvnt_Yes() {
+  CloseThenRun(_yesCallback);
+}
 
-void MessageBoxUI::BtnEvnt_No() { CloseThenRun(_noCallback); }
+void MessageBoxUI::BtnEvnt_No() {
+  CloseThenRun(_noCallback);
+}
 
 }  // namespace tenfold

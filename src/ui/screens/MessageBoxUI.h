@@ -11,22 +11,22 @@
 namespace tenfold {
 
 class MessageBoxUI : public MessageBoxUIBase {
-public:
-    static constexpr const char* NAME = "MessageBoxUI";
+ public:
+  static constexpr const char* NAME = "MessageBoxUI";
 
-    void OnInitialize(Node* uiRoot) override;
-    void OnShow(const UIArgs& args) override;
+  void OnInitialize(Node* uiRoot) override;
+  void OnShow(const UIArgs& args) override;
 
-    void BtnEvnt_Close();
-    void BtnEvnt_Yes();
-    void BtnEvnt_No();
+  void BtnEvnt_Close();
+  void BtnEvnt_Yes();
+  void BtnEvnt_No();
 
-private:
-    void BindingBtnEvent();
-    void CloseThenRun(std::function<void()>& callback);
+ private:
+  void BindingBtnEvent();
+  void CloseThenRun(std::function<void()>& callback);
 
-    std::function<void()> _yesCallback;
-    std::function<void()> _noCallback;
+  std::function<void()> _yesCallback;
+  std::function<void()> _noCallback;
 };
 
 }  // namespace tenfold

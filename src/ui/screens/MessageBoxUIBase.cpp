@@ -6,13 +6,13 @@
 namespace tenfold {
 
 void MessageBoxUIBase::OnInitialize(Node* uiRoot) {
-    UIBase::OnInitialize(uiRoot);
-    Btn_Close = Bind<Button>(uiRoot, "BG/Close");
-    Txt_Content = Bind<Text>(uiRoot, "BG/Content");
-    Btn_Yes = Bind<Button>(uiRoot, "BG/Yes");
-    Txt_Yes = Bind<Text>(uiRoot, "BG/Yes/Text");
-    Btn_No = Bind<Button>(uiRoot, "BG/No");
-    Txt_No = Bind<Text>(uiRoot, "BG/No/Text");
+  UIBase::OnInitialize(uiRoot);
+  Btn_Close = Bind<Button>(uiRoot, "BG/Close");
+  Txt_Content = Bind<Text>(uiRoot, "BG/Content");
+  Btn_Yes = Bind<Button>(uiRoot, "BG/Yes");
+  Txt_Yes = Bind<Text>(uiRoot, "BG/Yes/Text");
+  Btn_No = Bind<Button>(uiRoot, "BG/No");
+  Txt_No = Bind<Text>(uiRoot, "BG/No/Text");
 }
 
 }  // namespace tenfold

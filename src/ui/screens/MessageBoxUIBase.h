@@ -8,17 +8,17 @@ class Button;
 class Text;
 
 class MessageBoxUIBase : public UIBase {
-public:
-    EUICanvas GetUICanvas() override { return EUICanvas::Top; }
-    void OnInitialize(Node* uiRoot) override;
+ public:
+  EUICanvas GetUICanvas() override { return EUICanvas::Top; }
+  void OnInitialize(Node* uiRoot) override;
 
-protected:
-    Button* Btn_Close = nullptr;
-    Text* Txt_Content = nullptr;
-    Button* Btn_Yes = nullptr;
-    Text* Txt_Yes = nullptr;
-    Button* Btn_No = nullptr;
-    Text* Txt_No = nullptr;
+ protected:
+  Button* Btn_Close = nullptr;
+  Text* Txt_Content = nullptr;
+  Button* Btn_Yes = nullptr;
+  Text* Txt_Yes = nullptr;
+  Button* Btn_No = nullptr;
+  Text* Txt_No = nullptr;
 };
 
 }  // namespace tenfold

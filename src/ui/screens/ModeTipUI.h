@@ -8,25 +8,25 @@
 namespace tenfold {
 
 class ModeTipUI : public ModeTipUIBase {
-public:
-    static constexpr const char* NAME = "ModeTipUI";
+ public:
+  static constexpr const char* NAME = "ModeTipUI";
 
-    struct ModeTexts {
-        int title = 0;
-        int content = 0;
-    };
-    // The title and content texts of a mode; zeros for a mode without a description.
-    static ModeTexts TextsOf(EGameMode mode);
+  struct ModeTexts {
+    int title = 0;
+    int content = 0;
+  };
+  // The title and content texts of a mode; zeros for a mode without a description.
+  static ModeTexts TextsOf(EGameMode mode);
 
-    void OnInitialize(Node* uiRoot) override;
-    void OnShow(const UIArgs& args) override;
+  void OnInitialize(Node* uiRoot) override;
+  void OnShow(const UIArgs& args) override;
 
-    void BtnEvnt_Close();
+  void BtnEvnt_Close();
 
-    EGameMode Mode() const { return _gameMode; }
+  EGameMode Mode() const { return _gameMode; }
 
-private:
-    EGameMode _gameMode = EGameMode::Classic;
+ private:
+  EGameMode _gameMode = EGameMode::Classic;
 };
 
 }  // namespace tenfold

@@ -21,62 +21,69 @@ constexpr int kEasyText = 2004;
 }  // namespace
 
 int PauseUI::ModeContentText(EGameMode mode) {
-    switch (mode) {
-        case EGameMode::Classic: return kClassicText;
-        case EGameMode::Dynamic: return kDynamicText;
-        case EGameMode::Survival: return kSurvivalText;
-        case EGameMode::Easy: return kEasyText;
-        case EGameMode::Tutorial: break;
-    }
-    return 0;
+  switch (mode) {
+    case EGameMode::Classic:
+      return kClassicText;
+    case EGameMode::Dynamic:
+      return kDynamicText;
+    case EGameMode::Survival:
+      return kSurvivalText;
+    case EGameMode::Easy:
+      return kEasyText;
+    case EGameMode::Tutorial:
+      break;
+  }
+  return 0;
 }
 
 void PauseUI::OnInitialize(Node* uiRoot) {
-    PauseUIBase::OnInitialize(uiRoot);
-    ScreenStyle::AddPressFeedback(uiRoot);
-    BindingBtnEvent();
+  PauseUIBase::OnInitialize(uiRoot);
+  ScreenStyle::AddPressFeedback(uiRoot);
+  BindingBtnEvent();
 }
 
 void PauseUI::BindingBtnEvent() {
-    if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvnt_Close(); });
-    if (Btn_Info) Btn_Info->onClick.AddListener([this] { BtnEvnt_Info(); });
-    if (Btn_Restart) Btn_Restart->onClick.AddListener([this] { BtnEvnt_Restart(); });
-    if (Btn_Home) Btn_Home->onClick.AddListener([this] { BtnEvnt_Home(); });
+  if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvnt_Close(); });
+  if (Btn_Info) Btn_Info->onClick.AddListener([this] { BtnEvnt_Info(); });
+  if (Btn_Restart) Btn_Restart->onClick.AddListener([this] { BtnEvnt_Restart(); });
+  if (Btn_Home) Btn_Home->onClick.AddListener([this] { BtnEvnt_Home(); });
 }
 
 void PauseUI::OnShow(const UIArgs& args) {
-    PauseUIBase::OnShow(args);
-    GameManager::Instance().PauseGame(true);
-    const int text = ModeContentText(LevelManager::Instance().GameMode);
-    if (text != 0 && Txt_Content) Txt_Content->text = ConfigManger::Instance().GetTextContent(text);
-    Main::Instance().AddKeyEscapeEvt([this] { BtnEvnt_Close(); });
+  PauseUIBase::OnShow(args);
+  GameManager::Instance().PauseGame(true);
+  const int text = ModeContentText(LevelManager::Instance().GameMode);
+  if (text != 0 && Txt_Content) Txt_Content->text = ConfigManger::Instance().GetTextContent(text);
+  Main::Instance().AddKeyEscapeEvt([this] { BtnEvnt_Close(); });
 }
 
 void PauseUI::OnClose() {
-    Main::Instance().RemoveTopKeyEscapeEvt();
-    GameManager::Instance().PauseGame(false);
-    PauseUIBase::OnClose();
+  Main::Instance().RemoveTopKeyEscapeEvt();
+  GameManager::Instance().PauseGame(false);
+  PauseUIBase::OnClose();
 }
 
 void PauseUI::BtnEvnt_Close() {
-    AdService::Instance().ShowInterstitial(kAdScene);
-    UIManager::Instance().CloseGameUI(NAME);
+  AdService::Instance().ShowInterstitial(kAdScene);
+  UIManager::Instance().CloseGameUI(NAME);
 }
 
-void PauseUI::BtnEvnt_Info() { BtnEvnt_Close(); }
+void PauseUI::BtnEvnt_Info() {
+  BtnEvnt_Close();
+}
 
 void PauseUI::BtnEvnt_Restart() {
-    AdService::Instance().ShowInterstitial(kAdScene);
-    UIManager::Instance().CloseGameUI(NAME);
-    HintManager::Instance().ShowMessageBox(ConfigManger::Instance().GetTextContent(kRestartConfirmText),
-                                           [] { GameManager::Instance().PauseToRestartGame(); });
+  AdService::Instance().ShowInterstitial(kAdScene);
+  UIManager::Instance().CloseGameUI(NAME);
+  HintManager::Instance().ShowMessageBox(ConfigManger::Instance().GetTextContent(kRestartConfirmText),
+                                         [] { GameManager::Instance().PauseToRestartGame(); });
 }
 
 void PauseUI::BtnEvnt_Home() {
-    AdService::Instance().ShowInterstitial(kAdScene);
-    UIManager::Instance().CloseGameUI(NAME);
-    GameManager::Instance().BackToMenu();
-    AdService::Instance().ShowInterstitial(kAdScene);
+  AdService::Instance().ShowInterstitial(kAdScene);
+  UIManager::Instance().CloseGameUI(NAME);
+  GameManager::Instance().BackToMenu();
+  AdService::Instance().ShowInterstitial(kAdScene);
 }
 
 }  // namespace tenfold

@@ -8,25 +8,25 @@
 namespace tenfold {
 
 class PauseUI : public PauseUIBase {
-public:
-    static constexpr const char* NAME = "PauseUI";
-    static constexpr const char* kAdScene = "pause";
-    static constexpr int kRestartConfirmText = 1001;
+ public:
+  static constexpr const char* NAME = "PauseUI";
+  static constexpr const char* kAdScene = "pause";
+  static constexpr int kRestartConfirmText = 1001;
 
-    void OnInitialize(Node* uiRoot) override;
-    void OnShow(const UIArgs& args) override;
-    void OnClose() override;
+  void OnInitialize(Node* uiRoot) override;
+  void OnShow(const UIArgs& args) override;
+  void OnClose() override;
 
-    void BtnEvnt_Close();
-    void BtnEvnt_Info();
-    void BtnEvnt_Restart();
-    void BtnEvnt_Home();
+  void BtnEvnt_Close();
+  void BtnEvnt_Info();
+  void BtnEvnt_Restart();
+  void BtnEvnt_Home();
 
-    // The rules text of a mode; 0 for a mode that has none (the tutorial).
-    static int ModeContentText(EGameMode mode);
+  // The rules text of a mode; 0 for a mode that has none (the tutorial).
+  static int ModeContentText(EGameMode mode);
 
-private:
-    void BindingBtnEvent();
+ private:
+  void BindingBtnEvent();
 };
 
 }  // namespace tenfold

@@ -7,8 +7,8 @@
 namespace tenfold {
 
 void RegisterPlayScreens(UIManager_GetUIClass& registry) {
-    registry.Register<HintUI>();
-    registry.Register<MessageBoxUI>();
+  registry.Register<HintUI>();
+  registry.Register<MessageBoxUI>();
 }
 
 }  // namespace tenfold

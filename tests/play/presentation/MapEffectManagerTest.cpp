@@ -36,172 +36,176 @@ constexpr const char* kFlyScoreLabel = R"({
       { "type": "TweenAnim", "kind": "fade", "to": 0, "duration": 0.8, "ease": "inSine" } ] } ] } ]
 })";
 
-float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float Distance(Vec2 a, Vec2 b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 class MapEffectTest : public PresentationTest {
-protected:
-    void StartClassic() {
-        LoadThemeScene();
-        LevelManager& level = LevelManager::Instance();
-        level.SetMode(EGameMode::Classic);
-        level.ResetCurMapFixed(std::vector<int>(Const::ClassicFixedMap.begin(), Const::ClassicFixedMap.end()));
-        level.LevelStart();
-        // What the controller's game-start event does for the undo stack.
-        MapCmdManager::Instance().OnGameStart();
-        Step();
-        board = level.Map_Classic;
-        fx = MapEffectManager::Current();
-        ASSERT_NE(fx, nullptr) << "the theme's effects layer installs itself";
-    }
-    Node& ViewOf(int position) {
-        Node* node = Placement::NodeOfView(board->NodeList[static_cast<size_t>(position)]->Item);
-        EXPECT_NE(node, nullptr) << "cell " << position << " is in sight";
-        return *node;
-    }
-    // The effects of one kind showing now.
-    std::vector<Node*> Showing(const std::string& name) const {
-        std::vector<Node*> out;
-        Node& layer = fx->GetNode();
-        for (Node* child : layer.ChildrenSnapshot())
-            if (child->Name() == name && child->ActiveSelf()) out.push_back(child);
-        return out;
-    }
+ protected:
+  void StartClassic() {
+    LoadThemeScene();
+    LevelManager& level = LevelManager::Instance();
+    level.SetMode(EGameMode::Classic);
+    level.ResetCurMapFixed(std::vector<int>(Const::ClassicFixedMap.begin(), Const::ClassicFixedMap.end()));
+    level.LevelStart();
+    // What the controller's game-start event does for the undo stack.
+    MapCmdManager::Instance().OnGameStart();
+    Step();
+    board = level.Map_Classic;
+    fx = MapEffectManager::Current();
+    ASSERT_NE(fx, nullptr) << "the theme's effects layer installs itself";
+  }
+  Node& ViewOf(int position) {
+    Node* node = Placement::NodeOfView(board->NodeList[static_cast<size_t>(position)]->Item);
+    EXPECT_NE(node, nullptr) << "cell " << position << " is in sight";
+    return *node;
+  }
+  // The effects of one kind showing now.
+  std::vector<Node*> Showing(const std::string& name) const {
+    std::vector<Node*> out;
+    Node& layer = fx->GetNode();
+    for (Node* child : layer.ChildrenSnapshot())
+      if (child->Name() == name && child->ActiveSelf()) out.push_back(child);
+    return out;
+  }
 
-    Map_Classic* board = nullptr;
-    MapEffectManager* fx = nullptr;
+  Map_Classic* board = nullptr;
+  MapEffectManager* fx = nullptr;
 };
 
 TEST_F(MapEffectTest, AMergeBurstsBothCellsATenthApartForOneSecondAndScoresAtTheSecond) {
-    StartClassic();
-    TemplatePtr label = TemplateLoader::Parse(kFlyScoreLabel, "fly score label");
-    ASSERT_TRUE(label);
-    FlyScoreControl* fly = label->InstantiateAsRoot(scene).GetComponent<FlyScoreControl>();
-    fly->OnShow();
+  StartClassic();
+  TemplatePtr label = TemplateLoader::Parse(kFlyScoreLabel, "fly score label");
+  ASSERT_TRUE(label);
+  FlyScoreControl* fly = label->InstantiateAsRoot(scene).GetComponent<FlyScoreControl>();
+  fly->OnShow();
 
-    // Row 1 reads 1 1 1 2 ...: the first two cells are an equal pair worth 8 each.
-    NumNode* first = board->NodeList[9];
-    NumNode* second = board->NodeList[10];
-    const Vec2 firstAt = ViewOf(9).WorldCenter();
-    const Vec2 secondAt = ViewOf(10).WorldCenter();
-    ASSERT_TRUE(board->Judge(first, second));
-    board->Merge(first, second);
+  // Row 1 reads 1 1 1 2 ...: the first two cells are an equal pair worth 8 each.
+  NumNode* first = board->NodeList[9];
+  NumNode* second = board->NodeList[10];
+  const Vec2 firstAt = ViewOf(9).WorldCenter();
+  const Vec2 secondAt = ViewOf(10).WorldCenter();
+  ASSERT_TRUE(board->Judge(first, second));
+  board->Merge(first, second);
 
-    const auto& pool = fx->XiaoChuPool();
-    ASSERT_EQ(pool.countActive(), 1) << "the first cell bursts at once";
-    EXPECT_LT(Distance(Showing("eff_xiaoChu")[0]->WorldCenter(), firstAt), 0.5f);
-    Run(0.08f);
-    EXPECT_EQ(pool.countActive(), 1) << "the second waits a tenth of a second";
-    Run(0.04f);
-    ASSERT_EQ(pool.countActive(), 2);
-    const std::vector<Node*> both = Showing("eff_xiaoChu");
-    EXPECT_TRUE(std::any_of(both.begin(), both.end(), [&](Node* n) { return Distance(n->WorldCenter(), secondAt) < 0.5f; }));
-    Run(0.86f);  // 0.98 s after the merge
-    EXPECT_EQ(pool.countActive(), 2);
-    Run(0.04f);
-    EXPECT_EQ(pool.countActive(), 1) << "the first burst is back in its pool after 1 s";
-    Run(0.1f);
-    EXPECT_EQ(pool.countActive(), 0);
-    EXPECT_EQ(pool.countAll, 2) << "the two pooled bursts served the merge";
+  const auto& pool = fx->XiaoChuPool();
+  ASSERT_EQ(pool.countActive(), 1) << "the first cell bursts at once";
+  EXPECT_LT(Distance(Showing("eff_xiaoChu")[0]->WorldCenter(), firstAt), 0.5f);
+  Run(0.08f);
+  EXPECT_EQ(pool.countActive(), 1) << "the second waits a tenth of a second";
+  Run(0.04f);
+  ASSERT_EQ(pool.countActive(), 2);
+  const std::vector<Node*> both = Showing("eff_xiaoChu");
+  EXPECT_TRUE(std::any_of(both.begin(), both.end(),
+                          [&](Node* n) { return Distance(n->WorldCenter(), secondAt) < 0.5f; }));
+  Run(0.86f);  // 0.98 s after the merge
+  EXPECT_EQ(pool.countActive(), 2);
+  Run(0.04f);
+  EXPECT_EQ(pool.countActive(), 1) << "the first burst is back in its pool after 1 s";
+  Run(0.1f);
+  EXPECT_EQ(pool.countActive(), 0);
+  EXPECT_EQ(pool.countAll, 2) << "the two pooled bursts served the merge";
 
-    ASSERT_NE(fly->ScoreText(), nullptr);
-    EXPECT_EQ(fly->ScoreText()->text, "+16");
-    EXPECT_TRUE(fly->Item()->ActiveSelf());
-    fly->OnClose();
-    EXPECT_FALSE(fly->IsListening());
+  ASSERT_NE(fly->ScoreText(), nullptr);
+  EXPECT_EQ(fly->ScoreText()->text, "+16");
+  EXPECT_TRUE(fly->Item()->ActiveSelf());
+  fly->OnClose();
+  EXPECT_FALSE(fly->IsListening());
 }
 
 TEST_F(MapEffectTest, TheFlyingScoreRisesFromTheSecondCellAndReplaysForEveryScore) {
-    StartClassic();
-    TemplatePtr label = TemplateLoader::Parse(kFlyScoreLabel, "fly score label");
-    ASSERT_TRUE(label);
-    FlyScoreControl* fly = label->InstantiateAsRoot(scene).GetComponent<FlyScoreControl>();
-    fly->OnShow();
-    const Vec2 secondAt = ViewOf(10).WorldCenter();
-    board->Merge(board->NodeList[9], board->NodeList[10]);
-    Node* text = &fly->ScoreText()->GetNode();
-    EXPECT_LT(Distance(text->WorldCenter(), secondAt), 0.5f) << "the label starts on the second cell";
-    Run(0.8f);
-    EXPECT_NEAR(text->WorldCenter().y - secondAt.y, 60.f, 1.f);
-    EXPECT_NEAR(fly->ScoreText()->color.a, 0.f, 0.01f);
+  StartClassic();
+  TemplatePtr label = TemplateLoader::Parse(kFlyScoreLabel, "fly score label");
+  ASSERT_TRUE(label);
+  FlyScoreControl* fly = label->InstantiateAsRoot(scene).GetComponent<FlyScoreControl>();
+  fly->OnShow();
+  const Vec2 secondAt = ViewOf(10).WorldCenter();
+  board->Merge(board->NodeList[9], board->NodeList[10]);
+  Node* text = &fly->ScoreText()->GetNode();
+  EXPECT_LT(Distance(text->WorldCenter(), secondAt), 0.5f) << "the label starts on the second cell";
+  Run(0.8f);
+  EXPECT_NEAR(text->WorldCenter().y - secondAt.y, 60.f, 1.f);
+  EXPECT_NEAR(fly->ScoreText()->color.a, 0.f, 0.01f);
 
-    MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, board->NodeList[0]->Item, 5);
-    EXPECT_EQ(fly->ScoreText()->text, "+5");
-    EXPECT_LT(Distance(text->WorldCenter(), ViewOf(0).WorldCenter()), 0.5f) << "restarted from its beginning";
-    EXPECT_NEAR(fly->ScoreText()->color.a, 1.f, 0.01f);
+  MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, board->NodeList[0]->Item, 5);
+  EXPECT_EQ(fly->ScoreText()->text, "+5");
+  EXPECT_LT(Distance(text->WorldCenter(), ViewOf(0).WorldCenter()), 0.5f) << "restarted from its beginning";
+  EXPECT_NEAR(fly->ScoreText()->color.a, 1.f, 0.01f);
 
-    fly->OnClose();
-    MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, board->NodeList[1]->Item, 7);
-    EXPECT_EQ(fly->ScoreText()->text, "+5") << "a closed game screen does not listen";
+  fly->OnClose();
+  MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, board->NodeList[1]->Item, 7);
+  EXPECT_EQ(fly->ScoreText()->text, "+5") << "a closed game screen does not listen";
 }
 
 TEST_F(MapEffectTest, EveryEffectIsDrawnAtTheBoardScale) {
-    StartClassic();
-    board->MapScale = 0.8f;
-    ICellView* view = board->NodeList[13]->Item;
-    fx->ShowXiaoChu(view, 0.f);
-    fx->ShowBaoZha(view);
-    fx->ShowHengPai(view);
-    fx->FlyNumber(4, Color::FromRGB255(82, 132, 150), view, board->NodeList[4]->Item, {});
-    for (const char* name : {"eff_xiaoChu", "eff_baoZha", "eff_hengPai", "eff_flyNumber"}) {
-        const std::vector<Node*> shown = Showing(name);
-        ASSERT_EQ(shown.size(), 1u) << name;
-        EXPECT_FLOAT_EQ(shown[0]->Transform().localScale.x, 0.8f) << name;
-        EXPECT_FLOAT_EQ(shown[0]->Transform().localScale.y, 0.8f) << name;
-    }
-    EXPECT_EQ(sound.played, (std::vector<std::string>{"bomb", "number_delete_hang"}));
+  StartClassic();
+  board->MapScale = 0.8f;
+  ICellView* view = board->NodeList[13]->Item;
+  fx->ShowXiaoChu(view, 0.f);
+  fx->ShowBaoZha(view);
+  fx->ShowHengPai(view);
+  fx->FlyNumber(4, Color::FromRGB255(82, 132, 150), view, board->NodeList[4]->Item, {});
+  for (const char* name : {"eff_xiaoChu", "eff_baoZha", "eff_hengPai", "eff_flyNumber"}) {
+    const std::vector<Node*> shown = Showing(name);
+    ASSERT_EQ(shown.size(), 1u) << name;
+    EXPECT_FLOAT_EQ(shown[0]->Transform().localScale.x, 0.8f) << name;
+    EXPECT_FLOAT_EQ(shown[0]->Transform().localScale.y, 0.8f) << name;
+  }
+  EXPECT_EQ(sound.played, (std::vector<std::string>{"bomb", "number_delete_hang"}));
 
-    // The row sweep runs across the whole board at the row's height.
-    const Vec2 row = Placement::PivotLocal(*Showing("eff_hengPai")[0]);
-    EXPECT_NEAR(row.x, 0.f, 0.01f);
-    EXPECT_NEAR(row.y, fx->TranslatePos(ViewOf(13)).y, 0.01f);
-    Run(1.05f);
-    EXPECT_EQ(fx->BaoZhaPool().countActive() + fx->HengPaiPool().countActive() + fx->XiaoChuPool().countActive(), 0);
+  // The row sweep runs across the whole board at the row's height.
+  const Vec2 row = Placement::PivotLocal(*Showing("eff_hengPai")[0]);
+  EXPECT_NEAR(row.x, 0.f, 0.01f);
+  EXPECT_NEAR(row.y, fx->TranslatePos(ViewOf(13)).y, 0.01f);
+  Run(1.05f);
+  EXPECT_EQ(
+      fx->BaoZhaPool().countActive() + fx->HengPaiPool().countActive() + fx->XiaoChuPool().countActive(), 0);
 }
 
 TEST_F(MapEffectTest, ADigitFliesInHalfASecondPullingBackFirstAndCanLandAtOnce) {
-    StartClassic();
-    ICellView* from = board->NodeList[0]->Item;
-    ICellView* to = board->NodeList[4]->Item;
-    const Vec2 start = ViewOf(0).WorldCenter();
-    const Vec2 end = ViewOf(4).WorldCenter();
-    int landed = 0;
-    auto flight = fx->FlyNumber(6, Color::FromRGB255(192, 110, 97), from, to, [&] { ++landed; });
-    ASSERT_TRUE(flight);
-    const std::vector<Node*> digits = Showing("eff_flyNumber");
-    ASSERT_EQ(digits.size(), 1u);
-    Node* digit = digits[0];
-    EXPECT_EQ(digit->GetComponent<Text>()->text, "6");
-    EXPECT_LT(Distance(digit->WorldCenter(), start), 0.5f);
-    Run(0.1f);
-    EXPECT_GT(Distance(digit->WorldCenter(), end), Distance(start, end)) << "the in-back ease pulls back first";
-    Run(0.3f);
-    EXPECT_EQ(landed, 0);
-    EXPECT_TRUE(flight->IsRunning());
-    Run(0.12f);
-    EXPECT_EQ(landed, 1);
-    EXPECT_FALSE(flight->IsRunning());
-    EXPECT_LT(Distance(digit->WorldCenter(), end), 0.5f);
-    EXPECT_FALSE(digit->ActiveSelf()) << "the digit is back in its pool";
+  StartClassic();
+  ICellView* from = board->NodeList[0]->Item;
+  ICellView* to = board->NodeList[4]->Item;
+  const Vec2 start = ViewOf(0).WorldCenter();
+  const Vec2 end = ViewOf(4).WorldCenter();
+  int landed = 0;
+  auto flight = fx->FlyNumber(6, Color::FromRGB255(192, 110, 97), from, to, [&] { ++landed; });
+  ASSERT_TRUE(flight);
+  const std::vector<Node*> digits = Showing("eff_flyNumber");
+  ASSERT_EQ(digits.size(), 1u);
+  Node* digit = digits[0];
+  EXPECT_EQ(digit->GetComponent<Text>()->text, "6");
+  EXPECT_LT(Distance(digit->WorldCenter(), start), 0.5f);
+  Run(0.1f);
+  EXPECT_GT(Distance(digit->WorldCenter(), end), Distance(start, end)) << "the in-back ease pulls back first";
+  Run(0.3f);
+  EXPECT_EQ(landed, 0);
+  EXPECT_TRUE(flight->IsRunning());
+  Run(0.12f);
+  EXPECT_EQ(landed, 1);
+  EXPECT_FALSE(flight->IsRunning());
+  EXPECT_LT(Distance(digit->WorldCenter(), end), 0.5f);
+  EXPECT_FALSE(digit->ActiveSelf()) << "the digit is back in its pool";
 
-    auto early = fx->FlyNumber(6, Color::FromRGB255(192, 110, 97), from, to, [&] { ++landed; });
-    Run(0.2f);
-    early->Complete();
-    EXPECT_EQ(landed, 2) << "Complete lands the digit now";
-    early->Complete();
-    Run(0.5f);
-    EXPECT_EQ(landed, 2) << "and only once";
-    EXPECT_EQ(fx->FlyNumberPool().countActive(), 0);
+  auto early = fx->FlyNumber(6, Color::FromRGB255(192, 110, 97), from, to, [&] { ++landed; });
+  Run(0.2f);
+  early->Complete();
+  EXPECT_EQ(landed, 2) << "Complete lands the digit now";
+  early->Complete();
+  Run(0.5f);
+  EXPECT_EQ(landed, 2) << "and only once";
+  EXPECT_EQ(fx->FlyNumberPool().countActive(), 0);
 }
 
 TEST_F(MapEffectTest, WithoutViewsNothingShowsAndAFlightCompletesAtOnce) {
-    StartClassic();
-    int landed = 0;
-    EXPECT_EQ(fx->FlyNumber(3, Color{}, nullptr, board->NodeList[0]->Item, [&] { ++landed; }), nullptr);
-    EXPECT_EQ(landed, 1);
-    fx->ShowXiaoChu(nullptr, 0.1f);
-    fx->ShowBaoZha(nullptr);
-    Run(0.2f);
-    EXPECT_EQ(fx->XiaoChuPool().countActive() + fx->BaoZhaPool().countActive(), 0);
+  StartClassic();
+  int landed = 0;
+  EXPECT_EQ(fx->FlyNumber(3, Color{}, nullptr, board->NodeList[0]->Item, [&] { ++landed; }), nullptr);
+  EXPECT_EQ(landed, 1);
+  fx->ShowXiaoChu(nullptr, 0.1f);
+  fx->ShowBaoZha(nullptr);
+  Run(0.2f);
+  EXPECT_EQ(fx->XiaoChuPool().countActive() + fx->BaoZhaPool().countActive(), 0);
 }
 
 }  // namespace

@@ -29,52 +29,52 @@ namespace tenfold::presentation_test {
 inline constexpr float kFrame = 1.f / 60.f;
 
 struct RecordingSound final : ISoundManager {
-    std::vector<std::string> played;
-    void PlayOneShot(const std::string& name) override { played.push_back(name); }
+  std::vector<std::string> played;
+  void PlayOneShot(const std::string& name) override { played.push_back(name); }
 };
 
 class PresentationTest : public ::testing::Test {
-protected:
-    PresentationTest() {
-        Resources::SetRoot(TENFOLD_ASSETS_DIR);
-        RegisterUIKitComponents();
-        RegisterPlayComponents();
-        RegisterPresentationComponents();
-        scene.SetScreenSize({720.f, 1280.f});
-        SceneHolder::Instance().Set(&scene);
-        LevelManager::Instance().Initialize();
-        BoardSeams::Get().SetSound(&sound);
-    }
-    ~PresentationTest() override {
-        BoardSeams::Get().SetSound(nullptr);
-        SceneHolder::Instance().Set(nullptr);
-    }
+ protected:
+  PresentationTest() {
+    Resources::SetRoot(TENFOLD_ASSETS_DIR);
+    RegisterUIKitComponents();
+    RegisterPlayComponents();
+    RegisterPresentationComponents();
+    scene.SetScreenSize({720.f, 1280.f});
+    SceneHolder::Instance().Set(&scene);
+    LevelManager::Instance().Initialize();
+    BoardSeams::Get().SetSound(&sound);
+  }
+  ~PresentationTest() override {
+    BoardSeams::Get().SetSound(nullptr);
+    SceneHolder::Instance().Set(nullptr);
+  }
 
-    // The default theme's scene, its top nodes made scene roots.
-    void LoadThemeScene() {
-        std::vector<NodeHandle> roots;
-        ASSERT_TRUE(ThemeManager::InstantiateScene(scene, "Scenes/Theme01", roots));
-        ASSERT_TRUE(LevelManager::Instance().InitMapRoot());
-    }
+  // The default theme's scene, its top nodes made scene roots.
+  void LoadThemeScene() {
+    std::vector<NodeHandle> roots;
+    ASSERT_TRUE(ThemeManager::InstantiateScene(scene, "Scenes/Theme01", roots));
+    ASSERT_TRUE(LevelManager::Instance().InitMapRoot());
+  }
 
-    void Step(float dt = kFrame) {
-        t.clock.Step(dt);
-        Scheduler::Instance().Update();
-        if (MapBase* map = LevelManager::Instance().CurMap) map->Update();
-        scene.Update(dt);
-        scene.Tweens().Update(dt);
-        scene.LateUpdate(dt);
-        scene.ReapDestroyed();
-    }
-    void Run(float seconds) {
-        const int frames = static_cast<int>(std::lround(seconds / kFrame));
-        for (int i = 0; i < frames; ++i) Step();
-    }
+  void Step(float dt = kFrame) {
+    t.clock.Step(dt);
+    Scheduler::Instance().Update();
+    if (MapBase* map = LevelManager::Instance().CurMap) map->Update();
+    scene.Update(dt);
+    scene.Tweens().Update(dt);
+    scene.LateUpdate(dt);
+    scene.ReapDestroyed();
+  }
+  void Run(float seconds) {
+    const int frames = static_cast<int>(std::lround(seconds / kFrame));
+    for (int i = 0; i < frames; ++i) Step();
+  }
 
-    TestContext t;
-    RecordingSound sound;
-    // Declared after the context: the scene (and the boards in it) go first.
-    Scene scene;
+  TestContext t;
+  RecordingSound sound;
+  // Declared after the context: the scene (and the boards in it) go first.
+  Scene scene;
 };
 
 }  // namespace tenfold::presentation_test
