@@ -11,9 +11,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/Tween.h"
-#include "foundation/Scheduler.h"
 #include "play/BoomSelectHandler.h"
-#include "play/FrameSteps.h"
 #include "play/GameManager.h"
 #include "play/GuideManager.h"
 #include "play/HintManager.h"
@@ -24,6 +22,7 @@
 #include "play/SelectHandler.h"
 #include "progress/config/ConfigManger.h"
 #include "progress/config/LocalizeManager.h"
+#include "support/HeadlessFrame.h"
 #include "ui/kit/SceneHolder.h"
 #include "ui/kit/UIKitComponents.h"
 #include "ui/kit/UIManager.h"
@@ -185,14 +184,7 @@ Scene& PlayFixture::scene() const {
 }
 
 void PlayFixture::Frame(float dt) {
-  tc.clock.Step(dt);
-  Scene& s = scene();
-  s.Events().time = static_cast<float>(tc.clock.Time());
-  Scheduler::Instance().Update();
-  FrameSteps::Update(s, dt);
-  FrameSteps::LateUpdate(s, dt);
-  s.ReapDestroyed();
-  s.GetInput().BeginFrame();
+  StepHeadlessFrame(tc.clock, scene(), dt);
 }
 
 void PlayFixture::Wait(float seconds) {

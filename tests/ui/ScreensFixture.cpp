@@ -9,9 +9,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/Tween.h"
-#include "foundation/Scheduler.h"
 #include "play/BoomSelectHandler.h"
-#include "play/FrameSteps.h"
 #include "play/GameManager.h"
 #include "play/GuideManager.h"
 #include "play/LevelManager.h"
@@ -21,6 +19,7 @@
 #include "play/presentation/PresentationComponents.h"
 #include "progress/config/ConfigManger.h"
 #include "progress/config/LocalizeManager.h"
+#include "support/HeadlessFrame.h"
 #include "ui/kit/SceneHolder.h"
 #include "ui/kit/UIKitComponents.h"
 #include "ui/kit/UIManager.h"
@@ -88,14 +87,7 @@ Scene& ScreensFixture::scene() const {
 }
 
 void ScreensFixture::Frame(float dt) {
-  tc.clock.Step(dt);
-  Scene& s = scene();
-  s.Events().time = static_cast<float>(tc.clock.Time());
-  Scheduler::Instance().Update();
-  FrameSteps::Update(s, dt);
-  FrameSteps::LateUpdate(s, dt);
-  s.ReapDestroyed();
-  s.GetInput().BeginFrame();
+  StepHeadlessFrame(tc.clock, scene(), dt);
   KeyFeed::Shared().BeginFrame();
 }
 
