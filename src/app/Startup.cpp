@@ -13,6 +13,9 @@
 #include "play/PlayerData.h"
 #include "play/SelectHandler.h"
 #include "play/SoundManager.h"
+#include "play/leaderboard/HeadIconManager.h"
+#include "play/leaderboard/LeaderBoardManager.h"
+#include "play/leaderboard/UserManager.h"
 #include "play/presentation/ThemeManager.h"
 #include "progress/config/ConfigManger.h"
 #include "ui/kit/LoadingManager.h"
@@ -33,6 +36,9 @@ bool InitializeManagers(const StartupOptions& options) {
   PlayerData::Instance().Initialize();
   SelectHandler::Instance().Initialize();
   AdService::Instance().Initialize();
+  UserManager::Instance().Initialize();
+  HeadIconManager::Instance().Initialize();
+  LeaderBoardManager::Instance().Initialize();
   RemoteConfigManager::Instance().Initialize();
   MapRandomManager::Instance().Initialize();
   GameManager::Instance().Initialize();
