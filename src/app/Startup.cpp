@@ -1,6 +1,6 @@
 #include "app/Startup.h"
 
-#include "board/MapCmdManager.h"
+#include "board/cmd/MapCmdManager.h"
 #include "board/MapRandomManager.h"
 #include "engine/core/Log.h"
 #include "foundation/Main.h"

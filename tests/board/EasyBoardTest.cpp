@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "board/CmdMergeAdd.h"
+#include "board/cmd/CmdMergeAdd.h"
 
 namespace tenfold::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/MapSaver.h"
+#include "board/records/MapSaver.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Image.h"

@@ -1,7 +1,7 @@
 #include "ScreensFixture.h"
 
 #include "board/MapRandomManager.h"
-#include "board/MapSaver.h"
+#include "board/records/MapSaver.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Input.h"
