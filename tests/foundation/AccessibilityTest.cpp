@@ -22,8 +22,10 @@ const Switch kSwitches[] = {
 };
 
 class AccessibilityTest : public ::testing::Test {
- protected:
+ public:
   void OnChange() { ++changes; }
+
+ protected:
   TestContext tc;
   int changes = 0;
 };

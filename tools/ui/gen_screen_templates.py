@@ -488,9 +488,9 @@ def choose_lv_ui():
     def option(name, colours, title_id, desc_id, pos, art):
         return button(name, (0.5, 1), pos, (480, 176), colours, radius=34, lip=10, children=[
             art,
-            node("Title", anchor=(0, 0.5), pivot=(0, 0.5), pos=(170, 26), size=(290, 56),
-                 comps=text_comps(40, WHITE, title_id, align="middleLeft")),
-            node("Desc", anchor=(0, 0.5), pivot=(0, 0.5), pos=(170, -28), size=(290, 60),
+            node("Title", anchor=(0, 0.5), pivot=(0, 0.5), pos=(170, 30), size=(290, 56),
+                 comps=text_comps(36, WHITE, title_id, align="middleLeft")),
+            node("Desc", anchor=(0, 0.5), pivot=(0, 0.5), pos=(170, -30), size=(290, 68),
                  comps=text_comps(22, "#FFFFFFE6", desc_id, align="middleLeft", wrap=True)),
         ])
 
@@ -567,9 +567,9 @@ def mode_tip_ui():
     ])
     add = [
         classic_role, dynamic_role, survival_role,
-        node("ModeTipBox", anchor=(0.5, 1), pos=(0, -500), size=(520, 370),
+        node("ModeTipBox", anchor=(0.5, 1), pos=(0, -508), size=(520, 386),
              comps=[image(PANEL_INSET, "roundedRect", 28)]),
-        node("ModeTip", anchor=(0.5, 1), pos=(0, -500), size=(468, 340),
+        node("ModeTip", anchor=(0.5, 1), pos=(0, -508), size=(468, 356),
              comps=text_comps(28, INK, 4204, align="middleLeft", wrap=True)),
     ]
     o = {
