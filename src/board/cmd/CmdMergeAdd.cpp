@@ -36,7 +36,6 @@ void CmdMergeAdd::OnFlyComplete(std::uint32_t generation) {
   _flyTweener.reset();
   if (_map == nullptr) return;
   if (_node2->Item != nullptr) BoardSeams::Get().Effects().ShowXiaoChu(_node2->Item, 0.f);
-  _map->ChangeNodeNumber(_node2, _newNumber);
 }
 
 void CmdMergeAdd::Do() {
@@ -45,23 +44,27 @@ void CmdMergeAdd::Do() {
   seams.Sound().PlayOneShot("number_delete");
   ICellView* view1 = _node1->Item;
   ICellView* view2 = _node2->Item;
+  const int firstNumber = _node1->Number;
 
   _node1->SetTip(false);
   const bool rowRemoved = _map->SetNodeActiveReturnEmpty(_node1->Index, false);
   if (rowRemoved) _score += 10 * _node1->Score;
 
   _oldNumber = _node2->Number;
-  _newNumber = _node1->Number + _node2->Number;
+  _newNumber = firstNumber + _node2->Number;
   if (view1 != nullptr && view2 != nullptr) {
     _flyDone = false;
     const std::uint32_t generation = _generation;
-    auto handle = seams.Effects().FlyNumber(_node1->Number, _node1->Color, view1, view2,
+    // Started before the digit changes, so the second view still shows the
+    // old digit and keeps it while the flight is under way.
+    auto handle = seams.Effects().FlyNumber(firstNumber, _node1->Color, view1, view2,
                                             [this, generation] { OnFlyComplete(generation); });
     // A flight may complete before FlyNumber returns; then there is nothing to hold.
     if (!_flyDone) _flyTweener = std::move(handle);
-  } else {
-    _map->ChangeNodeNumber(_node2, _newNumber);
   }
+  // The cleared cell and the sum are one step of the board: a save or a tap
+  // during the flight must never see the one without the other.
+  _map->ChangeNodeNumber(_node2, _newNumber);
   _map->GetMapSaver().DoMerge(true);
   if (rowRemoved) {
     _map->ChangeScore(_score);

@@ -1,8 +1,11 @@
 #pragma once
 // The easy board's partial-sum merge: the first cell is cleared and the second
-// takes the sum of the two digits, after the first digit has flown over to it.
-// It earns only the row bonus of the cleared cell. Undo finishes a flight still
-// under way before taking the move back.
+// takes the sum of the two digits, both at once, so the move is saved and the
+// next tap is judged on the board as it now is. Only the picture waits: the
+// first digit flies over to the second cell, whose view keeps showing its old
+// digit until the flight lands (the effects layer sees to that). It earns only
+// the row bonus of the cleared cell. Undo finishes a flight still under way
+// before taking the move back.
 #include <cstdint>
 #include <memory>
 
