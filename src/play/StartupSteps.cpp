@@ -13,6 +13,9 @@
 #include "play/PlayerData.h"
 #include "play/SelectHandler.h"
 #include "play/SoundManager.h"
+#include "play/leaderboard/HeadIconManager.h"
+#include "play/leaderboard/LeaderBoardManager.h"
+#include "play/leaderboard/UserManager.h"
 #include "play/presentation/ThemeManager.h"
 #include "progress/config/ConfigManger.h"
 #include "ui/kit/UIManager.h"
@@ -51,10 +54,10 @@ constexpr Step kSteps[] = {
     // RecommendModeManager
     // RateManager
     {"AdService", Init<AdService>},
-    // UserManager
-    // HeadIconManager
-    // the picture download service
-    // LeaderBoardManager
+    {"UserManager", Init<UserManager>},
+    {"HeadIconManager", Init<HeadIconManager>},
+    // the picture download service (HeadIconManager's desktop stand-in)
+    {"LeaderBoardManager", Init<LeaderBoardManager>},
     // DailyRewardManager
     {"RemoteConfigManager", Init<RemoteConfigManager>},
     // the advertising-count reward
