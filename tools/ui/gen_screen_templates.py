@@ -15,6 +15,7 @@ Run from the project root:  python3 tools/ui/gen_screen_templates.py
 """
 import json
 import os
+import sys
 
 OUT = os.path.join("assets", "Prefabs", "UI")
 
@@ -693,6 +694,7 @@ def main():
     write("GameWinUI", win_ui())
     write("GameLoseUI", lose_ui())
     write("MessageBoxUI", message_box_ui())
+    __import__("screens_rewards").write_rewards(sys.modules[__name__])
 
 
 if __name__ == "__main__":
