@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/MapBase.h"
-#include "board/MapSaver.h"
+#include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
