@@ -815,7 +815,6 @@ def write_screens():
     write("GameWinUI", win_ui())
     write("GameLoseUI", lose_ui())
     write("MessageBoxUI", message_box_ui())
-    __import__("screens_rewards").write_rewards(sys.modules[__name__])
 
 
 def main():
@@ -823,6 +822,7 @@ def main():
     # write_screens() that main() calls once per theme.
     SCREEN_MODULES = (
         "screens_settings",
+        "screens_rewards",
     )
     for palette in THEMES:
         use(palette)

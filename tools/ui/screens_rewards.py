@@ -5,12 +5,16 @@ prompt (RateUI), the gift lying on the board (Prefabs/Gift/PropGiftItem)
 and the icon templates they show (Prefabs/Icon/: the four props and the two
 reward icons).
 
-Called by gen_screen_templates.main() with the generator module itself, so
-every palette value is read from it when a screen is built: a second theme
-that swaps the palette reaches these screens too.
+gen_screen_templates.main() calls write_screens() once per theme; every
+palette value is read from the generator module (g) when a screen is built,
+so each theme's screens and icons come out in its own colours. The icons go
+to the theme's icon folder (Prefabs/Icon, Prefabs/Icon_pink), the gift too,
+since the game loads it through the theme's icon path.
 """
 import json
 import os
+
+import gen_screen_templates as g
 
 PROPS = ("Tip", "Boom", "Undo", "Swap")
 
@@ -167,7 +171,7 @@ def enter_game_reward_ui(g):
         "BG/Title": {"pos": [0, -66], "components": {"LocalizeText": {"TextID": 6409}}},
         "BG/Close": {"active": False, "name": "CornerClose"},
     }
-    return {"base": "Prefabs/UI/Style/Popup", "name": "EnterGameRewardUI", "overrides": o}
+    return {"base": g.UI_PATH + "/Style/Popup", "name": "EnterGameRewardUI", "overrides": o}
 
 
 def recommend_mode_ui(g):
@@ -230,13 +234,13 @@ def prop_gift_item(g):
     ])
 
 
-def write_rewards(g):
-    icon_dir = os.path.join(os.path.dirname(g.OUT.rstrip("/")), "Icon")
+def write_screens():
+    icon_dir = os.path.join("assets", *g.UI_PATH.replace("/UI", "/Icon", 1).split("/"))
     for prop in PROPS:
         _write_json(icon_dir, prop, prop_icon(g, prop))
     _write_json(icon_dir, "UI_juese_1", daily_icon(g))
     _write_json(icon_dir, "UI_FB_reward", login_icon(g))
-    _write_json(os.path.join(os.path.dirname(g.OUT.rstrip("/")), "Gift"), "PropGiftItem", prop_gift_item(g))
+    _write_json(icon_dir, "PropGiftItem", prop_gift_item(g))
     g.write("RewardUI", reward_ui(g))
     g.write("FlyPropUI", fly_prop_ui(g))
     g.write("DailyRewardUI", daily_reward_ui(g))

@@ -17,6 +17,7 @@
 #include "play/PlayCommon.h"
 #include "play/PlayerData.h"
 #include "play/rewards/PropGiftItem.h"
+#include "ui/kit/CommonFunction_Resources.h"
 #include "ui/kit/SceneHolder.h"
 
 namespace tenfold {
@@ -281,11 +282,8 @@ PropGiftItem* PropGiftManager::TakeItem(Node& parent) {
     item->Root()->SetAsLastSibling();
     return item;
   }
-  TemplatePtr prefab = TemplateLoader::Load(kItemPrefabPath);
-  if (!prefab) {
-    MDebug::LogError(kTag + "no gift template " + kItemPrefabPath);
-    return nullptr;
-  }
+  TemplatePtr prefab = CommonFunction::LoadResourceIconPrefab(kItemPrefabName);
+  if (!prefab) return nullptr;  // the loader named what is missing
   Node& node = prefab->Instantiate(parent);
   _allItems.push_back(
       std::make_unique<PropGiftItem>(node, [this](PropGiftItem& tapped) { Collect(tapped); }));

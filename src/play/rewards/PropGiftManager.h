@@ -45,7 +45,7 @@ class PropGiftManager : public Singleton<PropGiftManager>, public IPropGiftManag
   static constexpr Vec2 kLandingOffset{-30.f, 65.f};
   static constexpr float kControlRise = 160.f;
   static constexpr float kControlShare = 0.8f;
-  static constexpr const char* kItemPrefabPath = "Prefabs/Gift/PropGiftItem";
+  static constexpr const char* kItemPrefabName = "PropGiftItem";  // under the theme's icon path
   // The endless board's content: gifts hang under it so they scroll with the cells.
   static constexpr const char* kBoardContentPath = "/Map_Classic/Scroll View/Viewport/Content";
   static constexpr const char* kGiftLayerName = "Gifts";
