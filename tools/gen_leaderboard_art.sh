@@ -3,7 +3,8 @@
 #   assets/Textures/headicons/<ID>.png  one avatar per opponent (our generator)
 #   assets/Textures/flags/flag_<cc>.png the flag of every country the opponent
 #                                       table uses (the flag-icons npm package)
-#   assets/Image/defaultHead.png, assets/Image/tu_huizhang_{1,2,3}.png
+#   assets/Image/defaultHead.png, assets/Image/tu_huizhang_{1,2,3}.png and
+#   the same in assets/Image_pink/ (both themes' picture folders)
 # Needs rsvg-convert (librsvg2-bin) and npm. Run from the project root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 
 python3 tools/art/leaderboard_art.py "$work/svg"
 
-mkdir -p assets/Textures/headicons assets/Textures/flags assets/Image
+mkdir -p assets/Textures/headicons assets/Textures/flags assets/Image assets/Image_pink
 rm -f assets/Textures/headicons/*.png assets/Textures/flags/flag_*.png
 for f in "$work"/svg/headicons/*.svg; do
   rsvg-convert -w 96 -h 96 "$f" -o "assets/Textures/headicons/$(basename "${f%.svg}").png"
@@ -23,6 +24,7 @@ rsvg-convert -w 96 -h 96 "$work/svg/defaultHead.svg" -o assets/Image/defaultHead
 for n in 1 2 3; do
   rsvg-convert -w 96 -h 96 "$work/svg/tu_huizhang_$n.svg" -o "assets/Image/tu_huizhang_$n.png"
 done
+cp assets/Image/defaultHead.png assets/Image/tu_huizhang_[123].png assets/Image_pink/
 
 (cd "$work" && npm pack --silent "flag-icons@$FLAG_ICONS_VERSION" >/dev/null && tar xzf "flag-icons-$FLAG_ICONS_VERSION.tgz")
 while read -r cc; do

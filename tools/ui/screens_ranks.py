@@ -4,11 +4,14 @@ profile), the rank strips of the home and game screens, and the rank icons
 (Prefabs/Icon/Rank_<n>).
 
 Everything is built from the generator's helpers and read from its palette at
-call time (`g` is the generator module), so a second palette reaches these
-screens too.
+call time (`g` is the generator module), so each theme's screens and icons
+come out in its own colours; the icons go to the theme's icon folder
+(Prefabs/Icon, Prefabs/Icon_pink).
 """
 import json
 import os
+
+import gen_screen_templates
 
 # The band icons: one medal colour per band, rising from bronze to a deep
 # jewel tone, so a glance tells the bands apart.
@@ -190,12 +193,16 @@ def game_rank_item(g):
 
 
 def write_icons(g, count=10):
-    folder = os.path.join("assets", "Prefabs", "Icon")
+    folder = os.path.join("assets", *g.UI_PATH.replace("/UI", "/Icon", 1).split("/"))
     os.makedirs(folder, exist_ok=True)
     for n in range(1, count + 1):
         with open(os.path.join(folder, "Rank_%d.json" % n), "w", encoding="utf-8") as f:
             json.dump(rank_icon(g, n), f, ensure_ascii=False, indent=1)
             f.write("\n")
+
+
+def write_screens():
+    write_all(gen_screen_templates)
 
 
 def write_all(g):
