@@ -6,6 +6,7 @@
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "play/HintManager.h"
+#include "play/leaderboard/UserManager.h"
 #include "progress/config/ConfigManger.h"
 #include "progress/config/ShopDataItem.h"
 
@@ -33,6 +34,21 @@ std::vector<ShopDataItem> FourProps() {
 
 void SendReward(const std::vector<ShopDataItem>& items, const std::string& icon, const std::string& content) {
   MessageCenter::SendMessage(MessageID::UI_REWARD_SET_REWARD, items, icon, content);
+}
+
+// The leaderboard's states: a guest, or a signed-in player with a long
+// generated name and a total high in the bands.
+UIArgs AsGuest() {
+  if (UserManager::Instance().IsLogin) UserManager::Instance().Logout();
+  return UIArgs{};
+}
+UIArgs AsSignedIn() {
+  UserInfo me;
+  me.ID = "local_5ca1ab1e";
+  me.Name = "Cheery Hedgehog";
+  me.Score = 123456;
+  UserManager::Instance().OnUserGetScore(me);
+  return UIArgs{};
 }
 
 }  // namespace
@@ -80,6 +96,9 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
            MessageCenter::SendMessage(MessageID::UI_REWARD_SEEADCOUNT, 1, 10);
          }}}},
       {"FlyPropUI", {{"idle"}}},
+      {"LeaderBoardUI", {{"guest", AsGuest}, {"signed in, global list", AsSignedIn}}},
+      {"FBBindingUI", {{"sign-in offer", AsGuest}}},
+      {"LocalProfileUI", {{"guest", AsGuest}, {"signed in", AsSignedIn}}},
   };
   return cases;
 }

@@ -124,7 +124,7 @@ def leaderboard_ui(g):
                                      children=[content])])
     not_login = g.node("NotLoginObj", anchor=(0.5, 0.5), pos=(0, -160), size=(600, 520), active=False, children=[
         g.node("Face", stretch=True, comps=[g.image(None, "roundedRect", 40, (g.PANEL_TOP, g.PANEL_BOTTOM))]),
-        g.label("Info", 6604, 30, g.INK, anchor=(0.5, 1), pos=(0, -90), box=(520, 110), wrap=True),
+        g.label("Info", 6604, 30, g.INK, anchor=(0.5, 1), pos=(0, -92), box=(520, 144), wrap=True),
         g.node("ContentReward", anchor=(0.5, 1), pos=(0, -200), size=(520, 70),
                comps=[g.image(g.PANEL_INSET, "roundedRect", 24)], children=[
                    g.node("Text", stretch=True, size=(-24, 0), comps=g.text_comps(24, g.CORAL[2], 6607, wrap=True)),

@@ -51,8 +51,12 @@ void RankStrip::Close() {
 }
 
 void RankStrip::OnProgressChange() {
+  LeaderBoardManager& board = LeaderBoardManager::Instance();
+  // Before the leaderboard has its bands (screens shown without the whole
+  // start-up, as in tests) the strip keeps its last drawing.
+  if (board.RankDataList().empty()) return;
   const int score = UserManager::Instance().ShownScore();
-  if (const RankData* rank = LeaderBoardManager::Instance().GetRankDataByScore(score)) SetProgress(score, *rank);
+  if (const RankData* rank = board.GetRankDataByScore(score)) SetProgress(score, *rank);
 }
 
 std::string RankStrip::ProgressText(int score, int maxScore) {
