@@ -31,6 +31,7 @@
 #include "play/FrameSteps.h"
 #include "play/LevelManager.h"
 #include "play/PlayComponents.h"
+#include "play/presentation/FullScreenMask.h"
 #include "play/presentation/PresentationComponents.h"
 #include "ui/kit/LoadingManager.h"
 #include "ui/kit/SceneHolder.h"
@@ -131,6 +132,13 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
     env.clock = _clock;
     env.revealCell = [](int index, std::string& why) { return CellViewFinder::Reveal(index, why); };
     env.cellView = [](int index, std::string& why) { return CellViewFinder::ViewOf(index, why); };
+    env.passingCover = [](const Node& hit) {
+      // The loading cover of the first second and the board's short touch
+      // blocker while a row goes.
+      if (hit.GetComponentInParent<FullScreenMask>() != nullptr) return true;
+      const Node* cover = UIManager::Instance().GetGameUIRoot(LoadingManager::kLoadingUIName);
+      return cover != nullptr && (&hit == cover || hit.IsChildOf(*cover));
+    };
     env.dumpState = [this] { return DumpState(*_clock); };
     env.screenshot = [this](const std::filesystem::path& file, std::string& error) {
       return _frontEnd->SaveScreenshot(file, error);
