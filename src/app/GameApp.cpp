@@ -29,6 +29,7 @@
 #include "platform/LifecycleManager.h"
 #include "play/CellViewFinder.h"
 #include "play/FrameSteps.h"
+#include "play/GuideManager.h"
 #include "play/LevelManager.h"
 #include "play/PlayComponents.h"
 #include "play/presentation/PresentationComponents.h"
@@ -121,6 +122,8 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
   so.minimumLoadingTime = _options.minLoading;
   so.audio = _audio.get();
   if (!Startup::Run(so)) return kStartFailed;
+  // The first launch starts its own tutorial (without a close button).
+  if (_options.tutorial && !GuideManager::Instance().IsFirstGuide) GuideManager::Instance().ShowGuide(true);
 
   if (script) {
     AutomationEnv env;
