@@ -13,7 +13,6 @@
 
 #include "SdlTestSupport.h"
 #include "board/MapBase.h"
-#include "board/MapRandomManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Input.h"
@@ -36,9 +35,9 @@
 #include "play/PlayComponents.h"
 #include "play/PlayerData.h"
 #include "play/SelectHandler.h"
+#include "play/StartupSteps.h"
 #include "play/presentation/PresentationComponents.h"
 #include "play/presentation/ThemeManager.h"
-#include "progress/config/ConfigManger.h"
 #include "support/TestContext.h"
 #include "ui/kit/LoadingManager.h"
 #include "ui/kit/SceneHolder.h"
@@ -70,8 +69,6 @@ class ScreensShot : public ::testing::Test {
     scene.SetScreenSize({720.f, 1280.f});
     SceneHolder::Instance().Set(&scene);
     TemplateLoader::ClearCache();
-    ConfigManger::Instance().Initialize();
-    ASSERT_TRUE(ConfigManger::Instance().IsLoaded());
     RegisterUIKitComponents();
     RegisterPlayComponents();
     RegisterPresentationComponents();
@@ -81,13 +78,8 @@ class ScreensShot : public ::testing::Test {
       RegisterPlayScreens(r);
       RegisterGameScreens(r);
     });
-    UIManager::Instance().Initialize();
-    PlayerData::Instance().Initialize();
+    ASSERT_TRUE(StartupSteps::InitializeManagers());
     PlayerData::Instance().GiveDefaultProp();
-    SelectHandler::Instance().Initialize();
-    MapRandomManager::Instance().Initialize();
-    GameManager::Instance().Initialize();
-    LevelManager::Instance().Initialize();
     LoadingManager::Instance().SetMinimumShowTime(0.f);
     ASSERT_TRUE(ThemeManager::Instance().LoadDefaultTheme());
     Frames(3);

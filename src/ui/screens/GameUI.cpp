@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/MapBase.h"
-#include "board/MapSaver.h"
+#include "board/records/MapSaver.h"
 #include "engine/scene/Group.h"
 #include "engine/scene/Text.h"
 #include "foundation/CommonFunction.h"
