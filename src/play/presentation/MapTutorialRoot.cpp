@@ -1,6 +1,6 @@
 #include "play/presentation/MapTutorialRoot.h"
 
-#include "board/MapCmdManager.h"
+#include "board/cmd/MapCmdManager.h"
 #include "board/Map_Tutorial.h"
 #include "engine/scene/Group.h"
 #include "foundation/MDebug.h"
