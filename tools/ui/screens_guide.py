@@ -2,9 +2,9 @@
 tutorial's board view with its finger, the scroll joystick's placement screen
 and its one-time explanation.
 
-Called by gen_screen_templates.main() with the generator module itself, so the
-palette and the building blocks are read when the templates are written: a
-theme that changes the palette before calling main() reaches these screens too.
+gen_screen_templates.main() calls write_screens() once per theme; every
+palette value is read from the generator module (g.INK, ...) while a template
+is built, so each theme gets its own colours from the same code.
 
 The tutorial's board view goes to Prefabs/Guide/ under the theme's tutorial
 name ("Map_Tutorial", "Map_Tutorial_pink"); the screens go where the
@@ -12,6 +12,8 @@ generator writes the theme's screens.
 """
 import json
 import os
+
+import gen_screen_templates as g
 
 GUIDE_OUT = os.path.join("assets", "Prefabs", "Guide")
 
@@ -22,9 +24,9 @@ GRID_W, GRID_H, GRID_Y = 540, 540, 10
 ROW_Y = 98
 
 
-def theme_suffix(g):
+def theme_suffix():
     """"" for the default theme's folder (Prefabs/UI), "_pink" for Prefabs/UI_pink."""
-    folder = os.path.basename(os.path.normpath(g.OUT))
+    folder = g.UI_PATH.rsplit("/", 1)[-1]
     return folder[2:] if folder.startswith("UI") else ""
 
 
@@ -36,7 +38,7 @@ def write_guide(name, tree):
 
 
 # --- the tutorial's board view -----------------------------------------------
-def finger(g):
+def finger():
     """A pointing hand, fingertip at the pivot. Skin tones stay the same in
     every theme; the press ring takes the theme's accent."""
     skin, skin_dark, nail = "#F7D6BA", "#D9A883", "#FCEAE0"
@@ -61,7 +63,7 @@ def finger(g):
                   children=kids)
 
 
-def board_panel(g):
+def board_panel():
     pad = 24
     return g.node("Panel", size=(GRID_W + 2 * pad, GRID_H + 2 * pad), pos=(0, GRID_Y),
                   children=g.soft_shadow(40, (28, 16, 6), (-12, -9, -6)) + [
@@ -71,7 +73,7 @@ def board_panel(g):
                   ])
 
 
-def num_item(g):
+def num_item():
     return g.node("NumItem", size=(60, 60), active=False, comps=[
         {"type": "NumItem", "SelectColor": "#FFD278", "TipColor": "#F7AE94"},
         {"type": "InteractableImage"},
@@ -81,13 +83,13 @@ def num_item(g):
     ])
 
 
-def map_tutorial(g):
+def map_tutorial():
     return g.node("Map_Tutorial", stretch=True, comps=[
         {"type": "Group"},
         {"type": "MapTutorialRoot", "scrollView": "Scroll View", "finger": "GuideFinger"},
     ], children=[
         g.node("BG", stretch=True, comps=[g.image(None, None, None, (g.BG_TOP, g.BG_BOTTOM))]),
-        board_panel(g),
+        board_panel(),
         g.node("MapGrid", size=(GRID_W, GRID_H), pos=(0, GRID_Y), comps=[
             {"type": "RectMask"},
             {"type": "NumGrid", "content": "../Scroll View/Viewport/Content", "cellSize": 60, "thickness": 2,
@@ -104,13 +106,13 @@ def map_tutorial(g):
                        comps=[{"type": "FixedScroll"}]),
             ]),
         ]),
-        g.node("Templates", active=False, children=[num_item(g)]),
-        finger(g),
+        g.node("Templates", active=False, children=[num_item()]),
+        finger(),
     ])
 
 
 # --- the tutorial's overlay ----------------------------------------------------
-def guide_ui(g):
+def guide_ui():
     face_cream = g.CREAM[1]
 
     def caption(cap_id, below):
@@ -150,7 +152,7 @@ def guide_ui(g):
     ])
 
 
-def guide_win_ui(g):
+def guide_win_ui():
     badge = g.node("Badge", anchor=(0.5, 1), pos=(0, -200), size=(150, 150),
                    comps=[g.image(g.GREEN[2], "circle")], children=[
                        g.shape("Face", None, "circle", (150, 142), (0, 4), grad=(g.GREEN[0], g.GREEN[1])),
@@ -164,7 +166,7 @@ def guide_win_ui(g):
                comps=[g.image(g.PANEL_INSET, "roundedRect", 28)]),
         g.node("Content", anchor=(0.5, 1), pos=(0, -390), size=(450, 140),
                comps=g.text_comps(28, g.INK, 3028, wrap=True)),
-        g.label("Hint", 3030, 22, g.INK_SOFT, anchor=(0.5, 0), pos=(0, 196), box=(500, 36)),
+        g.label("Hint", 3030, 22, g.INK_SOFT, anchor=(0.5, 0), pos=(0, 206), box=(480, 70), wrap=True),
     ]
     o = {
         "BG": {"size": [580, 760], "addChildren": add},
@@ -179,11 +181,10 @@ def guide_win_ui(g):
                                "components": {"Text": {"text": "", "fontSize": 38, "color": g.WHITE}},
                                "addComponents": [{"type": "LocalizeText", "TextID": 6200}]},
     }
-    return {"base": g.OUT.replace(os.sep, "/").split("assets/", 1)[-1] + "/Style/Popup", "name": "GuideWinUI",
-            "overrides": o}
+    return {"base": g.UI_PATH + "/Style/Popup", "name": "GuideWinUI", "overrides": o}
 
 
-def main(g):
-    write_guide("Map_Tutorial" + theme_suffix(g), map_tutorial(g))
-    g.write("GuideUI", guide_ui(g))
-    g.write("GuideWinUI", guide_win_ui(g))
+def write_screens():
+    write_guide("Map_Tutorial" + theme_suffix(), map_tutorial())
+    g.write("GuideUI", guide_ui())
+    g.write("GuideWinUI", guide_win_ui())

@@ -5,6 +5,7 @@
 #include "ui/screens/GuideScreens.h"
 #include "ui/screens/LoadingUI.h"
 #include "ui/screens/PlayScreens.h"
+#include "ui/screens/rewards/RewardScreens.h"
 
 namespace tenfold {
 
@@ -13,6 +14,7 @@ void RegisterScreens(UIManager_GetUIClass& registry) {
   RegisterPlayScreens(registry);
   RegisterGameScreens(registry);
   RegisterGuideScreens(registry);
+  RegisterRewardScreens(registry);
 }
 
 }  // namespace tenfold
