@@ -30,9 +30,11 @@
 #include "platform/LifecycleManager.h"
 #include "play/CellViewFinder.h"
 #include "play/FrameSteps.h"
+#include "play/GuideManager.h"
 #include "play/HintManager.h"
 #include "play/LevelManager.h"
 #include "play/PlayComponents.h"
+#include "play/presentation/FullScreenMask.h"
 #include "play/presentation/PresentationComponents.h"
 #include "ui/kit/LoadingManager.h"
 #include "ui/kit/SceneHolder.h"
@@ -129,6 +131,8 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
   so.minimumLoadingTime = _options.minLoading;
   so.audio = _audio.get();
   if (!Startup::Run(so)) return kStartFailed;
+  // The first launch starts its own tutorial (without a close button).
+  if (_options.tutorial && !GuideManager::Instance().IsFirstGuide) GuideManager::Instance().ShowGuide(true);
   // The store has said why in its error line; the player hears it once too.
   if (_store->SavingBlocked()) HintManager::Instance().ShowHintById(kSavingBlockedText);
 
@@ -138,6 +142,13 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
     env.clock = _clock;
     env.revealCell = [](int index, std::string& why) { return CellViewFinder::Reveal(index, why); };
     env.cellView = [](int index, std::string& why) { return CellViewFinder::ViewOf(index, why); };
+    env.passingCover = [](const Node& hit) {
+      // The loading cover of the first second and the board's short touch
+      // blocker while a row goes.
+      if (hit.GetComponentInParent<FullScreenMask>() != nullptr) return true;
+      const Node* cover = UIManager::Instance().GetGameUIRoot(LoadingManager::kLoadingUIName);
+      return cover != nullptr && (&hit == cover || hit.IsChildOf(*cover));
+    };
     env.dumpState = [this] { return DumpState(*_clock); };
     env.screenshot = [this](const std::filesystem::path& file, std::string& error) {
       return _frontEnd->SaveScreenshot(file, error);

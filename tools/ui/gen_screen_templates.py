@@ -826,6 +826,7 @@ def main():
         "screens_settings",
         "screens_rewards",
         "screens_ranks",
+        "screens_guide",
     )
     for palette in THEMES:
         use(palette)

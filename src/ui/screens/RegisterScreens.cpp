@@ -2,6 +2,7 @@
 
 #include "ui/kit/UIManager_GetUIClass.h"
 #include "ui/screens/GameScreens.h"
+#include "ui/screens/GuideScreens.h"
 #include "ui/screens/LoadingUI.h"
 #include "ui/screens/PlayScreens.h"
 #include "ui/screens/ranks/RanksScreens.h"
@@ -14,6 +15,7 @@ void RegisterScreens(UIManager_GetUIClass& registry) {
   RegisterPlayScreens(registry);
   RegisterGameScreens(registry);
   RegisterRanksScreens(registry);
+  RegisterGuideScreens(registry);
   RegisterRewardScreens(registry);
 }
 
