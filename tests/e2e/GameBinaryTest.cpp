@@ -134,7 +134,7 @@ class GameBinaryTest : public ::testing::Test {
 
 TEST_F(GameBinaryTest, StartsThroughTheLoadingCoverToTheHomeLayer) {
   const fs::path cover = shots / "loading_cover.png";
-  const fs::path home = shots / "home.png";
+  const fs::path home = shots / "first_launch.png";
   fs::remove(cover);
   fs::remove(home);
   const fs::path script = Script("start.jsonl",
@@ -168,9 +168,10 @@ TEST_F(GameBinaryTest, StartsThroughTheLoadingCoverToTheHomeLayer) {
   const nlohmann::json after = Json(work / "after.json");
   EXPECT_EQ(after["loading"], false);
   for (const auto& s : after["screens"]) EXPECT_NE(s, "LoadingUI");
-  // The first launch has no tutorial to wait for: the home screen shows.
-  EXPECT_EQ(after["screens"], nlohmann::json::array({"MenuUI"}));
-  EXPECT_GT(BrightnessSpread(home), 10.0) << "the home screen looks blank: " << home;
+  // The first launch leaves the home screen to the tutorial, which starts a
+  // second after start-up.
+  EXPECT_EQ(after["screens"], nlohmann::json::array({"GuideUI"}));
+  EXPECT_GT(BrightnessSpread(home), 10.0) << "the first screen looks blank: " << home;
   for (const char* key : {"mode", "playing", "paused", "board", "score", "seconds", "props", "can_undo",
                           "selected", "tip_marked"})
     EXPECT_TRUE(after.contains(key)) << key;
@@ -229,6 +230,9 @@ TEST_F(GameBinaryTest, TappingTwoCellsOfOneColumnMergesThem) {
                                      (work / "merged.json").string() +
                                      "\"}\n"
                                      "{\"cmd\":\"tap_cell\",\"index\":27}\n");
+  // Launched before: no first-run tutorial.
+  fs::create_directories(data);
+  std::ofstream(data / "settings.json") << R"({"version": 1, "values": {"GuideManager": {"i": 1}}})" << '\n';
   const RunResult r = Run({"--data-dir", data.string(), "--script", script.string()});
   // The last step names a cell the board does not have.
   EXPECT_EQ(r.exitCode, 1);
