@@ -10,6 +10,7 @@
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/ScreenStyle.h"
+#include "ui/screens/ScreenText.h"
 
 namespace tenfold {
 
@@ -72,12 +73,7 @@ void LocalProfileUI::Refresh() {
   const bool signedIn = user.IsGetUser;
   const ConfigManger& config = ConfigManger::Instance();
   if (Txt_Name) Txt_Name->text = signedIn ? user.UserInfo().Name : config.GetTextContent(kGuestNameText);
-  if (Txt_Score) {
-    std::string points = config.GetTextContent(kPointsText);
-    const auto at = points.find("{0}");
-    if (at != std::string::npos) points.replace(at, 3, std::to_string(user.ShownScore()));
-    Txt_Score->text = points;
-  }
+  if (Txt_Score) Txt_Score->text = ScreenText::Format(config.GetTextContent(kPointsText), user.ShownScore());
   if (Btn_NewName) Btn_NewName->GetNode().SetActive(signedIn);
   if (Btn_SignOut) Btn_SignOut->GetNode().SetActive(signedIn);
   if (Btn_Login) Btn_Login->GetNode().SetActive(!signedIn);
