@@ -1,12 +1,15 @@
 #include "ui/screens/ranks/LocalProfileUI.h"
 
+#include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
 #include "foundation/Main.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "platform/UserSDK.h"
+#include "play/leaderboard/HeadIconManager.h"
 #include "play/leaderboard/UserManager.h"
 #include "progress/config/ConfigManger.h"
+#include "ui/kit/CommonFunction_Resources.h"
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/ScreenStyle.h"
@@ -21,6 +24,7 @@ constexpr int kGuestNameText = 2022;
 void LocalProfileUI::OnInitialize(Node* uiRoot) {
   UIBase::OnInitialize(uiRoot);
   Btn_Close = Bind<UIButton>(uiRoot, "BG/Close");
+  Img_Icon = Bind<Image>(uiRoot, "BG/Icon");
   Txt_Name = Bind<Text>(uiRoot, "BG/Name");
   Txt_Score = Bind<Text>(uiRoot, "BG/Score");
   Btn_EditName = Bind<UIButton>(uiRoot, "BG/EditName");
@@ -79,6 +83,8 @@ void LocalProfileUI::Refresh() {
   const ConfigManger& config = ConfigManger::Instance();
   if (Txt_Name) Txt_Name->text = signedIn ? user.UserInfo().Name : config.GetTextContent(kGuestNameText);
   if (Txt_Score) Txt_Score->text = ScreenText::Format(config.GetTextContent(kPointsText), user.ShownScore());
+  // A local profile has no picture of its own.
+  if (Img_Icon) Img_Icon->sprite = CommonFunction::LoadResourceSprite(HeadIconManager::kDefaultHead);
   if (Btn_EditName) Btn_EditName->GetNode().SetActive(signedIn);
   if (Btn_NewName) Btn_NewName->GetNode().SetActive(signedIn);
   if (Btn_SignOut) Btn_SignOut->GetNode().SetActive(signedIn);

@@ -11,6 +11,7 @@
 
 namespace tenfold {
 
+class Image;
 class Text;
 class UIButton;
 
@@ -38,6 +39,7 @@ class LocalProfileUI : public UIBase {
   void RemoveListeners();
 
   UIButton* Btn_Close = nullptr;
+  Image* Img_Icon = nullptr;
   Text* Txt_Name = nullptr;
   Text* Txt_Score = nullptr;
   UIButton* Btn_EditName = nullptr;
