@@ -14,9 +14,11 @@
 #include "play/SelectHandler.h"
 #include "play/SoundManager.h"
 #include "play/presentation/ThemeManager.h"
+#include "progress/achieve/AchieveManager.h"
 #include "progress/config/ConfigManger.h"
 #include "ui/kit/LoadingManager.h"
 #include "ui/kit/UIManager.h"
+#include "ui/screens/records/AchievementPopups.h"
 
 namespace tenfold {
 
@@ -31,6 +33,8 @@ bool InitializeManagers(const StartupOptions& options) {
   AnalyticsService::Instance().Initialize();
   MapCmdManager::Instance().Initialize();
   PlayerData::Instance().Initialize();
+  AchieveManager::Instance().Initialize();
+  AchieveManager::Instance().SetView(&AchievementPopups::Instance());
   SelectHandler::Instance().Initialize();
   AdService::Instance().Initialize();
   RemoteConfigManager::Instance().Initialize();

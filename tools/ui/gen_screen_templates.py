@@ -15,6 +15,9 @@ Run from the project root:  python3 tools/ui/gen_screen_templates.py
 """
 import json
 import os
+import sys
+
+import screens_records
 
 OUT = os.path.join("assets", "Prefabs", "UI")
 
@@ -693,6 +696,7 @@ def main():
     write("GameWinUI", win_ui())
     write("GameLoseUI", lose_ui())
     write("MessageBoxUI", message_box_ui())
+    screens_records.write_all(sys.modules[__name__], write)
 
 
 if __name__ == "__main__":
