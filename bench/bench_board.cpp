@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "board/MapCmdManager.h"
-#include "board/MapSaver.h"
+#include "board/cmd/MapCmdManager.h"
+#include "board/records/MapSaver.h"
 #include "board/Map_Classic.h"
 #include "board/seams/ICellView.h"
 #include "engine/core/Clock.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "board/MapCmdManager.h"
-#include "board/MapSaver.h"
+#include "board/cmd/MapCmdManager.h"
+#include "board/records/MapSaver.h"
 #include "board/Map_Survival.h"
 #include "board/NumNode.h"
 #include "engine/core/Clock.h"

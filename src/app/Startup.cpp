@@ -1,23 +1,13 @@
 #include "app/Startup.h"
 
-#include "board/MapCmdManager.h"
-#include "board/MapRandomManager.h"
 #include "engine/core/Log.h"
 #include "foundation/Main.h"
-#include "platform/AdService.h"
-#include "platform/AnalyticsService.h"
-#include "platform/RemoteConfigManager.h"
-#include "play/GameManager.h"
-#include "play/LevelManager.h"
 #include "play/PlayRandomBGM.h"
-#include "play/PlayerData.h"
-#include "play/SelectHandler.h"
 #include "play/SoundManager.h"
+#include "play/StartupSteps.h"
 #include "play/presentation/ThemeManager.h"
 #include "progress/achieve/AchieveManager.h"
-#include "progress/config/ConfigManger.h"
 #include "ui/kit/LoadingManager.h"
-#include "ui/kit/UIManager.h"
 #include "ui/screens/records/AchievementPopups.h"
 
 namespace tenfold {
@@ -25,24 +15,10 @@ namespace tenfold {
 namespace {
 
 bool InitializeManagers(const StartupOptions& options) {
-  ConfigManger::Instance().Initialize();
-  if (!ConfigManger::Instance().IsLoaded()) return false;  // the loader wrote the line
   SoundManager::Instance().SetOutput(options.audio);
-  SoundManager::Instance().Initialize();
-  UIManager::Instance().Initialize();
-  AnalyticsService::Instance().Initialize();
-  MapCmdManager::Instance().Initialize();
-  PlayerData::Instance().Initialize();
-  AchieveManager::Instance().Initialize();
+  if (!StartupSteps::InitializeManagers()) return false;
+  // Completed achievements show on the records screens.
   AchieveManager::Instance().SetView(&AchievementPopups::Instance());
-  SelectHandler::Instance().Initialize();
-  AdService::Instance().Initialize();
-  RemoteConfigManager::Instance().Initialize();
-  MapRandomManager::Instance().Initialize();
-  GameManager::Instance().Initialize();
-  ThemeManager::Instance().Initialize();
-  LevelManager::Instance().Initialize();
-  PlayRandomBGM::Instance().Initialize();
   return true;
 }
 

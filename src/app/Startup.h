@@ -11,8 +11,8 @@
 //      download service, LeaderBoardManager, DailyRewardManager,
 //      RemoteConfigManager, the advertising-count reward, MapRandomManager,
 //      GameManager, ThemeManager, LevelManager, PlayRandomBGM.
-//      Only the managers the game has so far are in the list in Startup.cpp;
-//      each new one takes its place there.
+//      The list is written once, in play/StartupSteps.cpp; each new manager
+//      takes its place there.
 //   4. the background music starts
 //   5. the theme's scene loads behind the loading cover (ThemeManager)
 //   6. when it has loaded: the cover may close, the boards of the scene are

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "board/CmdSwapNumber.h"
-#include "board/MapCmdManager.h"
-#include "board/MapSaver.h"
+#include "board/cmd/CmdSwapNumber.h"
+#include "board/cmd/MapCmdManager.h"
+#include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
 #include "foundation/MDebug.h"
 #include "foundation/ObjectPool.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "board/MapSaver.h"
+#include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
 #include "foundation/Const.h"
 

@@ -1,7 +1,7 @@
 #include "board/Map_Dynamic.h"
 
-#include "board/MapCmdManager.h"
-#include "board/MapSaver.h"
+#include "board/cmd/MapCmdManager.h"
+#include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
 #include "board/seams/ICellView.h"
 #include "foundation/Const.h"

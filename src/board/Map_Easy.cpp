@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "board/CmdMergeAdd.h"
-#include "board/MapCmdManager.h"
-#include "board/MapSaver.h"
+#include "board/cmd/CmdMergeAdd.h"
+#include "board/cmd/MapCmdManager.h"
+#include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
 #include "foundation/ObjectPool.h"
 

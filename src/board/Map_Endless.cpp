@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "board/CmdBoomInactive.h"
-#include "board/CmdCopyActiveNodeToEnd.h"
-#include "board/CmdDeleteLine.h"
-#include "board/MapCmdManager.h"
-#include "board/MapSaver.h"
+#include "board/cmd/CmdBoomInactive.h"
+#include "board/cmd/CmdCopyActiveNodeToEnd.h"
+#include "board/cmd/CmdDeleteLine.h"
+#include "board/cmd/MapCmdManager.h"
+#include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
 #include "board/seams/IBoardScroll.h"
 #include "board/seams/ICellView.h"

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "board/CmdMergeInactive.h"
-#include "board/MapCmdManager.h"
-#include "board/MapSaver.h"
+#include "board/cmd/CmdMergeInactive.h"
+#include "board/cmd/MapCmdManager.h"
+#include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
 #include "foundation/MDebug.h"
 #include "foundation/ObjectPool.h"

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "board/CmdBoomDelete.h"
-#include "board/CmdInsertNodes_Survival.h"
-#include "board/CmdMergeDelete.h"
-#include "board/MapCmdManager.h"
-#include "board/MapSaver.h"
+#include "board/cmd/CmdBoomDelete.h"
+#include "board/cmd/CmdInsertNodes_Survival.h"
+#include "board/cmd/CmdMergeDelete.h"
+#include "board/cmd/MapCmdManager.h"
+#include "board/records/MapSaver.h"
 #include "board/NodeListSort.h"
 #include "board/seams/BoardSeams.h"
 #include "engine/core/Random.h"

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "board/MapCmdManager.h"
-#include "board/MapSaver_None.h"
+#include "board/cmd/MapCmdManager.h"
+#include "board/records/MapSaver_None.h"
 #include "foundation/Const.h"
 #include "foundation/Context.h"
 #include "foundation/MDebug.h"

@@ -39,8 +39,8 @@ class Main : public MonoSingleton<Main> {
   void OnApplicationPause(bool paused);
   void OnApplicationQuit();
 
-  // The game always runs with its Chinese texts; the setter only records.
-  EAppLanguage CurrentLanguage() const { return EAppLanguage::Chinese; }
+  // The language of the texts in use (set by the text tables' manager).
+  EAppLanguage CurrentLanguage() const { return _currenLanguage; }
   void SetCurrentLanguage(EAppLanguage language) { _currenLanguage = language; }
 
  private:

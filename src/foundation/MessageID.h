@@ -32,6 +32,7 @@ inline constexpr const char* USER_SCORE_CHANGE = "USER_SCORE_CHANGE";           
 inline constexpr const char* UI_REWARD_SET_REWARD = "UI_REWARD_SET_REWARD";  // items,string,string
 inline constexpr const char* UI_UPDATE_SEEADCOUNT = "UI_UPDATE_SEEADCOUNT";  // none
 inline constexpr const char* UI_REWARD_SEEADCOUNT = "UI_REWARD_SEEADCOUNT";  // int,int
+inline constexpr const char* ACCESSIBILITY_CHANGE = "ACCESSIBILITY_CHANGE";  // none
 inline constexpr const char* MAP_SELECT_ITEM =
     "MAP_SELECT_ITEM";  // defined for completeness; nothing sends or hears it
 inline constexpr const char* MAP_CLEAR_SELECT_ITEM =

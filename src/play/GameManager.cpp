@@ -3,7 +3,7 @@
 #include <any>
 
 #include "board/MapBase.h"
-#include "board/MapCmdManager.h"
+#include "board/cmd/MapCmdManager.h"
 #include "board/MapRandomManager.h"
 #include "board/seams/BoardSeams.h"
 #include "foundation/CommonFunction.h"

@@ -2,7 +2,7 @@
 
 #include "board/MapBase.h"
 #include "board/MapRandomManager.h"
-#include "board/MapSaver.h"
+#include "board/records/MapSaver.h"
 #include "board/Map_Classic.h"
 #include "board/Map_Dynamic.h"
 #include "board/Map_Easy.h"

@@ -60,6 +60,7 @@ void NumItem::InitItem(NumNode* cell) {
   BindParts();
   if (_node != nullptr && _node != cell) Uninit();
   StopNumberChange();
+  _heldDigit = 0;
   _node = cell;
   if (cell == nullptr) return;
   cell->Item = this;
@@ -68,7 +69,9 @@ void NumItem::InitItem(NumNode* cell) {
   cell->OnActive = [this](bool on) { SetActiveState(on); };
   cell->OnSelected = [this](bool on) { SetSelectedState(on); };
   cell->OnIndexChange = [this] { SetIndex(); };
-  cell->OnNumberChange = [this](int n) { SetNumImg(n); };
+  cell->OnNumberChange = [this](int n) {
+    if (_heldDigit == 0) SetNumImg(n);
+  };
   SetNumImg(cell->Number);
   SetActiveState(cell->IsActive);
   SetSelectedState(cell->IsSelected);
@@ -80,6 +83,7 @@ void NumItem::InitItem(NumNode* cell) {
 
 void NumItem::Uninit() {
   StopNumberChange();
+  _heldDigit = 0;
   if (_node == nullptr) return;
   _node->ClearHooks();
   if (_node->Item == this) _node->Item = nullptr;
@@ -112,7 +116,20 @@ void NumItem::SetNumImg(int number) {
   if (Txt_Num) Txt_Num->text = number >= 1 && number <= 9 ? std::to_string(number) : "";
 }
 
+int NumItem::HoldDigit() {
+  _heldDigit = ++_lastHold;
+  return _heldDigit;
+}
+
+void NumItem::ReleaseDigit(int hold) {
+  if (hold == 0 || hold != _heldDigit) return;
+  _heldDigit = 0;
+  if (_node != nullptr) SetNumImg(_node->Number);
+}
+
 void NumItem::ChangeNumWithAnim(int number) {
+  // A change of its own replaces whatever digit was held.
+  _heldDigit = 0;
   StopNumberChange();
   Node* digit = Txt_Num ? &Txt_Num->GetNode() : nullptr;
   Scene* scene = digit ? digit->GetScene() : nullptr;

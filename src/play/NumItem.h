@@ -17,6 +17,11 @@
 // (the swap) shrinks the digit to nothing in 0.2 s, shows the new one and
 // grows it back in 0.2 s.
 //
+// A digit flying in (the easy board's sum) lands later than the cell takes
+// its new digit: HoldDigit keeps the digit shown now until ReleaseDigit with
+// the hold it returned (a later hold or a new cell bound to the view cancels
+// it, so a stale release changes nothing).
+//
 // Touches: the InteractableImage on the same node calls OnPointerDown and
 // OnPointerEnter, which go to the handler the current SelectType names: the
 // merge selection (active cells only), the bomb (any cell) or the swap (press
@@ -58,6 +63,10 @@ class NumItem : public ClonableComponent<NumItem>, public ICellView {
   void ChangeNumWithAnim(int number) override;
   ViewPoint BoardPosition() const override;
 
+  int HoldDigit();
+  void ReleaseDigit(int hold);
+  bool IsDigitHeld() const { return _heldDigit != 0; }
+
   // What the cell's hooks call.
   void SetIndex();
   void SetActiveState(bool active);
@@ -88,6 +97,8 @@ class NumItem : public ClonableComponent<NumItem>, public ICellView {
   InteractableImage* _touch = nullptr;
   TweenerPtr _numTween;
   bool _bound = false;
+  int _heldDigit = 0;  // the hold in force, 0 for none
+  int _lastHold = 0;
 };
 
 }  // namespace tenfold

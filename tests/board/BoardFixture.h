@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "board/MapCmdManager.h"
-#include "board/MapSaver.h"
+#include "board/cmd/MapCmdManager.h"
+#include "board/records/MapSaver.h"
 #include "board/Map_Classic.h"
 #include "board/Map_Easy.h"
 #include "board/seams/BoardSeams.h"

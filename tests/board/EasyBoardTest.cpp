@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "board/CmdMergeAdd.h"
+#include "board/cmd/CmdMergeAdd.h"
 
 namespace tenfold::test {
 namespace {
@@ -75,7 +75,7 @@ TEST_F(EasyBoardTest, PartialSumEarnsOnlyTheRowBonus) {
 class EasyFlightTest : public EasyBoardTest {
  protected:
   void MergeWithHeldFlight() {
-    Load("3,4,1,1,1,1,1,1,1");
+    Load("3,4,4,1,1,1,1,1,1, 6,3,5,1,1,1,1,1,1");
     first.InitItem(At(0));
     second.InitItem(At(1));
     seams.holdFlights = true;
@@ -86,14 +86,22 @@ class EasyFlightTest : public EasyBoardTest {
   FakeCellView second{1};
 };
 
-TEST_F(EasyFlightTest, DigitChangesWhenTheFlightLands) {
+TEST_F(EasyFlightTest, TheSumIsOnTheBoardAndSavedBeforeTheFlightLands) {
   MergeWithHeldFlight();
-  EXPECT_EQ(Text(*board), "-3,4,1,1,1,1,1,1,1");
+  EXPECT_EQ(Text(*board), "-3,7,4,1,1,1,1,1,1,6,3,5,1,1,1,1,1,1");
   board->Update();
+  EXPECT_EQ(board->GetMapSaver().CurNodeListText(), Text(*board)) << "a quit now keeps the whole move";
+  // A tap during the flight is judged on the new digit: 7 and the 3 below
+  // make 10 (the old 4 and 3 would have been a sum of 7); 7 and the 4 after
+  // it are no pair (the old 4 and 4 were).
+  EXPECT_TRUE(board->Judge(At(1), At(10)));
+  EXPECT_TRUE(board->JudgeNumber(At(1)->Number, At(10)->Number));
+  EXPECT_FALSE(board->Judge(At(1), At(2)));
+  EXPECT_FALSE(seams.Called("XiaoChu v1 0.0"));
   seams.CompleteFlights();
-  EXPECT_EQ(Text(*board), "-3,7,1,1,1,1,1,1,1");
-  EXPECT_TRUE(seams.Called("XiaoChu v1 0.0"));
-  EXPECT_TRUE(board->IsSavePending());
+  EXPECT_TRUE(seams.Called("XiaoChu v1 0.0")) << "the landing bursts the second cell";
+  EXPECT_EQ(Text(*board), "-3,7,4,1,1,1,1,1,1,6,3,5,1,1,1,1,1,1");
+  EXPECT_FALSE(board->IsSavePending()) << "the landing changes nothing on the board";
 }
 
 TEST_F(EasyFlightTest, UndoDuringTheFlightFinishesItFirst) {
@@ -101,7 +109,7 @@ TEST_F(EasyFlightTest, UndoDuringTheFlightFinishesItFirst) {
   const auto flight = seams.flights.at(0);
   board->Undo();
   EXPECT_FALSE(flight->IsRunning());
-  EXPECT_EQ(Text(*board), "3,4,1,1,1,1,1,1,1");
+  EXPECT_EQ(Text(*board), "3,4,4,1,1,1,1,1,1,6,3,5,1,1,1,1,1,1");
   EXPECT_EQ(second.numbers, (std::vector<int>{7, 4}));
 }
 
@@ -110,7 +118,7 @@ TEST_F(EasyFlightTest, AFlightOutlivingItsGameTouchesNothing) {
   board->Update();
   Cmds().Clear();  // a new game started while the digit was still flying
   seams.CompleteFlights();
-  EXPECT_EQ(At(1)->Number, 4);
+  EXPECT_FALSE(seams.Called("XiaoChu v1 0.0"));
   EXPECT_FALSE(board->IsSavePending());
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "SurvivalFixture.h"
-#include "board/MapSaver.h"
+#include "board/records/MapSaver.h"
 
 namespace tenfold::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "SurvivalFixture.h"
-#include "board/MapSaver.h"
+#include "board/records/MapSaver.h"
 #include "board/NodeListSort.h"
 #include "engine/core/Log.h"
 #include "foundation/Const.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "board/CmdDeleteLine.h"
-#include "board/CmdMergeInactive.h"
+#include "board/cmd/CmdDeleteLine.h"
+#include "board/cmd/CmdMergeInactive.h"
 
 namespace tenfold::test {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "PlayFixture.h"
-#include "board/MapCmdManager.h"
-#include "board/MapSaver.h"
+#include "board/cmd/MapCmdManager.h"
+#include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"

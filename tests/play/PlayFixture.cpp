@@ -1,8 +1,9 @@
 #include "PlayFixture.h"
 
 #include <algorithm>
+#include <stdexcept>
 
-#include "board/MapSaver.h"
+#include "board/records/MapSaver.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Image.h"
@@ -18,10 +19,9 @@
 #include "play/InteractableImage.h"
 #include "play/LevelManager.h"
 #include "play/PlayComponents.h"
-#include "play/PlayerData.h"
 #include "play/SelectHandler.h"
+#include "play/StartupSteps.h"
 #include "progress/config/ConfigManger.h"
-#include "progress/config/LocalizeManager.h"
 #include "support/HeadlessFrame.h"
 #include "ui/kit/SceneHolder.h"
 #include "ui/kit/UIKitComponents.h"
@@ -107,8 +107,6 @@ PlayFixture::PlayFixture() {
   // Texts come from the game's own tables; the screens are stand-ins whose
   // templates live next to these tests.
   Resources::SetRoot(TENFOLD_ASSETS_DIR);
-  LocalizeManager::Instance().Load();
-  Resources::SetRoot(std::string(TENFOLD_TESTS_DIR) + "/play/fixtures");
   RegisterUIKitComponents();
   RegisterPlayComponents();
 
@@ -117,7 +115,8 @@ PlayFixture::PlayFixture() {
     for (const char* name : kScreens)
       registry.Register(name, [this] { return std::make_unique<StandInScreen>(&shown); });
   });
-  ui.Initialize();
+  if (!StartupSteps::InitializeManagers()) throw std::runtime_error("the managers did not start");
+  Resources::SetRoot(std::string(TENFOLD_TESTS_DIR) + "/play/fixtures");
 
   // The board scene: the endless boards' list view, the survival grid and
   // the bomb marker, at the paths the handlers look for.
@@ -143,10 +142,6 @@ PlayFixture::PlayFixture() {
   Node& mask = bottom.CreateChild("MaskRect");
   mask.CreateChild("BoomTip");
 
-  PlayerData::Instance().Initialize();
-  SelectHandler::Instance().Initialize();
-  GameManager::Instance().Initialize();
-  LevelManager::Instance().Initialize();
   GuideManager::Instance().Initialize();
   BoomSelectHandler::Instance().BindScene();
 

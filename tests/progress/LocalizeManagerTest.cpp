@@ -3,6 +3,8 @@
 #include "ScopedResourceRoot.h"
 
 #include "engine/core/Log.h"
+#include "foundation/Main.h"
+#include "support/TestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,29 @@ TEST(LocalizeManagerTest, BrokenTextFileFailsWithOneLineAndKeepsThePreviousTable
     EXPECT_EQ(localize.GetTextContent(1002), "确定") << c.file;
     EXPECT_EQ(localize.GetSpriteContent(11), "Shop_hint") << c.file;
   }
+}
+
+TEST(LocalizeManagerTest, TheLanguageIsStoredSwitchesAtOnceAndIsReadAtStartUp) {
+  ScopedResourceRoot root(TENFOLD_ASSETS_DIR);
+  TestContext tc;
+  LocalizeManager& localize = LocalizeManager::Instance();
+  localize.Initialize();
+  ASSERT_TRUE(localize.Status());
+  EXPECT_EQ(localize.CurrentLanguage(), EAppLanguage::Chinese);  // the default
+  EXPECT_EQ(localize.GetTextContent(1002), "确定");
+
+  ASSERT_TRUE(localize.SetLanguage(EAppLanguage::English));
+  EXPECT_EQ(localize.GetTextContent(1002), "OK");
+  EXPECT_EQ(Main::Instance().CurrentLanguage(), EAppLanguage::English);
+  EXPECT_EQ(tc.store.GetInt(LocalizeManager::kLanguageKey), static_cast<int>(EAppLanguage::English));
+
+  LocalizeManager restarted;  // the next run reads the stored choice
+  restarted.Initialize();
+  EXPECT_EQ(restarted.CurrentLanguage(), EAppLanguage::English);
+  EXPECT_EQ(restarted.GetTextContent(1003), "Cancel");
+
+  tc.store.SetInt(LocalizeManager::kLanguageKey, 3);  // a language without a table reads as the default
+  EXPECT_EQ(LocalizeManager::StoredLanguage(), EAppLanguage::Chinese);
 }
 
 }  // namespace

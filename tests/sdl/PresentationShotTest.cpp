@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
-#include "board/MapCmdManager.h"
+#include "board/cmd/MapCmdManager.h"
 #include "board/Map_Classic.h"
 #include "board/Map_Survival.h"
 #include "board/NumNode.h"
@@ -23,6 +23,7 @@
 #include "play/LevelManager.h"
 #include "play/NumItem.h"
 #include "play/PlayComponents.h"
+#include "play/StartupSteps.h"
 #include "play/SwapSelectHandler.h"
 #include "play/presentation/PresentationComponents.h"
 #include "play/presentation/ThemeManager.h"
@@ -55,12 +56,11 @@ class PresentationShot : public ::testing::Test {
     RegisterPresentationComponents();
     // No screens: only the layers, and a backdrop standing in for the game's background.
     UIManager::Instance().SetScreenTable([](UIManager_GetUIClass&) {});
-    UIManager::Instance().Initialize();
+    ASSERT_TRUE(StartupSteps::InitializeManagers());
     Node& backdrop = UIManager::Instance().BottomCanvas()->CreateChild("Backdrop");
     backdrop.Transform().Stretch();
     backdrop.AddComponent<Image>().gradient =
         Gradient{Rgba::FromBytes(246, 238, 222), Rgba::FromBytes(232, 220, 196)};
-    LevelManager::Instance().Initialize();
     LoadingManager::Instance().SetMinimumShowTime(0.f);
     ASSERT_TRUE(ThemeManager::Instance().LoadDefaultTheme());
   }

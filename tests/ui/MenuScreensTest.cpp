@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ScreensFixture.h"
-#include "board/MapSaver.h"
+#include "board/records/MapSaver.h"
 #include "foundation/Const.h"
 #include "platform/Host.h"
 #include "platform/InlandSdkTools.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ScreensFixture.h"
-#include "board/MapSaver.h"
+#include "board/records/MapSaver.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
 #include "foundation/Main.h"

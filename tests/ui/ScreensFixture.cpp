@@ -1,7 +1,6 @@
 #include "ScreensFixture.h"
 
-#include "board/MapRandomManager.h"
-#include "board/MapSaver.h"
+#include "board/records/MapSaver.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Input.h"
@@ -16,6 +15,8 @@
 #include "play/PlayComponents.h"
 #include "play/PlayerData.h"
 #include "play/SelectHandler.h"
+#include <stdexcept>
+#include "play/StartupSteps.h"
 #include "play/presentation/PresentationComponents.h"
 #include "progress/config/ConfigManger.h"
 #include "progress/config/LocalizeManager.h"
@@ -47,7 +48,7 @@ ScreensFixture::ScreensFixture() {
     RegisterPlayScreens(registry);
     RegisterGameScreens(registry);
   });
-  ui.Initialize();
+  if (!StartupSteps::InitializeManagers()) throw std::runtime_error("the managers did not start");
 
   // The bomb marker's place in the board scene.
   Node& bottom = scene().CreateRoot("Map_Bottom");
@@ -55,12 +56,7 @@ ScreensFixture::ScreensFixture() {
 
   // Launched before: no first-run tutorial in these tests.
   tc.store.SetInt(GuideManager::kLaunchKey, 1);
-  PlayerData::Instance().Initialize();
   PlayerData::Instance().GiveDefaultProp();
-  SelectHandler::Instance().Initialize();
-  MapRandomManager::Instance().Initialize();
-  GameManager::Instance().Initialize();
-  LevelManager::Instance().Initialize();
   GuideManager::Instance().Initialize();
   BoomSelectHandler::Instance().BindScene();
 

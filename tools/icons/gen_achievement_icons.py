@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the achievement icons: assets/Image/<Icon>.png and, for achievements
-not yet completed, the grey variant <Icon>_2.png.
+"""Draws the achievement icons of both themes: assets/Image/<Icon>.png (and
+assets/Image_pink/ for the second theme) and, for achievements not yet
+completed, the grey variant <Icon>_2.png.
 
-Each icon is a medallion in one of the board's digit colours with a white
+Each icon is a medallion in one of the theme's accent colours (the palettes of
+tools/ui/gen_screen_templates.py, so icons and screens agree) with a white
 symbol built from a few shapes. Shapes are drawn with signed distances (one
 sample per pixel, a one-pixel soft edge), so the script needs nothing beyond
 Python's standard library and writes the same bytes on every run.
@@ -12,10 +14,15 @@ Run from the project root:  python3 tools/icons/gen_achievement_icons.py
 import math
 import os
 import struct
+import sys
 import zlib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ui"))
+import gen_screen_templates as g  # noqa: E402  (the palettes)
+
 SIZE = 128
-OUT = os.path.join("assets", "Image")
+# Each theme's picture folder (ThemeConfig's SpritePath) and its palette.
+THEMES = ((os.path.join("assets", "Image"), g.CLASSIC), (os.path.join("assets", "Image_pink"), g.PINK))
 
 
 # --- colours -----------------------------------------------------------------
@@ -24,14 +31,6 @@ def hex_rgb(h):
     return tuple(int(h[i:i + 2], 16) for i in (0, 2, 4))
 
 
-# (top, bottom, rim) of the medallion; the board's digit colours.
-TEAL = ("#7FB6C7", "#4E8799", "#3B6C7C")
-CORAL = ("#EBA08B", "#C86C58", "#A65645")
-GREEN = ("#84C2AE", "#4F927E", "#3D7564")
-LAVENDER = ("#B3A7CB", "#806FA0", "#665887")
-MUSTARD = ("#EACF78", "#C9A43F", "#A2842F")
-ROSE = ("#D58E9F", "#AE5E72", "#8D4A5B")
-OLIVE = ("#B3BE86", "#7F9A5A", "#657B47")
 WHITE = (255, 255, 255)
 
 
@@ -227,11 +226,11 @@ def sym_speed(cv):
     W(cv, lambda x, y: sd_polygon(x, y, [(70, 30), (44, 70), (62, 70), (54, 98), (84, 56), (66, 56)]) - 1.5)
 
 
-def sym_collect(cv):
+def sym_collect(cv, colours):
     W(cv, lambda x, y: sd_polygon(x, y, [(48, 76), (40, 100), (52, 94), (58, 104), (62, 80)]) - 1, alpha=0.8)
     W(cv, lambda x, y: sd_polygon(x, y, [(80, 76), (88, 100), (76, 94), (70, 104), (66, 80)]) - 1, alpha=0.8)
     W(cv, lambda x, y: sd_circle(x, y, C, 56, 24))
-    cv.fill(lambda x, y: sd_polygon(x, y, star(C, 57, 15, 7)), hex_rgb(MUSTARD[1]))
+    cv.fill(lambda x, y: sd_polygon(x, y, star(C, 57, 15, 7)), hex_rgb(colours[2]))
 
 
 def sym_casual(cv):
@@ -252,34 +251,37 @@ def plain(symbol):
     return draw
 
 
+# Icon name -> (the palette's accent, its symbol).
 ICONS = {
-    "Ach_Start": (TEAL, plain(sym_start)),
-    "Ach_Merge": (CORAL, plain(sym_merge)),
-    "Ach_Score": (MUSTARD, plain(sym_score)),
-    "Ach_Classic": (TEAL, plain(sym_classic)),
-    "Ach_Dynamic": (CORAL, plain(sym_dynamic)),
-    "Ach_Survival": (GREEN, plain(sym_survival)),
-    "Ach_Win": (MUSTARD, plain(sym_win)),
-    "Ach_Time": (LAVENDER, plain(sym_time)),
-    "Ach_NoUndo": (TEAL, without(sym_undo)),
-    "Ach_NoTip": (MUSTARD, without(sym_tip)),
-    "Ach_NoBomb": (ROSE, without(sym_bomb)),
-    "Ach_NoSwap": (GREEN, without(sym_swap)),
-    "Ach_Speed": (CORAL, plain(sym_speed)),
-    "Ach_Collect": (ROSE, plain(sym_collect)),
-    "Ach_Casual": (OLIVE, plain(sym_casual)),
+    "Ach_Start": ("TEAL", plain(sym_start)),
+    "Ach_Merge": ("CORAL", plain(sym_merge)),
+    "Ach_Score": ("MUSTARD", plain(sym_score)),
+    "Ach_Classic": ("TEAL", plain(sym_classic)),
+    "Ach_Dynamic": ("CORAL", plain(sym_dynamic)),
+    "Ach_Survival": ("GREEN", plain(sym_survival)),
+    "Ach_Win": ("MUSTARD", plain(sym_win)),
+    "Ach_Time": ("LAVENDER", plain(sym_time)),
+    "Ach_NoUndo": ("TEAL", without(sym_undo)),
+    "Ach_NoTip": ("MUSTARD", without(sym_tip)),
+    "Ach_NoBomb": ("ROSE", without(sym_bomb)),
+    "Ach_NoSwap": ("GREEN", without(sym_swap)),
+    "Ach_Speed": ("CORAL", plain(sym_speed)),
+    "Ach_Collect": ("ROSE", sym_collect),
+    "Ach_Casual": ("LAVENDER", plain(sym_casual)),
 }
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for name, (colours, draw) in ICONS.items():
-        cv = Canvas(SIZE)
-        medallion(cv, colours)
-        draw(cv, colours)
-        for suffix, grey in (("", False), ("_2", True)):
-            with open(os.path.join(OUT, name + suffix + ".png"), "wb") as f:
-                f.write(cv.png(grey))
+    for folder, palette in THEMES:
+        os.makedirs(folder, exist_ok=True)
+        for name, (accent, draw) in ICONS.items():
+            colours = getattr(palette, accent)
+            cv = Canvas(SIZE)
+            medallion(cv, colours)
+            draw(cv, colours)
+            for suffix, grey in (("", False), ("_2", True)):
+                with open(os.path.join(folder, name + suffix + ".png"), "wb") as f:
+                    f.write(cv.png(grey))
 
 
 if __name__ == "__main__":

@@ -1,51 +1,133 @@
 #!/usr/bin/env python3
-"""Writes the screen templates of the default theme (assets/Prefabs/UI/*.json).
+"""Writes the screen templates of both themes: assets/Prefabs/UI/*.json from the
+first palette and assets/Prefabs/UI_pink/*.json from the second.
 
-The screens share one visual language: a warm cream ground, rounded panels with
+The screens share one visual language: a soft ground, rounded panels with
 soft shadows, buttons with a darker "lip" under their face, icons drawn from
-shapes and the font, and the calm digit colours of the board as accents. The
-pieces of that language live here once (palette, panel, button, icon
-helpers), so every screen is built from them and stays consistent; the
-written JSON files are what the game loads (docs/templates.md).
+shapes and the font, and the digit colours of the board as accents. The
+pieces of that language live here once (panel, button, icon helpers), so
+every screen is built from them and stays consistent; a theme is only a
+palette (class Palette below), so a change to a screen reaches both themes.
+The written JSON files are what the game loads (docs/templates.md).
+
+How a theme reaches the helpers: main() runs every screen once per palette.
+Before each run, use(palette) makes that palette's colours this module's
+attributes (INK, CORAL, DIGIT_COLOURS, ...) and sets UI_PATH ("Prefabs/UI"
+or "Prefabs/UI_pink"), the folder the templates go to and the prefix of
+every "base" path. So colours must be read when a screen is built, never
+copied when a module is imported:
+
+    import gen_screen_templates as g          # yes: g.INK read at call time
+    from gen_screen_templates import INK      # no: freezes the first palette
+
+    def my_ui():
+        return g.node("MyUI", stretch=True, comps=[g.image(None, None, None, (g.BG_TOP, g.BG_BOTTOM))],
+                      children=[g.label("Title", 6301, 44, g.INK)])
+
+    def write_screens():                      # called by main() once per theme
+        g.write("MyUI", my_ui())
+
+The same holds inside this file: no palette value as a default argument
+(defaults are evaluated once, at import); take None and read it in the body.
+g.P is the current Palette object, for code that prefers one value to pass.
+A screen module of another area (tools/ui/screens_<area>.py) has such a
+write_screens() and is named by one line in main()'s SCREEN_MODULES.
 
 Captions are text ids (component LocalizeText, field TextID) of
 assets/LocalizationTool/text_config.json, never literal words.
 
 Run from the project root:  python3 tools/ui/gen_screen_templates.py
 """
+import importlib
 import json
 import os
 import sys
 
-import screens_records
+if __name__ == "__main__":
+    # Screen modules import this file by name; let them share this run's
+    # module (and so its current palette) instead of loading a second copy.
+    sys.modules.setdefault("gen_screen_templates", sys.modules[__name__])
 
-OUT = os.path.join("assets", "Prefabs", "UI")
 
-# --- palette -----------------------------------------------------------------
-# Accents are the board's digit colours (Const Color_Classic), slightly lifted
-# for large surfaces, so the screens and the board read as one game.
-INK = "#5B4636"          # main text: warm dark brown
-INK_SOFT = "#9C8570"     # captions, labels
-BG_TOP = "#FBF4E6"
-BG_BOTTOM = "#F0E0C6"
-PANEL_TOP = "#FFFDF8"
-PANEL_BOTTOM = "#FBF2E3"
-PANEL_INSET = "#F4E8D4"  # boxes inside panels
-LINE = "#E8D9C0"
-SHADE = "#3A2A1A8C"      # dim behind pop-ups
-SHADOW = "#6B4A2A"       # soft shadows (alpha added per layer)
+# --- palettes ----------------------------------------------------------------
+class Palette:
+    """One theme's colours. Accents are the board's digit colours of the
+    theme (the theme table's Color_Classic), slightly lifted for large
+    surfaces, so the screens and the board read as one game. Triples are
+    (face top, face bottom, lip)."""
 
-# face top, face bottom, lip
-CORAL = ("#E99D88", "#D77F69", "#B9604D")     # digit 5
-TEAL = ("#79AEBF", "#5A92A4", "#437686")      # digit 2
-GREEN = ("#7DBBA8", "#5C9F8B", "#457F6D")     # digit 4
-LAVENDER = ("#ABA0C4", "#8E7EAB", "#6F6090")  # digit 7
-MUSTARD = ("#E3CB78", "#CDB25A", "#A98F3E")   # digit 3
-ROSE = ("#CC8597", "#B66A7E", "#935264")      # digit 8
-CREAM = ("#FFFAF1", "#F6EAD6", "#DCC8A8")
-WHITE = "#FFFFFF"
+    def __init__(self, **colours):
+        self.__dict__.update(colours)
 
-DIGIT_COLOURS = ["#8E8352", "#528496", "#B9B15C", "#48917F", "#C06E61", "#7F9A5A", "#8D77A1", "#AE6173"]
+
+# Theme 0: a warm cream ground and the board's earthy digit colours.
+CLASSIC = Palette(
+    UI_PATH="Prefabs/UI",
+    INK="#5B4636",          # main text: warm dark brown
+    INK_SOFT="#9C8570",     # captions, labels
+    TITLE="#7A3A1E",        # the game's name
+    LOGO="#D96A45",         # the "10" of the logo
+    BG_TOP="#FBF4E6",
+    BG_BOTTOM="#F0E0C6",
+    PANEL_TOP="#FFFDF8",
+    PANEL_BOTTOM="#FBF2E3",
+    PANEL_INSET="#F4E8D4",  # boxes inside panels
+    LINE="#E8D9C0",
+    SHADE="#3A2A1A8C",      # dim behind pop-ups
+    SHADOW="#6B4A2A",       # soft shadows (alpha added per layer)
+    CORAL=("#E99D88", "#D77F69", "#B9604D"),     # digit 5
+    TEAL=("#79AEBF", "#5A92A4", "#437686"),      # digit 2
+    GREEN=("#7DBBA8", "#5C9F8B", "#457F6D"),     # digit 4
+    LAVENDER=("#ABA0C4", "#8E7EAB", "#6F6090"),  # digit 7
+    MUSTARD=("#E3CB78", "#CDB25A", "#A98F3E"),   # digit 3
+    ROSE=("#CC8597", "#B66A7E", "#935264"),      # digit 8
+    CREAM=("#FFFAF1", "#F6EAD6", "#DCC8A8"),
+    WHITE="#FFFFFF",
+    DIGIT_COLOURS=["#8E8352", "#528496", "#B9B15C", "#48917F", "#C06E61", "#7F9A5A", "#8D77A1", "#AE6173"],
+    LOADING=("#FFE3B8", "#F6A66B", "#F08A4B", "#E0603A", "#A0593A"),  # ground top, bottom, ring, "10", subtitle
+)
+
+# Theme 1 ("pink"): a rose ground, plum ink and the second theme's brighter
+# digit colours; the same shapes, sizes and names as theme 0.
+PINK = Palette(
+    UI_PATH="Prefabs/UI_pink",
+    INK="#6A3D50",
+    INK_SOFT="#A67A8C",
+    TITLE="#8A2F52",
+    LOGO="#E0607E",
+    BG_TOP="#FFF4F6",
+    BG_BOTTOM="#F8DCE4",
+    PANEL_TOP="#FFFDFD",
+    PANEL_BOTTOM="#FDF0F3",
+    PANEL_INSET="#F9E3E9",
+    LINE="#F0D0DA",
+    SHADE="#4A1E2E8C",
+    SHADOW="#7A3A52",
+    CORAL=("#F2A1B5", "#E3809A", "#C2607B"),     # rose, the main accent
+    TEAL=("#8FC2D8", "#6FA7C0", "#5289A2"),      # digit 1
+    GREEN=("#A9CC90", "#8AB070", "#6C9154"),     # digit 3
+    LAVENDER=("#C5A6D0", "#A885B6", "#886697"),  # digit 2
+    MUSTARD=("#EBC891", "#D7AA6F", "#B38851"),   # digit 4
+    ROSE=("#DFA3CB", "#C985B5", "#A76794"),      # digit 6
+    CREAM=("#FFF9FA", "#FBE9EE", "#E8C4D0"),
+    WHITE="#FFFFFF",
+    DIGIT_COLOURS=["#72AAC2", "#A87FB5", "#8DB271", "#D4A96E", "#74AAAF", "#CE88B8", "#C2C373", "#E37468"],
+    LOADING=("#FFE1EA", "#F3A3BA", "#EC7F9C", "#D9577A", "#A8506C"),
+)
+
+THEMES = (CLASSIC, PINK)
+P = CLASSIC
+
+
+def use(palette):
+    """Makes `palette` the current one: P, UI_PATH and every colour name of
+    this module now read from it."""
+    global P
+    P = palette
+    globals().update(vars(palette))
+
+
+use(CLASSIC)
 
 
 # --- building blocks ---------------------------------------------------------
@@ -111,8 +193,9 @@ def text_comps(size, color, text_id=None, literal=None, align=None, wrap=False, 
     return comps
 
 
-def label(name, text_id, size, color=INK, anchor=(0.5, 0.5), pos=(0, 0), box=(400, 60), align=None, wrap=False,
+def label(name, text_id, size, color=None, anchor=(0.5, 0.5), pos=(0, 0), box=(400, 60), align=None, wrap=False,
           active=True):
+    color = INK if color is None else color
     return node(name, anchor=anchor, pos=pos, size=box, comps=text_comps(size, color, text_id, align=align, wrap=wrap),
                 active=active)
 
@@ -166,7 +249,7 @@ def button(name, anchor, pos, size, colours, children=(), radius=None, lip=8, gr
                 pivot=pivot)
 
 
-def pill(name, anchor, pos, size, colours, text_id, text_color=WHITE, icon=None, font=34, active=True, group=False):
+def pill(name, anchor, pos, size, colours, text_id, text_color="#FFFFFF", icon=None, font=34, active=True, group=False):
     kids = []
     if icon:
         kids.append(icon)
@@ -183,11 +266,12 @@ def close_x(name="Close", anchor=(1, 1), pos=(-50, -50)):
 
 
 # --- icons (children of a button face) ---------------------------------------
-def icon_play(color=WHITE, size=30, pos=(0, 0)):
+def icon_play(color="#FFFFFF", size=30, pos=(0, 0)):
     return glyph("Icon", "▶", size, color, pos=pos, box=(size * 1.4, size * 1.4))
 
 
-def icon_pause(color=INK):
+def icon_pause(color=None):
+    color = INK if color is None else color
     return node("Icon", size=(40, 40), children=[
         shape("BarL", color, "roundedRect", (12, 36), (-9, 0), radius=5),
         shape("BarR", color, "roundedRect", (12, 36), (9, 0), radius=5),
@@ -232,11 +316,11 @@ def icon_swap(color):
     return glyph("Icon", "⇄", 54, color, box=(80, 70), pos=(0, 2))
 
 
-def icon_plus(color=WHITE, size=80):
+def icon_plus(color="#FFFFFF", size=80):
     return glyph("Icon", "+", size, color, box=(100, 100), pos=(0, 4))
 
 
-def digit_tile(name, digit, colour, pos, size=64, font=40, text_color=WHITE, active=True):
+def digit_tile(name, digit, colour, pos, size=64, font=40, text_color="#FFFFFF", active=True):
     return node(name, pos=pos, size=(size, size), active=active,
                 comps=[image(colour, "roundedRect", size * 0.26)],
                 children=[node("D", stretch=True, comps=text_comps(font, text_color, literal=digit))])
@@ -259,14 +343,15 @@ def popup_base():
 
 
 # --- screens -------------------------------------------------------------------
-def variant(name, title_id, bg_size, add, title_color=INK, extra_overrides=None):
+def variant(name, title_id, bg_size, add, title_color=None, extra_overrides=None):
+    title_color = INK if title_color is None else title_color
     o = {
         "BG": {"size": list(bg_size), "addChildren": add},
         "BG/Title": {"components": {"LocalizeText": {"TextID": title_id}, "Text": {"color": title_color}}},
     }
     if extra_overrides:
         o.update(extra_overrides)
-    return {"base": "Prefabs/UI/Style/Popup", "name": name, "overrides": o}
+    return {"base": UI_PATH + "/Style/Popup", "name": name, "overrides": o}
 
 
 def stat_box(pos, items):
@@ -403,9 +488,9 @@ def choose_lv_ui():
     def option(name, colours, title_id, desc_id, pos, art):
         return button(name, (0.5, 1), pos, (480, 176), colours, radius=34, lip=10, children=[
             art,
-            node("Title", anchor=(0, 0.5), pivot=(0, 0.5), pos=(170, 26), size=(290, 56),
-                 comps=text_comps(40, WHITE, title_id, align="middleLeft")),
-            node("Desc", anchor=(0, 0.5), pivot=(0, 0.5), pos=(170, -28), size=(290, 60),
+            node("Title", anchor=(0, 0.5), pivot=(0, 0.5), pos=(170, 30), size=(290, 56),
+                 comps=text_comps(36, WHITE, title_id, align="middleLeft")),
+            node("Desc", anchor=(0, 0.5), pivot=(0, 0.5), pos=(170, -30), size=(290, 68),
                  comps=text_comps(22, "#FFFFFFE6", desc_id, align="middleLeft", wrap=True)),
         ])
 
@@ -439,11 +524,13 @@ def choose_theme_ui():
         ]
         return button(name, (0.5, 1), pos, (226, 290), (PANEL_TOP, PANEL_INSET, lip), kids, radius=34, lip=8)
 
-    warm = [(1, "#8E8352"), (9, "#528496"), (3, "#B9B15C"), (7, "#48917F"), (5, "#C06E61"), (5, "#7F9A5A")]
-    pink = [(1, "#C97B93"), (9, "#9C7BB5"), (3, "#E0A15E"), (7, "#7FA8C9"), (5, "#D9708A"), (5, "#B48BC2")]
+    # Each swatch previews its own theme, whichever theme the chooser is drawn in.
+    digits = (1, 9, 3, 7, 5, 5)
+    warm = [(d, CLASSIC.DIGIT_COLOURS[i]) for i, d in enumerate(digits)]
+    pink = [(d, PINK.DIGIT_COLOURS[i]) for i, d in enumerate(digits)]
     add = [
-        swatch("Theme01", (BG_TOP, BG_BOTTOM, "#D8C3A0"), warm, 5702, (-124, -300)),
-        swatch("Theme02", ("#FFF1F4", "#F9D9E2", "#E2AFC0"), pink, 5703, (124, -300)),
+        swatch("Theme01", (CLASSIC.BG_TOP, CLASSIC.BG_BOTTOM, "#D8C3A0"), warm, 5702, (-124, -300)),
+        swatch("Theme02", (PINK.BG_TOP, PINK.BG_BOTTOM, PINK.CREAM[2]), pink, 5703, (124, -300)),
         label("Hint", 5704, 24, INK_SOFT, anchor=(0.5, 0), pos=(0, 56), box=(480, 40)),
     ]
     return variant("ChooseThemeUI", 5701, (580, 560), add)
@@ -480,9 +567,9 @@ def mode_tip_ui():
     ])
     add = [
         classic_role, dynamic_role, survival_role,
-        node("ModeTipBox", anchor=(0.5, 1), pos=(0, -500), size=(520, 370),
+        node("ModeTipBox", anchor=(0.5, 1), pos=(0, -508), size=(520, 386),
              comps=[image(PANEL_INSET, "roundedRect", 28)]),
-        node("ModeTip", anchor=(0.5, 1), pos=(0, -500), size=(468, 340),
+        node("ModeTip", anchor=(0.5, 1), pos=(0, -508), size=(468, 356),
              comps=text_comps(28, INK, 4204, align="middleLeft", wrap=True)),
     ]
     o = {
@@ -504,7 +591,7 @@ def mode_tip_ui():
             medallion("SurvivalObj", GREEN, glyph("Mark", "▼", 56, WHITE, box=(120, 90), pos=(0, 2))),
         ]},
     }
-    return {"base": "Prefabs/UI/Style/Popup", "name": "ModeTipUI", "overrides": o}
+    return {"base": UI_PATH + "/Style/Popup", "name": "ModeTipUI", "overrides": o}
 
 
 def easy_guide_ui():
@@ -534,7 +621,7 @@ def easy_guide_ui():
                                "components": {"Text": {"text": "", "fontSize": 36, "color": WHITE}},
                                "addComponents": [{"type": "LocalizeText", "TextID": 5801}]},
     }
-    return {"base": "Prefabs/UI/Style/Popup", "name": "EasyGuideUI", "overrides": o}
+    return {"base": UI_PATH + "/Style/Popup", "name": "EasyGuideUI", "overrides": o}
 
 
 def background_tiles():
@@ -575,12 +662,12 @@ def menu_ui():
         shape("Shadow", SHADOW + "22", "circle", (210, 210), (0, -8)),
         shape("Disc", None, "circle", (200, 200), (0, 0), grad=(WHITE, "#FFF1DC")),
         shape("Ring", CORAL[1], "ring", (172, 172), (0, 0), thickness=9),
-        glyph("Ten", "10", 96, "#D96A45", box=(170, 130), pos=(0, 2)),
+        glyph("Ten", "10", 96, LOGO, box=(170, 130), pos=(0, 2)),
     ])
     return node("MenuUI", stretch=True, comps=[image(None, None, None, (BG_TOP, BG_BOTTOM))], children=[
         background_tiles(),
         logo,
-        label("Title", 5001, 76, "#7A3A1E", anchor=(0.5, 1), pos=(0, -400), box=(640, 100)),
+        label("Title", 5001, 76, TITLE, anchor=(0.5, 1), pos=(0, -400), box=(640, 100)),
         label("Subtitle", 5002, 28, INK_SOFT, anchor=(0.5, 1), pos=(0, -470), box=(640, 44)),
         mode_card("Classic", TEAL, 4201, 5003, 60, glyph("G", "10", 40, WHITE, box=(92, 70))),
         mode_card("Dynamic", CORAL, 4202, 5004, -104, glyph("G", "x5", 38, WHITE, box=(92, 70))),
@@ -674,8 +761,38 @@ def game_ui():
     ])
 
 
+def loading_ui():
+    """The loading cover: the logo on a warm (or rose) ground. Its words are
+    literal: it shows before the text table is read."""
+    top, bottom, ring, ten, sub = LOADING
+    dot = lambda name, x: node(name, anchor=(x, 0.5), size=(18, 18), comps=[image(WHITE, "circle")])
+    return node("LoadingUI", stretch=True, comps=[{"type": "Image", "color": WHITE, "gradientTop": top,
+                                                    "gradientBottom": bottom}], children=[
+        node("Badge", anchor=(0.5, 0.62), size=(260, 260), comps=[image(WHITE, "circle", grad=(WHITE, "#FFF1DC"))],
+             children=[
+                 node("Ring", stretch=True, size=(-24, -24), comps=[image(ring, "ring", thickness=10)]),
+                 node("Ten", stretch=True, comps=text_comps(120, ten, literal="10")),
+             ]),
+        node("Title", anchor=(0.5, 0.42), size=(640, 120), comps=text_comps(84, TITLE, literal="十全十美")),
+        node("Subtitle", anchor=(0.5, 0.35), size=(640, 60), comps=text_comps(40, sub, literal="Tenfold")),
+        node("Progress", anchor=(0.5, 0.22), size=(180, 40), children=[
+            dot("Dot0", 0.2), dot("Dot1", 0.5), dot("Dot2", 0.8)]),
+    ])
+
+
+def hint_ui():
+    """The toast row: one hidden item that the screen copies per message."""
+    item = node("HintItem", size=(410, 46), active=False, children=[
+        node("BG", size=(410, 46), comps=[image([0, 0, 0, 100], "roundedRect", 23)]),
+        node("Info", size=(960, 46), comps=text_comps(28, WHITE, literal="")),
+    ])
+    return node("HintUI", stretch=True, children=[node("Content", anchor=(0.5, 0.78), size=(1000, 100),
+                                                       children=[item])])
+
+
 def write(name, tree, sub=""):
-    folder = os.path.join(OUT, sub)
+    """Writes one template of the current theme (UI_PATH) under assets/."""
+    folder = os.path.join("assets", *UI_PATH.split("/"), sub)
     os.makedirs(folder, exist_ok=True)
     path = os.path.join(folder, name + ".json")
     with open(path, "w", encoding="utf-8") as f:
@@ -683,8 +800,10 @@ def write(name, tree, sub=""):
         f.write("\n")
 
 
-def main():
+def write_screens():
     write("Popup", popup_base(), "Style")
+    write("LoadingUI", loading_ui())
+    write("HintUI", hint_ui())
     write("GameUI", game_ui())
     write("DynamicRefreshUI", refresh_ui())
     write("MenuUI", menu_ui())
@@ -696,7 +815,21 @@ def main():
     write("GameWinUI", win_ui())
     write("GameLoseUI", lose_ui())
     write("MessageBoxUI", message_box_ui())
-    screens_records.write_all(sys.modules[__name__], write)
+
+
+def main():
+    # The screen modules of the other areas, one line each; every one has a
+    # write_screens() that main() calls once per theme.
+    SCREEN_MODULES = (
+        "screens_settings",
+        "screens_rewards",
+        "screens_records",
+    )
+    for palette in THEMES:
+        use(palette)
+        write_screens()
+        for module in SCREEN_MODULES:
+            importlib.import_module(module).write_screens()
 
 
 if __name__ == "__main__":

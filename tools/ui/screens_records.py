@@ -1,12 +1,14 @@
 """The records screens: the achievement banner and reward box, the list of
 achievements with its description pop-up, and the statistics screen.
 
-Built from the generator's own pieces (panels, buttons, prop icons), which are
-read from the generator module `g` when the screens are built, so a second
-palette set on `g` reaches these screens too.
+Built from the generator's own pieces (panels, buttons, prop icons);
+gen_screen_templates.main() calls write_screens() once per theme, and every
+palette value is read from the generator module (g) when a screen is built.
 
 Paths the code binds are listed with each screen (src/ui/screens/records/).
 """
+
+import gen_screen_templates as _generator
 
 # Text ids of the records range.
 T_TITLE = 5009          # Achievements
@@ -61,7 +63,7 @@ def panel(g, name, pos, size, children, anchor=(0.5, 1), pivot=(0.5, 1)):
 def achievement_tip_ui(g):
     banner = g.node("Banner", anchor=(0.5, 1), pivot=(0.5, 1), pos=(0, -36), size=(640, 156),
                     children=g.soft_shadow(40, (16, 8, 2), (-8, -5, -2)) + [
-        g.node("Face", stretch=True, comps=[g.image(None, "roundedRect", 40, ("#6E5646", g.INK))]),
+        g.node("Face", stretch=True, comps=[g.image(None, "roundedRect", 40, (g.INK, g.SHADOW))]),
         g.shape("Ring", "#FFFFFF30", "circle", (124, 124), (-248, 0), anchor=(0.5, 0.5)),
         g.node("Icon", pos=(-248, 0), size=(112, 112), comps=[g.image("#FFFFFF", None)]),
         g.label("Caption", T_UNLOCKED, 22, g.MUSTARD[0], anchor=(0, 0.5), pos=(380, 44), box=(440, 32),
@@ -132,7 +134,7 @@ def achievement_card(g):
         g.shape("Well", g.PANEL_INSET, "circle", (132, 132), (0, 34)),
         g.node("Icon", pos=(0, 34), size=(120, 120), comps=[g.image("#FFFFFF", None)]),
         g.node("Band", anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 12), size=(CARD_W - 24, 56),
-               comps=[g.image("#8C7561", "roundedRect", 18)]),
+               comps=[g.image(g.INK_SOFT, "roundedRect", 18)]),
         g.node("Name", anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 12), size=(CARD_W - 36, 56),
                comps=g.text_comps(24, g.WHITE, literal="")),
         g.node("Check", anchor=(1, 1), pos=(-26, -26), size=(40, 40), active=False,
@@ -151,7 +153,7 @@ def achievement_ui(g):
                                       children=[content])])
     return screen_root(g, "AchievementUI", [
         back_button(g),
-        g.label("Title", T_TITLE, 52, "#7A3A1E", anchor=(0.5, 1), pos=(0, -78), box=(420, 80)),
+        g.label("Title", T_TITLE, 52, g.TITLE, anchor=(0.5, 1), pos=(0, -78), box=(420, 80)),
         g.node("Summary", anchor=(0.5, 1), pos=(0, -146), size=(520, 40),
                comps=g.text_comps(26, g.INK_SOFT, literal="")),
         listing,
@@ -241,16 +243,17 @@ def statistics_ui(g):
     ])
     return screen_root(g, "StatisticsUI", [
         back_button(g),
-        g.label("Title", T_STATS, 52, "#7A3A1E", anchor=(0.5, 1), pos=(0, -78), box=(420, 80)),
+        g.label("Title", T_STATS, 52, g.TITLE, anchor=(0.5, 1), pos=(0, -78), box=(420, 80)),
         tabs,
         lines,
         chart,
     ])
 
 
-def write_all(g, write):
-    write("AchievementTipUI", achievement_tip_ui(g))
-    write("AchievementRewardUI", achievement_reward_ui(g))
-    write("AchievementUI", achievement_ui(g))
-    write("AchievementDesUI", achievement_des_ui(g))
-    write("StatisticsUI", statistics_ui(g))
+def write_screens():
+    g = _generator
+    g.write("AchievementTipUI", achievement_tip_ui(g))
+    g.write("AchievementRewardUI", achievement_reward_ui(g))
+    g.write("AchievementUI", achievement_ui(g))
+    g.write("AchievementDesUI", achievement_des_ui(g))
+    g.write("StatisticsUI", statistics_ui(g))

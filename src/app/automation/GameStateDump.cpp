@@ -1,8 +1,8 @@
 #include "app/automation/StateDump.h"
 
 #include "board/MapBase.h"
-#include "board/MapCmdManager.h"
-#include "board/MapSaver.h"
+#include "board/cmd/MapCmdManager.h"
+#include "board/records/MapSaver.h"
 #include "board/Map_Endless.h"
 #include "board/NumNode.h"
 #include "engine/scene/Scene.h"

@@ -25,7 +25,9 @@ class IMapEffectManager {
   virtual void ShowXiaoChu(ICellView* view, float delay) = 0;
   virtual void ShowHengPai(ICellView* view) = 0;
   virtual void ShowBaoZha(ICellView* view) = 0;
-  // May run onComplete before returning (the null manager does).
+  // Flies `number` from one view to the other; `to` goes on showing the digit
+  // it shows now until the flight lands, although its cell may already hold
+  // the new one. May run onComplete before returning (the null manager does).
   virtual std::shared_ptr<IFlyHandle> FlyNumber(int number, const Color& colour, ICellView* from,
                                                 ICellView* to, std::function<void()> onComplete) = 0;
 };

@@ -176,8 +176,13 @@ std::shared_ptr<IFlyHandle> MapEffectManager::FlyNumber(int number, const Color&
   const Vec2 target = node.Transform().anchoredPosition + (to0 - from0);
   TweenerPtr tween = scene->Tweens().Move(node, target, kFlyTime);
   tween->SetEase(Ease::InBack);
-  tween->OnComplete([this, digit, done = std::move(onComplete)] {
+  // The target shows its old digit until this one lands on it.
+  auto* landing = dynamic_cast<NumItem*>(to);
+  const int hold = landing ? landing->HoldDigit() : 0;
+  tween->OnComplete([this, digit, hold, target = NodeHandle(end), done = std::move(onComplete)] {
     _flyNumberPool.Recycle(digit);
+    if (Node* n = target.Get())
+      if (auto* item = n->GetComponent<NumItem>()) item->ReleaseDigit(hold);
     if (done) done();
   });
   return std::make_shared<FlyHandle>(std::move(tween));

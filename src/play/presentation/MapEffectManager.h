@@ -7,7 +7,8 @@
 //                             at the row's height (sound "number_delete_hang")
 //   ShowBaoZha(view)          the bomb's explosion over its 3 x 3 block ("bomb")
 //   FlyNumber(...)            a digit flying from one cell to another in 0.5 s
-//                             (in-back ease); the handle's Complete() lands it now
+//                             (in-back ease); the target view keeps its old
+//                             digit until it lands; Complete() lands it now
 //
 // Every effect comes from a pool made from its template (an inactive child of
 // this node, named eff_xiaoChu, eff_hengPai, eff_baoZha and eff_flyNumber),

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/MapBase.h"
-#include "board/MapSaver.h"
+#include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
 #include "engine/core/SettingsStore.h"
 #include "foundation/Context.h"

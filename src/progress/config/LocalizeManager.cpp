@@ -1,5 +1,6 @@
 #include "progress/config/LocalizeManager.h"
 
+#include "engine/core/SettingsStore.h"
 #include "foundation/MDebug.h"
 #include "progress/config/ConfigRecordReader.h"
 #include "progress/config/JsonArrayFile.h"
@@ -20,7 +21,34 @@ const std::string& Lookup(const LocalizeManager::Table& table, int32_t id, const
 }  // namespace
 
 void LocalizeManager::Initialize() {
-  _status = Load();
+  const EAppLanguage language = StoredLanguage();
+  _status = Load(TextPathFor(language));
+  if (_status) {
+    _language = language;
+    Main::Instance().SetCurrentLanguage(language);
+  }
+}
+
+EAppLanguage LocalizeManager::StoredLanguage() {
+  const int stored = Context::Current().Store().GetInt(kLanguageKey, static_cast<int>(EAppLanguage::Chinese));
+  return stored == static_cast<int>(EAppLanguage::English) ? EAppLanguage::English : EAppLanguage::Chinese;
+}
+
+std::string_view LocalizeManager::TextPathFor(EAppLanguage language) {
+  return language == EAppLanguage::English ? LocalizeConst::TextConfigPath_English
+                                           : LocalizeConst::TextConfigPath_Runtime;
+}
+
+LoadResult LocalizeManager::SetLanguage(EAppLanguage language) {
+  if (language != EAppLanguage::English) language = EAppLanguage::Chinese;
+  Table texts;
+  LoadResult result = LoadTable(TextPathFor(language), texts);
+  if (!result) return result;
+  _textConfig = std::move(texts);
+  _language = language;
+  Main::Instance().SetCurrentLanguage(language);
+  Context::Current().Store().SetInt(kLanguageKey, static_cast<int>(language));
+  return result;
 }
 
 LoadResult LocalizeManager::Load(std::string_view textPath, std::string_view spritePath) {

@@ -1,5 +1,7 @@
 #include "ui/kit/UIManager_GetUIClass.h"
 
+#include <algorithm>
+
 #include "foundation/MDebug.h"
 
 namespace tenfold {
@@ -22,6 +24,15 @@ std::unique_ptr<UIBase> UIManager_GetUIClass::GetUIClass(const std::string& name
     return nullptr;
   }
   return it->second();
+}
+
+std::vector<std::string> UIManager_GetUIClass::Names() {
+  Init();
+  std::vector<std::string> names;
+  names.reserve(UITypes.size());
+  for (const auto& [name, factory] : UITypes) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 bool UIManager_GetUIClass::IsRegistered(const std::string& name) {

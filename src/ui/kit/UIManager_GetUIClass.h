@@ -15,6 +15,7 @@
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "ui/kit/UIBase.h"
 
@@ -44,6 +45,8 @@ class UIManager_GetUIClass {
   std::unique_ptr<UIBase> GetUIClass(const std::string& name);
   bool IsRegistered(const std::string& name);
   std::size_t Count() const { return UITypes.size(); }
+  // Every registered name, sorted (runs the table first).
+  std::vector<std::string> Names();
 
  private:
   std::unordered_map<std::string, Factory> UITypes;

@@ -5,6 +5,7 @@
 #include "ui/screens/LoadingUI.h"
 #include "ui/screens/PlayScreens.h"
 #include "ui/screens/records/RecordsScreens.h"
+#include "ui/screens/rewards/RewardScreens.h"
 
 namespace tenfold {
 
@@ -12,6 +13,7 @@ void RegisterScreens(UIManager_GetUIClass& registry) {
   registry.Register<LoadingUI>();
   RegisterPlayScreens(registry);
   RegisterGameScreens(registry);
+  RegisterRewardScreens(registry);
   RegisterRecordsScreens(registry);
 }
 

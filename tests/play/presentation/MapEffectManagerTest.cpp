@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "PresentationTestSupport.h"
-#include "board/MapCmdManager.h"
+#include "board/cmd/MapCmdManager.h"
 #include "board/Map_Classic.h"
 #include "board/NumNode.h"
 #include "engine/scene/Template.h"

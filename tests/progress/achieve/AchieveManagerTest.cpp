@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/MapSaver.h"
+#include "board/records/MapSaver.h"
 #include "board/Map_Classic.h"
 #include "board/seams/BoardSeams.h"
 #include "engine/core/Log.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "board/MapBase.h"
-#include "board/MapSaver.h"
+#include "board/records/MapSaver.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
 #include "foundation/Main.h"

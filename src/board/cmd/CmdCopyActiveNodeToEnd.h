@@ -1,0 +1,32 @@
+#pragma once
+// Add numbers: copies of the active digits, in reading order, appended after the
+// last cell (the last row is filled up first). When the remote setting
+// "Increase_controller" is not 0 the copies get random digits instead.
+#include <vector>
+
+#include "board/cmd/MapCmdBase.h"
+#include "engine/core/Random.h"
+
+namespace tenfold {
+
+class Map_Endless;
+class NumNode;
+
+class CmdCopyActiveNodeToEnd : public MapCmdBase {
+ public:
+  CmdCopyActiveNodeToEnd();
+  void Init(std::vector<NumNode*>* curList);
+  void Do() override;
+  void Undo() override;
+  void Recycle() override;
+
+  int SpawnCount() const { return _spawnCount; }
+
+ private:
+  std::vector<NumNode*>* _curList = nullptr;
+  int _spawnCount = 0;
+  Map_Endless* _map = nullptr;
+  Random _random;
+};
+
+}  // namespace tenfold

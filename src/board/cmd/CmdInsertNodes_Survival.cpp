@@ -1,0 +1,46 @@
+#include "board/cmd/CmdInsertNodes_Survival.h"
+
+#include "board/records/MapSaver.h"
+#include "board/Map_Survival.h"
+#include "board/seams/BoardSeams.h"
+#include "foundation/ObjectPool.h"
+
+namespace tenfold {
+
+CmdInsertNodes_Survival::CmdInsertNodes_Survival() : _random(Random::SystemSeed()) {}
+
+void CmdInsertNodes_Survival::Init(std::vector<NumNode*>* nodes, Map_Survival* map) {
+  IsManual = true;
+  _undone = false;
+  _nodes = nodes;
+  _map = map;
+  if (BoardSeams::Get().RemoteConfig().GetValueInt(IncreaseKey) != 0) {
+    for (NumNode* cell : *_nodes) {
+      cell->SetNumber(_random.Range(1, 10));
+      Map_Survival::SetColorByNumber(cell);
+    }
+  }
+}
+
+void CmdInsertNodes_Survival::Do() {
+  if (_map == nullptr) return;
+  _map->InsertNodeList(*_nodes, true);
+  _undone = false;
+  _map->GetMapSaver().DoMerge(true);
+  _map->CheckLevelWin();
+}
+
+void CmdInsertNodes_Survival::Undo() {
+  if (_map == nullptr) return;
+  _map->DeleteNodeList(*_nodes);
+  _undone = true;
+  _map->GetMapSaver().DoMerge(false);
+}
+
+void CmdInsertNodes_Survival::Recycle() {
+  ReleaseNodes(_undone);
+  _undone = false;
+  ObjectPool::Recycle<CmdInsertNodes_Survival>(this);
+}
+
+}  // namespace tenfold

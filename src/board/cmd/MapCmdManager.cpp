@@ -1,0 +1,48 @@
+#include "board/cmd/MapCmdManager.h"
+
+#include "board/cmd/MapCmdBase.h"
+#include "board/seams/BoardSeams.h"
+#include "foundation/MessageCenter.h"
+#include "foundation/MessageID.h"
+
+namespace tenfold {
+
+// The pool that made the commands dies with the same Context; nothing to give
+// back here.
+MapCmdManager::~MapCmdManager() = default;
+
+void MapCmdManager::DoCommand(MapCmdBase* cmd) {
+  if (cmd == nullptr) return;
+  // Pushed first, so commands done from inside Do land above it.
+  _cmdRecord.push_back(cmd);
+  cmd->Do();
+  MessageCenter::SendMessage(MessageID::MAP_CAN_UNDO, true);
+}
+
+void MapCmdManager::UndoLastCommand() {
+  while (!_cmdRecord.empty()) {
+    MapCmdBase* cmd = _cmdRecord.back();
+    _cmdRecord.pop_back();
+    const bool manual = cmd->IsManual;
+    cmd->Undo();
+    cmd->Recycle();
+    if (manual) break;
+  }
+  MessageCenter::SendMessage(MessageID::MAP_CAN_UNDO, !_cmdRecord.empty());
+}
+
+void MapCmdManager::Clear() {
+  while (!_cmdRecord.empty()) {
+    MapCmdBase* cmd = _cmdRecord.back();
+    _cmdRecord.pop_back();
+    cmd->Recycle();
+  }
+  MessageCenter::SendMessage(MessageID::MAP_CAN_UNDO, false);
+}
+
+void MapCmdManager::OnGameStart() {
+  Clear();
+  CurMap = BoardSeams::Get().Level().CurrentMap();
+}
+
+}  // namespace tenfold

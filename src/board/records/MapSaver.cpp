@@ -1,0 +1,273 @@
+#include "board/records/MapSaver.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <system_error>
+
+#include "board/NumNode.h"
+#include "board/seams/BoardSeams.h"
+#include "foundation/Callback.h"
+#include "foundation/MDebug.h"
+#include "foundation/MessageCenter.h"
+#include "foundation/MessageID.h"
+#include "foundation/Scheduler.h"
+
+namespace tenfold {
+
+namespace {
+
+int PositionOf(const NumNode& cell) {
+  return cell.Index.x * 9 + cell.Index.y;
+}
+
+// Keeps error lines about a damaged save short however long the damage is.
+std::string Excerpt(std::string_view piece) {
+  constexpr std::size_t kMax = 16;
+  if (piece.size() <= kMax) return std::string(piece);
+  return std::string(piece.substr(0, kMax)) + "...";
+}
+
+}  // namespace
+
+MapSaver::MapSaver(EGameMode mode)
+    : _gameMode(mode),
+      _curTimer("CurTimer", mode),
+      _curScore("CurScore", mode),
+      _curNodeList("CurNodeList", mode),
+      _curSetpWithoutTip("CurSetpWithoutTip", mode),
+      _curSetpWithoutUndo("CurSetpWithoutUndo", mode),
+      _curSetpWithoutBomb("CurSetpWithoutBomb", mode),
+      _curSetpWithoutSwap("CurSetpWithoutSwap", mode),
+      _statistic(mode),
+      _history(mode) {
+  // One entry is at most two characters and a comma; a full classic board is 1620.
+  _stringBuilder.reserve(1620 * 3);
+}
+
+MapSaver::~MapSaver() {
+  StopTimer();
+}
+
+std::optional<std::vector<int>> MapSaver::ParseBoardText(std::string_view text) {
+  std::vector<int> values;
+  const std::size_t commas = static_cast<std::size_t>(std::count(text.begin(), text.end(), ','));
+  values.reserve(std::min(commas + 1, MaxBoardEntries));
+
+  std::size_t start = 0;
+  std::size_t entry = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(',', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view piece = text.substr(start, end - start);
+    if (!piece.empty()) {
+      if (values.size() == MaxBoardEntries) {
+        MDebug::LogError("MapSaver: saved board has more than " + std::to_string(MaxBoardEntries) +
+                         " entries; ignored");
+        return std::nullopt;
+      }
+      int value = 0;
+      const auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+      if (ec != std::errc() || ptr != piece.data() + piece.size() || value < -9 || value > 9) {
+        MDebug::LogError("MapSaver: saved board entry " + std::to_string(entry) + " \"" + Excerpt(piece) +
+                         "\" is not a number from -9 to 9; ignored");
+        return std::nullopt;
+      }
+      values.push_back(value);
+      ++entry;
+    }
+    start = end + 1;
+  }
+  return values;
+}
+
+void MapSaver::ResetCurrentRecords(const std::vector<NumNode*>& cells) {
+  ClearCurData();
+  SaveNodeList(cells);
+}
+
+void MapSaver::ClearCurData() {
+  MDebug::Log("MapSaver: ClearCurData");
+  _curTimer.SetValue(0);
+  _curScore.SetValue(0);
+  _curSetpWithoutTip.SetValue(0);
+  _curSetpWithoutUndo.SetValue(0);
+  _curSetpWithoutBomb.SetValue(0);
+  _curSetpWithoutSwap.SetValue(0);
+  _curNodeList.SetValue(std::string());
+  MessageCenter::SendMessage(MessageID::MAP_SCORE_CHANGE, 0);
+  MessageCenter::SendMessage(MessageID::MAP_UPDATE_TIMER, 0);
+}
+
+void MapSaver::AppendValue(const NumNode& cell) {
+  const int value = cell.IsActive ? cell.Number : -cell.Number;
+  if (value >= 0 && value <= 9) {
+    _stringBuilder.push_back(static_cast<char>('0' + value));
+  } else if (value < 0 && value >= -9) {
+    _stringBuilder.push_back('-');
+    _stringBuilder.push_back(static_cast<char>('0' - value));
+  } else {
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    _stringBuilder.append(buffer, result.ptr);
+  }
+}
+
+void MapSaver::AppendZeros(int count, bool leadingComma) {
+  for (int i = 0; i < count; ++i) {
+    if (leadingComma) {
+      _stringBuilder.append(",0", 2);
+    } else {
+      _stringBuilder.append("0,", 2);
+    }
+  }
+}
+
+void MapSaver::AppendCellAfter(int previous, int position, const NumNode& cell) {
+  if (previous < 0) {
+    AppendZeros(position, false);
+  } else {
+    AppendZeros(position - previous - 1, true);
+    _stringBuilder.push_back(',');
+  }
+  AppendValue(cell);
+}
+
+void MapSaver::SaveNodeList(const std::vector<NumNode*>& cells) {
+  if (cells.empty()) {
+    _curNodeList.SetText(std::string_view());
+    return;
+  }
+  _stringBuilder.clear();
+  bool ascending = true;
+  int previous = -1;
+  for (const NumNode* cell : cells) {
+    const int position = PositionOf(*cell);
+    if (position <= previous) {
+      ascending = false;
+      break;
+    }
+    AppendCellAfter(previous, position, *cell);
+    previous = position;
+  }
+  if (!ascending) {
+    // Boards hand their cells over in position order; if one ever does not,
+    // writing them as they come would shift every later cell to a wrong place.
+    MDebug::LogError("MapSaver: SaveNodeList cells are not in position order; sorted before saving");
+    WriteSorted(cells);
+  }
+  _curNodeList.SetText(_stringBuilder);
+}
+
+void MapSaver::WriteSorted(const std::vector<NumNode*>& cells) {
+  _sortScratch.assign(cells.begin(), cells.end());
+  std::stable_sort(_sortScratch.begin(), _sortScratch.end(),
+                   [](const NumNode* a, const NumNode* b) { return PositionOf(*a) < PositionOf(*b); });
+  _stringBuilder.clear();
+  int previous = -1;
+  for (const NumNode* cell : _sortScratch) {
+    const int position = PositionOf(*cell);
+    if (position < 0 || position == previous) continue;  // off the board, or a second cell on one place
+    AppendCellAfter(previous, position, *cell);
+    previous = position;
+  }
+  _sortScratch.clear();
+}
+
+void MapSaver::ChangeScore(int score) {
+  _curScore.Add(score);
+  const int newScore = _curScore.Value();
+  MessageCenter::SendMessage(MessageID::MAP_SCORE_CHANGE, newScore);
+  if (newScore > _statistic.BestScore.Value()) _statistic.BestScore.SetValue(newScore);
+  BoardSeams::Get().Achieve().TriggerEnter(AchieveTrigger::BastScore, newScore, _gameMode);
+}
+
+void MapSaver::StartTimer() {
+  Scheduler& scheduler = Scheduler::Instance();
+  const auto tick = MAKE_CALLBACK(this, &MapSaver::UpdateTimer);
+  // A second LevelStart without an end in between must not make seconds count twice.
+  if (_timerRunning) scheduler.RemoveTimer(tick);
+  scheduler.AddTimer(1.f, true, tick);
+  _timerRunning = true;
+}
+
+void MapSaver::StopTimer() {
+  if (!_timerRunning) return;
+  _timerRunning = false;
+  if (!Context::HasCurrent()) return;
+  if (Scheduler* scheduler = Context::Current().Find<Scheduler>()) {
+    scheduler->RemoveTimer(MAKE_CALLBACK(this, &MapSaver::UpdateTimer));
+  }
+}
+
+void MapSaver::LevelStart() {
+  StartTimer();
+}
+
+void MapSaver::LevelSuccess() {
+  StopTimer();
+  _statistic.WinGameCount.Add(1);
+  const int best = _statistic.BestTimer.Value();
+  const int now = _curTimer.Value();
+  if (best == 0 || now < best) _statistic.BestTimer.SetValue(now);
+  _history.Add({_curScore.Value(), now, true});
+  BoardSeams::Get().Achieve().TriggerEnter(AchieveTrigger::BestTimer, _statistic.BestTimer.Value(),
+                                           _gameMode);
+}
+
+void MapSaver::LevelFailed() {
+  StopTimer();
+  _history.Add({_curScore.Value(), _curTimer.Value(), false});
+}
+
+void MapSaver::LevelRevive() {
+  _history.TakeBackLastLoss();
+}
+
+void MapSaver::LevelExit() {
+  StopTimer();
+}
+
+void MapSaver::UseTip() {
+  _curSetpWithoutTip.SetValue(0);
+}
+void MapSaver::UseUndo() {
+  _curSetpWithoutUndo.SetValue(0);
+}
+void MapSaver::UseBomb() {
+  _curSetpWithoutBomb.SetValue(0);
+}
+void MapSaver::UseSwap() {
+  _curSetpWithoutSwap.SetValue(0);
+}
+
+void MapSaver::StepRun(StatisticItemInt& run, StatisticItemInt& best, int d) {
+  // A run is "moves since the prop was last used": undoing a move made before the
+  // prop was used must not take it below zero.
+  run.SetValue(std::max(0, run.Value() + d));
+  if (run.Value() > best.Value()) best.SetValue(run.Value());
+}
+
+void MapSaver::DoMerge(bool isDo) {
+  const int d = isDo ? 1 : -1;
+  _statistic.TotalMerge.Add(d);
+  StepRun(_curSetpWithoutTip, _statistic.MaxStepWhitoutTip, d);
+  StepRun(_curSetpWithoutUndo, _statistic.MaxStepWhitoutUndo, d);
+  StepRun(_curSetpWithoutBomb, _statistic.MaxStepWhitoutBomb, d);
+  StepRun(_curSetpWithoutSwap, _statistic.MaxStepWhitoutSwap, d);
+  BoardSeams::Get().Achieve().TriggerEnter(AchieveTrigger::TotalMerge, 0, _gameMode);
+}
+
+void MapSaver::DoDelLine(bool isDo) {
+  _statistic.TotalDelLine.Add(isDo ? 1 : -1);
+}
+
+void MapSaver::UpdateTimer() {
+  if (!BoardSeams::Get().Game().IsPlaying()) return;
+  _curTimer.Add(1);
+  _statistic.TotalTimer.Add(1);
+  MessageCenter::SendMessage(MessageID::MAP_UPDATE_TIMER, _curTimer.Value());
+  BoardSeams::Get().Achieve().TriggerEnter(AchieveTrigger::TotalGameTimer, 0, _gameMode);
+}
+
+}  // namespace tenfold

@@ -1,0 +1,109 @@
+#pragma once
+// The record keeper of one game mode. It holds the current game of that mode in the
+// settings store (the board as a line of text, the score, the seconds played and
+// four step counters, each under "{mode}_key_{name}"), feeds the mode's lifetime
+// statistics and reports the play achievements. Every board owns one; a game left
+// half-way is continued from these records the next time its mode is chosen.
+//
+// The board text: decimal integers joined by single commas, entry n for board
+// position n (row n / 9, column n % 9): a digit for an active cell, its negative for
+// a cleared cell, 0 for a position without a cell; from position 0 up to the last
+// cell, no trailing comma; the empty text for a board with no cells.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/records/GameHistory.h"
+#include "board/records/StatisticData.h"
+#include "board/records/StatisticItemLv.h"
+#include "foundation/Enums.h"
+
+namespace tenfold {
+
+class NumNode;
+
+class MapSaver {
+ public:
+  explicit MapSaver(EGameMode mode);
+  virtual ~MapSaver();
+  MapSaver(const MapSaver&) = delete;
+  MapSaver& operator=(const MapSaver&) = delete;
+
+  // Longest board text ParseBoardText accepts (far above any reachable board).
+  static constexpr std::size_t MaxBoardEntries = 100000;
+
+  // Reads a stored board text back into one value per position. Anything that is
+  // not a comma-separated list of integers from -9 to 9 (or is absurdly long) is
+  // logged once and answered with nullopt, so a damaged save means "no game to
+  // continue", never a crash. Empty pieces are skipped ("1,,2" and "1,2," read
+  // as 1,2); the empty text is an empty board.
+  static std::optional<std::vector<int>> ParseBoardText(std::string_view text);
+
+  EGameMode GameMode() const { return _gameMode; }
+  bool IsMapEmpty() const { return _curNodeList.Value().empty(); }
+  const std::string& CurNodeListText() const { return _curNodeList.Value(); }
+  int CurScore() const { return _curScore.Value(); }
+  int CurTimer() const { return _curTimer.Value(); }
+  int CurSetpWithoutTip() const { return _curSetpWithoutTip.Value(); }
+  int CurSetpWithoutUndo() const { return _curSetpWithoutUndo.Value(); }
+  int CurSetpWithoutBomb() const { return _curSetpWithoutBomb.Value(); }
+  int CurSetpWithoutSwap() const { return _curSetpWithoutSwap.Value(); }
+  bool IsTimerRunning() const { return _timerRunning; }
+
+  StatisticData& Statistic() { return _statistic; }
+  const StatisticData& Statistic() const { return _statistic; }
+  const GameHistory& History() const { return _history; }
+
+  // A new game: clear the current records, then write the new board at once.
+  virtual void ResetCurrentRecords(const std::vector<NumNode*>& cells);
+  virtual void ClearCurData();
+  // Cells must be in ascending position order (the boards keep them so).
+  virtual void SaveNodeList(const std::vector<NumNode*>& cells);
+  virtual void ChangeScore(int score);
+  virtual void LevelStart();
+  virtual void LevelSuccess();
+  virtual void LevelFailed();
+  virtual void LevelExit();
+  // A lost game goes on (a revive): its loss leaves the history again.
+  virtual void LevelRevive();
+  virtual void UseTip();
+  virtual void UseUndo();
+  virtual void UseBomb();
+  virtual void UseSwap();
+  virtual void DoMerge(bool isDo);
+  virtual void DoDelLine(bool isDo);
+
+  // The one-second tick of the play timer; counts only while a game is being
+  // played, so paused seconds are not counted.
+  void UpdateTimer();
+
+ private:
+  void StartTimer();
+  void StopTimer();
+  void AppendValue(const NumNode& cell);
+  void AppendZeros(int count, bool leadingComma);
+  // The empty places between the cell written last (at `previous`, -1 for
+  // none) and this one, then this one.
+  void AppendCellAfter(int previous, int position, const NumNode& cell);
+  void WriteSorted(const std::vector<NumNode*>& cells);
+  static void StepRun(StatisticItemInt& run, StatisticItemInt& best, int d);
+
+  EGameMode _gameMode;
+  StatisticItemInt _curTimer;
+  StatisticItemInt _curScore;
+  StatisticItemStr _curNodeList;
+  StatisticItemInt _curSetpWithoutTip;
+  StatisticItemInt _curSetpWithoutUndo;
+  StatisticItemInt _curSetpWithoutBomb;
+  StatisticItemInt _curSetpWithoutSwap;
+  StatisticData _statistic;
+  GameHistory _history;
+
+  std::string _stringBuilder;
+  std::vector<NumNode*> _sortScratch;
+  bool _timerRunning = false;
+};
+
+}  // namespace tenfold

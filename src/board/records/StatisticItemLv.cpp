@@ -1,0 +1,51 @@
+#include "board/records/StatisticItemLv.h"
+
+#include "engine/core/SettingsStore.h"
+#include "foundation/Context.h"
+
+#include <utility>
+
+namespace tenfold {
+
+std::string StatisticKey(EGameMode mode, std::string_view name) {
+  std::string key = ToString(mode);
+  key += "_key_";
+  key += name;
+  return key;
+}
+
+StatisticItemInt::StatisticItemInt(std::string_view name, EGameMode mode)
+    : StatisticItemLv<int>(name, mode), _store(&Context::Current().Store()) {
+  LoadValue();
+}
+
+void StatisticItemInt::LoadValue() {
+  _value = _store->GetInt(_key, 0);
+}
+
+void StatisticItemInt::SetValue(int value) {
+  _value = value;
+  _store->SetInt(_key, value);
+}
+
+StatisticItemStr::StatisticItemStr(std::string_view name, EGameMode mode)
+    : StatisticItemLv<std::string>(name, mode), _store(&Context::Current().Store()) {
+  LoadValue();
+}
+
+void StatisticItemStr::LoadValue() {
+  _value = _store->GetString(_key, "");
+}
+
+void StatisticItemStr::SetValue(std::string value) {
+  _value = std::move(value);
+  _store->SetString(_key, _value);
+}
+
+void StatisticItemStr::SetText(std::string_view value) {
+  if (_value == value) return;
+  _value.assign(value);
+  _store->SetString(_key, _value);
+}
+
+}  // namespace tenfold

@@ -1,0 +1,87 @@
+#include "play/StartupSteps.h"
+
+#include <iterator>
+
+#include "board/MapRandomManager.h"
+#include "board/cmd/MapCmdManager.h"
+#include "platform/AdService.h"
+#include "platform/AnalyticsService.h"
+#include "platform/RemoteConfigManager.h"
+#include "play/GameManager.h"
+#include "play/LevelManager.h"
+#include "play/PlayRandomBGM.h"
+#include "play/PlayerData.h"
+#include "play/SelectHandler.h"
+#include "play/SoundManager.h"
+#include "play/leaderboard/HeadIconManager.h"
+#include "play/leaderboard/LeaderBoardManager.h"
+#include "play/leaderboard/UserManager.h"
+#include "play/presentation/ThemeManager.h"
+#include "progress/achieve/AchieveManager.h"
+#include "progress/config/ConfigManger.h"
+#include "ui/kit/UIManager.h"
+
+namespace tenfold::StartupSteps {
+
+namespace {
+
+struct Step {
+  std::string_view name;
+  bool (*initialize)();
+};
+
+template <class Manager>
+bool Init() {
+  Manager::Instance().Initialize();
+  return true;
+}
+
+bool InitConfig() {
+  ConfigManger::Instance().Initialize();
+  return ConfigManger::Instance().IsLoaded();
+}
+
+// The start-up order. Each "//" line marks the place of a manager the game
+// does not have yet: replace it with the manager's line.
+constexpr Step kSteps[] = {
+    {"ConfigManger", InitConfig},
+    {"SoundManager", Init<SoundManager>},
+    {"UIManager", Init<UIManager>},
+    {"AnalyticsService", Init<AnalyticsService>},
+    {"MapCmdManager", Init<MapCmdManager>},
+    {"PlayerData", Init<PlayerData>},
+    {"AchieveManager", Init<AchieveManager>},
+    {"SelectHandler", Init<SelectHandler>},
+    // RecommendModeManager
+    // RateManager
+    {"AdService", Init<AdService>},
+    {"UserManager", Init<UserManager>},
+    {"HeadIconManager", Init<HeadIconManager>},
+    // the picture download service (HeadIconManager's desktop stand-in)
+    {"LeaderBoardManager", Init<LeaderBoardManager>},
+    // DailyRewardManager
+    {"RemoteConfigManager", Init<RemoteConfigManager>},
+    // the advertising-count reward
+    {"MapRandomManager", Init<MapRandomManager>},
+    {"GameManager", Init<GameManager>},
+    {"ThemeManager", Init<ThemeManager>},
+    {"LevelManager", Init<LevelManager>},
+    {"PlayRandomBGM", Init<PlayRandomBGM>},
+};
+
+}  // namespace
+
+bool InitializeManagers() {
+  for (const Step& step : kSteps)
+    if (!step.initialize()) return false;
+  return true;
+}
+
+std::vector<std::string_view> ManagerNames() {
+  std::vector<std::string_view> names;
+  names.reserve(std::size(kSteps));
+  for (const Step& step : kSteps) names.push_back(step.name);
+  return names;
+}
+
+}  // namespace tenfold::StartupSteps

@@ -1,0 +1,85 @@
+#pragma once
+// UserManager: who the player is and the lifelong total. Every point a board
+// scores reaches AddScore (it is the boards' user seam). A guest's total is
+// kept in "UserManagerGuestScore"; a signed-in player's total is the
+// account's (UserSDK keeps it with the profile), raised to the guest total
+// when it arrives lower, so signing in never loses points.
+//
+// Sign-in states: guest -> IsLogin (signed in) -> IsGetUser (profile known)
+// -> IsGetScore (total known); Logout returns to guest. The account's answers
+// reach the screens one frame later ("LOGIN_STATE_CHANGE", "GET_DB_USER_SCORE").
+// A sign-in the player started (Login) gives the one-time sign-in reward
+// (2 tips and 1 undo) the first time it succeeds.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/seams/IUserManager.h"
+#include "foundation/Callback.h"
+#include "foundation/PrefsValue.h"
+#include "foundation/Singleton.h"
+#include "progress/config/ShopDataItem.h"
+#include "progress/leaderboard/UserInfo.h"
+
+namespace tenfold {
+
+class UserManager : public Singleton<UserManager>, public IUserManager {
+ public:
+  static constexpr const char* kGuestScoreKey = "UserManagerGuestScore";
+  static constexpr const char* kGotLoginRewardKey = "serManagerGuest_getLoginReward";
+  static constexpr const char* kNativeLoginKey = "UserManagerIsNativeLogin";
+  static constexpr int kLogoutTextId = 2025;
+  static const std::vector<ShopDataItem>& LoginRewards();
+
+  using ScoreChange = Callback<int, int>;  // old total, new total
+  using FriendsCallback = std::function<void(const std::vector<UserInfo>&)>;
+
+  UserManager() = default;
+  ~UserManager() override;
+
+  void Initialize() override;
+
+  void Login(const std::string& scene);
+  void NativeLogin();
+  void Logout();
+  void RequestFriendList(FriendsCallback callback);
+  void AddScore(int score) override;
+
+  // The bridge's answers.
+  void OnUserLogin(bool success);
+  void OnGetUserInfo(const UserInfo& info);
+  void OnUserGetScore(const UserInfo& info);
+
+  bool IsLogin = false;
+  bool IsGetUser = false;
+  bool IsGetScore = false;
+  bool IsNativeLogin() const { return _isNativeLogin && _isNativeLogin->Value(); }
+  bool IsGotLoginReward() const { return _isGotLoginReward && _isGotLoginReward->Value(); }
+  int GuestScore() const { return _guestScore ? _guestScore->Value() : 0; }
+  // The signed-in player (meaningful once IsGetUser).
+  const tenfold::UserInfo& UserInfo() const { return _userInfo; }
+  // What the rank strips show: the account's total once it is known, the
+  // guest total otherwise.
+  int ShownScore() const { return IsGetScore ? _userInfo.Score : GuestScore(); }
+  const std::string& LoginScene() const { return _loginScene; }
+
+  // OnScoreChange: raised with the old and new total on every AddScore.
+  void AddScoreListener(const ScoreChange& listener);
+  void RemoveScoreListener(const ScoreChange& listener);
+
+ private:
+  void SendLoginStateNextFrame();
+  void GiveLoginReward();
+
+  tenfold::UserInfo _userInfo;
+  std::optional<PrefsInt> _guestScore;
+  std::optional<PrefsBool> _isGotLoginReward;
+  std::optional<PrefsBool> _isNativeLogin;
+  std::vector<ScoreChange> _onScoreChange;
+  bool _initiativeLogin = false;
+  std::string _loginScene;
+  bool _installed = false;
+};
+
+}  // namespace tenfold

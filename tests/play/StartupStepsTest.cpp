@@ -1,0 +1,52 @@
+#include "play/StartupSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "play/GameManager.h"
+#include "play/SoundManager.h"
+#include "progress/config/ConfigManger.h"
+#include "support/TestContext.h"
+#include "ui/kit/UIManager.h"
+
+namespace tenfold {
+namespace {
+
+struct StartupStepsTest : ::testing::Test {
+  TestContext tc;
+  ~StartupStepsTest() override { Resources::SetRoot(TENFOLD_ASSETS_DIR); }
+};
+
+TEST_F(StartupStepsTest, BringsEveryManagerUpFromTheGamesTables) {
+  Resources::SetRoot(TENFOLD_ASSETS_DIR);
+  ASSERT_TRUE(StartupSteps::InitializeManagers());
+  EXPECT_TRUE(ConfigManger::Instance().IsLoaded());
+  EXPECT_NE(tc.ctx.Find<GameManager>(), nullptr);
+}
+
+TEST_F(StartupStepsTest, StopsBeforeTheOtherManagersWhenTheTablesDoNotLoad) {
+  // Every manager after the tables reads them or the texts: none of them may
+  // start on a half-loaded game.
+  Resources::SetRoot(std::filesystem::path(TENFOLD_TESTS_DIR) / "no-such-assets");
+  Log::ScopedCapture log;
+  EXPECT_FALSE(StartupSteps::InitializeManagers());
+  EXPECT_GE(log.Count(LogLevel::Error), 1);
+  EXPECT_EQ(tc.ctx.Find<SoundManager>(), nullptr);
+  EXPECT_EQ(tc.ctx.Find<UIManager>(), nullptr);
+  EXPECT_EQ(tc.ctx.Find<GameManager>(), nullptr);
+}
+
+TEST_F(StartupStepsTest, TablesFirstAndEachManagerOnce) {
+  const auto names = StartupSteps::ManagerNames();
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.front(), "ConfigManger");
+  for (auto it = names.begin(); it != names.end(); ++it)
+    EXPECT_EQ(std::count(names.begin(), names.end(), *it), 1) << *it;
+}
+
+}  // namespace
+}  // namespace tenfold

@@ -1,0 +1,164 @@
+// The screen walk: every registered screen, in both themes and both
+// languages, opened with each of its representative arguments
+// (ScreenWalkCases.cpp), with the real font measuring: no text may need more
+// room than its box gives it. A registered screen without a row in the
+// table fails the walk, so a new screen cannot slip past it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ScreenWalkCases.h"
+#include "SdlTestSupport.h"
+#include "board/MapRandomManager.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Text.h"
+#include "engine/scene/TextMeasurer.h"
+#include "engine/scene/Tween.h"
+#include "foundation/Main.h"
+#include "foundation/Scheduler.h"
+#include "play/GameManager.h"
+#include "play/GuideManager.h"
+#include "play/LevelManager.h"
+#include "play/PlayComponents.h"
+#include "play/PlayerData.h"
+#include "play/SelectHandler.h"
+#include "play/presentation/PresentationComponents.h"
+#include "play/presentation/ThemeManager.h"
+#include "progress/config/ConfigManger.h"
+#include "progress/config/LocalizeManager.h"
+#include "support/TestContext.h"
+#include "ui/kit/LoadingManager.h"
+#include "ui/kit/SceneHolder.h"
+#include "ui/kit/UIKitComponents.h"
+#include "ui/kit/UIManager.h"
+#include "ui/screens/GameScreens.h"
+#include "ui/screens/RegisterScreens.h"
+
+namespace tenfold {
+namespace {
+
+// Rounding room: a text may meet its box's edge.
+constexpr float kSlack = 1.f;
+
+class ScreenWalk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app = testing::MakeHeadlessApp();
+    ASSERT_TRUE(app);
+    TextMeasurer::Set(&app->Measurer());
+    tc.store.SetInt(GuideManager::kLaunchKey, 1);  // no first-run tutorial
+    scene.SetScreenSize({720.f, 1280.f});
+    SceneHolder::Instance().Set(&scene);
+    TemplateLoader::ClearCache();
+    ConfigManger::Instance().Initialize();
+    ASSERT_TRUE(ConfigManger::Instance().IsLoaded());
+    RegisterUIKitComponents();
+    RegisterPlayComponents();
+    RegisterPresentationComponents();
+    RegisterScreenComponents();
+    UIManager::Instance().SetScreenTable(RegisterScreens);
+    UIManager::Instance().Initialize();
+    PlayerData::Instance().Initialize();
+    PlayerData::Instance().GiveDefaultProp();
+    SelectHandler::Instance().Initialize();
+    MapRandomManager::Instance().Initialize();
+    GameManager::Instance().Initialize();
+    LevelManager::Instance().Initialize();
+    LoadingManager::Instance().SetMinimumShowTime(0.f);
+    ASSERT_TRUE(ThemeManager::Instance().LoadDefaultTheme());
+    Frames(3);
+  }
+  void TearDown() override {
+    UIManager::Instance().DestroyAllGameUI();
+    TextMeasurer::Set(nullptr);
+    SceneHolder::Instance().Set(nullptr);
+    TemplateLoader::ClearCache();
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      const float dt = 1.f / 60;
+      tc.clock.Step(dt);
+      Scheduler::Instance().Update();
+      LoadingManager::Instance().Update(dt);
+      UIManager::Instance().Update();
+      scene.Update(dt);
+      scene.Tweens().Update(dt);
+      scene.LateUpdate(dt);
+      scene.ReapDestroyed();
+    }
+  }
+
+  // Every showing text of the screen against its own box.
+  static void CheckTexts(const Node& root, const std::string& where) {
+    for (const Text* text : root.GetComponentsInChildren<Text>()) {
+      if (text->text.empty() || !text->enabled) continue;
+      const Vec2 box = text->GetNode().Size();
+      const std::string at = where + " " + text->GetNode().Path() + " \"" + text->text + "\"";
+      if (!text->wrap) {
+        int lines = 1;
+        for (char c : text->text) lines += c == '\n';
+        EXPECT_LE(text->PreferredWidth(), box.x + kSlack) << at << " is wider than its box";
+        EXPECT_LE(static_cast<float>(text->fontSize * lines), box.y + kSlack) << at << " is taller than its box";
+      } else {
+        EXPECT_LE(text->PreferredHeight(), box.y + kSlack) << at << " needs more lines than its box holds";
+      }
+    }
+  }
+
+  std::unique_ptr<SdlApp> app;
+  TestContext tc;
+  Scene scene;
+};
+
+const char* LanguageName(EAppLanguage language) {
+  return language == EAppLanguage::English ? "en" : "zh";
+}
+
+TEST_F(ScreenWalk, EveryScreenOfBothThemesInBothLanguagesKeepsItsTextsInTheirBoxes) {
+  UIManager& ui = UIManager::Instance();
+  const auto& table = testing::ScreenWalkCases();
+  const std::vector<std::string> names = ui.Registry().Names();
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names)
+    EXPECT_TRUE(table.count(name) && !table.at(name).empty())
+        << "the screen \"" << name << "\" has no row in tests/sdl/ScreenWalkCases.cpp: give it its "
+        << "representative arguments there, so the walk opens it";
+
+  const std::vector<ThemeData>& themes = ThemeManager::Instance().ThemeNames();
+  ASSERT_EQ(themes.size(), 2u);
+  ui.DestroyAllGameUI();
+  int opened = 0;
+  for (const ThemeData& theme : themes) {
+    ui.SetUIPrefabPath(theme.UIPath);
+    for (EAppLanguage language : {EAppLanguage::Chinese, EAppLanguage::English}) {
+      ASSERT_TRUE(LocalizeManager::Instance().SetLanguage(language));
+      for (const std::string& name : names) {
+        auto row = table.find(name);
+        if (row == table.end()) continue;
+        for (const testing::ScreenWalkCase& c : row->second) {
+          const std::string where = theme.UIPath + name + " (" + c.label + ", " + LanguageName(language) + "):";
+          Log::ScopedCapture log;
+          ui.ShowGameUI(name, c.args());
+          Frames(2);
+          c.after();
+          Frames(30);
+          const Node* root = ui.GetGameUIRoot(name);
+          EXPECT_TRUE(root && root->ActiveInHierarchy()) << where << " did not open";
+          if (root) CheckTexts(*root, where);
+          for (const auto& [level, line] : log.lines) EXPECT_LT(level, LogLevel::Error) << where << " " << line;
+          ui.DestroyAllGameUI();
+          Frames(1);
+          ++opened;
+        }
+      }
+    }
+  }
+  EXPECT_GE(opened, static_cast<int>(names.size()) * 4);
+}
+
+}  // namespace
+}  // namespace tenfold
