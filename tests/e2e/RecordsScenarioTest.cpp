@@ -30,9 +30,13 @@ TEST_F(RecordsScenario, AWinCompletesAchievementsWhosePropsArriveAndTheHomeScree
   EXPECT_TRUE(Showing(completed, "AchievementRewardUI")) << completed.dump();
   EXPECT_EQ(Prop(completed, "Tip"), Prop(before, "Tip")) << "nothing arrives before the box is taken";
 
+  const json flying = Dump("flying");
+  EXPECT_FALSE(Showing(flying, "AchievementRewardUI")) << flying.dump();
+  EXPECT_TRUE(Showing(flying, "FlyPropUI")) << flying.dump();
+  EXPECT_EQ(Prop(flying, "Tip"), Prop(before, "Tip")) << "the props count when they land";
+
   // "Warming Up" (a score of 500: one tip) and "Classic Rookie" (one tip, one undo).
   const json granted = Dump("granted");
-  EXPECT_FALSE(Showing(granted, "AchievementRewardUI")) << granted.dump();
   EXPECT_EQ(Prop(granted, "Tip"), Prop(before, "Tip") + 2);
   EXPECT_EQ(Prop(granted, "Undo"), Prop(before, "Undo") + 1);
   EXPECT_EQ(Prop(granted, "Boom"), Prop(before, "Boom"));
@@ -41,7 +45,9 @@ TEST_F(RecordsScenario, AWinCompletesAchievementsWhosePropsArriveAndTheHomeScree
   EXPECT_TRUE(Showing(Dump("achievements"), "AchievementUI"));
   EXPECT_TRUE(Showing(Dump("description"), "AchievementDesUI"));
   EXPECT_TRUE(Showing(Dump("statistics"), "StatisticsUI"));
-  EXPECT_EQ(Screens(Dump("home")), std::vector<std::string>{"MenuUI"});
+  std::vector<std::string> home = Screens(Dump("home"));
+  std::erase(home, "FlyPropUI");  // the flight's layer stays, empty
+  EXPECT_EQ(home, std::vector<std::string>{"MenuUI"});
 
   const json settings = ReadSettings();
   EXPECT_EQ(settings["AchievementState_6"]["i"], 1);

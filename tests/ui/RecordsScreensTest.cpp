@@ -89,17 +89,19 @@ TEST_F(RecordsScreensTest, TwoCompletionsBannerInTurnAndTheBoxGrantsTheirSumAfte
   EXPECT_EQ(Props(EPropType::Tip), tips) << "nothing is granted before the box has closed";
   Seconds(0.5f);
   EXPECT_FALSE(Showing("AchievementRewardUI"));
+  EXPECT_TRUE(Showing("FlyPropUI")) << "the props fly to their buttons";
+  EXPECT_EQ(Props(EPropType::Tip), tips) << "and reach the stock only when they land";
+  EXPECT_EQ(reward()->RecordCount(), 0u) << "closing forgets the totals";
+  Seconds(1.4f);
   EXPECT_EQ(Props(EPropType::Tip), tips + 1);
   EXPECT_EQ(Props(EPropType::Boom), booms + 1);
   EXPECT_EQ(Props(EPropType::Undo), undos + 2);
   EXPECT_EQ(Props(EPropType::Swap), swaps + 1);
-  EXPECT_EQ(reward()->RecordCount(), 0u) << "closing forgets the totals";
 
-  // 0.3 s in, 2 s shown, 0.3 s out per banner; the time spent above counts.
-  Seconds(0.65f);
+  // 0.3 s in, 2 s shown, 0.3 s out per banner: about 3.5 s have passed.
   EXPECT_EQ(TextOf("AchievementTipUI", "Banner/Name"), "名1");
   EXPECT_TRUE(Showing("AchievementTipUI"));
-  Seconds(2.6f);
+  Seconds(2.f);
   EXPECT_FALSE(Showing("AchievementTipUI"));
 }
 
@@ -129,6 +131,7 @@ TEST_F(RecordsScreensTest, AnAchievementWithoutAwardsShowsAnEmptyBoxThatClosesOn
   Tap("AchievementRewardUI", "Shade");
   Seconds(0.5f);
   EXPECT_FALSE(Showing("AchievementRewardUI"));
+  EXPECT_FALSE(Showing("FlyPropUI")) << "nothing to fly";
   EXPECT_EQ(Props(EPropType::Tip), tips);
 }
 
@@ -146,7 +149,7 @@ TEST_F(RecordsScreensTest, TheListShowsEveryAchievementGreyUntilCompletedAndOpen
   AchieveManager::Instance().TriggerEnter(AchievementType::BastScore, 700);
   Seconds(1.5f);
   Tap("AchievementRewardUI", "Box");  // the reward box covers everything until it is taken
-  Seconds(0.5f);
+  Seconds(2.f);
   ui().ShowGameUI("AchievementUI");
   EXPECT_EQ(list->Rows()[0].icon->sprite, "Image/Ach_Score");
   EXPECT_EQ(list->Rows()[0].name->color, AchievementUI::kCompletedColour);

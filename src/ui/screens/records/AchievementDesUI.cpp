@@ -10,6 +10,7 @@
 #include "ui/kit/UIManager.h"
 #include "ui/screens/ScreenStyle.h"
 #include "ui/screens/records/AchievementIcon.h"
+#include "ui/screens/records/AchievementTexts.h"
 
 namespace tenfold {
 
@@ -30,8 +31,8 @@ void AchievementDesUI::Fill(const AchievementInfo& info) {
   const AchievementData& record = *info.Data;
   const bool done = info.Completed();
   if (Img_Icon) Img_Icon->sprite = AchievementIconSprite(record, done);
-  if (Txt_Name) Txt_Name->text = record.NameCN;
-  if (Txt_Des) Txt_Des->text = done ? record.DesEndCN : record.DesProCN;
+  if (Txt_Name) Txt_Name->text = AchievementName(record);
+  if (Txt_Des) Txt_Des->text = done ? AchievementDone(record) : AchievementTodo(record);
   const int awards[] = {record.AwardTip, record.AwardBomb, record.AwardUndo, record.AwardSwap};
   int shown = 0;
   for (std::size_t i = 0; i < Gobj_Awards.size(); ++i) {

@@ -3,7 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "play/LevelManager.h"
-#include "play/PlayerData.h"
+#include "play/PlayCommon.h"
 #include "progress/config/AchievementData.h"
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UIManager.h"
@@ -16,7 +16,7 @@ constexpr std::array<EPropType, 4> kProps{EPropType::Tip, EPropType::Boom, EProp
 }  // namespace
 
 std::string AchievementRewardUI::Source(EGameMode mode) {
-  return std::string("achievement_") + (mode == EGameMode::Easy ? "Casual" : ToString(mode));
+  return "achievement_" + CommonFunction::GetModeAnalyticsName(mode);
 }
 
 void AchievementRewardUI::OnInitialize(Node* uiRoot) {
@@ -125,10 +125,12 @@ void AchievementRewardUI::BtnEvnt_Box() {
 
 void AchievementRewardUI::Grant() {
   const std::string source = Source(LevelManager::Instance().GameMode);
-  // The props go straight into the stock: the flight to the prop buttons
-  // (FlyPropUI) is not in the game yet.
-  for (std::size_t i = 0; i < kProps.size(); ++i)
-    if (_totals[i] > 0) PlayerData::Instance().ChangeProp(kProps[i], _totals[i], "get", source);
+  // Each total leaves from its cell (the box when the cell is missing); the
+  // flight adds the props to the stock when it lands.
+  for (std::size_t i = 0; i < kProps.size(); ++i) {
+    Node* from = Gobj_Items[i] ? Gobj_Items[i] : Tran_Box;
+    if (_totals[i] > 0) CommonFunction::FlyProps(from, kProps[i], _totals[i], "get", source);
+  }
 }
 
 void AchievementRewardUI::OnClose() {

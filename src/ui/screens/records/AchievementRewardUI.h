@@ -3,8 +3,9 @@
 // completion adds its props to running totals; the first one opens the box
 // ("Open") and the box takes a tap after kAcceptTapDelay; later ones while it
 // is open show the several-rewards note instead. The tap closes the box
-// ("Close"), kGrantDelay later hands out every non-zero total to the prop stock
-// and closes the screen; closing forgets the totals.
+// ("Close"), kGrantDelay later sends every non-zero total flying to its prop
+// button (the props reach the stock when they land) and closes the screen;
+// closing forgets the totals.
 //
 // This is the only place achievement props are granted.
 #include <array>

@@ -8,6 +8,7 @@
 #include "progress/config/AchievementData.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/records/AchievementIcon.h"
+#include "ui/screens/records/AchievementTexts.h"
 
 namespace tenfold {
 
@@ -44,8 +45,8 @@ void AchievementTipUI::ShowNext() {
   }
   _showing = _queue.front();
   _queue.pop_front();
-  if (Txt_Name) Txt_Name->text = _showing->NameCN;
-  if (Txt_Des) Txt_Des->text = _showing->DesEndCN;
+  if (Txt_Name) Txt_Name->text = AchievementName(*_showing);
+  if (Txt_Des) Txt_Des->text = AchievementDone(*_showing);
   if (Img_Icon) Img_Icon->sprite = AchievementIconSprite(*_showing, true);
   TweenManager* tweens = Tweens();
   if (!Tran_Banner || !tweens) return;

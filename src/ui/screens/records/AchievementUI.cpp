@@ -12,6 +12,7 @@
 #include "ui/screens/ScreenStyle.h"
 #include "ui/screens/ScreenText.h"
 #include "ui/screens/records/AchievementIcon.h"
+#include "ui/screens/records/AchievementTexts.h"
 
 namespace tenfold {
 
@@ -56,7 +57,7 @@ void AchievementUI::RefreshRows() {
     completed += done ? 1 : 0;
     if (row.icon) row.icon->sprite = AchievementIconSprite(*row.info->Data, done);
     if (row.name) {
-      row.name->text = row.info->Data->NameCN;
+      row.name->text = AchievementName(*row.info->Data);
       row.name->color = done ? kCompletedColour : Rgba::White();
     }
     if (row.check) row.check->SetActive(done);

@@ -5,7 +5,7 @@
 // legend's two colours. Bars are copies of the hidden template bar.
 #include <vector>
 
-#include "board/GameHistory.h"
+#include "board/records/GameHistory.h"
 #include "engine/scene/Rgba.h"
 
 namespace tenfold {
