@@ -11,6 +11,7 @@
 #include "play/HintManager.h"
 #include "play/LevelManager.h"
 #include "progress/achieve/AchieveManager.h"
+#include "play/leaderboard/UserManager.h"
 #include "progress/config/ConfigManger.h"
 #include "progress/config/ShopDataItem.h"
 #include "ui/kit/UIManager.h"
@@ -85,6 +86,18 @@ UIArgs WidestStatistics() {
     s.BestTimer.SetValue(5999 * 60 + 59);
     s.TotalTimer.SetValue(99999 * 60 + 59);
   }
+// The leaderboard's states: a guest, or a signed-in player with a long
+// generated name and a total high in the bands.
+UIArgs AsGuest() {
+  if (UserManager::Instance().IsLogin) UserManager::Instance().Logout();
+  return UIArgs{};
+}
+UIArgs AsSignedIn() {
+  UserInfo me;
+  me.ID = "local_5ca1ab1e";
+  me.Name = "Cheery Hedgehog";
+  me.Score = 123456;
+  UserManager::Instance().OnUserGetScore(me);
   return UIArgs{};
 }
 
@@ -144,6 +157,9 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
        {{"in progress", [] { return Args({LongestAchievement(false)}); }},
         {"completed", [] { return Args({LongestAchievement(true)}); }}}},
       {"StatisticsUI", {{"widest values", WidestStatistics}}},
+      {"LeaderBoardUI", {{"guest", AsGuest}, {"signed in, global list", AsSignedIn}}},
+      {"FBBindingUI", {{"sign-in offer", AsGuest}}},
+      {"LocalProfileUI", {{"guest", AsGuest}, {"signed in", AsSignedIn}}},
       {"GuideUI",
        {GuideStep("equal pair", 3001, 3002), GuideStep("across cleared cells", 3007, 3008),
         GuideStep("row wraps", 3009, 3010), GuideStep("column", 3005, 3006),
