@@ -86,6 +86,9 @@ UIArgs WidestStatistics() {
     s.BestTimer.SetValue(5999 * 60 + 59);
     s.TotalTimer.SetValue(99999 * 60 + 59);
   }
+  return UIArgs{};
+}
+
 // The leaderboard's states: a guest, or a signed-in player with a long
 // generated name and a total high in the bands.
 UIArgs AsGuest() {
