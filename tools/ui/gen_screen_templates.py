@@ -827,6 +827,7 @@ def main():
         "screens_rewards",
         "screens_ranks",
         "screens_guide",
+        "screens_records",
     )
     for palette in THEMES:
         use(palette)

@@ -6,6 +6,7 @@
 #include "ui/screens/LoadingUI.h"
 #include "ui/screens/PlayScreens.h"
 #include "ui/screens/ranks/RanksScreens.h"
+#include "ui/screens/records/RecordsScreens.h"
 #include "ui/screens/rewards/RewardScreens.h"
 
 namespace tenfold {
@@ -17,6 +18,7 @@ void RegisterScreens(UIManager_GetUIClass& registry) {
   RegisterRanksScreens(registry);
   RegisterGuideScreens(registry);
   RegisterRewardScreens(registry);
+  RegisterRecordsScreens(registry);
 }
 
 }  // namespace tenfold
