@@ -5,6 +5,8 @@
 #include "ui/screens/GuideScreens.h"
 #include "ui/screens/LoadingUI.h"
 #include "ui/screens/PlayScreens.h"
+#include "ui/screens/ranks/RanksScreens.h"
+#include "ui/screens/records/RecordsScreens.h"
 #include "ui/screens/rewards/RewardScreens.h"
 
 namespace tenfold {
@@ -13,8 +15,10 @@ void RegisterScreens(UIManager_GetUIClass& registry) {
   registry.Register<LoadingUI>();
   RegisterPlayScreens(registry);
   RegisterGameScreens(registry);
+  RegisterRanksScreens(registry);
   RegisterGuideScreens(registry);
   RegisterRewardScreens(registry);
+  RegisterRecordsScreens(registry);
 }
 
 }  // namespace tenfold
