@@ -154,8 +154,9 @@ TEST_F(GameBinaryTest, StartsThroughTheLoadingCoverToTheHomeLayer) {
   const nlohmann::json after = Json(work / "after.json");
   EXPECT_EQ(after["loading"], false);
   for (const auto& s : after["screens"]) EXPECT_NE(s, "LoadingUI");
-  // The first launch has no tutorial to wait for: the home screen shows.
-  EXPECT_EQ(after["screens"], nlohmann::json::array({"MenuUI"}));
+  // The first launch has no tutorial to wait for: the home screen shows,
+  // with the one-time offer of the colour theme over it.
+  EXPECT_EQ(after["screens"], nlohmann::json::array({"MenuUI", "ChooseThemeUI"}));
   EXPECT_GT(BrightnessSpread(home), 10.0) << "the home screen looks blank: " << home;
   for (const char* key : {"mode", "playing", "paused", "board", "score", "seconds", "props", "can_undo",
                           "selected", "tip_marked"})
@@ -201,6 +202,7 @@ TEST_F(GameBinaryTest, TappingTwoCellsOfOneColumnMergesThem) {
   fs::remove(shot);
   const fs::path script = Script("merge.jsonl",
                                  "{\"cmd\":\"wait\",\"seconds\":1.2}\n"
+                                 "{\"cmd\":\"tap\",\"path\":\"ChooseThemeUI/BG/Theme01\",\"optional\":true}\n"
                                  "{\"cmd\":\"tap\",\"path\":\"MenuUI/Classic\"}\n"
                                  "{\"cmd\":\"wait\",\"seconds\":0.5}\n"
                                  "{\"cmd\":\"tap\",\"path\":\"ChooseLvInitUI/BG/OneTo19\"}\n"
@@ -218,7 +220,7 @@ TEST_F(GameBinaryTest, TappingTwoCellsOfOneColumnMergesThem) {
   const RunResult r = Run({"--data-dir", data.string(), "--script", script.string()});
   // The last step names a cell the board does not have.
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_NE(r.err.find("merge.jsonl:11 (tap_cell): cell 27: the board has 27 cells, none at position 27"),
+  EXPECT_NE(r.err.find("merge.jsonl:12 (tap_cell): cell 27: the board has 27 cells, none at position 27"),
             std::string::npos)
       << r.err;
   const nlohmann::json state = Json(work / "merged.json");

@@ -50,6 +50,7 @@ class ScreenWalk : public ::testing::Test {
     ASSERT_TRUE(app);
     TextMeasurer::Set(&app->Measurer());
     tc.store.SetInt(GuideManager::kLaunchKey, 1);  // no first-run tutorial
+    tc.store.SetInt(ThemeManager::kHasChooseThemeKey, 1);  // nor theme offer
     scene.SetScreenSize({720.f, 1280.f});
     SceneHolder::Instance().Set(&scene);
     TemplateLoader::ClearCache();
