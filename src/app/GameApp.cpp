@@ -57,8 +57,9 @@ constexpr const char* kAppName = "Tenfold";
 // Behind every screen: what an empty home layer shows.
 constexpr Rgba kBackground{0.969f, 0.945f, 0.910f, 1.f};
 
-// Start-up failures are one line on stderr, whatever the log filter says.
-void StartError(const std::string& message) {
+// Start-up failures (and the note that sound is off) are one line on stderr,
+// whatever the log filter says.
+void Say(const std::string& message) {
   std::fprintf(stderr, "tenfold: %s\n", message.c_str());
 }
 
@@ -94,7 +95,9 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
 
   // No sound device is no reason to stop: the game then plays muted.
   _audio = std::make_unique<SdlAudioOutput>();
-  _audio->Open();
+  // Said once, whatever the log filter: a player who hears nothing knows why.
+  // (--verbose shows SDL's own words on it.)
+  if (!_audio->Open() && !_options.headless) Say("sound is off: no sound device was found");
 
   // Everything checked: from here on the player's data is ours to touch.
   _store = std::make_unique<FileSettingsStore>(_dataDir / kSettingsFileName);
@@ -142,7 +145,7 @@ std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
     std::string error;
     script = LoadScript(*_options.script, error);
     if (!script) {
-      StartError(error);
+      Say(error);
       return kStartFailed;
     }
   }
@@ -153,20 +156,20 @@ std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
     std::string error;
     auto pref = SdlPaths::PrefPath(kOrgName, kAppName, error);
     if (!pref) {
-      StartError(error + "; name a folder with --data-dir");
+      Say(error + "; name a folder with --data-dir");
       return kStartFailed;
     }
     _dataDir = *pref;
   }
   std::string why;
   if (!FileSettingsStore::CanWrite(_dataDir, &why)) {
-    StartError("cannot keep the game's data: " + why);
+    Say("cannot keep the game's data: " + why);
     return kStartFailed;
   }
 
   AssetsLookup assets = LocateAssets(std::getenv("TENFOLD_ASSETS"), SdlPaths::BasePath(), TENFOLD_ASSETS_DIR);
   if (!assets.dir) {
-    StartError(assets.error);
+    Say(assets.error);
     return kStartFailed;
   }
   Resources::SetRoot(*assets.dir);
@@ -176,7 +179,7 @@ std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
   std::string error;
   _frontEnd = SdlFrontEnd::Create(config, error);
   if (!_frontEnd) {
-    StartError(error);
+    Say(error);
     return kStartFailed;
   }
 
@@ -252,7 +255,7 @@ void GameApp::EnterForeground() {
 int GameApp::Finish() {
   if (_finished) return _exitCode;
   _finished = true;
-  if (_driver && _driver->Failed()) StartError(_driver->Failure());
+  if (_driver && _driver->Failed()) Say(_driver->Failure());
   if (_context) Main::Instance().OnApplicationQuit();
   _stats.Write();
   return _exitCode;

@@ -53,6 +53,10 @@ std::string GetPropNumDesByPropType(EPropType prop, int num) {
          ConfigManger::Instance().GetTextContent(nameId) + "</size></color>";
 }
 
+std::string GetModeAnalyticsName(EGameMode mode) {
+  return mode == EGameMode::Easy ? "Casual" : ToString(mode);
+}
+
 void FlyProps(Node* from, EPropType prop, int num, const std::string& way, const std::string& location) {
   if (num <= 0 || from == nullptr) return;
   UIManager& ui = UIManager::Instance();

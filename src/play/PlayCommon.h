@@ -22,6 +22,9 @@ std::string GetIconNameByPropType(EPropType prop);
 // The prop's rich-text caption: the count over the prop's name (texts 1004 to
 // 1007), in the prop's colour; "" for anything else.
 std::string GetPropNumDesByPropType(EPropType prop, int num);
+// The mode's name in analytics locations ("ingame_Classic"): the member
+// name, except "Casual" for the easy mode.
+std::string GetModeAnalyticsName(EGameMode mode);
 // Flies `num` props of `prop` from `from` to the game screen, which adds them
 // when they land. Nothing for num <= 0 or no start point.
 void FlyProps(Node* from, EPropType prop, int num, const std::string& way, const std::string& location);

@@ -115,6 +115,9 @@ struct RefusedTap {
   const char* message;  // part of the failure
 };
 
+// ctest lists each case with its printed parameter: a few words, not its bytes.
+void PrintTo(const RefusedTap& c, std::ostream* os) { *os << c.step; }
+
 class AutomationDriverRefusal : public AutomationDriverTest,
                                 public ::testing::WithParamInterface<RefusedTap> {};
 

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+
 namespace tenfold {
 namespace {
 
@@ -89,10 +90,20 @@ class GameBinaryTest : public ::testing::Test {
 
   // The game with the given arguments after --headless; env "NAME=value" pairs.
   RunResult Run(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+    return RunCommand("env", " --headless", args, env);
+  }
+  // The game in a window, started by `launcher` (which ends in "env" and
+  // may unset variables there); env "NAME=value" pairs.
+  RunResult RunWindowed(const std::string& launcher, const std::vector<std::string>& args,
+                        const std::vector<std::string>& env = {}) {
+    return RunCommand(launcher, "", args, env);
+  }
+  RunResult RunCommand(const std::string& launcher, const std::string& mode, const std::vector<std::string>& args,
+                       const std::vector<std::string>& env) {
     const fs::path errFile = work / "stderr.txt";
-    std::string cmd = "env";
+    std::string cmd = launcher;
     for (const std::string& e : env) cmd += " '" + e + "'";
-    cmd += std::string(" '") + TENFOLD_BINARY + "' --headless";
+    cmd += std::string(" '") + TENFOLD_BINARY + "'" + mode;
     for (const std::string& a : args) cmd += " '" + a + "'";
     cmd += " >/dev/null 2>'" + errFile.string() + "'";
     const int status = std::system(cmd.c_str());
@@ -239,6 +250,9 @@ struct BadAsset {
   const char* namedInError;
 };
 
+// ctest lists each case with its printed parameter: a few words, not its bytes.
+void PrintTo(const BadAsset& c, std::ostream* os) { *os << c.file; }
+
 class GameBinaryBadAssets : public GameBinaryTest, public ::testing::WithParamInterface<BadAsset> {};
 
 TEST_P(GameBinaryBadAssets, StopWithOneLineNamingTheFileAndLeaveTheSaveAlone) {
@@ -313,6 +327,34 @@ TEST_F(GameBinaryTest, AScriptWithATypoIsRefusedBeforeTheGameStarts) {
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("s.jsonl:2: wiat: unknown command"), std::string::npos) << r.err;
   EXPECT_FALSE(fs::exists(data / "settings.json"));
+}
+
+// Over ssh there is no display: one clear line and exit code 2, at once,
+// instead of SDL's noise and an unseen game spinning until killed.
+TEST_F(GameBinaryTest, WithoutADisplayAWindowedRunStopsAndNamesHeadless) {
+  const RunResult r = RunWindowed("timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                                  {"--data-dir", data.string()});
+  EXPECT_EQ(r.exitCode, 2) << r.err;
+  const auto lines = Lines(r.err);
+  ASSERT_EQ(lines.size(), 1u) << r.err;
+  EXPECT_NE(lines[0].find("no display"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("--headless"), std::string::npos) << lines[0];
+  EXPECT_FALSE(fs::exists(data / "settings.json")) << "nothing was started";
+}
+
+// A window on a machine without a sound card: the game plays muted and says
+// so in one line, without the sound library's own error lines.
+TEST_F(GameBinaryTest, AWindowWithoutASoundCardSaysOnceThatSoundIsOff) {
+  std::ifstream cards("/proc/asound/cards");
+  std::ostringstream text;
+  if (cards) text << cards.rdbuf();
+  if (text.str().find_first_of("0123456789") != std::string::npos) GTEST_SKIP() << "this machine has a sound card";
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+  const fs::path script = Script("s.jsonl", "{\"cmd\":\"wait\",\"frames\":3}\n{\"cmd\":\"quit\"}\n");
+  const RunResult r = RunWindowed("timeout 60 xvfb-run -a env -u SDL_AUDIODRIVER -u SDL_VIDEODRIVER",
+                                  {"--data-dir", data.string(), "--script", script.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(Lines(r.err), std::vector<std::string>{"tenfold: sound is off: no sound device was found"});
 }
 
 }  // namespace

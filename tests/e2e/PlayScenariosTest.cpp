@@ -41,6 +41,9 @@ struct ModeCase {
   const char* firstTimeScreen;  // what the menu shows over a mode's first game
 };
 
+// ctest lists each case with its printed parameter: a few words, not its bytes.
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.mode; }
+
 class PlayEachMode : public ScenarioRun, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(PlayEachMode, StartsFromTheHomeScreenAndTakesALegalPairByTapping) {

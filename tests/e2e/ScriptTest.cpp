@@ -48,6 +48,9 @@ struct BadLine {
   const char* message;
 };
 
+// ctest lists each case with its printed parameter: a few words, not its bytes.
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.line; }
+
 class ScriptRefusal : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(ScriptRefusal, TheFirstFaultIsNamedWithFileAndLine) {

@@ -66,6 +66,9 @@ struct UsageErrorCase {
   const char* mentions;
 };
 
+// ctest lists each case with its printed parameter: a few words, not its bytes.
+void PrintTo(const UsageErrorCase& c, std::ostream* os) { *os << c.label; }
+
 class CommandLineUsageErrorTest : public ::testing::TestWithParam<UsageErrorCase> {};
 
 TEST_P(CommandLineUsageErrorTest, PrintsUsageAndExitsTwo) {

@@ -30,6 +30,9 @@ struct SelectionCase {
   bool scrolling = true;      // the board scrolls afterwards
 };
 
+// ctest lists each case with its printed parameter: a few words, not its bytes.
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
+
 class SelectionTest : public PlayFixture, public ::testing::WithParamInterface<SelectionCase> {
  protected:
   void Run(const std::vector<std::string>& steps) {

@@ -19,6 +19,9 @@ struct LayoutCase {
   Rect expected;  // world rect inside a 400 x 200 parent at (100, 50)
 };
 
+// ctest lists each case with its printed parameter: a few words, not its bytes.
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
 class LayoutTable : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(LayoutTable, WorldRectInsideParent) {

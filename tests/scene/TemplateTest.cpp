@@ -145,6 +145,9 @@ struct BadCase {
   const char* mustContain[2];
 };
 
+// ctest lists each case with its printed parameter: a few words, not its bytes.
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
 class MalformedTemplates : public Templates, public ::testing::WithParamInterface<BadCase> {};
 
 TEST_P(MalformedTemplates, GiveOneLineNamingFileAndNode) {

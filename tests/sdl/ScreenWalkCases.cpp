@@ -7,6 +7,7 @@
 #include "foundation/MessageID.h"
 #include "play/HintManager.h"
 #include "progress/config/ConfigManger.h"
+#include "progress/config/ShopDataItem.h"
 
 namespace tenfold::testing {
 
@@ -25,18 +26,31 @@ UIArgs ResultArgs() {
   return Args({std::string("9:59:59"), std::string("99999999")});
 }
 
+// The widest reward: four props with two-digit counts.
+std::vector<ShopDataItem> FourProps() {
+  return {{EPropType::Tip, 99}, {EPropType::Boom, 99}, {EPropType::Undo, 99}, {EPropType::Swap, 99}};
+}
+
+void SendReward(const std::vector<ShopDataItem>& items, const std::string& icon, const std::string& content) {
+  MessageCenter::SendMessage(MessageID::UI_REWARD_SET_REWARD, items, icon, content);
+}
+
 }  // namespace
 
 const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
   static const std::map<std::string, std::vector<ScreenWalkCase>> cases = {
       {"LoadingUI", {{"cover"}}},
       {"HintUI",
-       {{"toast", [] {
+       {{"toast",
+         [] {
            HintManager::Instance().NeedShowInfo = T(4100);
            return UIArgs{};
          }}}},
       {"MessageBoxUI",
-       {{"restart question", [] { return Args({T(1001), T(1002), T(1003)}); }}}},
+       {{"restart question",
+         [] {
+           return Args({T(1001), T(1002), T(1003)});
+         }}}},
       {"MenuUI", {{"home"}}},
       {"ModeTipUI",
        {{"classic", [] { return Args({EGameMode::Classic}); }},
@@ -57,6 +71,15 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
       {"PauseUI", {{"paused"}}},
       {"GameWinUI", {{"won", ResultArgs}}},
       {"GameLoseUI", {{"lost", ResultArgs}}},
+      {"RewardUI",
+       {{"four props, default caption", [] { return UIArgs{}; },
+         [] { SendReward(FourProps(), "UI_juese_1", ""); }},
+        {"rank-up caption and ad count", [] { return UIArgs{}; },
+         [] {
+           SendReward(FourProps(), "UI_FB_reward", T(2024));
+           MessageCenter::SendMessage(MessageID::UI_REWARD_SEEADCOUNT, 1, 10);
+         }}}},
+      {"FlyPropUI", {{"idle"}}},
   };
   return cases;
 }

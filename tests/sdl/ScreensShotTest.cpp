@@ -32,12 +32,14 @@
 #include "play/GuideManager.h"
 #include "play/LevelManager.h"
 #include "play/NoTouchHandler.h"
+#include "play/PlayCommon.h"
 #include "play/PlayComponents.h"
 #include "play/PlayerData.h"
 #include "play/SelectHandler.h"
 #include "play/StartupSteps.h"
 #include "play/presentation/PresentationComponents.h"
 #include "play/presentation/ThemeManager.h"
+#include "play/rewards/RewardShow.h"
 #include "support/TestContext.h"
 #include "ui/kit/LoadingManager.h"
 #include "ui/kit/SceneHolder.h"
@@ -126,6 +128,10 @@ class ScreensShot : public ::testing::Test {
   // Draws the frame and writes it; the picture must show more than a flat colour.
   void Shot(const std::string& name) {
     Frames(30);  // let the pop-in tweens settle
+    ShotNow(name);
+  }
+  // The same without letting anything settle first (a moment of an animation).
+  void ShotNow(const std::string& name) {
     app->BeginFrame(kBackground);
     renderer->Draw(scene);
     std::string error;
@@ -206,6 +212,26 @@ TEST_F(ScreensShot, TheGamesScreensAsAPlayerSeesThem) {
 
   Tap("MenuUI", "Easy");
   Shot("easy_guide");
+
+  for (const auto& [level, line] : log.lines) EXPECT_LT(level, LogLevel::Error) << line;
+}
+
+TEST_F(ScreensShot, TheRewardScreensAsAPlayerSeesThem) {
+  Log::ScopedCapture log;
+  UIManager& ui = UIManager::Instance();
+  Tap("MenuUI", "Classic");
+  Tap("ChooseLvInitUI", "BG/OneTo19");
+  ASSERT_TRUE(ui.IsTheUIShowing("GameUI"));
+
+  CommonFunction::ShowReward({{EPropType::Tip, 2}, {EPropType::Undo, 1}, {EPropType::Boom, 1}}, "UI_juese_1",
+                             "");
+  Shot("reward");
+  Tap("RewardUI", "BG/BtnClose");
+
+  // A flight caught half-way, from the top of the board to the bomb button.
+  CommonFunction::FlyProps(ui.GetGameUIRoot("GameUI")->Find("Pause"), EPropType::Boom, 1, "get", "shot");
+  Frames(20);
+  ShotNow("fly_prop");
 
   for (const auto& [level, line] : log.lines) EXPECT_LT(level, LogLevel::Error) << line;
 }

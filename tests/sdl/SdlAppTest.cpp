@@ -147,6 +147,9 @@ struct FitCase {
   Vec2 window, design;  // a window point and the design point it maps to
 };
 
+// ctest lists each case with its printed parameter: a few words, not its bytes.
+void PrintTo(const FitCase& c, std::ostream* os) { *os << "pixels " << c.pixelW << "x" << c.pixelH << ", window " << c.windowW << "x" << c.windowH; }
+
 class ViewportFit : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(ViewportFit, MapsWindowToDesignAndBack) {

@@ -308,18 +308,21 @@ TEST_F(GameScreensTest, LeavingALostBoardReplacesItBeforeTheMenuAWonOneNot) {
   }
 }
 
-TEST_F(GameScreensTest, TheBackKeyOnWinOrLoseReachesTheGamesPause) {
-  for (const char* screen : {"GameWinUI", "GameLoseUI"}) {
-    SCOPED_TRACE(screen);
-    StartClassic();
-    ui().ShowGameUI(screen, {std::any(std::string("0:00:10")), std::any(std::string("5"))});
+TEST_F(GameScreensTest, TheBackKeyOnWinOrLoseLeavesAsTheirCloseButtonDoes) {
+  // Both close buttons' own effects (a lost board replaced, a won one kept)
+  // are checked above; here the key must take the same way out.
+  for (const LeaveCase& c : {LeaveCase{"GameWinUI", "", EGameMode::Classic, false},
+                             LeaveCase{"GameLoseUI", "", EGameMode::Survival, true}}) {
+    SCOPED_TRACE(c.screen);
+    StartWith(c.mode, {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3});
+    const std::size_t keys = Main::Instance().KeyEscapeCount();
+    ui().ShowGameUI(c.screen, {std::any(std::string("0:00:10")), std::any(std::string("5"))});
     Main::Instance().OnBackKey();
-    EXPECT_TRUE(Showing("PauseUI"));
-    Main::Instance().OnBackKey();  // the pause answers now, and closes
-    EXPECT_FALSE(Showing("PauseUI"));
-    EXPECT_TRUE(Showing(screen));
-    ui().CloseGameUI(screen);
-    ui().CloseGameUI("GameUI");
+    EXPECT_FALSE(Showing("PauseUI")) << "no offer to resume a game that has ended";
+    EXPECT_FALSE(Showing(c.screen));
+    EXPECT_TRUE(Showing("MenuUI"));
+    EXPECT_LT(Main::Instance().KeyEscapeCount(), keys) << "the game screen's entry went with it";
+    ui().CloseGameUI("MenuUI");
   }
 }
 

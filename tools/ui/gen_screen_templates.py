@@ -822,6 +822,7 @@ def main():
     # write_screens() that main() calls once per theme.
     SCREEN_MODULES = (
         "screens_settings",
+        "screens_rewards",
     )
     for palette in THEMES:
         use(palette)

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/sdl/SdlEnvironment.h"
 #include "engine/sdl/SdlHandles.h"
 
 namespace tenfold {
@@ -58,6 +59,7 @@ AudioDevice::~AudioDevice() {
 bool AudioDevice::Open() {
   if (_impl->mixerOpen) return true;
   if (!_impl->sdlAudio) {
+    SdlEnvironment::PreferQuietAudioDrivers();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       Log::Warning(std::string("AudioDevice: no audio, the game stays muted: ") + SDL_GetError());
       return false;

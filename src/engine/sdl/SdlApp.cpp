@@ -81,11 +81,20 @@ std::unique_ptr<SdlApp> SdlApp::Create(const SdlAppConfig& config, std::string& 
   // input layer drops; the mouse never fakes touches.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (!impl->headless) SdlEnvironment::PreferWindowDrivers();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("cannot start SDL video: ") + SDL_GetError();
+    error = impl->headless ? std::string("cannot start SDL video: ") + SDL_GetError()
+                           : SdlEnvironment::NoDisplayMessage(SDL_GetError());
     return nullptr;
   }
   impl->videoStarted = true;
+  if (!impl->headless) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!SdlEnvironment::ShowsWindow(driver ? driver : "")) {
+      error = SdlEnvironment::NoDisplayMessage(std::string("video driver \"") + (driver ? driver : "") + "\"");
+      return nullptr;
+    }
+  }
   // A puzzle is often looked at for a long while without a touch: keep the
   // screen awake for the whole run (SDL's default, made explicit here).
   SDL_DisableScreenSaver();

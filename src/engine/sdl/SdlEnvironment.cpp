@@ -1,7 +1,10 @@
 #include "engine/sdl/SdlEnvironment.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 namespace tenfold {
 
@@ -14,6 +17,54 @@ void SdlEnvironment::UseHeadlessDrivers() {
 bool SdlEnvironment::IsHeadless() {
   const char* v = std::getenv("SDL_VIDEODRIVER");
   return v && std::strcmp(v, "offscreen") == 0;
+}
+
+namespace {
+
+bool IsSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v != nullptr && *v != '\0';
+}
+
+}  // namespace
+
+void SdlEnvironment::PreferWindowDrivers() {
+  if (IsSet("SDL_VIDEODRIVER") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return;
+  ::setenv("SDL_VIDEODRIVER", "KMSDRM", 1);
+}
+
+bool SdlEnvironment::ShowsWindow(std::string_view videoDriver) {
+  return !videoDriver.empty() && videoDriver != "offscreen" && videoDriver != "dummy" && videoDriver != "evdev";
+}
+
+std::string SdlEnvironment::NoDisplayMessage(std::string_view detail) {
+  std::string message = "no display to open the game's window on";
+  if (!detail.empty()) message += " (" + std::string(detail) + ")";
+  return message + "; run with --headless to play without a window (for example with --script over ssh)";
+}
+
+void SdlEnvironment::PreferQuietAudioDrivers() {
+  if (IsSet("SDL_AUDIODRIVER")) return;
+  std::ifstream in("/proc/asound/cards");
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  if (ListsSoundCard(text.str())) return;
+  // The sound servers still reach a network or virtual device without a card.
+  ::setenv("SDL_AUDIODRIVER", "pulseaudio,pipewire", 1);
+}
+
+bool SdlEnvironment::ListsSoundCard(std::string_view cards) {
+  // A card's line opens with its number: " 0 [PCH            ]: HDA-Intel ...".
+  std::size_t start = 0;
+  while (start < cards.size()) {
+    std::size_t end = cards.find('\n', start);
+    if (end == std::string_view::npos) end = cards.size();
+    std::string_view line = cards.substr(start, end - start);
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first != std::string_view::npos && std::isdigit(static_cast<unsigned char>(line[first]))) return true;
+    start = end + 1;
+  }
+  return false;
 }
 
 }  // namespace tenfold

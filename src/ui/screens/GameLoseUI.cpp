@@ -6,6 +6,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
 #include "foundation/Const.h"
+#include "foundation/Main.h"
 #include "foundation/Scheduler.h"
 #include "platform/AdService.h"
 #include "play/GameManager.h"
@@ -39,9 +40,13 @@ void GameLoseUI::OnShow(const UIArgs& args) {
   if (Txt_Score) Txt_Score->text = UIArg::Get(args, 1, std::string());
   BoardSeams::Get().Sound().PlayOneShot(Const::Sound::LoseGame);
   SetReviveShown(true);
+  // The game has ended: back leaves it as the close button does, rather than
+  // reaching the pause beneath, which would offer to resume it.
+  Main::Instance().AddKeyEscapeEvt([this] { BtnEvnt_Close(); });
 }
 
 void GameLoseUI::OnClose() {
+  Main::Instance().RemoveTopKeyEscapeEvt();
   SetReviveShown(false);
   GameLoseUIBase::OnClose();
 }

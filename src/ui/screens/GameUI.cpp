@@ -21,6 +21,7 @@
 #include "play/PlayerData.h"
 #include "play/SwapSelectHandler.h"
 #include "play/presentation/FlyScoreControl.h"
+#include "play/rewards/PropGiftManager.h"
 #include "ui/kit/SceneHolder.h"
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UICommon.h"
@@ -66,6 +67,7 @@ void GameUI::BindingBtnEvent() {
 
 void GameUI::OnShow(const UIArgs& args) {
   GameUIBase::OnShow(args);
+  RegisterLandingPlaces();
   AddListeners();
 
   int score = 0;
@@ -253,6 +255,17 @@ void GameUI::OnNoTouch() {
 }
 
 // --- helpers ---
+
+void GameUI::RegisterLandingPlaces() {
+  PropGiftManager& gifts = PropGiftManager::Instance();
+  const auto place = [&gifts](EPropType type, UIButton* button) {
+    gifts.SetFlyItemPos(type, button ? &button->GetNode() : nullptr);
+  };
+  place(EPropType::Tip, Btn_Tip);
+  place(EPropType::Boom, Btn_Boom);
+  place(EPropType::Undo, Btn_Undo);
+  place(EPropType::Swap, Btn_Swap);
+}
 
 void GameUI::SetPropCount(EPropType type) {
   Text* text = nullptr;

@@ -71,6 +71,8 @@ class GameUI : public GameUIBase {
   void BindingBtnEvent();
   void AddListeners();
   void RemoveListeners();
+  // Prop flights (gifts, rewards) land on the four prop buttons.
+  void RegisterLandingPlaces();
   void SetPropCount(EPropType type);
   void SetAllPropCounts();
   void ShowRefreshBtn(bool show);

@@ -5,6 +5,7 @@
 #include "board/seams/BoardSeams.h"
 #include "engine/scene/Text.h"
 #include "foundation/Const.h"
+#include "foundation/Main.h"
 #include "play/GameManager.h"
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UIManager.h"
@@ -29,6 +30,12 @@ void GameWinUI::OnShow(const UIArgs& args) {
   if (Txt_Time) Txt_Time->text = UIArg::Get(args, 0, std::string());
   if (Txt_Score) Txt_Score->text = UIArg::Get(args, 1, std::string());
   BoardSeams::Get().Sound().PlayOneShot(Const::Sound::WinGame);
+  Main::Instance().AddKeyEscapeEvt([this] { BtnEvnt_Close(); });
+}
+
+void GameWinUI::OnClose() {
+  Main::Instance().RemoveTopKeyEscapeEvt();
+  GameWinUIBase::OnClose();
 }
 
 void GameWinUI::BtnEvnt_Close() {

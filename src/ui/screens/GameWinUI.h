@@ -1,7 +1,8 @@
 #pragma once
 // GameWinUI: a board was cleared. Shown by the game controller with the time
 // text and the score; offers a new game of the same mode or the way home.
-// It answers no back key: the key reaches the game screen's pause beneath.
+// The back key does what its close button does: the game has ended, so the
+// pause beneath (which would offer to resume it) must not answer.
 #include "ui/screens/GameWinUIBase.h"
 
 namespace tenfold {
@@ -12,6 +13,7 @@ class GameWinUI : public GameWinUIBase {
 
   void OnInitialize(Node* uiRoot) override;
   void OnShow(const UIArgs& args) override;
+  void OnClose() override;
 
   void BtnEvnt_Close();
   void BtnEvnt_Restart();

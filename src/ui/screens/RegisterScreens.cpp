@@ -4,6 +4,7 @@
 #include "ui/screens/GameScreens.h"
 #include "ui/screens/LoadingUI.h"
 #include "ui/screens/PlayScreens.h"
+#include "ui/screens/rewards/RewardScreens.h"
 
 namespace tenfold {
 
@@ -11,6 +12,7 @@ void RegisterScreens(UIManager_GetUIClass& registry) {
   registry.Register<LoadingUI>();
   RegisterPlayScreens(registry);
   RegisterGameScreens(registry);
+  RegisterRewardScreens(registry);
 }
 
 }  // namespace tenfold

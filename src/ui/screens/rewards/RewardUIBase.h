@@ -1,0 +1,30 @@
+#pragma once
+// Widgets of the reward screen (assets/Prefabs/UI/RewardUI.json).
+#include <array>
+
+#include "ui/kit/UIBase.h"
+
+namespace tenfold {
+
+class Text;
+class UIButton;
+
+class RewardUIBase : public UIBase {
+ public:
+  static constexpr int kItemCount = 4;
+
+  EUICanvas GetUICanvas() override { return EUICanvas::Top; }
+  void OnInitialize(Node* uiRoot) override;
+
+ protected:
+  Node* Tran_UIRoot = nullptr;
+  UIButton* Btn_Close = nullptr;
+  UIButton* Btn_BtnClose = nullptr;
+  Node* Tran_Icon = nullptr;
+  std::array<Node*, kItemCount> Tran_Items{};  // "BG/AllItem/Item1" .. "Item4"
+  Text* Txt_DefaultContent = nullptr;
+  Text* Txt_Content = nullptr;
+  Text* Txt_ADCountTip = nullptr;
+};
+
+}  // namespace tenfold
