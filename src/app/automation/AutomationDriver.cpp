@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "app/automation/NodePath.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/EventSystem.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/KeyFeed.h"
 #include "engine/scene/Scene.h"
-#include "ui/kit/UIManager.h"
 #include "ui/screens/KeyBindings.h"
 
 namespace tenfold {
@@ -260,24 +260,7 @@ void AutomationDriver::Press(Vec2 at) {
 }
 
 Node* AutomationDriver::FindByPath(const std::string& path, std::string& why) const {
-  Scene& scene = *_env.scene;
-  if (!path.empty() && path.front() == '/') {
-    if (Node* n = scene.Find(path)) return n;
-    why = "no node " + path;
-    return nullptr;
-  }
-  const size_t slash = path.find('/');
-  const std::string screen = path.substr(0, slash);
-  const std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
-  UIManager* ui = UIManager::FindInstance();
-  if (Node* root = ui ? ui->GetGameUIRoot(screen) : nullptr) {
-    if (Node* n = rest.empty() ? root : root->Find(rest)) return n;
-    why = "no node " + rest + " in screen " + screen;
-    return nullptr;
-  }
-  if (Node* n = scene.Find("/" + path)) return n;
-  why = "no node " + path + " (no screen " + screen + " is loaded)";
-  return nullptr;
+  return FindNodeByPath(*_env.scene, path, why);
 }
 
 std::string AutomationDriver::CheckTappable(Node& node, bool& missing) const {

@@ -20,6 +20,11 @@ FontCache::~FontCache() {
 
 std::vector<FontFace> FontCache::Candidates() {
   return {
+#ifdef __EMSCRIPTEN__
+      // The browser page preloads a subset of Noto Sans CJK SC with just the
+      // characters the game can show (scripts/web).
+      {"/fonts/tenfold-web.otf", 0, "Noto Sans CJK SC (subset)"},
+#endif
       {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2, "Noto Sans CJK SC"},
       {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0, "WenQuanYi Micro Hei"},
       {"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", 0, "WenQuanYi Zen Hei"},
