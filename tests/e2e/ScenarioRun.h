@@ -44,6 +44,8 @@ class ScenarioRun : public ::testing::Test {
   void WriteSettings(const nlohmann::json& values) const;
 
   std::filesystem::path work, data, shots;
+  // More options for the game binary's next runs ("--lang en").
+  std::string extraArgs;
 };
 
 // The screens a dump lists as showing.

@@ -44,9 +44,10 @@ class PlainScreen final : public UIBase {};
 
 TEST_F(MenuScreensTest, ButtonsOfScreensNotInTheGameYetStayHidden) {
   ui().ShowGameUI("MenuUI");
-  for (const char* path : {"Btm/Rank", "Btm/Achieve", "Btm/Setting", "LeaderBoard", "OppoCenter"})
+  for (const char* path : {"Btm/Rank", "Btm/Achieve", "LeaderBoard", "OppoCenter"})
     EXPECT_FALSE(Shown("MenuUI", path)) << path;
-  for (const char* path : {"Classic", "Classic/ClassicTip", "Dynamic", "Survival", "Easy", "Easy/EasyTip"})
+  for (const char* path :
+       {"Classic", "Classic/ClassicTip", "Dynamic", "Survival", "Easy", "Easy/EasyTip", "Btm/Setting"})
     EXPECT_TRUE(Shown("MenuUI", path)) << path;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "foundation/Accessibility.h"
 #include "foundation/Const.h"
 #include "foundation/MDebug.h"
 #include "board/MapBase.h"
@@ -16,6 +17,7 @@
 #include "play/GuideManager.h"
 #include "play/LevelManager.h"
 #include "play/SwapSelectHandler.h"
+#include "play/presentation/HighContrastPalette.h"
 #include "ui/kit/CommonFunction_Resources.h"
 #include "ui/kit/LoadingManager.h"
 #include "ui/kit/SceneHolder.h"
@@ -64,10 +66,24 @@ void ThemeManager::SetLoadPath() {
   UIManager::Instance().SetUIPrefabPath(theme->UIPath);
   CommonFunction::SetSpritePath(theme->SpritePath);
   CommonFunction::SetIconPrefabPath(theme->IconPrefabPath);
+  ApplyBoardColours();
+  _tutorialPrefabName = theme->TutorialPrefabName;
+}
+
+void ThemeManager::ApplyBoardColours() {
+  if (Accessibility::Instance().HighContrast()) {
+    const auto& classic = HighContrastPalette::Classic();
+    const auto& survival = HighContrastPalette::Survival();
+    Const::Color_InActive() = HighContrastPalette::InActive();
+    Const::Color_Classic().assign(classic.begin(), classic.end());
+    Const::Color_Survival().assign(survival.begin(), survival.end());
+    return;
+  }
+  const ThemeData* theme = CurrentTheme();
+  if (!theme) return;
   Const::Color_InActive() = theme->InActiveColor;
   Const::Color_Classic() = theme->Color_Classic;
   Const::Color_Survival() = theme->Color_Survival;
-  _tutorialPrefabName = theme->TutorialPrefabName;
 }
 
 bool ThemeManager::InstantiateScene(Scene& scene, const std::string& resPath,

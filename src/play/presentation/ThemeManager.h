@@ -71,6 +71,10 @@ class ThemeManager : public Singleton<ThemeManager> {
   const std::string& TutorialPrefabName() const { return _tutorialPrefabName; }
 
   void SetLoadPath();
+  // The board colour tables: the theme's, or the high-contrast palette while
+  // that switch is on. Boards take them up when they next colour their cells
+  // (a game restored on entering its mode).
+  void ApplyBoardColours();
   bool LoadDefaultTheme();
   // False (error line) when the new theme's scene failed and the old one
   // came back.

@@ -5,6 +5,7 @@
 #include "ui/screens/LoadingUI.h"
 #include "ui/screens/PlayScreens.h"
 #include "ui/screens/rewards/RewardScreens.h"
+#include "ui/screens/settings/SettingScreens.h"
 
 namespace tenfold {
 
@@ -13,6 +14,7 @@ void RegisterScreens(UIManager_GetUIClass& registry) {
   RegisterPlayScreens(registry);
   RegisterGameScreens(registry);
   RegisterRewardScreens(registry);
+  RegisterSettingScreens(registry);
 }
 
 }  // namespace tenfold
