@@ -46,6 +46,8 @@ class ScenarioRun : public ::testing::Test {
   std::filesystem::path work, data, shots;
   // More options for the game binary's next runs ("--lang en").
   std::string extraArgs;
+  // Runs keep the loading cover's full second, as a player's start does.
+  bool minLoading = false;
 };
 
 // The screens a dump lists as showing.

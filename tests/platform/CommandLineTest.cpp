@@ -21,13 +21,14 @@ TEST(CommandLineTest, NoArgumentsRunWithDefaults) {
   EXPECT_FALSE(r.options.headless);
   EXPECT_FALSE(r.options.verbose);
   EXPECT_TRUE(r.options.minLoading);
+  EXPECT_FALSE(r.options.tutorial);
   EXPECT_TRUE(r.out.empty());
   EXPECT_TRUE(r.err.empty());
 }
 
 TEST(CommandLineTest, EveryOptionTogether) {
   CommandLineResult r = Parse({"--data-dir", "/tmp/d", "--remote-config", "rc.json", "--headless", "--script",
-                               "s.jsonl", "--verbose", "--no-min-loading", "--lang", "en"});
+                               "s.jsonl", "--verbose", "--no-min-loading", "--tutorial", "--lang", "en"});
   ASSERT_FALSE(r.ShouldExit()) << r.err;
   EXPECT_EQ(r.options.dataDir, std::filesystem::path("/tmp/d"));
   EXPECT_EQ(r.options.remoteConfig, std::filesystem::path("rc.json"));
@@ -37,6 +38,7 @@ TEST(CommandLineTest, EveryOptionTogether) {
   EXPECT_FALSE(r.options.minLoading);
   EXPECT_EQ(r.options.language, "en");
   EXPECT_EQ(Parse({"--lang=zh"}).options.language, "zh");
+  EXPECT_TRUE(r.options.tutorial);
 }
 
 TEST(CommandLineTest, ValueAfterEqualsSignAndLastRepeatWins) {

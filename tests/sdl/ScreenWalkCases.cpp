@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "board/Map_Tutorial.h"
 #include "foundation/Enums.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
@@ -29,6 +30,16 @@ UIArgs ResultArgs() {
 // The widest reward: four props with two-digit counts.
 std::vector<ShopDataItem> FourProps() {
   return {{EPropType::Tip, 99}, {EPropType::Boom, 99}, {EPropType::Undo, 99}, {EPropType::Swap, 99}};
+}
+
+// The tutorial overlay as a step shows it: its title and content texts.
+ScreenWalkCase GuideStep(const char* label, int title, int content, bool buttons = false) {
+  return {label, [] { return Args({static_cast<Map_Tutorial*>(nullptr), true}); },
+          [title, content, buttons] {
+            if (buttons) MessageCenter::SendMessage(MessageID::GUIDE_SHOW_BTN);
+            MessageCenter::SendMessage(MessageID::GUIDE_SHOW_TITLE, title);
+            MessageCenter::SendMessage(MessageID::GUIDE_SHOW_CONTENT, content);
+          }};
 }
 
 void SendReward(const std::vector<ShopDataItem>& items, const std::string& icon, const std::string& content) {
@@ -91,6 +102,11 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
            MessageCenter::SendMessage(MessageID::UI_REWARD_SEEADCOUNT, 1, 10);
          }}}},
       {"FlyPropUI", {{"idle"}}},
+      {"GuideUI",
+       {GuideStep("equal pair", 3001, 3002), GuideStep("across cleared cells", 3007, 3008),
+        GuideStep("row wraps", 3009, 3010), GuideStep("column", 3005, 3006),
+        GuideStep("row removed", 3011, 3012), GuideStep("free game", 3025, 3026, true)}},
+      {"GuideWinUI", {{"finished"}}},
   };
   return cases;
 }

@@ -823,6 +823,7 @@ def main():
     SCREEN_MODULES = (
         "screens_settings",
         "screens_rewards",
+        "screens_guide",
     )
     for palette in THEMES:
         use(palette)

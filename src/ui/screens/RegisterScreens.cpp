@@ -2,6 +2,7 @@
 
 #include "ui/kit/UIManager_GetUIClass.h"
 #include "ui/screens/GameScreens.h"
+#include "ui/screens/GuideScreens.h"
 #include "ui/screens/LoadingUI.h"
 #include "ui/screens/PlayScreens.h"
 #include "ui/screens/rewards/RewardScreens.h"
@@ -13,6 +14,7 @@ void RegisterScreens(UIManager_GetUIClass& registry) {
   registry.Register<LoadingUI>();
   RegisterPlayScreens(registry);
   RegisterGameScreens(registry);
+  RegisterGuideScreens(registry);
   RegisterRewardScreens(registry);
   RegisterSettingScreens(registry);
 }
