@@ -79,6 +79,10 @@ void ScenarioRun::PlayOk(const std::string& name, const std::map<std::string, st
 
 void ScenarioRun::FirstStart() {
   PlayOk("first_start.jsonl");
+  // The first run ends with the one-time offer of a colour theme, answered.
+  nlohmann::json values = ReadSettings();
+  values["_hasChooseTheme"] = {{"i", 1}};
+  WriteSettings(values);
 }
 
 nlohmann::json ScenarioRun::Dump(const std::string& name) const {

@@ -18,6 +18,7 @@ std::string BoardOf(const json& dump) {
 class SettingsScenario : public ScenarioRun {};
 
 TEST_F(SettingsScenario, ThemeAndLanguageChangeMidGameKeepTheGameAndSurviveARestart) {
+  FirstStart();
   PlayOk("settings_midgame.jsonl");
   const json before = Dump("before");
   ASSERT_EQ(before["mode"], "Classic");

@@ -14,6 +14,7 @@
 #include "foundation/Main.h"
 #include "platform/InlandSdkTools.h"
 #include "platform/VibratorTool.h"
+#include "play/GuideManager.h"
 #include "play/IAudioOutput.h"
 #include "play/SoundManager.h"
 #include "play/leaderboard/UserManager.h"
@@ -184,8 +185,7 @@ TEST_F(SettingUITest, TheDoorsOpenTheirScreensAndTheCloseButtonAndBackKeyClose) 
     const char* text;  // a text the opened screen shows ("" for none to check)
   } doors[] = {{"Access/BtnAccess", "AccessibilityUI", ""},
                {"TermsOfUse/BtnTermsOfUse", "SettingTextUI", "BG/Content"},
-               {"PrivacyPolicy/BtnPrivacyPolicy", "SettingTextUI", "BG/Content"},
-               {"Tutorial/BtnTutorial", "ModeTipUI", "BG/ModeTip"}};
+               {"PrivacyPolicy/BtnPrivacyPolicy", "SettingTextUI", "BG/Content"}};
   for (const auto& d : doors) {
     SCOPED_TRACE(d.button);
     Press(d.button);
@@ -211,6 +211,29 @@ TEST_F(SettingUITest, TheDoorsOpenTheirScreensAndTheCloseButtonAndBackKeyClose) 
   UIManager::Instance().ShowGameUI("SettingUI");
   Tap("SettingUI", "BG/Close");
   EXPECT_FALSE(Showing("SettingUI"));
+}
+
+TEST_F(SettingUITest, TheTutorialButtonStartsTheTutorialWithItsCloseButtonInPlaceOfTheMenu) {
+  Press("Tutorial/BtnTutorial");
+  EXPECT_TRUE(GuideManager::Instance().IsGuideShowing());
+  EXPECT_TRUE(Showing(GuideManager::kGuideUI));
+  EXPECT_FALSE(Showing("SettingUI"));
+  EXPECT_FALSE(Showing("MenuUI"));
+  GuideManager::Instance().CloseGuide(false);
+  Frames(2);
+  EXPECT_TRUE(Showing("MenuUI"));
+}
+
+TEST_F(SettingUITest, TheChoosersSecondThemeChangesTheThemeAndOpensTheSettings) {
+  UIManager::Instance().DestroyAllGameUI();
+  UIManager::Instance().ShowGameUI("MenuUI");
+  UIManager::Instance().ShowGameUI("ChooseThemeUI");
+  Frames(2);
+  Tap("ChooseThemeUI", "BG/Theme02");
+  Settle();
+  EXPECT_EQ(ThemeManager::Instance().ThemeIndex(), 1);
+  EXPECT_EQ(UIManager::Instance().ShowingViews(), (std::vector<std::string>{"MenuUI", "SettingUI"}));
+  EXPECT_TRUE(Visible("Theme/bg/Theme02"));
 }
 
 TEST_F(SettingUITest, EntriesWithNothingBehindThemStayHiddenUntilTheyHave) {

@@ -6,6 +6,7 @@
 #include "platform/DesktopHost.h"
 #include "platform/InlandSdkTools.h"
 #include "platform/VibratorTool.h"
+#include "play/GuideManager.h"
 #include "play/SoundManager.h"
 #include "play/leaderboard/UserManager.h"
 #include "play/presentation/ThemeManager.h"
@@ -177,8 +178,8 @@ void SettingUI::BtnEvnt_Slide() {
 }
 
 void SettingUI::BtnEvnt_Tutorial() {
-  // How to play: the classic rules with their close button.
-  UIManager::Instance().ShowGameUI(kModeTipUI, {std::any(EGameMode::Classic)});
+  // The tutorial with its close button; it closes the menu and this screen.
+  GuideManager::Instance().ShowGuide(true);
 }
 
 void SettingUI::BtnEvnt_Access() {
