@@ -19,6 +19,7 @@
 #include "engine/scene/KeyFeed.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tween.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #include "engine/sdl/SdlPaths.h"
 #include "foundation/Context.h"
@@ -120,6 +121,7 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
   LifecycleManager::Instance();  // the host reports to it by name from now on
 
   _host = std::make_shared<DesktopHost>();
+  _host->SetClipboardWriter([](const std::string& text) { return SdlClipboard::SetText(text); });
   _host->LoadRemoteConfigFor(_options.remoteConfig, _dataDir);
   InlandSdkTools::Instance().SetHost(_host);
   Main::Instance().SetExitAction([] { InlandSdkTools::Instance().ExitSDK(); });
