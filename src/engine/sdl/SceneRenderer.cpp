@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Image.h"
@@ -35,6 +37,94 @@ void SceneRenderer::Draw(const Scene& scene) {
   }
   scene.Walk([this](Node& n, const WalkState& s) { return Visit(n, s); });
   _draw.SetClip(nullptr);
+}
+
+namespace {
+
+// A 64-bit running hash; cheap per word, and a frame feeds it a few
+// thousand words.
+struct Hasher {
+  uint64_t h = 0x9E3779B97F4A7C15ull;
+  void Word(uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    h *= 0xFF51AFD7ED558CCDull;
+  }
+  void Float(float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    Word(bits);
+  }
+  void Text(const std::string& s) { Word(std::hash<std::string>{}(s)); }
+  void Colour(const Rgba& c) {
+    Float(c.r);
+    Float(c.g);
+    Float(c.b);
+    Float(c.a);
+  }
+  void Matrix(const Affine2& m) {
+    for (float f : {m.a, m.b, m.c, m.d, m.tx, m.ty}) Float(f);
+  }
+  void Box(const Rect& r) {
+    for (float f : {r.x, r.y, r.w, r.h}) Float(f);
+  }
+};
+
+}  // namespace
+
+uint64_t SceneRenderer::Signature(const Scene& scene, Rgba background) {
+  Hasher h;
+  h.Colour(background);
+  const Viewport& v = _draw.GetViewport();
+  h.Word(static_cast<uint64_t>(v.pixelWidth) << 32 | static_cast<uint32_t>(v.pixelHeight));
+  h.Matrix(v.DesignToPixelMatrix());
+  _signature = h.h;
+  scene.Walk([this](Node& n, const WalkState& s) { return Sign(n, s); });
+  return _signature;
+}
+
+bool SceneRenderer::Sign(Node& node, const WalkState& state) {
+  // The same choices as Visit, so whatever Visit would draw is counted.
+  if (state.alpha <= 0.f) return true;
+  if (state.hasClip && (state.clip.w <= 0.f || state.clip.h <= 0.f)) return false;
+  const size_t count = node.ComponentCount();
+  if (count == 0) return true;
+  Hasher h{_signature};
+  bool drawn = false;
+  for (size_t i = 0; i < count; ++i) {
+    const Component& c = node.ComponentAt(i);
+    if (!c.enabled) continue;
+    if (const auto* image = dynamic_cast<const Image*>(&c)) {
+      h.Word(1);
+      h.Colour(image->color);
+      h.Word(static_cast<uint64_t>(image->shape) | (image->preserveAspect ? 0x100u : 0u) |
+             (image->gradient ? 0x200u : 0u));
+      h.Float(image->radius);
+      h.Float(image->thickness);
+      if (image->gradient) {
+        h.Colour(image->gradient->topColor);
+        h.Colour(image->gradient->bottomColor);
+      }
+      // The texture itself, not its name: a theme may map one name to
+      // another picture.
+      if (!image->sprite.empty()) h.Word(reinterpret_cast<uintptr_t>(_textures.Get(image->sprite)));
+      drawn = true;
+    } else if (const auto* text = dynamic_cast<const Text*>(&c)) {
+      h.Word(2);
+      h.Text(text->text);
+      h.Colour(text->color);
+      h.Word(static_cast<uint64_t>(text->fontSize) << 8 | static_cast<uint64_t>(text->alignment) << 1 |
+             (text->wrap ? 1u : 0u));
+      if (text->hasOutline) h.Colour(text->outlineColor);
+      drawn = true;
+    }
+  }
+  if (!drawn) return true;
+  h.Matrix(state.world);
+  h.Box(node.LocalRect());
+  h.Float(state.alpha);
+  if (state.hasClip) h.Box(state.clip);
+  _signature = h.h;
+  return true;
 }
 
 void SceneRenderer::DrawSubtree(Node& root, const WalkState& parentState) {
