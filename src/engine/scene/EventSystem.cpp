@@ -39,7 +39,7 @@ bool IsHit(const Node& node, const WalkState& state, Vec2 p) {
   }
   if (!candidate) return false;
   const Vec2 local = state.world.Inverse().Apply(p);
-  const Rect r = node.LocalRect();
+  const Rect r = state.rect;
   for (size_t i = 0; i < node.ComponentCount(); ++i) {
     const auto* g = dynamic_cast<const Graphic*>(&node.ComponentAt(i));
     if (g && g->enabled && g->raycastTarget && g->HitLocal(local, r)) return true;

@@ -120,7 +120,7 @@ bool SceneRenderer::Sign(Node& node, const WalkState& state) {
   }
   if (!drawn) return true;
   h.Matrix(state.world);
-  h.Box(node.LocalRect());
+  h.Box(state.rect);
   h.Float(state.alpha);
   if (state.hasClip) h.Box(state.clip);
   _signature = h.h;
@@ -178,7 +178,7 @@ void SceneRenderer::FindOccluder(const Node& node, const WalkState& state) {
   if (!parent || _path.size() < 2 || _path[_path.size() - 2].node != parent) return;
   const WalkState& parentState = _path[_path.size() - 2].state;
   const float pixels = _draw.PixelScale(state.world);
-  const Rect local = node.LocalRect();
+  const Rect local = state.rect;
   if (local.w * local.h * pixels * pixels < kMinOccludedPixels) return;
   const size_t first = node.SiblingIndex() + 1;
   for (size_t i = first; i < parent->ChildCount() && i < first + kOccluderLookahead; ++i) {
@@ -194,7 +194,7 @@ void SceneRenderer::FindOccluder(const Node& node, const WalkState& state) {
 }
 
 void SceneRenderer::DrawImage(const Image& image, const Node& node, const WalkState& state) {
-  const Rect local = node.LocalRect();
+  const Rect local = state.rect;
   if (local.w <= 0.f || local.h <= 0.f) return;
   const Fill fill = image.gradient ? Fill(image.ColorAt(0.f), image.ColorAt(1.f), state.alpha)
                                    : Fill(image.color, image.color, state.alpha);
@@ -261,11 +261,11 @@ const std::vector<TextRun>& SceneRenderer::Layout(const Text& text, const Rect& 
   return _layouts.emplace(key, LayoutText(_fonts, p)).first->second;
 }
 
-void SceneRenderer::DrawText(const Text& text, const Node& node, const WalkState& state) {
+void SceneRenderer::DrawText(const Text& text, const Node& /*node*/, const WalkState& state) {
   if (text.text.empty() || text.color.a * state.alpha <= 0.f) return;
   const float scale = _draw.PixelScale(state.world);
   if (scale <= 0.f) return;
-  const auto& runs = Layout(text, node.LocalRect(), scale);
+  const auto& runs = Layout(text, state.rect, scale);
   if (runs.empty()) return;
   ++_texts;
   if (text.hasOutline && text.outlineColor.a > 0.f) {
