@@ -93,7 +93,8 @@ bool SceneRenderer::Sign(Node& node, const WalkState& state) {
   for (size_t i = 0; i < count; ++i) {
     const Component& c = node.ComponentAt(i);
     if (!c.enabled) continue;
-    if (const auto* image = dynamic_cast<const Image*>(&c)) {
+    if (c.GetKind() == Component::Kind::Image) {
+      const auto* image = static_cast<const Image*>(&c);
       h.Word(1);
       h.Colour(image->color);
       h.Word(static_cast<uint64_t>(image->shape) | (image->preserveAspect ? 0x100u : 0u) |
@@ -108,7 +109,8 @@ bool SceneRenderer::Sign(Node& node, const WalkState& state) {
       // another picture.
       if (!image->sprite.empty()) h.Word(reinterpret_cast<uintptr_t>(_textures.Get(image->sprite)));
       drawn = true;
-    } else if (const auto* text = dynamic_cast<const Text*>(&c)) {
+    } else if (c.GetKind() == Component::Kind::Text) {
+      const auto* text = static_cast<const Text*>(&c);
       h.Word(2);
       h.Text(text->text);
       h.Colour(text->color);
@@ -145,10 +147,10 @@ bool SceneRenderer::Visit(Node& node, const WalkState& state) {
   for (size_t i = 0; i < node.ComponentCount(); ++i) {
     const Component& c = node.ComponentAt(i);
     if (!c.enabled) continue;
-    if (const auto* image = dynamic_cast<const Image*>(&c))
-      DrawImage(*image, node, state);
-    else if (const auto* text = dynamic_cast<const Text*>(&c))
-      DrawText(*text, node, state);
+    if (c.GetKind() == Component::Kind::Image)
+      DrawImage(static_cast<const Image&>(c), node, state);
+    else if (c.GetKind() == Component::Kind::Text)
+      DrawText(static_cast<const Text&>(c), node, state);
   }
   return true;
 }
@@ -159,8 +161,9 @@ namespace {
 const Image* OpaqueShape(const Node& node) {
   if (!node.ActiveSelf() || node.IsDestroyed()) return nullptr;
   for (size_t i = 0; i < node.ComponentCount(); ++i) {
-    const auto* image = dynamic_cast<const Image*>(&node.ComponentAt(i));
-    if (!image || !image->enabled) continue;
+    const Component& c = node.ComponentAt(i);
+    if (c.GetKind() != Component::Kind::Image || !c.enabled) continue;
+    const auto* image = static_cast<const Image*>(&c);
     const bool shape = image->shape == ImageShape::Rect || image->shape == ImageShape::RoundedRect;
     const bool opaque = image->gradient ? image->ColorAt(0.f).a >= 0.999f && image->ColorAt(1.f).a >= 0.999f
                                         : image->color.a >= 0.999f;
