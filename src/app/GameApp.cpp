@@ -19,6 +19,7 @@
 #include "engine/scene/KeyFeed.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tween.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #include "engine/sdl/SdlPaths.h"
 #include "foundation/Context.h"
@@ -29,10 +30,13 @@
 #include "platform/LifecycleManager.h"
 #include "play/CellViewFinder.h"
 #include "play/FrameSteps.h"
+#include "play/GuideManager.h"
 #include "play/HintManager.h"
 #include "play/LevelManager.h"
 #include "play/PlayComponents.h"
+#include "play/presentation/FullScreenMask.h"
 #include "play/presentation/PresentationComponents.h"
+#include "progress/config/LocalizeManager.h"
 #include "ui/kit/LoadingManager.h"
 #include "ui/kit/SceneHolder.h"
 #include "ui/kit/UIKitComponents.h"
@@ -119,16 +123,24 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
   LifecycleManager::Instance();  // the host reports to it by name from now on
 
   _host = std::make_shared<DesktopHost>();
+  _host->SetClipboardWriter([](const std::string& text) { return SdlClipboard::SetText(text); });
   _host->LoadRemoteConfigFor(_options.remoteConfig, _dataDir);
   InlandSdkTools::Instance().SetHost(_host);
   Main::Instance().SetExitAction([] { InlandSdkTools::Instance().ExitSDK(); });
   UIManager::Instance().SetScreenTable(RegisterScreens);
+  // --lang is the settings screen's language row for scripts: the choice is
+  // stored before the texts are read.
+  if (_options.language)
+    _store->SetInt(LocalizeManager::kLanguageKey,
+                   static_cast<int>(*_options.language == "en" ? EAppLanguage::English : EAppLanguage::Chinese));
 
   StartupOptions so;
   so.verbose = _options.verbose;
   so.minimumLoadingTime = _options.minLoading;
   so.audio = _audio.get();
   if (!Startup::Run(so)) return kStartFailed;
+  // The first launch starts its own tutorial (without a close button).
+  if (_options.tutorial && !GuideManager::Instance().IsFirstGuide) GuideManager::Instance().ShowGuide(true);
   // The store has said why in its error line; the player hears it once too.
   if (_store->SavingBlocked()) HintManager::Instance().ShowHintById(kSavingBlockedText);
 
@@ -138,6 +150,13 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
     env.clock = _clock;
     env.revealCell = [](int index, std::string& why) { return CellViewFinder::Reveal(index, why); };
     env.cellView = [](int index, std::string& why) { return CellViewFinder::ViewOf(index, why); };
+    env.passingCover = [](const Node& hit) {
+      // The loading cover of the first second and the board's short touch
+      // blocker while a row goes.
+      if (hit.GetComponentInParent<FullScreenMask>() != nullptr) return true;
+      const Node* cover = UIManager::Instance().GetGameUIRoot(LoadingManager::kLoadingUIName);
+      return cover != nullptr && (&hit == cover || hit.IsChildOf(*cover));
+    };
     env.dumpState = [this] { return DumpState(*_clock); };
     env.screenshot = [this](const std::filesystem::path& file, std::string& error) {
       return _frontEnd->SaveScreenshot(file, error);

@@ -134,7 +134,7 @@ class GameBinaryTest : public ::testing::Test {
 
 TEST_F(GameBinaryTest, StartsThroughTheLoadingCoverToTheHomeLayer) {
   const fs::path cover = shots / "loading_cover.png";
-  const fs::path home = shots / "home.png";
+  const fs::path home = shots / "first_launch.png";
   fs::remove(cover);
   fs::remove(home);
   const fs::path script = Script("start.jsonl",
@@ -168,9 +168,10 @@ TEST_F(GameBinaryTest, StartsThroughTheLoadingCoverToTheHomeLayer) {
   const nlohmann::json after = Json(work / "after.json");
   EXPECT_EQ(after["loading"], false);
   for (const auto& s : after["screens"]) EXPECT_NE(s, "LoadingUI");
-  // The first launch has no tutorial to wait for: the home screen shows.
-  EXPECT_EQ(after["screens"], nlohmann::json::array({"MenuUI"}));
-  EXPECT_GT(BrightnessSpread(home), 10.0) << "the home screen looks blank: " << home;
+  // The first launch leaves the home screen to the tutorial, which starts a
+  // second after start-up.
+  EXPECT_EQ(after["screens"], nlohmann::json::array({"GuideUI"}));
+  EXPECT_GT(BrightnessSpread(home), 10.0) << "the first screen looks blank: " << home;
   for (const char* key : {"mode", "playing", "paused", "board", "score", "seconds", "props", "can_undo",
                           "selected", "tip_marked"})
     EXPECT_TRUE(after.contains(key)) << key;
@@ -205,7 +206,8 @@ TEST_F(GameBinaryTest, TheBackKeyOnTheHomeLayerSavesAndEndsTheGame) {
   ASSERT_EQ(second.exitCode, 0) << second.err;
   const nlohmann::json state = Json(work / "again.json");
   EXPECT_EQ(state["first_launch"], false);
-  EXPECT_EQ(state["screens"], nlohmann::json::array({"MenuUI"}));
+  // The first menu a player sees offers the colour theme, once.
+  EXPECT_EQ(state["screens"], nlohmann::json::array({"MenuUI", "ChooseThemeUI"}));
   EXPECT_GT(BrightnessSpread(home), 10.0) << "the home screen looks blank: " << home;
 }
 
@@ -215,6 +217,7 @@ TEST_F(GameBinaryTest, TappingTwoCellsOfOneColumnMergesThem) {
   fs::remove(shot);
   const fs::path script = Script("merge.jsonl",
                                  "{\"cmd\":\"wait\",\"seconds\":1.2}\n"
+                                 "{\"cmd\":\"tap\",\"path\":\"ChooseThemeUI/BG/Theme01\",\"optional\":true}\n"
                                  "{\"cmd\":\"tap\",\"path\":\"MenuUI/Classic\"}\n"
                                  "{\"cmd\":\"wait\",\"seconds\":0.5}\n"
                                  "{\"cmd\":\"tap\",\"path\":\"ChooseLvInitUI/BG/OneTo19\"}\n"
@@ -229,10 +232,13 @@ TEST_F(GameBinaryTest, TappingTwoCellsOfOneColumnMergesThem) {
                                      (work / "merged.json").string() +
                                      "\"}\n"
                                      "{\"cmd\":\"tap_cell\",\"index\":27}\n");
+  // Launched before: no first-run tutorial.
+  fs::create_directories(data);
+  std::ofstream(data / "settings.json") << R"({"version": 1, "values": {"GuideManager": {"i": 1}}})" << '\n';
   const RunResult r = Run({"--data-dir", data.string(), "--script", script.string()});
   // The last step names a cell the board does not have.
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_NE(r.err.find("merge.jsonl:11 (tap_cell): cell 27: the board has 27 cells, none at position 27"),
+  EXPECT_NE(r.err.find("merge.jsonl:12 (tap_cell): cell 27: the board has 27 cells, none at position 27"),
             std::string::npos)
       << r.err;
   const nlohmann::json state = Json(work / "merged.json");

@@ -64,6 +64,8 @@ void UserManager::NativeLogin() {
 }
 
 void UserManager::Logout() {
+  // A guest has nothing to sign out of: no message, no "signed out" notice.
+  if (!IsLogin) return;
   UserSDK::Instance().Logout();
   IsLogin = IsGetUser = IsGetScore = false;
   _userInfo = {};
@@ -94,6 +96,14 @@ void UserManager::AddScore(int score) {
   const std::vector<ScoreChange> listeners = _onScoreChange;
   for (const ScoreChange& l : listeners) l(oldTotal, newTotal);
   MessageCenter::SendMessage(MessageID::USER_SCORE_CHANGE);
+}
+
+bool UserManager::SetUserName(const std::string& name) {
+  if (!IsGetUser) return false;
+  UserSDK& sdk = UserSDK::Instance();
+  if (!sdk.SetProfileName(name)) return false;
+  _userInfo.Name = sdk.Profile()->Name;
+  return true;
 }
 
 void UserManager::OnUserLogin(bool success) {
