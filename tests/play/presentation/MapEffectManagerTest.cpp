@@ -13,6 +13,7 @@
 #include "board/NumNode.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
+#include "foundation/Accessibility.h"
 #include "foundation/Const.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
@@ -194,6 +195,27 @@ TEST_F(MapEffectTest, ADigitFliesInHalfASecondPullingBackFirstAndCanLandAtOnce) 
   early->Complete();
   Run(0.5f);
   EXPECT_EQ(landed, 2) << "and only once";
+  EXPECT_EQ(fx->FlyNumberPool().countActive(), 0);
+}
+
+TEST_F(MapEffectTest, WithReducedMotionBurstsAndFlightsLastAFewFramesAndTheBoardStillGetsItsLanding) {
+  Accessibility::Instance().SetReducedMotion(true);
+  StartClassic();
+  NumNode* first = board->NodeList[9];
+  NumNode* second = board->NodeList[10];
+  ASSERT_TRUE(board->Judge(first, second));
+  board->Merge(first, second);
+  const auto& pool = fx->XiaoChuPool();
+  EXPECT_GE(pool.countActive(), 1);
+  for (int frame = 0; frame < 3 * Accessibility::kReducedMotionFrames; ++frame) Step();
+  EXPECT_EQ(pool.countActive(), 0) << "both bursts are over within a few frames";
+
+  int landed = 0;
+  auto flight = fx->FlyNumber(6, Color::FromRGB255(192, 110, 97), board->NodeList[0]->Item,
+                              board->NodeList[4]->Item, [&] { ++landed; });
+  ASSERT_TRUE(flight);
+  for (int frame = 0; frame <= Accessibility::kReducedMotionFrames; ++frame) Step();
+  EXPECT_EQ(landed, 1);
   EXPECT_EQ(fx->FlyNumberPool().countActive(), 0);
 }
 
