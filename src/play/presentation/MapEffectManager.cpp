@@ -11,6 +11,7 @@
 #include "foundation/Accessibility.h"
 #include "foundation/Const.h"
 #include "foundation/MDebug.h"
+#include "platform/VibratorTool.h"
 #include "play/NumItem.h"
 #include "play/presentation/Placement.h"
 
@@ -142,6 +143,8 @@ void MapEffectManager::ShowXiaoChu(ICellView* view, float delay) {
 
 void MapEffectManager::ShowHengPai(ICellView* view) {
   BoardSeams::Get().Sound().PlayOneShot(Const::Sound::Number_delete_hang);
+  // A removed row and a bomb are felt where the host can vibrate.
+  VibratorTool::Instance().StartVibrator();
   Node* cell = Placement::NodeOfView(view);
   if (!cell) return;
   // Across the whole board: only the row's height comes from the cell.
@@ -150,6 +153,7 @@ void MapEffectManager::ShowHengPai(ICellView* view) {
 
 void MapEffectManager::ShowBaoZha(ICellView* view) {
   BoardSeams::Get().Sound().PlayOneShot(Const::Sound::Bomb);
+  VibratorTool::Instance().StartVibrator();
   Node* cell = Placement::NodeOfView(view);
   if (!cell) return;
   ShowEffect(_baozhaPool, TranslatePos(*cell), kEffectTime, std::nullopt);

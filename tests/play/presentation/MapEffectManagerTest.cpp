@@ -14,6 +14,9 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
 #include "foundation/Accessibility.h"
+#include "platform/InlandSdkTools.h"
+#include "platform/RecordingHost.h"
+#include "platform/VibratorTool.h"
 #include "foundation/Const.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
@@ -217,6 +220,23 @@ TEST_F(MapEffectTest, WithReducedMotionBurstsAndFlightsLastAFewFramesAndTheBoard
   for (int frame = 0; frame <= Accessibility::kReducedMotionFrames; ++frame) Step();
   EXPECT_EQ(landed, 1);
   EXPECT_EQ(fx->FlyNumberPool().countActive(), 0);
+}
+
+TEST_F(MapEffectTest, ABombAndARemovedRowShakeTheDeviceWhileVibrationIsOn) {
+  auto host = std::make_shared<testing::RecordingHost>();
+  InlandSdkTools::Instance().SetHost(host);
+  StartClassic();
+  ICellView* view = board->NodeList[0]->Item;
+  fx->ShowBaoZha(view);
+  Run(0.1f);
+  fx->ShowHengPai(view);
+  Run(0.1f);
+  EXPECT_EQ(host->CountOf("StartShock"), 2);
+  VibratorTool::Instance().SetVibatorState(false);
+  fx->ShowBaoZha(view);
+  Run(0.1f);
+  EXPECT_EQ(host->CountOf("StartShock"), 2) << "the switch is off";
+  InlandSdkTools::Instance().SetHost(nullptr);
 }
 
 TEST_F(MapEffectTest, WithoutViewsNothingShowsAndAFlightCompletesAtOnce) {
