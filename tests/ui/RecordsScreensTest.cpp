@@ -220,6 +220,12 @@ TEST_F(RecordsScreensTest, StatisticsShowEachModesLinesAndItsRecentGames) {
   EXPECT_FALSE(Showing("StatisticsUI"));
 }
 
+TEST(AchievementRewardSourceTest, NamesTheModeWithTheEasyModeAsCasual) {
+  EXPECT_EQ(AchievementRewardUI::Source(EGameMode::Classic), "achievement_Classic");
+  EXPECT_EQ(AchievementRewardUI::Source(EGameMode::Survival), "achievement_Survival");
+  EXPECT_EQ(AchievementRewardUI::Source(EGameMode::Easy), "achievement_Casual");
+}
+
 TEST(StatisticsFormatTest, TimesAndFillers) {
   struct Case {
     int seconds;

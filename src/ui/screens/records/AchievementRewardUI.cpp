@@ -8,6 +8,7 @@
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/ScreenStyle.h"
+#include "ui/screens/records/CentredRow.h"
 
 namespace tenfold {
 
@@ -59,16 +60,7 @@ void AchievementRewardUI::RefreshItems() {
     if (Gobj_Items[i]) Gobj_Items[i]->SetActive(_totals[i] > 0);
     if (Txt_ItemNums[i]) Txt_ItemNums[i]->text = "+" + std::to_string(_totals[i]);
   }
-  // The shown cells sit side by side around the middle.
-  constexpr float kPitch = 136.f;
-  int shown = 0;
-  for (Node* cell : Gobj_Items) shown += cell && cell->ActiveSelf() ? 1 : 0;
-  float x = -kPitch * static_cast<float>(shown - 1) / 2.f;
-  for (Node* cell : Gobj_Items) {
-    if (!cell || !cell->ActiveSelf()) continue;
-    cell->Transform().anchoredPosition.x = x;
-    x += kPitch;
-  }
+  CentreShownCells(Gobj_Items, kCellPitch);
 }
 
 void AchievementRewardUI::PlayOpen() {

@@ -25,6 +25,7 @@ class AchievementRewardUI : public AchievementRewardUIBase {
   static constexpr float kAcceptTapDelay = 1.5f;
   static constexpr float kGrantDelay = 0.5f;
   static constexpr float kOpenTime = 0.45f;
+  static constexpr float kCellPitch = 136.f;
 
   AchievementRewardUI() { CanOpenRepeat = true; }
 
