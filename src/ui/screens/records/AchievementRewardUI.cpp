@@ -9,6 +9,7 @@
 #include "ui/kit/UIManager.h"
 #include "ui/screens/ScreenStyle.h"
 #include "ui/screens/records/CentredRow.h"
+#include "ui/screens/records/PendingAchievementAward.h"
 
 namespace tenfold {
 
@@ -45,6 +46,7 @@ void AchievementRewardUI::OnShow(const UIArgs& args) {
   _totals[2] += record->AwardUndo;
   _totals[3] += record->AwardSwap;
   _records.push_back(record);
+  PendingAchievementAward::Save(_totals);
   if (_records.size() == 1) {
     if (Gobj_MultipleTip) Gobj_MultipleTip->SetActive(false);
     if (Gobj_TapTip) Gobj_TapTip->SetActive(true);
@@ -123,9 +125,18 @@ void AchievementRewardUI::Grant() {
     Node* from = Gobj_Items[i] ? Gobj_Items[i] : Tran_Box;
     if (_totals[i] > 0) CommonFunction::FlyProps(from, kProps[i], _totals[i], "get", source);
   }
+  _granted = true;
+  PendingAchievementAward::Clear();
 }
 
 void AchievementRewardUI::OnClose() {
+  // Closed before its tap (the screens discarded by a theme change): what the
+  // player was shown is still theirs.
+  if (!_records.empty() && !_granted) {
+    PendingAchievementAward::GrantNow(_totals, Source(LevelManager::Instance().GameMode).c_str());
+    PendingAchievementAward::Clear();
+  }
+  _granted = false;
   for (TweenerPtr& tween : _tweens)
     if (tween) tween->Kill();
   _tweens.clear();
