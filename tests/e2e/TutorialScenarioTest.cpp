@@ -40,7 +40,8 @@ TEST_F(TutorialScenario, AFreshDataFolderPlaysTheTutorialToTheMenuByTapsAlone) {
   const json won = Dump("won");
   EXPECT_TRUE(Showing(won, "GuideWinUI"));
   const json home = Dump("home");
-  EXPECT_EQ(Screens(home), std::vector<std::string>{"MenuUI"});
+  // The menu after the tutorial offers the colour theme, once.
+  EXPECT_EQ(Screens(home), (std::vector<std::string>{"MenuUI", "ChooseThemeUI"}));
 
   const json settings = ReadSettings();
   EXPECT_EQ(settings["GuideManager"]["i"], 1) << "the next start is not a first launch";

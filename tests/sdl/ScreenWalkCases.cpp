@@ -140,6 +140,17 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
       {"PauseUI", {{"paused"}}},
       {"GameWinUI", {{"won", ResultArgs}}},
       {"GameLoseUI", {{"lost", ResultArgs}}},
+      {"SettingUI", {{"settings"}}},
+      {"AccessibilityUI", {{"switches"}}},
+      {"SettingTextUI",
+       {{"terms of use",
+         [] {
+           return Args({6315, 6317});
+         }},
+        {"privacy policy",
+         [] {
+           return Args({6316, 6318});
+         }}}},
       {"RewardUI",
        {{"four props, default caption", [] { return UIArgs{}; },
          [] { SendReward(FourProps(), "UI_juese_1", ""); }},

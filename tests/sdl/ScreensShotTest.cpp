@@ -68,6 +68,7 @@ class ScreensShot : public ::testing::Test {
     std::filesystem::create_directories(out);
 
     tc.store.SetInt(GuideManager::kLaunchKey, 1);  // no first-run tutorial
+    tc.store.SetInt(ThemeManager::kHasChooseThemeKey, 1);  // nor theme offer
     scene.SetScreenSize({720.f, 1280.f});
     SceneHolder::Instance().Set(&scene);
     TemplateLoader::ClearCache();

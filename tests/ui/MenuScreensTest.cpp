@@ -44,10 +44,9 @@ class PlainScreen final : public UIBase {};
 
 TEST_F(MenuScreensTest, ButtonsOfScreensNotInTheGameYetStayHidden) {
   ui().ShowGameUI("MenuUI");
-  for (const char* path : {"Btm/Setting", "OppoCenter"})
-    EXPECT_FALSE(Shown("MenuUI", path)) << path;
+  for (const char* path : {"OppoCenter"}) EXPECT_FALSE(Shown("MenuUI", path)) << path;
   for (const char* path : {"Classic", "Classic/ClassicTip", "Dynamic", "Survival", "Easy", "Easy/EasyTip",
-                           "LeaderBoard", "Menu_RankItem", "Btm/Rank", "Btm/Achieve"})
+                           "LeaderBoard", "Menu_RankItem", "Btm/Rank", "Btm/Achieve", "Btm/Setting"})
     EXPECT_TRUE(Shown("MenuUI", path)) << path;
 }
 

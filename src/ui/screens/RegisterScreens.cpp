@@ -8,6 +8,7 @@
 #include "ui/screens/ranks/RanksScreens.h"
 #include "ui/screens/records/RecordsScreens.h"
 #include "ui/screens/rewards/RewardScreens.h"
+#include "ui/screens/settings/SettingScreens.h"
 
 namespace tenfold {
 
@@ -18,6 +19,7 @@ void RegisterScreens(UIManager_GetUIClass& registry) {
   RegisterRanksScreens(registry);
   RegisterGuideScreens(registry);
   RegisterRewardScreens(registry);
+  RegisterSettingScreens(registry);
   RegisterRecordsScreens(registry);
 }
 
