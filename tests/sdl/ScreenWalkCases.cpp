@@ -1,6 +1,7 @@
 #include "ScreenWalkCases.h"
 
 #include <any>
+#include <functional>
 
 #include "board/Map_Tutorial.h"
 #include "foundation/Enums.h"
@@ -118,7 +119,7 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
       {"MessageBoxUI",
        {{"restart question",
          [] {
-           return Args({T(1001), T(1002), T(1003)});
+           return Args({T(1001), T(1002), T(1003), std::function<void()>{}, std::function<void()>{}, T(5203)});
          }}}},
       {"MenuUI", {{"home"}}},
       {"ModeTipUI",

@@ -99,6 +99,14 @@ class ScreenWalk : public ::testing::Test {
     }
   }
 
+  // Up to four characters and no space: nothing a reader would split.
+  static bool IsShortLabel(const std::string& text) {
+    if (text.find(' ') != std::string::npos || text.find('\n') != std::string::npos) return false;
+    int characters = 0;
+    for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
+    return characters <= 4;
+  }
+
   // Every showing text of the screen against its own box.
   static void CheckTexts(const Node& root, const std::string& where) {
     for (const Text* text : root.GetComponentsInChildren<Text>()) {
@@ -113,6 +121,10 @@ class ScreenWalk : public ::testing::Test {
             << at << " is taller than its box";
       } else {
         EXPECT_LE(text->PreferredHeight(), box.y + kSlack) << at << " needs more lines than its box holds";
+        // A short label (a button's 确定, a one-word caption) must not break at all.
+        if (IsShortLabel(text->text)) {
+          EXPECT_LE(text->PreferredWidth(), box.x + kSlack) << at << " breaks a short label across lines";
+        }
       }
     }
   }
