@@ -90,6 +90,8 @@ HostValue DesktopHost::Call(const std::string& name, const HostArgs& args) {
     return {};
   }
   if (name == "StartShock") return {};
+  // No store page and no mail program to hand a message to on the desktop.
+  if (name == "canOpenStorePage" || name == "canSendFeedbackMail") return false;
   if (name == "Initialize") {
     MDebug::Log(kLogTag + "initialized");
     return {};
