@@ -19,6 +19,7 @@
 #include "engine/scene/KeyFeed.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tween.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #include "engine/sdl/SdlPaths.h"
 #include "foundation/CalendarClock.h"
@@ -30,8 +31,11 @@
 #include "platform/LifecycleManager.h"
 #include "play/CellViewFinder.h"
 #include "play/FrameSteps.h"
+#include "play/GuideManager.h"
+#include "play/HintManager.h"
 #include "play/LevelManager.h"
 #include "play/PlayComponents.h"
+#include "play/presentation/FullScreenMask.h"
 #include "play/presentation/PresentationComponents.h"
 #include "ui/kit/LoadingManager.h"
 #include "ui/kit/SceneHolder.h"
@@ -55,6 +59,8 @@ constexpr int kStartFailed = 2;
 constexpr int kScriptFailed = 1;
 constexpr const char* kOrgName = "Tenfold";
 constexpr const char* kAppName = "Tenfold";
+// The toast saying that progress is not being saved (the file cannot be read).
+constexpr int kSavingBlockedText = 6700;
 // Behind every screen: what an empty home layer shows.
 constexpr Rgba kBackground{0.969f, 0.945f, 0.910f, 1.f};
 
@@ -117,6 +123,7 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
   LifecycleManager::Instance();  // the host reports to it by name from now on
 
   _host = std::make_shared<DesktopHost>();
+  _host->SetClipboardWriter([](const std::string& text) { return SdlClipboard::SetText(text); });
   _host->LoadRemoteConfigFor(_options.remoteConfig, _dataDir);
   InlandSdkTools::Instance().SetHost(_host);
   Main::Instance().SetExitAction([] { InlandSdkTools::Instance().ExitSDK(); });
@@ -127,6 +134,10 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
   so.minimumLoadingTime = _options.minLoading;
   so.audio = _audio.get();
   if (!Startup::Run(so)) return kStartFailed;
+  // The first launch starts its own tutorial (without a close button).
+  if (_options.tutorial && !GuideManager::Instance().IsFirstGuide) GuideManager::Instance().ShowGuide(true);
+  // The store has said why in its error line; the player hears it once too.
+  if (_store->SavingBlocked()) HintManager::Instance().ShowHintById(kSavingBlockedText);
 
   if (script) {
     AutomationEnv env;
@@ -134,6 +145,13 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
     env.clock = _clock;
     env.revealCell = [](int index, std::string& why) { return CellViewFinder::Reveal(index, why); };
     env.cellView = [](int index, std::string& why) { return CellViewFinder::ViewOf(index, why); };
+    env.passingCover = [](const Node& hit) {
+      // The loading cover of the first second and the board's short touch
+      // blocker while a row goes.
+      if (hit.GetComponentInParent<FullScreenMask>() != nullptr) return true;
+      const Node* cover = UIManager::Instance().GetGameUIRoot(LoadingManager::kLoadingUIName);
+      return cover != nullptr && (&hit == cover || hit.IsChildOf(*cover));
+    };
     env.dumpState = [this] { return DumpState(*_clock); };
     env.screenshot = [this](const std::filesystem::path& file, std::string& error) {
       return _frontEnd->SaveScreenshot(file, error);

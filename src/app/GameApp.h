@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/FrameStats.h"
 #include "engine/core/Clock.h"
@@ -59,6 +60,14 @@ class GameApp {
   // run, which runs as fast as it can on its fixed game-time step).
   bool PacedToRealTime() const;
   int Finish();
+
+  // Hooks for the browser page's tests and its "page hidden" handler
+  // (GameAppProbe.cpp): the automation state dump as JSON text; where a
+  // target ("cell:N" or a node path) is in window coordinates, as
+  // {"x":..,"y":..} or {"error":".."}; and an immediate write of the store.
+  std::string DumpJson() const;
+  std::string WindowPointJson(const std::string& target);
+  void SaveNow();
 
  private:
   std::optional<int> Prepare(std::optional<Script>& script);

@@ -59,11 +59,18 @@ void MapBase::RunDelayCallbacks() {
 }
 
 bool MapBase::Init() {
-  return Init(GetMapSaver().CurNodeListText(), false);
+  auto values = MapSaver::ParseBoardText(GetMapSaver().CurNodeListText());
+  // The new game that follows a refused board replaces its text: keep a copy
+  // first, so a fault in the reader can never destroy a game.
+  if (!values) GetMapSaver().SetAsideBoardText("the board reader refused it");
+  return InitParsed(values, false);
 }
 
 bool MapBase::Init(std::string_view initParams, bool resetCurRecord) {
-  auto values = MapSaver::ParseBoardText(initParams);
+  return InitParsed(MapSaver::ParseBoardText(initParams), resetCurRecord);
+}
+
+bool MapBase::InitParsed(const std::optional<std::vector<int>>& values, bool resetCurRecord) {
   if (!values) {
     Init(std::vector<int>{}, false);
     return false;

@@ -100,6 +100,8 @@ class MapBase {
   // adds its "MAP_IS_FULL" report.
   bool FlushSave();
   void RunDelayCallbacks();
+  // Init from a parsed board text; nullopt (refused) is an empty board.
+  bool InitParsed(const std::optional<std::vector<int>>& values, bool resetCurRecord);
 
   std::unique_ptr<MapSaver> _mapSaver;
   std::unordered_map<NodeIndex, NodeList_t*> _neighborRecord;

@@ -1,7 +1,8 @@
 #include "foundation/PrefsValue.h"
 
-#include <charconv>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/core/SettingsStore.h"
@@ -63,9 +64,15 @@ PrefsFloat::PrefsFloat(std::string key, float defaultValue)
 }
 
 std::string PrefsFloat::ToString() const {
+  // The shortest text that reads back as the same float. (Not std::to_chars:
+  // the browser build's standard library has no floating-point form of it.)
+  const float value = GetValue();
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, GetValue());
-  return std::string(buffer, result.ptr);
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(buffer, nullptr) == value) break;
+  }
+  return buffer;
 }
 
 void PrefsFloat::SetValue(float value) {

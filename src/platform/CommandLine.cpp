@@ -38,7 +38,7 @@ std::string CommandLineUsage(std::string_view program) {
   usage += program;
   usage +=
       " [--data-dir DIR] [--remote-config FILE] [--headless] [--script FILE]\n"
-      "       [--verbose] [--version] [--help] [--no-min-loading]\n"
+      "       [--verbose] [--version] [--help] [--no-min-loading] [--tutorial]\n"
       "       [--today YYYY-MM-DD] [--seed N]\n"
       "\n"
       "  --data-dir DIR        keep the settings store and remote_config.json in DIR\n"
@@ -49,6 +49,7 @@ std::string CommandLineUsage(std::string_view program) {
       "  --no-min-loading      close the loading screen as soon as loading is done\n"
       "  --today YYYY-MM-DD    play as if it were that day (dated rewards and prompts)\n"
       "  --seed N              start the game's random draws from N (0 to 4294967295)\n"
+      "  --tutorial            start the tutorial (with its close button) after start-up\n"
       "  --version             print the version and exit\n"
       "  --help                print this text and exit\n";
   return usage;
@@ -109,6 +110,8 @@ CommandLineResult ParseCommandLine(std::span<const std::string_view> args, std::
         return UsageError("option --seed needs a whole number from 0 to 4294967295, not '" +
                           std::string(*value) + "'");
       o.seed = seed;
+    } else if (name == "--tutorial") {
+      if (!flag(o.tutorial, true)) return UsageError("option " + std::string(name) + " takes no value");
     } else if (name == "--help" && !inlineValue) {
       result.exitCode = 0;
       result.out = CommandLineUsage();

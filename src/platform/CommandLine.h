@@ -1,7 +1,7 @@
 #pragma once
 // The game binary's command line:
 //   tenfold [--data-dir DIR] [--remote-config FILE] [--headless] [--script FILE]
-//           [--verbose] [--version] [--help] [--no-min-loading]
+//           [--verbose] [--version] [--help] [--no-min-loading] [--tutorial]
 //           [--today YYYY-MM-DD] [--seed N]
 // Options taking a value accept it as the next argument or after '='
 // (--data-dir=DIR). The parser never prints and never exits: it returns what the
@@ -31,6 +31,7 @@ struct CommandLineOptions {
   // the game's random source starts from this seed.
   std::optional<DateTime> today;  // --today
   std::optional<uint32_t> seed;   // --seed
+  bool tutorial = false;          // --tutorial: the tutorial as the settings screen opens it
 };
 
 struct CommandLineResult {

@@ -50,6 +50,9 @@ class InlandSdkTools : public Singleton<InlandSdkTools> {
   void OpenStorePage();        // "openStorePage"
   bool CanSendFeedbackMail();  // "canSendFeedbackMail"
   void SendFeedbackMail();     // "sendFeedbackMail"
+  // "shareText": hands the text to the host's share (the desktop copies it to
+  // the clipboard); true when the host took it.
+  bool ShareText(const std::string& text);
 
   std::string GetConfigString(const std::string& key);  // "GetConfigString"
   int GetConfigInt(const std::string& key);             // "GetConfigInt"

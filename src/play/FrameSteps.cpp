@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "board/MapBase.h"
+#include "board/Map_Tutorial.h"
 #include "engine/scene/Scene.h"
 #include "play/BoomSelectHandler.h"
+#include "play/GuideManager.h"
 #include "play/LevelManager.h"
 #include "play/NoTouchHandler.h"
 #include "play/SelectHandler.h"
@@ -40,6 +42,8 @@ void UpdateBoards() {
     map->Update();
     done[count++] = map;
   }
+  if (GuideManager* guide = GuideManager::FindInstance())
+    if (MapBase* tutorial = guide->TutorialMap()) tutorial->Update();
 }
 
 }  // namespace tenfold::FrameSteps

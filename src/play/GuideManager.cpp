@@ -1,13 +1,34 @@
 #include "play/GuideManager.h"
 
+#include <algorithm>
+#include <any>
+
+#include "board/Map_Tutorial.h"
 #include "engine/core/SettingsStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "foundation/Context.h"
+#include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
+#include "foundation/Scheduler.h"
+#include "play/CellViewFinder.h"
+#include "play/LevelManager.h"
 #include "play/PlayerData.h"
+#include "play/presentation/GuideFinger.h"
+#include "play/presentation/MapTutorialRoot.h"
+#include "play/presentation/SetMaskByMap.h"
+#include "play/presentation/ThemeManager.h"
+#include "ui/kit/SceneHolder.h"
 #include "ui/kit/UIManager.h"
 
 namespace tenfold {
+
+GuideManager::~GuideManager() {
+  if (Scheduler* scheduler = Scheduler::FindInstance())
+    scheduler->RemoveTimer(MAKE_CALLBACK(this, &GuideManager::ShowFirstGuide));
+  if (MapTutorialRoot* root = Root()) root->Board()->SetHost(nullptr);
+}
 
 void GuideManager::Initialize() {
   IsFirstGuide = false;
@@ -18,8 +39,115 @@ void GuideManager::Initialize() {
     // Waiting for a tutorial that cannot come would leave the player on an
     // empty screen.
     IsFirstGuide = CanShowTutorial();
+    if (IsFirstGuide)
+      Scheduler::Instance().AddTimer(kFirstGuideDelay, false,
+                                     MAKE_CALLBACK(this, &GuideManager::ShowFirstGuide));
   }
   LoadFlags();
+}
+
+void GuideManager::ShowFirstGuide() {
+  ShowGuide(false);
+}
+
+std::string GuideManager::TutorialPrefabName() {
+  if (ThemeManager* theme = ThemeManager::FindInstance()) return theme->TutorialPrefabName();
+  return "Map_Tutorial";
+}
+
+MapTutorialRoot* GuideManager::Root() const {
+  Node* root = _root.Get();
+  return root ? root->GetComponent<MapTutorialRoot>() : nullptr;
+}
+
+void GuideManager::ApplyDrawOrder(bool withTutorial) {
+  Scene& scene = SceneHolder::Instance().Current();
+  std::vector<NodeHandle> roots;
+  if (ThemeManager* theme = ThemeManager::FindInstance()) roots = theme->SceneRoots();
+  if (withTutorial && _root) {
+    auto at = std::find_if(roots.begin(), roots.end(),
+                           [](const NodeHandle& r) { return r && r->Name() == kDrawBeforeRoot; });
+    roots.insert(at, _root);
+  }
+  ThemeManager::ApplyDrawOrder(scene, roots);
+}
+
+bool GuideManager::ShowGuide(bool showSkip) {
+  Scheduler::Instance().RemoveTimer(MAKE_CALLBACK(this, &GuideManager::ShowFirstGuide));
+  if (_map != nullptr) return true;
+  UIManager& ui = UIManager::Instance();
+  const std::string path = kGuidePrefabPath + TutorialPrefabName();
+  TemplatePtr prefab = TemplateLoader::Load(path);
+  Scene& scene = SceneHolder::Instance().Current();
+  MapTutorialRoot* root = nullptr;
+  if (prefab) {
+    Node& node = scene.AddRoot(prefab->InstantiateDetached());
+    _root = &node;
+    root = node.GetComponent<MapTutorialRoot>();
+  }
+  if (root == nullptr || root->Board() == nullptr || root->Board()->GetTutorialConfig() == nullptr) {
+    MDebug::LogError("[GuideManager] the tutorial view \"" + path + "\" is missing or broken");
+    if (Node* node = _root.Get()) node->Destroy();
+    _root = {};
+    IsFirstGuide = false;
+    if (!ui.IsTheUIShowing(kMenuUI)) ui.ShowGameUI(kMenuUI);
+    return false;
+  }
+  _map = root->Board();
+  _map->SetHost(this);
+  ApplyDrawOrder(true);
+  if (Node* mask = scene.Find(kBoardMaskPath))
+    if (auto* fit = mask->GetComponent<SetMaskByMap>()) fit->OnGameStart();
+  ui.CloseGameUI(kMenuUI);
+  ui.CloseGameUI(kSettingUI);
+  ui.ShowGameUI(kGuideUI, {std::any(_map), std::any(showSkip)});
+  _map->StartTutorial();
+  return true;
+}
+
+void GuideManager::CloseGuide(bool /*isFinish*/) {
+  IsFirstGuide = false;
+  UIManager& ui = UIManager::Instance();
+  ui.CloseGameUI(kGuideUI);
+  if (ui.IsTheUIShowing(kGuideWinUI)) ui.CloseGameUI(kGuideWinUI);
+  ui.ShowGameUI(kMenuUI);
+  if (MapTutorialRoot* root = Root()) {
+    root->ReleaseBoard();
+    root->Board()->SetHost(nullptr);
+  }
+  if (Node* node = _root.Get()) node->Destroy();
+  _root = {};
+  _map = nullptr;
+  ApplyDrawOrder(false);
+}
+
+void GuideManager::ShowFinger(const std::string& animName) {
+  MapTutorialRoot* root = Root();
+  GuideFinger* finger = root ? root->Finger() : nullptr;
+  const auto due = _map ? _map->DueMerge() : std::nullopt;
+  if (!finger || !due) return;
+  std::string why;
+  Node* from = CellViewFinder::ViewOf(due->first, why);
+  Node* to = from ? CellViewFinder::ViewOf(due->second, why) : nullptr;
+  if (!from || !to) {
+    MDebug::LogError("[GuideManager] the finger has no cell to point at: " + why);
+    return;
+  }
+  finger->Play(animName, from->WorldCenter(), to->WorldCenter());
+}
+
+void GuideManager::HideFinger() {
+  MapTutorialRoot* root = Root();
+  if (GuideFinger* finger = root ? root->Finger() : nullptr) finger->Hide();
+}
+
+void GuideManager::ShowGuideWin() {
+  HideFinger();
+  UIManager::Instance().ShowGameUI(kGuideWinUI);
+}
+
+void GuideManager::SetCurrentBoard(MapBase* board) {
+  LevelManager::Instance().CurMap = board;
 }
 
 bool GuideManager::CanShowTutorial() {

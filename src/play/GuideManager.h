@@ -1,14 +1,26 @@
 #pragma once
-// GuideManager: what the player has already been shown. Initialize handles
-// the first launch (the starting props) and loads the flags; the add-numbers
-// button's attention animation starts on every tip that finds no pair and
-// ends, once and for good, when the player presses that button.
+// GuideManager: what the player has already been shown, and the tutorial.
+// Initialize handles the first launch (the starting props, then the tutorial
+// one second later, without a close button) and loads the flags; the
+// add-numbers button's attention animation starts on every tip that finds no
+// pair and ends, once and for good, when the player presses that button.
+//
+// ShowGuide builds the tutorial's view from "Prefabs/Guide/" + the theme's
+// tutorial template name, draws it where the mode boards are drawn, closes the
+// menu (and the settings screen), opens the overlay "GuideUI" and starts the
+// board. CloseGuide takes all of it down again and opens the menu. The guide
+// manager is the tutorial board's host: it points the finger at the due pair,
+// opens "GuideWinUI" when the free game is cleared and makes the board the
+// level bookkeeping's current one while the tutorial runs.
 //
 // Stored: "GuideManager" (1 once launched), "_easyGuideFinish" (1 when seen),
 // the records "_dynamicGuideFinish" / "_survivalGuideFinish" (keys key_...),
 // and "_addBtnGuideFinish" / "_refreshBtnGuideFinish" under exactly those keys.
 #include <optional>
+#include <string>
 
+#include "board/seams/ITutorialHost.h"
+#include "engine/scene/Node.h"
 #include "foundation/Enums.h"
 #include "foundation/PrefsValue.h"
 #include "foundation/RecordItem.h"
@@ -16,12 +28,26 @@
 
 namespace tenfold {
 
-class GuideManager : public Singleton<GuideManager> {
+class Map_Tutorial;
+class MapTutorialRoot;
+
+class GuideManager : public Singleton<GuideManager>, public ITutorialHost {
  public:
   static constexpr const char* kLaunchKey = "GuideManager";
   static constexpr const char* kEasyGuideKey = "_easyGuideFinish";
 
   static constexpr const char* kGuideUI = "GuideUI";
+  static constexpr const char* kGuideWinUI = "GuideWinUI";
+  static constexpr const char* kMenuUI = "MenuUI";
+  static constexpr const char* kSettingUI = "SettingUI";
+  static constexpr const char* kGuidePrefabPath = "Prefabs/Guide/";
+  static constexpr const char* kBoardMaskPath = "/Map_Top/Mask";
+  // The tutorial's view is drawn with the mode boards: just before this root.
+  static constexpr const char* kDrawBeforeRoot = "Map_Bottom";
+  static constexpr float kFirstGuideDelay = 1.f;
+
+  GuideManager() = default;
+  ~GuideManager() override;
 
   // The tutorial running now is the first-launch one.
   bool IsFirstGuide = false;
@@ -51,8 +77,29 @@ class GuideManager : public Singleton<GuideManager> {
   bool IsShowingAddBtnGuide() const { return _isShowingAddBtnGuide; }
   bool IsShowingRefreshBtnGuide() const { return _isShowingRefreshBtnGuide; }
 
+  // Starts the tutorial; showSkip shows the overlay's close button. False
+  // (logged, and the menu shown) when the view cannot be built; a second call
+  // while the tutorial runs does nothing.
+  bool ShowGuide(bool showSkip);
+  // Ends the tutorial (finished or left) and opens the menu.
+  void CloseGuide(bool isFinish);
+  bool IsGuideShowing() const { return _map != nullptr; }
+  // The running tutorial board, or nullptr.
+  Map_Tutorial* TutorialMap() const { return _map; }
+  // The name of the tutorial's view template (the theme's).
+  static std::string TutorialPrefabName();
+
+  // The tutorial board's host.
+  void ShowFinger(const std::string& animName) override;
+  void HideFinger() override;
+  void ShowGuideWin() override;
+  void SetCurrentBoard(MapBase* board) override;
+
  private:
   void LoadFlags();
+  void ShowFirstGuide();
+  MapTutorialRoot* Root() const;
+  void ApplyDrawOrder(bool withTutorial);
 
   bool _easyGuideFinish = false;
   std::optional<RecordBool> _dynamicGuideFinish;
@@ -61,6 +108,9 @@ class GuideManager : public Singleton<GuideManager> {
   std::optional<PrefsBool> _refreshBtnGuideFinish;
   bool _isShowingAddBtnGuide = false;
   bool _isShowingRefreshBtnGuide = false;
+
+  NodeHandle _root;
+  Map_Tutorial* _map = nullptr;
 };
 
 }  // namespace tenfold

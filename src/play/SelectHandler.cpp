@@ -52,6 +52,16 @@ void SelectHandler::DisableHander() {
   _isEnable = false;
 }
 
+void SelectHandler::ReleaseMap(const MapBase* map) {
+  if (map == nullptr || map != _map) return;
+  DisableHander();
+  ClearSelectList();
+  _pointerState = ESelectState::Up;
+  _downImg = nullptr;
+  _map = nullptr;
+  _scrollRect = nullptr;
+}
+
 void SelectHandler::ClearSelectList() {
   for (NumNode* cell : _selectNums) cell->SetSelected(false);
   _selectNums.clear();

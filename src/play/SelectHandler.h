@@ -42,6 +42,9 @@ class SelectHandler : public MonoSingleton<SelectHandler>, public ISelectHandler
   // A level starts on `map`; `scroll` is its scroll view (none for survival).
   void EnableHandler(MapBase* map, IBoardScroll* scroll) override;
   void DisableHander() override;
+  // The board's view goes away: switched off, and neither the board nor its
+  // scroll view is remembered any more.
+  void ReleaseMap(const MapBase* map);
   void ClearSelectList() override;
 
   void OnImgDown(NumNode* cell);

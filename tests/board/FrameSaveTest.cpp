@@ -70,6 +70,24 @@ TEST_F(FrameSaveTest, WinningWritesTheEmptyBoardNextFrame) {
   EXPECT_EQ(board->GetMapSaver().Statistic().WinGameCount.Value(), 1);
 }
 
+TEST_F(FrameSaveTest, ARefusedStoredBoardIsKeptAsideBeforeItIsReplaced) {
+  const std::string boardKey = StatisticKey(EGameMode::Classic, "CurNodeList");
+  for (const char* stored : {"1,2,x,4", "1,2,3", ""}) {
+    SCOPED_TRACE(stored);
+    tc.store.SetString(boardKey, stored);
+    CountingClassic continued;  // reads the stored records when it wakes
+    continued.Awake();
+    const size_t before = tc.store.SetAsideValues().size();
+    Log::ScopedCapture log;
+    const bool refused = std::string(stored).find('x') != std::string::npos;
+    EXPECT_EQ(continued.Init(), !refused);
+    ASSERT_EQ(tc.store.SetAsideValues().size(), before + (refused ? 1 : 0));
+    if (refused) {
+      EXPECT_EQ(tc.store.SetAsideValues().back(), std::make_pair(boardKey, std::string(stored)));
+    }
+  }
+}
+
 TEST_F(FrameSaveTest, DamagedSavedTextMeansNoGame) {
   Load(kOpening);
   Log::ScopedCapture log;

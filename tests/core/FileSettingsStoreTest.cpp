@@ -81,7 +81,8 @@ TEST_F(FileSettingsStoreTest, SavedValuesSurviveIntoANewStore) {
 }
 
 TEST_F(FileSettingsStoreTest, TickWritesWithinOneSecondOfTheFirstChange) {
-  FileSettingsStore store(file);
+  // The Tick schedule, with writes done in the call so the disk shows them at once.
+  FileSettingsStore store(file, std::make_unique<InlineSettingsWriter>());
   store.Tick(10.0);
   EXPECT_FALSE(fs::exists(file)) << "a clean store writes nothing";
 
@@ -116,7 +117,8 @@ TEST_F(FileSettingsStoreTest, UnsavedChangesAreWrittenWhenTheStoreCloses) {
 }
 
 TEST_F(FileSettingsStoreTest, ChangeBeforeAnyTickCountsFromTheFirstTick) {
-  FileSettingsStore store(file);
+  // The Tick schedule, with writes done in the call so the disk shows them at once.
+  FileSettingsStore store(file, std::make_unique<InlineSettingsWriter>());
   store.SetString("s", "x");
   store.Tick(100.0);
   store.Tick(100.9);
@@ -246,7 +248,8 @@ TEST_F(FileSettingsStoreTest, MissingFileWithABackupUsesTheBackup) {
 TEST_F(FileSettingsStoreTest, WriteFailureIsLoggedAndTheValuesStay) {
   const fs::path missingDir = dir / "not-yet";
   const fs::path target = missingDir / "settings.json";
-  FileSettingsStore store(target);
+  // The Tick schedule, with writes done in the call so the disk shows them at once.
+  FileSettingsStore store(target, std::make_unique<InlineSettingsWriter>());
   store.SetInt("a", 1);
 
   Log::ScopedCapture capture;

@@ -3,12 +3,15 @@
 // the start-up's refusals of bad data. Each test has its own data folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -132,7 +135,7 @@ class GameBinaryTest : public ::testing::Test {
 
 TEST_F(GameBinaryTest, StartsThroughTheLoadingCoverToTheHomeLayer) {
   const fs::path cover = shots / "loading_cover.png";
-  const fs::path home = shots / "home.png";
+  const fs::path home = shots / "first_launch.png";
   fs::remove(cover);
   fs::remove(home);
   const fs::path script = Script("start.jsonl",
@@ -166,9 +169,10 @@ TEST_F(GameBinaryTest, StartsThroughTheLoadingCoverToTheHomeLayer) {
   const nlohmann::json after = Json(work / "after.json");
   EXPECT_EQ(after["loading"], false);
   for (const auto& s : after["screens"]) EXPECT_NE(s, "LoadingUI");
-  // The first launch has no tutorial to wait for: the home screen shows.
-  EXPECT_EQ(after["screens"], nlohmann::json::array({"MenuUI"}));
-  EXPECT_GT(BrightnessSpread(home), 10.0) << "the home screen looks blank: " << home;
+  // The first launch leaves the home screen to the tutorial, which starts a
+  // second after start-up.
+  EXPECT_EQ(after["screens"], nlohmann::json::array({"GuideUI"}));
+  EXPECT_GT(BrightnessSpread(home), 10.0) << "the first screen looks blank: " << home;
   for (const char* key : {"mode", "playing", "paused", "board", "score", "seconds", "props", "can_undo",
                           "selected", "tip_marked"})
     EXPECT_TRUE(after.contains(key)) << key;
@@ -228,6 +232,9 @@ TEST_F(GameBinaryTest, TappingTwoCellsOfOneColumnMergesThem) {
                                      (work / "merged.json").string() +
                                      "\"}\n"
                                      "{\"cmd\":\"tap_cell\",\"index\":27}\n");
+  // Launched before: no first-run tutorial.
+  fs::create_directories(data);
+  std::ofstream(data / "settings.json") << R"({"version": 1, "values": {"GuideManager": {"i": 1}}})" << '\n';
   const RunResult r = Run({"--data-dir", data.string(), "--script", script.string()});
   // The last step names a cell the board does not have.
   EXPECT_EQ(r.exitCode, 1);
@@ -291,6 +298,32 @@ INSTANTIATE_TEST_SUITE_P(
                       BadAsset{"Config/ThemeConfig.json", "{", "ThemeConfig.json"},
                       BadAsset{"Scenes/Theme01.json", nullptr, "Theme01.json"}),
     BadAssetName);
+
+TEST_F(GameBinaryTest, ASaveThatCannotBeReadIsLeftAloneAndThePlayerIsTold) {
+  // A folder in the save's place: it exists, but reading it fails (also for
+  // root, whom a mode of 000 would not stop).
+  const fs::path save = data / "settings.json";
+  fs::create_directories(save);
+  std::ofstream(save / "progress") << "keep";
+  const fs::path script = Script("blocked.jsonl",
+                                 "{\"cmd\":\"wait\",\"seconds\":1.2}\n"
+                                 "{\"cmd\":\"dump\",\"file\":\"" +
+                                     (work / "blocked.json").string() +
+                                     "\"}\n"
+                                     "{\"cmd\":\"wait\",\"seconds\":3}\n"
+                                     "{\"cmd\":\"key\",\"key\":\"back\"}\n");
+  const RunResult r = Run({"--data-dir", data.string(), "--script", script.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("cannot be read"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("not being saved"), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << "said once: " << r.err;
+  const nlohmann::json state = Json(work / "blocked.json");
+  const auto& screens = state["screens"];
+  EXPECT_NE(std::find(screens.begin(), screens.end(), "HintUI"), screens.end()) << state.dump();
+  EXPECT_TRUE(fs::is_directory(save));
+  EXPECT_EQ(ReadFile(save / "progress"), "keep");
+  EXPECT_FALSE(fs::exists(data / "settings.json.bak"));
+}
 
 TEST_F(GameBinaryTest, AnUnusableDataFolderStopsTheStart) {
   std::ofstream(work / "plain-file") << "x";

@@ -52,6 +52,8 @@ class ScenarioRun : public ::testing::Test {
   void WriteSettings(const nlohmann::json& values) const;
 
   std::filesystem::path work, data, shots;
+  // Runs keep the loading cover's full second, as a player's start does.
+  bool minLoading = false;
 };
 
 // The screens a dump lists as showing.

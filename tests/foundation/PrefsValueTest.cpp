@@ -12,6 +12,11 @@ namespace tenfold::prefstest {
 
 class PrefsValueTest : public ::testing::Test {
  protected:
+  // Made-up keys: these tests check the wrappers, not the game's stored values.
+  PrefsValueTest() {
+    for (const char* key : {"coins", "count", "flag", "gift_time", "last_login", "level", "name", "speed"})
+      StorageAudit::IgnoreKey(key);
+  }
   TestContext t;
 };
 

@@ -9,6 +9,10 @@ namespace tenfold::recordtest {
 
 class RecordItemTest : public ::testing::Test {
  protected:
+  // Made-up keys: these tests check the wrappers, not the game's stored values.
+  RecordItemTest() {
+    for (const char* key : {"key__current_level_count", "key_n", "key_seen"}) StorageAudit::IgnoreKey(key);
+  }
   TestContext t;
 };
 

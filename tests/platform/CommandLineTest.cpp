@@ -21,13 +21,14 @@ TEST(CommandLineTest, NoArgumentsRunWithDefaults) {
   EXPECT_FALSE(r.options.headless);
   EXPECT_FALSE(r.options.verbose);
   EXPECT_TRUE(r.options.minLoading);
+  EXPECT_FALSE(r.options.tutorial);
   EXPECT_TRUE(r.out.empty());
   EXPECT_TRUE(r.err.empty());
 }
 
 TEST(CommandLineTest, EveryOptionTogether) {
   CommandLineResult r = Parse({"--data-dir", "/tmp/d", "--remote-config", "rc.json", "--headless", "--script",
-                               "s.jsonl", "--verbose", "--no-min-loading"});
+                               "s.jsonl", "--verbose", "--no-min-loading", "--tutorial"});
   ASSERT_FALSE(r.ShouldExit()) << r.err;
   EXPECT_EQ(r.options.dataDir, std::filesystem::path("/tmp/d"));
   EXPECT_EQ(r.options.remoteConfig, std::filesystem::path("rc.json"));
@@ -35,6 +36,7 @@ TEST(CommandLineTest, EveryOptionTogether) {
   EXPECT_TRUE(r.options.headless);
   EXPECT_TRUE(r.options.verbose);
   EXPECT_FALSE(r.options.minLoading);
+  EXPECT_TRUE(r.options.tutorial);
 }
 
 TEST(CommandLineTest, ValueAfterEqualsSignAndLastRepeatWins) {

@@ -1,4 +1,6 @@
 // Finding the Chinese face, glyph coverage, measuring, and line breaking.
+#include <cstring>
+
 #include "SdlTestSupport.h"
 #include "engine/sdl/FontCache.h"
 #include "engine/sdl/LineBreaker.h"
@@ -52,6 +54,41 @@ TEST_F(FontTest, MeasuresFromTheFontMetrics) {
   EXPECT_GE(fonts.LineHeight(40), fonts.Ascent(40) - fonts.Descent(40));
   EXPECT_GT(fonts.LineHeight(80), fonts.LineHeight(40));
   EXPECT_EQ(fonts.Measure("", 40).width, 0);
+}
+
+TEST_F(FontTest, OneFaceAtEverySizeMatchesAFaceOpenedAtThatSize) {
+  // The shared face, switched between sizes, must give what a handle opened
+  // at the size gives: the same metrics, widths and rendered pixels.
+  for (int px : {18, 40, 64, 40}) {
+    FontPtr own(TTF_OpenFontIndex(fonts.Face().file.string().c_str(), px, fonts.Face().index));
+    ASSERT_NE(own, nullptr);
+    int w = 0;
+    TTF_SizeUTF8(own.get(), "经典 Score 1234", &w, nullptr);
+    EXPECT_EQ(fonts.Measure("经典 Score 1234", px).width, w) << px;
+    EXPECT_EQ(fonts.Ascent(px), TTF_FontAscent(own.get())) << px;
+    EXPECT_EQ(fonts.LineSkip(px), TTF_FontLineSkip(own.get())) << px;
+    SurfacePtr a(TTF_RenderUTF8_Blended(own.get(), "提示9", SDL_Color{10, 20, 30, 255}));
+    SurfacePtr b(TTF_RenderUTF8_Blended(fonts.Get(px), "提示9", SDL_Color{10, 20, 30, 255}));
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->w, b->w);
+    ASSERT_EQ(a->h, b->h);
+    for (int y = 0; y < a->h; ++y)
+      ASSERT_EQ(0, std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
+                               static_cast<const char*>(b->pixels) + y * b->pitch, a->w * 4))
+          << px << " px, row " << y;
+  }
+}
+
+TEST_F(FontTest, MeasuringAgainSwitchesNoSize) {
+  fonts.Measure("一二三", 24);
+  fonts.Measure("一二三", 48);
+  fonts.LineHeight(24);
+  const int switches = fonts.SizeSwitches();
+  EXPECT_EQ(fonts.Measure("一二三", 24).width, fonts.Measure("一二三", 24).width);
+  fonts.Ascent(48);
+  fonts.LineSkip(24);
+  fonts.Measure("一二三", 48);
+  EXPECT_EQ(fonts.SizeSwitches(), switches);
 }
 
 TEST_F(FontTest, FitBytesCountsWholeCharacters) {

@@ -2,12 +2,14 @@
 
 #include <any>
 
+#include "board/Map_Tutorial.h"
 #include "foundation/Context.h"
 #include "foundation/Enums.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "platform/AdService.h"
 #include "play/HintManager.h"
+#include "play/leaderboard/UserManager.h"
 #include "progress/config/ConfigManger.h"
 #include "progress/config/DailyRewardData.h"
 #include "progress/config/ShopDataItem.h"
@@ -34,6 +36,19 @@ std::vector<ShopDataItem> FourProps() {
   return {{EPropType::Tip, 99}, {EPropType::Boom, 99}, {EPropType::Undo, 99}, {EPropType::Swap, 99}};
 }
 
+// The tutorial overlay as a step shows it: its title and content texts.
+ScreenWalkCase GuideStep(const char* label, int title, int content, bool buttons = false) {
+  return {label,
+          [] {
+            return Args({static_cast<Map_Tutorial*>(nullptr), true});
+          },
+          [title, content, buttons] {
+            if (buttons) MessageCenter::SendMessage(MessageID::GUIDE_SHOW_BTN);
+            MessageCenter::SendMessage(MessageID::GUIDE_SHOW_TITLE, title);
+            MessageCenter::SendMessage(MessageID::GUIDE_SHOW_CONTENT, content);
+          }};
+}
+
 void SendReward(const std::vector<ShopDataItem>& items, const std::string& icon, const std::string& content) {
   MessageCenter::SendMessage(MessageID::UI_REWARD_SET_REWARD, items, icon, content);
 }
@@ -41,6 +56,21 @@ void SendReward(const std::vector<ShopDataItem>& items, const std::string& icon,
 // A row of the daily reward table, as the daily reward hands it over.
 const DailyRewardData* DailyRow(uint32_t id) {
   return ConfigManger::Instance().DailyRewardConfig()->GetData(id);
+}
+
+// The leaderboard's states: a guest, or a signed-in player with a long
+// generated name and a total high in the bands.
+UIArgs AsGuest() {
+  if (UserManager::Instance().IsLogin) UserManager::Instance().Logout();
+  return UIArgs{};
+}
+UIArgs AsSignedIn() {
+  UserInfo me;
+  me.ID = "local_5ca1ab1e";
+  me.Name = "Cheery Hedgehog";
+  me.Score = 123456;
+  UserManager::Instance().OnUserGetScore(me);
+  return UIArgs{};
 }
 
 }  // namespace
@@ -99,6 +129,14 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
       {"EnterGameRewardUI", {{"offer"}}},
       {"RecommendModeUI", {{"four modes"}}},
       {"RateUI", {{"five stars"}}},
+      {"LeaderBoardUI", {{"guest", AsGuest}, {"signed in, global list", AsSignedIn}}},
+      {"FBBindingUI", {{"sign-in offer", AsGuest}}},
+      {"LocalProfileUI", {{"guest", AsGuest}, {"signed in", AsSignedIn}}},
+      {"GuideUI",
+       {GuideStep("equal pair", 3001, 3002), GuideStep("across cleared cells", 3007, 3008),
+        GuideStep("row wraps", 3009, 3010), GuideStep("column", 3005, 3006),
+        GuideStep("row removed", 3011, 3012), GuideStep("free game", 3025, 3026, true)}},
+      {"GuideWinUI", {{"finished"}}},
   };
   return cases;
 }

@@ -25,6 +25,9 @@
 #include "play/PlayComponents.h"
 #include "play/PlayerData.h"
 #include "play/SelectHandler.h"
+#include "play/leaderboard/HeadIconManager.h"
+#include "play/leaderboard/LeaderBoardManager.h"
+#include "play/leaderboard/UserManager.h"
 #include "play/presentation/PresentationComponents.h"
 #include "play/presentation/ThemeManager.h"
 #include "progress/config/ConfigManger.h"
@@ -63,6 +66,9 @@ class ScreenWalk : public ::testing::Test {
     UIManager::Instance().Initialize();
     PlayerData::Instance().Initialize();
     PlayerData::Instance().GiveDefaultProp();
+    UserManager::Instance().Initialize();
+    HeadIconManager::Instance().Initialize();
+    LeaderBoardManager::Instance().Initialize();
     SelectHandler::Instance().Initialize();
     MapRandomManager::Instance().Initialize();
     GameManager::Instance().Initialize();

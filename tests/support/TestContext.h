@@ -1,16 +1,17 @@
 #pragma once
 // A fresh game context per test: memory settings store, manual clock, and
 // fresh managers, message center and pools. Build one as a member of the test
-// fixture (or on the stack); it is current for its lifetime.
+// fixture (or on the stack); it is current for its lifetime. Every key the
+// test writes is checked against docs/storage.md (StorageAudit.h).
 
 #include "engine/core/Clock.h"
-#include "engine/core/MemorySettingsStore.h"
 #include "foundation/Context.h"
+#include "support/StorageAudit.h"
 
 namespace tenfold {
 
 struct TestContext {
-  MemorySettingsStore store;
+  AuditedSettingsStore store;
   ManualClock clock;
   Context ctx{store, clock};
 };

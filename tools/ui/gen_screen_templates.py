@@ -675,6 +675,7 @@ def menu_ui():
         mode_card("Easy", LAVENDER, 4210, 5006, -432, glyph("G", "+", 52, WHITE, box=(92, 80))),
         pill("LeaderBoard", (1, 1), (-120, -60), (200, 76), MUSTARD, 5007, font=26, active=False),
         pill("OppoCenter", (0, 1), (120, -60), (200, 76), CREAM, 5011, text_color=INK, font=26, active=False),
+        importlib.import_module("screens_ranks").menu_rank_item(sys.modules[__name__]),
         node("Btm", anchor=(0.5, 0), pos=(0, 130), size=(600, 120), children=[
             round_btn("Rank", -180, CREAM, glyph("Icon", "≡", 44, TEAL[2], box=(80, 70)), 5008),
             round_btn("Achieve", 0, CREAM, glyph("Icon", "★", 44, MUSTARD[2], box=(80, 70)), 5009),
@@ -755,6 +756,7 @@ def game_ui():
         node("Score", anchor=(0.5, 1), pos=(46 - 138, -96), size=(240, 56), comps=text_comps(42, INK, literal="0")),
         node("Timer", anchor=(0.5, 1), pos=(46 + 138, -96), size=(240, 56),
              comps=text_comps(40, INK, literal="0:00:00")),
+        importlib.import_module("screens_ranks").game_rank_item(sys.modules[__name__]),
         normal,
         boom_row,
         swap_row,
@@ -823,6 +825,8 @@ def main():
     SCREEN_MODULES = (
         "screens_settings",
         "screens_rewards",
+        "screens_ranks",
+        "screens_guide",
     )
     for palette in THEMES:
         use(palette)

@@ -45,6 +45,7 @@ void DescribeGame(nlohmann::json& out) {
   for (const char* key : {"mode", "playing", "paused", "board", "score", "seconds", "props", "can_undo",
                           "selected", "tip_marked", "board_scroll"})
     out[key] = nullptr;
+  DescribeLeaderboard(out);
 
   if (GameManager* game = GameManager::FindInstance()) {
     out["playing"] = game->IsGameStart();

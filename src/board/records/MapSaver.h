@@ -43,6 +43,8 @@ class MapSaver {
   EGameMode GameMode() const { return _gameMode; }
   bool IsMapEmpty() const { return _curNodeList.Value().empty(); }
   const std::string& CurNodeListText() const { return _curNodeList.Value(); }
+  // Keeps the stored board text in a file of its own (a reader refused it).
+  void SetAsideBoardText(const std::string& reason) { _curNodeList.SetAside(reason); }
   int CurScore() const { return _curScore.Value(); }
   int CurTimer() const { return _curTimer.Value(); }
   int CurSetpWithoutTip() const { return _curSetpWithoutTip.Value(); }

@@ -48,4 +48,8 @@ void StatisticItemStr::SetText(std::string_view value) {
   _store->SetString(_key, _value);
 }
 
+void StatisticItemStr::SetAside(const std::string& reason) {
+  _store->SetAside(_key, reason);
+}
+
 }  // namespace tenfold

@@ -63,6 +63,8 @@ class StatisticItemStr final : public StatisticItemLv<std::string> {
   // Writes only when the text differs, so re-saving an unchanged board costs a compare
   // and no store write.
   void SetText(std::string_view value);
+  // Asks the store to keep the stored text aside (see ISettingsStore::SetAside).
+  void SetAside(const std::string& reason);
 
  private:
   ISettingsStore* _store;

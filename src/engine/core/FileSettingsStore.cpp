@@ -47,19 +47,35 @@ enum class FileState { Good, Missing, Damaged, Unreadable };
 FileState ReadSettingsFile(const std::filesystem::path& file, SettingsMap& values, std::string& why) {
   std::string content;
   bool missing = false;
-  if (!AtomicFile::Read(file, content, &missing, &why))
+  bool tooLarge = false;
+  if (!AtomicFile::Read(file, content, &missing, &why, SettingsWriter::MaxFileBytes, &tooLarge)) {
+    if (tooLarge) return FileState::Damaged;
     return missing ? FileState::Missing : FileState::Unreadable;
+  }
   return SettingsFileFormat::Decode(content, values, &why) ? FileState::Good : FileState::Damaged;
+}
+
+// A key as part of a file name: letters, digits, '-' and '_' only.
+std::string FileNamePart(const std::string& key) {
+  std::string out;
+  for (char c : key.substr(0, 64)) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    out += plain ? c : '_';
+  }
+  return out.empty() ? "key" : out;
 }
 
 }  // namespace
 
-FileSettingsStore::FileSettingsStore(std::filesystem::path file) : _file(std::move(file)) {
+FileSettingsStore::FileSettingsStore(std::filesystem::path file, std::unique_ptr<SettingsWriter> writer)
+    : _file(std::move(file)), _writer(writer ? std::move(writer) : SettingsWriter::CreateDefault()) {
   Load();
 }
 
 FileSettingsStore::~FileSettingsStore() {
-  if (_dirty) WriteNow(/*quiet=*/_failing);
+  if (_dirty && !_blocked) Submit(/*loud=*/!_failing);
+  _writer->WaitIdle();
+  TakeResults();
 }
 
 std::filesystem::path FileSettingsStore::BackupFile() const {
@@ -92,7 +108,11 @@ void FileSettingsStore::Load() {
       break;
     }
     case FileState::Unreadable:
-      report = "Settings file " + Quoted(_file) + " cannot be read (" + why + ")";
+      // It may hold all of the player's progress: it is left alone, and
+      // nothing is written until it can be read.
+      _blocked = "the settings file " + Quoted(_file) + " cannot be read (" + why + ")";
+      report = "Settings file " + Quoted(_file) + " cannot be read (" + why +
+               "); progress is not being saved until it can be read, the file is left as it is";
       break;
     case FileState::Good:
       break;
@@ -106,7 +126,7 @@ void FileSettingsStore::Load() {
       Log::Write(level, report + "; restored " + std::to_string(_values.size()) + " values from the backup " +
                             Quoted(backup));
       // Write a fresh main file soon so the backup is not the only copy.
-      MarkDirty();
+      if (!_blocked) MarkDirty();
       return;
     case FileState::Missing:
       // No file and no backup: the first run, nothing to report.
@@ -130,6 +150,40 @@ void FileSettingsStore::Load() {
   _values.clear();
 }
 
+void FileSettingsStore::RetryBlockedRead() {
+  SettingsMap fromFile;
+  std::string why;
+  const FileState state = ReadSettingsFile(_file, fromFile, why);
+  if (state == FileState::Unreadable) return;  // still not: try again later, quietly
+
+  std::string outcome;
+  if (state == FileState::Good) {
+    // The file's values are the player's progress; what changed while it
+    // was unreadable is newer and goes on top.
+    for (auto& [key, value] : _changedWhileBlocked) {
+      if (value)
+        fromFile.insert_or_assign(key, std::move(*value));
+      else
+        fromFile.erase(key);
+    }
+    _values = std::move(fromFile);
+    _mainGood = true;
+    outcome = "can be read again; its values are back";
+  } else if (state == FileState::Damaged) {
+    std::string moveError;
+    const auto moved = MoveAside(_file, &moveError);
+    outcome = "can be read again but is damaged (" + why + "); " + MovedText(moved, moveError) +
+              "; the values in memory will be saved";
+  } else {
+    outcome = "is gone; the values in memory will be saved";
+  }
+  Log::Error("Settings file " + Quoted(_file) + " " + outcome + "; saving resumes");
+  _blocked.reset();
+  _changedWhileBlocked.clear();
+  _nextReadAttempt.reset();
+  if (state != FileState::Good || !_values.empty()) MarkDirty();
+}
+
 bool FileSettingsStore::HasKey(const std::string& key) const {
   return _values.count(key) != 0;
 }
@@ -149,11 +203,12 @@ std::string FileSettingsStore::GetString(const std::string& key, const std::stri
 void FileSettingsStore::Assign(const std::string& key, SettingsValue value) {
   auto it = _values.find(key);
   if (it == _values.end()) {
-    _values.emplace(key, std::move(value));
+    it = _values.emplace(key, std::move(value)).first;
   } else {
     if (it->second == value) return;  // unchanged: nothing new to write
     it->second = std::move(value);
   }
+  if (_blocked) _changedWhileBlocked.insert_or_assign(key, it->second);
   MarkDirty();
 }
 
@@ -170,7 +225,11 @@ void FileSettingsStore::SetString(const std::string& key, const std::string& val
 }
 
 void FileSettingsStore::DeleteKey(const std::string& key) {
-  if (_values.erase(key) != 0) MarkDirty();
+  // While blocked, a delete counts even for a key memory lacks: the file
+  // that comes back may hold it, and the game meant it gone.
+  if (_blocked) _changedWhileBlocked.insert_or_assign(key, std::nullopt);
+  if (_values.erase(key) == 0) return;
+  MarkDirty();
 }
 
 void FileSettingsStore::MarkDirty() {
@@ -182,50 +241,87 @@ void FileSettingsStore::MarkDirty() {
 }
 
 void FileSettingsStore::Save() {
-  if (!_dirty && _mainGood) return;
-  WriteNow(/*quiet=*/false);
+  TakeResults();
+  if (_blocked) return;
+  if (_dirty || !_mainGood) Submit(/*loud=*/true);
+  _writer->WaitIdle();
+  TakeResults();
 }
 
 void FileSettingsStore::Tick(double nowSeconds) {
   const std::optional<double> previousTick = _lastTick;
   _lastTick = nowSeconds;
+  TakeResults();
+  if (_blocked) {
+    if (!_nextReadAttempt || nowSeconds < *_nextReadAttempt - ReadRetryInterval)
+      _nextReadAttempt = nowSeconds + ReadRetryInterval;  // first Tick, or the clock was reset
+    if (nowSeconds < *_nextReadAttempt) return;
+    _nextReadAttempt = nowSeconds + ReadRetryInterval;
+    RetryBlockedRead();
+    if (_blocked) return;
+  }
   if (!_dirty) return;
   if (!_dirtySince) _dirtySince = previousTick.value_or(nowSeconds);
   if (nowSeconds < *_dirtySince) _dirtySince = nowSeconds;  // the clock was reset; start counting again
   if (nowSeconds - *_dirtySince < WriteInterval) return;
-  if (!WriteNow(/*quiet=*/_failing))
-    _dirtySince = nowSeconds;  // retry after another interval, not every frame
+  Submit(/*loud=*/false);
+  TakeResults();  // an inline writer is done already
 }
 
-bool FileSettingsStore::WriteNow(bool quiet) {
-  std::string error;
-  bool written = false;
-  try {
-    const std::string content = SettingsFileFormat::Encode(_values);
-    // Keep the current good file as the backup before replacing it. If that
-    // fails the older backup stays, which is still a good file, so the
-    // write goes on.
-    std::string backupError;
-    if (_mainGood && !AtomicFile::Snapshot(_file, BackupFile(), &backupError) && !quiet)
-      Log::Error("Settings: could not keep a backup: " + backupError);
-    written = AtomicFile::Write(_file, content, &error);
-  } catch (const std::exception& e) {
-    error = e.what();
-  }
+void FileSettingsStore::Submit(bool loud) {
+  SettingsWriteJob job;
+  job.file = _file;
+  job.backup = BackupFile();
+  job.values = _values;
+  job.mainGood = _mainGood;
+  job.generation = ++_generation;
+  if (loud) _loudGeneration = job.generation;
+  _dirty = false;
+  _dirtySince.reset();
+  _writer->Submit(std::move(job));
+}
 
-  if (!written) {
-    if (!quiet)
-      Log::Error("Settings: could not save " + Quoted(_file) + ": " + error +
+void FileSettingsStore::TakeResults() {
+  const std::optional<SettingsWriteResult> result = _writer->TakeResult();
+  if (!result) return;
+  const bool report = !_failing || result->generation <= _loudGeneration;
+  if (!result->backupError.empty() && report)
+    Log::Error("Settings: could not keep a backup: " + result->backupError);
+  if (!result->ok) {
+    if (report)
+      Log::Error("Settings: could not save " + Quoted(_file) + ": " + result->error +
                  "; the values stay in memory and will be written again");
     _failing = true;
-    return false;
+    // Written again after another interval, not every frame.
+    if (!_dirty) {
+      _dirty = true;
+      _dirtySince = _lastTick;
+    }
+    return;
   }
   if (_failing) Log::Info("Settings: saved " + Quoted(_file) + " again");
   _failing = false;
   _mainGood = true;
-  _dirty = false;
-  _dirtySince.reset();
-  return true;
+}
+
+void FileSettingsStore::SetAside(const std::string& key, const std::string& reason) {
+  auto it = _values.find(key);
+  if (it == _values.end()) return;
+  const std::string* text = std::get_if<std::string>(&it->second);
+  std::string content = text ? *text : SettingsFileFormat::Encode(SettingsMap{{key, it->second}});
+  // A free name: the store may set aside the same key more than once a run.
+  std::filesystem::path target;
+  for (;;) {
+    target = _file;
+    target += ".refused-" + FileNamePart(key) + "-" + std::to_string(++_setAsideCount);
+    std::error_code ec;
+    if (!std::filesystem::exists(target, ec) || _setAsideCount >= 10000) break;
+  }
+  std::string error;
+  if (AtomicFile::Write(target, content, &error))
+    Log::Error("Settings: the value of \"" + key + "\" was refused (" + reason + "); kept it in " + Quoted(target));
+  else
+    Log::Error("Settings: the value of \"" + key + "\" was refused (" + reason + ") and could not be kept: " + error);
 }
 
 bool FileSettingsStore::CanWrite(const std::filesystem::path& dir, std::string* why) {

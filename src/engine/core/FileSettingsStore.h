@@ -7,19 +7,30 @@
 // Writes never lose the last good state: the new content goes to a temporary
 // file in the same folder, is flushed to disk and renamed over the old file,
 // and the folder is synced. The previous good file is kept as "<file>.bak"
-// (replaced the same way). Save() writes at once; besides, Tick(now) writes a
-// changed store within WriteInterval seconds of its first unsaved change.
+// (replaced the same way). The disk work runs in a SettingsWriter, on a thread
+// of its own where the build has threads: the frame only copies the values.
+// Save() writes at once and waits for it; besides, Tick(now) hands a changed
+// store to the writer within WriteInterval seconds of its first unsaved
+// change (and not more often), so a crash loses at most that second.
 //
-// Loading: a missing file is a fresh, empty store. A file that does not parse
-// is moved aside as "<file>.damaged-<n>", reported with one error line naming
-// it, and the backup's values are used (an unusable backup too: start empty,
-// also reported). I/O failures never throw into the game: they are logged and
-// the values in memory stay, to be written on the next attempt.
-
+// Loading: a missing file is a fresh, empty store. A file that does not parse,
+// or is larger than SettingsWriter::MaxFileBytes, is moved aside as
+// "<file>.damaged-<n>", reported with one error line naming it, and the
+// backup's values are used (an unusable backup too: start empty, also
+// reported). A file that exists but cannot be read is never overwritten: the
+// store runs from memory (the backup's values, if any), SavingBlocked() says
+// why, and Tick tries to read it again every ReadRetryInterval seconds; once
+// it reads, its values come back with the changes made meanwhile laid over
+// them, and saving resumes. I/O failures never throw into the game: they are
+// logged and the values in memory stay, to be written on the next attempt.
 #include "engine/core/SettingsStore.h"
 #include "engine/core/SettingsValues.h"
+#include "engine/core/SettingsWriter.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,8 +40,11 @@ class FileSettingsStore : public ISettingsStore {
  public:
   // Longest time a change waits in memory before Tick writes it.
   static constexpr double WriteInterval = 1.0;
+  // How often a file that could not be read is tried again.
+  static constexpr double ReadRetryInterval = 2.0;
 
-  explicit FileSettingsStore(std::filesystem::path file);
+  // The build's default writer unless one is given (tests pick either).
+  explicit FileSettingsStore(std::filesystem::path file, std::unique_ptr<SettingsWriter> writer = nullptr);
   // Writes unsaved changes, so an orderly shutdown that forgot Save() loses nothing.
   ~FileSettingsStore() override;
   FileSettingsStore(const FileSettingsStore&) = delete;
@@ -48,9 +62,14 @@ class FileSettingsStore : public ISettingsStore {
 
   void Save() override;
   void Tick(double nowSeconds) override;
+  void SetAside(const std::string& key, const std::string& reason) override;
 
-  // True when there are changes not yet on disk (also after a failed write).
-  bool IsDirty() const { return _dirty; }
+  // True when there are changes not yet on disk (also after a failed write,
+  // and while a write is in hand).
+  bool IsDirty() const { return _dirty || _writer->Busy(); }
+  // Why nothing is being saved (the file exists but cannot be read), or
+  // nullopt while saving works.
+  const std::optional<std::string>& SavingBlocked() const { return _blocked; }
   const std::filesystem::path& File() const { return _file; }
   std::filesystem::path BackupFile() const;
 
@@ -61,22 +80,35 @@ class FileSettingsStore : public ISettingsStore {
 
  private:
   void Load();
+  void RetryBlockedRead();
   void Assign(const std::string& key, SettingsValue value);
   void MarkDirty();
-  // Writes the store; quiet skips the error line (a retry of a known failure).
-  bool WriteNow(bool quiet);
+  // Hands the values to the writer; loud: report a failure even if the last
+  // write failed too (an explicit Save).
+  void Submit(bool loud);
+  // Takes the writer's latest outcome: logs failures, arms the retry.
+  void TakeResults();
 
   std::filesystem::path _file;
+  std::unique_ptr<SettingsWriter> _writer;
   SettingsMap _values;
   bool _dirty = false;
   // The file on disk holds a good state of ours, so it may become the backup.
   bool _mainGood = false;
   // The last write failed; Tick's retries stay quiet until one succeeds.
   bool _failing = false;
+  uint64_t _generation = 0;
+  uint64_t _loudGeneration = 0;
   // When the first unsaved change happened, as a Tick time: the Tick before
   // the change (the stores' setters have no clock).
   std::optional<double> _dirtySince;
   std::optional<double> _lastTick;
+  // Saving is blocked: the reason, the changes made since (nullopt: deleted),
+  // and when to try reading again.
+  std::optional<std::string> _blocked;
+  std::map<std::string, std::optional<SettingsValue>, std::less<>> _changedWhileBlocked;
+  std::optional<double> _nextReadAttempt;
+  int _setAsideCount = 0;
 };
 
 }  // namespace tenfold

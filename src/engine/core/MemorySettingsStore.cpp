@@ -34,4 +34,9 @@ void MemorySettingsStore::DeleteKey(const std::string& key) {
   _values.erase(key);
 }
 
+void MemorySettingsStore::SetAside(const std::string& key, const std::string& reason) {
+  (void)reason;
+  if (HasKey(key)) _setAside.emplace_back(key, GetString(key));
+}
+
 }  // namespace tenfold

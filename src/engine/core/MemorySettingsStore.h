@@ -5,6 +5,9 @@
 #include "engine/core/SettingsStore.h"
 #include "engine/core/SettingsValues.h"
 
+#include <utility>
+#include <vector>
+
 namespace tenfold {
 
 class MemorySettingsStore : public ISettingsStore {
@@ -20,6 +23,9 @@ class MemorySettingsStore : public ISettingsStore {
   void DeleteKey(const std::string& key) override;
 
   void Save() override { ++_saveCount; }
+  // Kept in memory: (key, value text) pairs, oldest first.
+  void SetAside(const std::string& key, const std::string& reason) override;
+  const std::vector<std::pair<std::string, std::string>>& SetAsideValues() const { return _setAside; }
 
   int SaveCount() const { return _saveCount; }
   // Number of keys held (handy for tests that check nothing stray was written).
@@ -28,6 +34,7 @@ class MemorySettingsStore : public ISettingsStore {
  private:
   SettingsMap _values;
   int _saveCount = 0;
+  std::vector<std::pair<std::string, std::string>> _setAside;
 };
 
 }  // namespace tenfold

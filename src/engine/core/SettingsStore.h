@@ -28,6 +28,10 @@ class ISettingsStore {
   virtual void Save() = 0;
   // Frame step: write if dirty and the write interval has passed.
   virtual void Tick(double nowSeconds) { (void)nowSeconds; }
+  // A reader refused the value stored under key (reason says why): keep the
+  // value in a file of its own before the game overwrites it, so that a
+  // fault in a reader can never destroy a game. The key itself is unchanged.
+  virtual void SetAside(const std::string& key, const std::string& reason) = 0;
 };
 
 }  // namespace tenfold

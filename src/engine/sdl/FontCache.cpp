@@ -14,12 +14,17 @@ FontCache::FontCache() {
 }
 
 FontCache::~FontCache() {
-  _sizes.clear();
+  _font.reset();
   if (_ttfStarted) TTF_Quit();
 }
 
 std::vector<FontFace> FontCache::Candidates() {
   return {
+#ifdef __EMSCRIPTEN__
+      // The browser page preloads a subset of Noto Sans CJK SC with just the
+      // characters the game can show (scripts/web).
+      {"/fonts/tenfold-web.otf", 0, "Noto Sans CJK SC (subset)"},
+#endif
       {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2, "Noto Sans CJK SC"},
       {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0, "WenQuanYi Micro Hei"},
       {"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", 0, "WenQuanYi Zen Hei"},
@@ -47,14 +52,16 @@ bool FontCache::Open(const FontFace& face, std::string& error) {
     error = "SDL_ttf is not running";
     return false;
   }
-  FontPtr probe(TTF_OpenFontIndex(face.file.string().c_str(), 32, face.index));
-  if (!probe) {
+  FontPtr font(TTF_OpenFontIndex(face.file.string().c_str(), 32, face.index));
+  if (!font) {
     error = "cannot open font " + face.file.string() + " face " + std::to_string(face.index) + ": " +
             TTF_GetError();
     return false;
   }
-  _sizes.clear();
-  _sizes.emplace(32, std::move(probe));
+  _font = std::move(font);
+  _size = 32;
+  _metrics.clear();
+  _widths.clear();
   _face = face;
   _open = true;
   return true;
@@ -63,15 +70,24 @@ bool FontCache::Open(const FontFace& face, std::string& error) {
 TTF_Font* FontCache::Get(int pixelSize) {
   if (!_open) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, 512);
-  auto it = _sizes.find(pixelSize);
-  if (it != _sizes.end()) return it->second.get();
-  FontPtr font(TTF_OpenFontIndex(_face.file.string().c_str(), pixelSize, _face.index));
-  if (!font) {
-    Log::Error("FontCache: cannot open " + _face.file.string() + " at " + std::to_string(pixelSize) +
+  if (pixelSize == _size) return _font.get();
+  if (TTF_SetFontSize(_font.get(), pixelSize) != 0) {
+    Log::Error("FontCache: cannot size " + _face.file.string() + " to " + std::to_string(pixelSize) +
                " px: " + TTF_GetError());
     return nullptr;
   }
-  return _sizes.emplace(pixelSize, std::move(font)).first->second.get();
+  _size = pixelSize;
+  ++_switches;
+  return _font.get();
+}
+
+const FontCache::Metrics* FontCache::MetricsAt(int pixelSize) {
+  pixelSize = std::clamp(pixelSize, 1, 512);
+  if (auto it = _metrics.find(pixelSize); it != _metrics.end()) return &it->second;
+  TTF_Font* f = Get(pixelSize);
+  if (!f) return nullptr;
+  const Metrics m{TTF_FontAscent(f), TTF_FontDescent(f), TTF_FontHeight(f), TTF_FontLineSkip(f)};
+  return &_metrics.emplace(pixelSize, m).first->second;
 }
 
 std::u32string FontCache::MissingGlyphs(std::string_view utf8) {
@@ -91,33 +107,46 @@ bool FontCache::Covers(std::string_view utf8) {
 
 TextExtent FontCache::Measure(std::string_view utf8, int pixelSize) {
   TextExtent e;
+  const Metrics* m = MetricsAt(pixelSize);
+  if (!m) return e;
+  e.height = m->height;
+  if (utf8.empty()) return e;
+  // Layout measures the same labels every time a text changes; a hit costs
+  // a lookup instead of a size switch and a glyph walk.
+  _widthKey.clear();
+  _widthKey += std::to_string(std::clamp(pixelSize, 1, 512));
+  _widthKey += '#';
+  _widthKey += utf8;
+  if (auto it = _widths.find(_widthKey); it != _widths.end()) {
+    e.width = it->second;
+    return e;
+  }
   TTF_Font* font = Get(pixelSize);
   if (!font) return e;
-  e.height = TTF_FontHeight(font);
-  if (utf8.empty()) return e;
-  const std::string s(utf8);
-  TTF_SizeUTF8(font, s.c_str(), &e.width, nullptr);
+  TTF_SizeUTF8(font, _widthKey.c_str() + (_widthKey.size() - utf8.size()), &e.width, nullptr);
+  if (_widths.size() > 8192) _widths.clear();
+  _widths.emplace(_widthKey, e.width);
   return e;
 }
 
 int FontCache::Ascent(int pixelSize) {
-  TTF_Font* f = Get(pixelSize);
-  return f ? TTF_FontAscent(f) : 0;
+  const Metrics* m = MetricsAt(pixelSize);
+  return m ? m->ascent : 0;
 }
 
 int FontCache::Descent(int pixelSize) {
-  TTF_Font* f = Get(pixelSize);
-  return f ? TTF_FontDescent(f) : 0;
+  const Metrics* m = MetricsAt(pixelSize);
+  return m ? m->descent : 0;
 }
 
 int FontCache::LineHeight(int pixelSize) {
-  TTF_Font* f = Get(pixelSize);
-  return f ? TTF_FontHeight(f) : 0;
+  const Metrics* m = MetricsAt(pixelSize);
+  return m ? m->height : 0;
 }
 
 int FontCache::LineSkip(int pixelSize) {
-  TTF_Font* f = Get(pixelSize);
-  return f ? TTF_FontLineSkip(f) : 0;
+  const Metrics* m = MetricsAt(pixelSize);
+  return m ? m->lineSkip : 0;
 }
 
 size_t FontCache::FitBytes(std::string_view utf8, int pixelSize, int maxWidth, int* width) {

@@ -1,5 +1,9 @@
 #pragma once
-// The game's one typeface, opened at each pixel size it is used at.
+// The game's one typeface: the font file is opened once, and the one face is
+// switched to the pixel size asked for (TTF_SetFontSize). Opening the CJK
+// collection costs milliseconds and megabytes per handle, so sizes share it.
+// Metrics and measured widths are cached per size, so measuring a text again
+// neither reopens nor re-sizes anything.
 //
 // The font is found on the system, never shipped: Noto Sans CJK SC (face 2 of
 // the Noto CJK collection; face 0 is the Japanese one, with the wrong glyph
@@ -8,9 +12,9 @@
 // be drawn. Sizes are pixel sizes (the em height at 72 dpi); lay text out from
 // Ascent and LineHeight, not from the size.
 #include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/sdl/SdlHandles.h"
@@ -31,7 +35,7 @@ struct TextExtent {
 class FontCache {
  public:
   FontCache();   // starts SDL_ttf (reference counted)
-  ~FontCache();  // closes every size, then stops SDL_ttf
+  ~FontCache();  // closes the face, then stops SDL_ttf
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
 
@@ -46,9 +50,12 @@ class FontCache {
   bool IsOpen() const { return _open; }
   const FontFace& Face() const { return _face; }
 
-  // The face at a pixel size (clamped to 1..512), opened on first use;
-  // nullptr when no face is open.
+  // The face set to a pixel size (clamped to 1..512); nullptr when no face
+  // is open. Every size shares one handle: the pointer is at that size only
+  // until the next call asks for another, so use it at once.
   TTF_Font* Get(int pixelSize);
+  // How often the face was switched to another size (benchmarks, tests).
+  int SizeSwitches() const { return _switches; }
 
   // True when the face has a glyph for every character of the text (line
   // breaks and tabs need none).
@@ -67,10 +74,21 @@ class FontCache {
   size_t FitBytes(std::string_view utf8, int pixelSize, int maxWidth, int* width = nullptr);
 
  private:
+  struct Metrics {
+    int ascent = 0, descent = 0, height = 0, lineSkip = 0;
+  };
+  const Metrics* MetricsAt(int pixelSize);
+
   bool _ttfStarted = false;
   bool _open = false;
   FontFace _face;
-  std::map<int, FontPtr> _sizes;
+  FontPtr _font;
+  int _size = 0;  // the size _font is set to
+  int _switches = 0;
+  std::unordered_map<int, Metrics> _metrics;
+  // Widths by size and text; cleared when it grows large.
+  std::unordered_map<std::string, int> _widths;
+  std::string _widthKey;
 };
 
 }  // namespace tenfold

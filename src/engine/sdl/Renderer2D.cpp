@@ -60,6 +60,7 @@ SDL_Color Transparent(SDL_Color c) {
 
 // The occluder hint is good for one shape call, whichever way it returns.
 struct OccluderReset {
+  explicit OccluderReset(PixelShapes& p) : pixel(p) {}
   PixelShapes& pixel;
   ~OccluderReset() { pixel.ClearOccluder(); }
 };

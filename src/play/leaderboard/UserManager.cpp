@@ -96,6 +96,14 @@ void UserManager::AddScore(int score) {
   MessageCenter::SendMessage(MessageID::USER_SCORE_CHANGE);
 }
 
+bool UserManager::SetUserName(const std::string& name) {
+  if (!IsGetUser) return false;
+  UserSDK& sdk = UserSDK::Instance();
+  if (!sdk.SetProfileName(name)) return false;
+  _userInfo.Name = sdk.Profile()->Name;
+  return true;
+}
+
 void UserManager::OnUserLogin(bool success) {
   if (!success) return;
   IsLogin = true;

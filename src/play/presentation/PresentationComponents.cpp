@@ -6,8 +6,10 @@
 #include "play/presentation/FixedScroll.h"
 #include "play/presentation/FlyScoreControl.h"
 #include "play/presentation/FullScreenMask.h"
+#include "play/presentation/GuideFinger.h"
 #include "play/presentation/MapEffectManager.h"
 #include "play/presentation/MapRoot.h"
+#include "play/presentation/MapTutorialRoot.h"
 #include "play/presentation/NumGrid.h"
 #include "play/presentation/NumItem_Survival.h"
 #include "play/presentation/SetMaskByMap.h"
@@ -120,6 +122,21 @@ std::unique_ptr<Component> MakeMapRoot(FieldReader& f) {
   return r;
 }
 
+std::unique_ptr<Component> MakeMapTutorialRoot(FieldReader& f) {
+  auto r = std::make_unique<MapTutorialRoot>();
+  MapTutorialRoot* raw = r.get();
+  f.ReadNodeRef("scrollView", [raw](Node& n) { raw->scrollView = &n; });
+  f.ReadNodeRef("finger", [raw](Node& n) { raw->finger = &n; });
+  return r;
+}
+
+std::unique_ptr<Component> MakeGuideFinger(FieldReader& f) {
+  auto g = std::make_unique<GuideFinger>();
+  f.Read("arcHeight", g->arcHeight);
+  f.Read("tipOffset", g->tipOffset);
+  return g;
+}
+
 template <class T>
 std::unique_ptr<Component> MakePlain(FieldReader&) {
   return std::make_unique<T>();
@@ -144,6 +161,8 @@ void RegisterPresentationComponents() {
   ComponentTypes::Register("SurvivalGrid", MakeSurvivalGrid);
   ComponentTypes::Register("SurvivalBgFixed", MakeSurvivalBgFixed);
   ComponentTypes::Register("MapRoot", MakeMapRoot);
+  ComponentTypes::Register("MapTutorialRoot", MakeMapTutorialRoot);
+  ComponentTypes::Register("GuideFinger", MakeGuideFinger);
 }
 
 }  // namespace tenfold

@@ -19,6 +19,7 @@ struct FBUser {
   std::string Name;
   std::string Country;  // two-letter code
   std::string PicUrl;   // empty: no avatar address
+  bool operator==(const FBUser&) const = default;
 };
 
 struct UserInfo : FBUser {

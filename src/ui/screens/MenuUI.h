@@ -12,6 +12,7 @@
 
 #include "foundation/Enums.h"
 #include "ui/screens/MenuUIBase.h"
+#include "ui/screens/ranks/RankStrip.h"
 
 namespace tenfold {
 
@@ -58,6 +59,7 @@ class MenuUI : public MenuUIBase {
   bool _listening = false;
   bool _waitingDailyReward = false;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  Menu_RankItem _rankItem;
 };
 
 }  // namespace tenfold

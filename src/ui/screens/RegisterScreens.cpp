@@ -2,8 +2,10 @@
 
 #include "ui/kit/UIManager_GetUIClass.h"
 #include "ui/screens/GameScreens.h"
+#include "ui/screens/GuideScreens.h"
 #include "ui/screens/LoadingUI.h"
 #include "ui/screens/PlayScreens.h"
+#include "ui/screens/ranks/RanksScreens.h"
 #include "ui/screens/rewards/RewardScreens.h"
 
 namespace tenfold {
@@ -12,6 +14,8 @@ void RegisterScreens(UIManager_GetUIClass& registry) {
   registry.Register<LoadingUI>();
   RegisterPlayScreens(registry);
   RegisterGameScreens(registry);
+  RegisterRanksScreens(registry);
+  RegisterGuideScreens(registry);
   RegisterRewardScreens(registry);
 }
 

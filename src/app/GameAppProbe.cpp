@@ -1,0 +1,57 @@
+#include <nlohmann/json.hpp>
+
+#include "app/GameApp.h"
+#include "app/automation/NodePath.h"
+#include "app/automation/StateDump.h"
+#include "engine/core/FileSettingsStore.h"
+#include "engine/scene/Node.h"
+#include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlFrontEnd.h"
+#include "play/CellViewFinder.h"
+
+namespace tenfold {
+
+namespace {
+
+std::string Error(const std::string& why) {
+  return nlohmann::json{{"error", why}}.dump();
+}
+
+}  // namespace
+
+std::string GameApp::DumpJson() const {
+  if (!_clock) return "null";
+  return DumpState(*_clock).dump();
+}
+
+std::string GameApp::WindowPointJson(const std::string& target) {
+  if (!_scene || !_frontEnd) return Error("the game has not started");
+  std::string why;
+  Node* node = nullptr;
+  if (target.rfind("cell:", 0) == 0) {
+    int index = -1;
+    try {
+      index = std::stoi(target.substr(5));
+    } catch (const std::exception&) {
+      return Error("not a cell number: " + target);
+    }
+    // A cell out of sight is scrolled in first; its view exists from the
+    // next frame on, so the caller asks again then.
+    if (!CellViewFinder::Reveal(index, why)) return Error(why);
+    node = CellViewFinder::ViewOf(index, why);
+  } else {
+    node = FindNodeByPath(*_scene, target, why);
+  }
+  if (!node) return Error(why);
+  const Viewport& viewport = _frontEnd->App().GetViewport();
+  const Vec2 pixel = viewport.DesignToPixel(node->WorldCenter());
+  const float toWindowX = static_cast<float>(viewport.windowWidth) / static_cast<float>(viewport.pixelWidth);
+  const float toWindowY = static_cast<float>(viewport.windowHeight) / static_cast<float>(viewport.pixelHeight);
+  return nlohmann::json{{"x", pixel.x * toWindowX}, {"y", pixel.y * toWindowY}}.dump();
+}
+
+void GameApp::SaveNow() {
+  if (_store) _store->Save();
+}
+
+}  // namespace tenfold

@@ -1,0 +1,84 @@
+// The browser's entry point: the same GameApp as the desktop, its frame
+// called by the page's animation frames instead of a loop, its data folder
+// kept in the page's local storage (LocalStorageMirror) and its assets and
+// font preloaded into the page's file system at /assets and /fonts.
+//
+// The page passes extra command-line options in Module.arguments (the shell
+// takes them from the address's query, e.g. "?--lang=en"), after the fixed
+// data folder.
+//
+// Test hooks, called from the page (Module.ccall): tenfold_dump() returns the
+// automation state dump as JSON; tenfold_point(target) returns where a target
+// ("cell:12" or a node path such as "MenuUI/Classic") is in the canvas's
+// coordinates, {"x":..,"y":..} or {"error":".."}; tenfold_save() writes the
+// store and its local-storage entries at once (the page calls it when hidden).
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "app/web/LocalStorageMirror.h"
+
+namespace {
+
+constexpr const char* kDataFolder = "/data";
+constexpr const char* kStoragePrefix = "tenfold:";
+
+tenfold::GameApp* g_app = nullptr;
+tenfold::LocalStorageMirror* g_mirror = nullptr;
+std::string g_reply;
+
+void Frame(void*) {
+  g_app->Frame();
+  g_mirror->Sync();
+  if (!g_app->Running()) {
+    g_app->Finish();
+    g_mirror->Sync();
+    emscripten_cancel_main_loop();
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* tenfold_dump() {
+  g_reply = g_app ? g_app->DumpJson() : "null";
+  return g_reply.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tenfold_point(const char* target) {
+  g_reply = g_app ? g_app->WindowPointJson(target ? target : "") : "{\"error\":\"the game has not started\"}";
+  return g_reply.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void tenfold_save() {
+  if (!g_app) return;
+  g_app->SaveNow();
+  g_mirror->Sync();
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+  static tenfold::LocalStorageMirror mirror(kDataFolder, kStoragePrefix);
+  g_mirror = &mirror;
+  mirror.Restore();
+
+  setenv("TENFOLD_ASSETS", "/assets", 1);
+  std::vector<const char*> args{argc > 0 ? argv[0] : "tenfold", "--data-dir", kDataFolder};
+  for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+
+  static tenfold::GameApp app;
+  if (auto exitCode = app.Start(static_cast<int>(args.size()), args.data())) {
+    mirror.Sync();
+    return *exitCode;
+  }
+  g_app = &app;
+  // 0 fps: follow the browser's animation frames; the simulated infinite
+  // loop keeps main's statics alive after it "returns".
+  emscripten_set_main_loop_arg(Frame, nullptr, 0, 1);
+  return 0;
+}

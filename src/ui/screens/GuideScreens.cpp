@@ -1,0 +1,14 @@
+#include "ui/screens/GuideScreens.h"
+
+#include "ui/kit/UIManager_GetUIClass.h"
+#include "ui/screens/GuideUI.h"
+#include "ui/screens/GuideWinUI.h"
+
+namespace tenfold {
+
+void RegisterGuideScreens(UIManager_GetUIClass& registry) {
+  registry.Register<GuideUI>();
+  registry.Register<GuideWinUI>();
+}
+
+}  // namespace tenfold

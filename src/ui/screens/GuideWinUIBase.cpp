@@ -1,0 +1,13 @@
+#include "ui/screens/GuideWinUIBase.h"
+
+#include "ui/kit/UIButton.h"
+
+namespace tenfold {
+
+void GuideWinUIBase::OnInitialize(Node* uiRoot) {
+  UIBase::OnInitialize(uiRoot);
+  Tran_UIRoot = uiRoot;
+  Btn_Close = Bind<UIButton>(uiRoot, "BG/Close");
+}
+
+}  // namespace tenfold

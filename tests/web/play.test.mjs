@@ -1,0 +1,104 @@
+// The browser build played as a player would on a phone: headless Chromium
+// with touch, against the page that scripts/web builds into build-web/.
+import assert from 'node:assert/strict';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { after, before, test } from 'node:test';
+import {
+  distinctColours, dump, launch, legalPair, phone, seed, serve, storage, tap, waitFor, waitReady, webDir,
+} from './support.mjs';
+
+const shots = process.env.TENFOLD_WEB_SHOTS ?? `${webDir}/shots`;
+// A player who has launched the game before: the home screen, not the first-launch teaching.
+const returning = { 'tenfold:settings.json': JSON.stringify({ version: 1, values: { MainIsFirstLaunchGame: { i: 1 } } }) };
+
+let browser;
+let site;
+before(async () => {
+  mkdirSync(shots, { recursive: true });
+  site = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  site?.server.close();
+});
+
+const onScreen = (name) => (d) => d.screens.includes(name);
+
+async function startClassicFixedOpening(page) {
+  await tap(page, 'MenuUI/Classic');
+  await waitFor(page, (d) => d.screens.includes('ChooseLvInitUI') || d.screens.includes('GameUI'), 'the opening chooser');
+  if ((await dump(page)).screens.includes('ChooseLvInitUI')) await tap(page, 'ChooseLvInitUI/BG/OneTo19');
+  return waitFor(page, (d) => d.playing && d.board, 'a classic game');
+}
+
+test('a classic move by touch survives a reload of the page', async () => {
+  const { context, page, errors } = await phone(browser);
+  await seed(page, site.origin, returning);
+  await page.goto(`${site.origin}/`);
+  await waitReady(page);
+  await waitFor(page, onScreen('MenuUI'), 'the home screen');
+
+  const opening = await startClassicFixedOpening(page);
+  assert.equal(opening.mode, 'Classic');
+  const pair = legalPair(opening.board);
+  assert.ok(pair, `no legal pair on ${opening.board}`);
+  await tap(page, `cell:${pair[0]}`);
+  await tap(page, `cell:${pair[1]}`);
+  const moved = await waitFor(page, (d) => {
+    const cells = d.board.split(',').map(Number);
+    return cells[pair[0]] < 0 && cells[pair[1]] < 0;
+  }, `cells ${pair} cleared`);
+  assert.ok(moved.score > opening.score, 'the move scored');
+
+  const png = await page.screenshot({ path: `${shots}/web_classic_move.png` });
+  assert.ok(distinctColours(png) > 20, 'the game screen is not blank');
+
+  // Wait out the store's one-second write, then reload as a player would.
+  await page.waitForTimeout(1500);
+  await page.reload();
+  await waitReady(page);
+  await waitFor(page, onScreen('MenuUI'), 'the home screen after the reload');
+  await tap(page, 'MenuUI/Classic');
+  const continued = await waitFor(page, (d) => d.playing && d.board, 'the continued game');
+  assert.equal(continued.board, moved.board, 'the same board after the reload');
+  assert.equal(continued.score, moved.score);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a damaged save in local storage is set aside and the game starts cleanly', async () => {
+  const { context, page, errors } = await phone(browser);
+  const damaged = '{"version":1,"values":{"MainIsFirstLaunchGame":';
+  await seed(page, site.origin, {
+    'tenfold:settings.json': damaged,
+    'tenfold:settings.json.bak': returning['tenfold:settings.json'],
+  });
+  await page.goto(`${site.origin}/`);
+  await waitReady(page);
+  // The backup's values are used: a returning player's home screen.
+  await waitFor(page, onScreen('MenuUI'), 'the home screen');
+  await page.waitForTimeout(1500);
+  const kept = await storage(page);
+  assert.equal(kept['tenfold:settings.json.damaged-1'], damaged, 'the damaged text is kept');
+  assert.ok(JSON.parse(kept['tenfold:settings.json']).values, 'a good save replaced it');
+  // The game logs the damaged file as one error line; nothing else went wrong.
+  assert.ok(errors.every((e) => /damaged/.test(e)), errors.join('\n'));
+  await context.close();
+});
+
+test('start-up to the first interactive frame', async () => {
+  const { context, page } = await phone(browser);
+  await seed(page, site.origin, returning);
+  const runs = [];
+  for (let i = 0; i < 3; i++) {
+    await page.goto(`${site.origin}/?--no-min-loading`);
+    runs.push(await waitReady(page));
+  }
+  runs.sort((a, b) => a - b);
+  const report = { runs_ms: runs.map(Math.round), median_ms: Math.round(runs[1]) };
+  writeFileSync(`${shots}/startup.json`, JSON.stringify(report) + '\n');
+  console.log(`start-up to the first interactive frame: ${JSON.stringify(report)}`);
+  assert.ok(runs.length === 3);
+  await context.close();
+});
