@@ -39,8 +39,10 @@ TEST_F(TutorialScenario, AFreshDataFolderPlaysTheTutorialToTheMenuByTapsAlone) {
 
   const json won = Dump("won");
   EXPECT_TRUE(Showing(won, "GuideWinUI"));
+  // The home screen after the tutorial runs its pop-ups: a first start on the
+  // 5th of a month (the scripts' day) has its daily reward due.
   const json home = Dump("home");
-  EXPECT_EQ(Screens(home), std::vector<std::string>{"MenuUI"});
+  EXPECT_EQ(Screens(home), (std::vector<std::string>{"MenuUI", "DailyRewardUI"}));
 
   const json settings = ReadSettings();
   EXPECT_EQ(settings["GuideManager"]["i"], 1) << "the next start is not a first launch";

@@ -21,13 +21,17 @@ namespace {
 
 // Row 0 has the pair 0-1; row 1 clears itself pair by pair (9-10, 11-12,
 // 13-14, 15-16) and goes with 17-18 (5 + 5 across the row's end).
-const std::vector<int> kRows = {1, 1, 2, 3, 4, 5, 6, 7, 8, 1, 9, 2, 8, 3, 7, 4, 6, 5, 5, 2, 3, 4, 6, 7, 8, 9, 2};
+const std::vector<int> kRows = {1, 1, 2, 3, 4, 5, 6, 7, 8, 1, 9, 2, 8, 3,
+                                7, 4, 6, 5, 5, 2, 3, 4, 6, 7, 8, 9, 2};
 
 class PropGiftTest : public PlayFixture {
  protected:
   PropGiftTest() {
-    Resources::SetRoot(TENFOLD_ASSETS_DIR);  // the gift template
-    TemplateLoader::ClearCache();
+    // The gift's template comes from the game's assets; the fixture's own
+    // stand-in screens from its folder, so only the gift is read from there.
+    Resources::SetRoot(TENFOLD_ASSETS_DIR);
+    EXPECT_NE(TemplateLoader::Load("Prefabs/Icon/PropGiftItem"), nullptr);
+    Resources::SetRoot(std::string(TENFOLD_TESTS_DIR) + "/play/fixtures");
     gifts().SetGiftChance(1.f);
     gifts().SetGiftTimers({{1000, 10}});
     Node& landing = scene().CreateRoot("Landing");
@@ -35,7 +39,6 @@ class PropGiftTest : public PlayFixture {
     for (EPropType type : {EPropType::Tip, EPropType::Boom, EPropType::Undo, EPropType::Swap})
       gifts().SetFlyItemPos(type, &landing);
   }
-  ~PropGiftTest() override { TemplateLoader::ClearCache(); }
 
   PropGiftManager& gifts() { return PropGiftManager::Instance(); }
   int Stock() {
@@ -63,8 +66,8 @@ TEST_F(PropGiftTest, OnlyClassicDynamicAndEasyGamesPlaceGifts) {
     EGameMode mode;
     bool active;
   };
-  for (const Case& c : {Case{EGameMode::Classic, true}, Case{EGameMode::Dynamic, true}, Case{EGameMode::Easy, true},
-                        Case{EGameMode::Survival, false}}) {
+  for (const Case& c : {Case{EGameMode::Classic, true}, Case{EGameMode::Dynamic, true},
+                        Case{EGameMode::Easy, true}, Case{EGameMode::Survival, false}}) {
     SCOPED_TRACE(ToString(c.mode));
     StartWith(c.mode, kRows);
     EXPECT_EQ(gifts().IsActive(), c.active);
@@ -109,8 +112,8 @@ TEST_F(PropGiftTest, AGiftTappedTwiceFliesOnceAndGivesOneProp) {
   PropGiftItem& gift = *gifts().CurItems().front();
   // The gift lies in the board's list content, so it scrolls with its row.
   const float y = gift.WorldPosition().y;
-  listContent->Transform().anchoredPosition.y += 120.f;
-  EXPECT_FLOAT_EQ(gift.WorldPosition().y, y + 120.f);
+  listContent->Transform().anchoredPosition.y -= 120.f;
+  EXPECT_FLOAT_EQ(gift.WorldPosition().y, y - 120.f);
   const int before = Stock();
   TapGift(gift);
   EXPECT_FALSE(gift._canGet);
