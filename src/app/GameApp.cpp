@@ -37,6 +37,7 @@
 #include "play/PlayComponents.h"
 #include "play/presentation/FullScreenMask.h"
 #include "play/presentation/PresentationComponents.h"
+#include "progress/config/LocalizeManager.h"
 #include "ui/kit/LoadingManager.h"
 #include "ui/kit/SceneHolder.h"
 #include "ui/kit/UIKitComponents.h"
@@ -128,6 +129,11 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
   InlandSdkTools::Instance().SetHost(_host);
   Main::Instance().SetExitAction([] { InlandSdkTools::Instance().ExitSDK(); });
   UIManager::Instance().SetScreenTable(RegisterScreens);
+  // --lang is the settings screen's language row for scripts: the choice is
+  // stored before the texts are read.
+  if (_options.language)
+    _store->SetInt(LocalizeManager::kLanguageKey,
+                   static_cast<int>(*_options.language == "en" ? EAppLanguage::English : EAppLanguage::Chinese));
 
   StartupOptions so;
   so.verbose = _options.verbose;

@@ -39,6 +39,7 @@ std::string CommandLineUsage(std::string_view program) {
   usage +=
       " [--data-dir DIR] [--remote-config FILE] [--headless] [--script FILE]\n"
       "       [--verbose] [--version] [--help] [--no-min-loading] [--tutorial]\n"
+      "       [--lang zh|en]\n"
       "       [--today YYYY-MM-DD] [--seed N]\n"
       "\n"
       "  --data-dir DIR        keep the settings store and remote_config.json in DIR\n"
@@ -49,6 +50,7 @@ std::string CommandLineUsage(std::string_view program) {
       "  --no-min-loading      close the loading screen as soon as loading is done\n"
       "  --today YYYY-MM-DD    play as if it were that day (dated rewards and prompts)\n"
       "  --seed N              start the game's random draws from N (0 to 4294967295)\n"
+      "  --lang zh|en          play in Chinese or English (kept, as the settings screen does)\n"
       "  --tutorial            start the tutorial (with its close button) after start-up\n"
       "  --version             print the version and exit\n"
       "  --help                print this text and exit\n";
@@ -110,6 +112,12 @@ CommandLineResult ParseCommandLine(std::span<const std::string_view> args, std::
         return UsageError("option --seed needs a whole number from 0 to 4294967295, not '" +
                           std::string(*value) + "'");
       o.seed = seed;
+    } else if (name == "--lang") {
+      auto value = TakeValue(args, i, inlineValue);
+      if (!value) return UsageError("option --lang needs a value");
+      if (*value != "zh" && *value != "en")
+        return UsageError("option --lang takes zh or en, not '" + std::string(*value) + "'");
+      o.language = std::string(*value);
     } else if (name == "--tutorial") {
       if (!flag(o.tutorial, true)) return UsageError("option " + std::string(name) + " takes no value");
     } else if (name == "--help" && !inlineValue) {

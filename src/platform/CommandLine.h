@@ -3,6 +3,7 @@
 //   tenfold [--data-dir DIR] [--remote-config FILE] [--headless] [--script FILE]
 //           [--verbose] [--version] [--help] [--no-min-loading] [--tutorial]
 //           [--today YYYY-MM-DD] [--seed N]
+//           [--lang zh|en]
 // Options taking a value accept it as the next argument or after '='
 // (--data-dir=DIR). The parser never prints and never exits: it returns what the
 // caller should print and, when the run should stop, the exit code (0 for --help
@@ -29,9 +30,11 @@ struct CommandLineOptions {
   // For scripted runs: the calendar stands on this day (at noon), so daily
   // rewards and other dated pop-ups do not depend on when a test runs; and
   // the game's random source starts from this seed.
-  std::optional<DateTime> today;  // --today
-  std::optional<uint32_t> seed;   // --seed
-  bool tutorial = false;          // --tutorial: the tutorial as the settings screen opens it
+  std::optional<DateTime> today;        // --today
+  std::optional<uint32_t> seed;         // --seed
+  bool tutorial = false;                // --tutorial: the tutorial as the settings screen opens it
+  std::optional<std::string> language;  // --lang: "zh" or "en"
+  bool tutorial = false;                // --tutorial: the tutorial as the settings screen opens it
 };
 
 struct CommandLineResult {

@@ -152,7 +152,9 @@ void LevelManager::LevelExit() {
 }
 
 void LevelManager::LevelRevive() {
-  if (HasCurMap("LevelRevive")) CurMap->LevelRevive();
+  if (!HasCurMap("LevelRevive")) return;
+  CurMap->GetMapSaver().LevelRevive();
+  CurMap->LevelRevive();
 }
 
 }  // namespace tenfold

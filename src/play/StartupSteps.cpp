@@ -21,6 +21,7 @@
 #include "play/rewards/PropGiftManager.h"
 #include "play/rewards/RateManager.h"
 #include "play/rewards/RecommendModeManager.h"
+#include "progress/achieve/AchieveManager.h"
 #include "progress/config/ConfigManger.h"
 #include "ui/kit/UIManager.h"
 
@@ -53,7 +54,7 @@ constexpr Step kSteps[] = {
     {"AnalyticsService", Init<AnalyticsService>},
     {"MapCmdManager", Init<MapCmdManager>},
     {"PlayerData", Init<PlayerData>},
-    // AchieveManager
+    {"AchieveManager", Init<AchieveManager>},
     {"SelectHandler", Init<SelectHandler>},
     {"RecommendModeManager", Init<RecommendModeManager>},
     {"RateManager", Init<RateManager>},

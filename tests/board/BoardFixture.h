@@ -67,6 +67,7 @@ class RecordingSeams final : public ISoundManager,
   }
   void LevelFailed() override { ++levelFailed; }
   MapBase* CurrentMap() const override { return currentMap; }
+  MapBase* BoardOf(EGameMode) const override { return currentMap; }
   void AddScore(int amount) override { userScore += amount; }
   void EnableHandler(MapBase* board, IBoardScroll* scroll) override {
     enabledBoard = board;

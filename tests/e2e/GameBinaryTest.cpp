@@ -208,7 +208,8 @@ TEST_F(GameBinaryTest, TheBackKeyOnTheHomeLayerSavesAndEndsTheGame) {
   ASSERT_EQ(second.exitCode, 0) << second.err;
   const nlohmann::json state = Json(work / "again.json");
   EXPECT_EQ(state["first_launch"], false);
-  EXPECT_EQ(state["screens"], nlohmann::json::array({"MenuUI", "RecommendModeUI"}));
+  // The first menu a player sees offers the colour theme, once.
+  EXPECT_EQ(state["screens"], nlohmann::json::array({"MenuUI", "ChooseThemeUI"}));
   EXPECT_GT(BrightnessSpread(home), 10.0) << "the home screen looks blank: " << home;
 }
 
@@ -218,6 +219,7 @@ TEST_F(GameBinaryTest, TappingTwoCellsOfOneColumnMergesThem) {
   fs::remove(shot);
   const fs::path script = Script("merge.jsonl",
                                  "{\"cmd\":\"wait\",\"seconds\":1.2}\n"
+                                 "{\"cmd\":\"tap\",\"path\":\"ChooseThemeUI/BG/Theme01\",\"optional\":true}\n"
                                  "{\"cmd\":\"tap\",\"path\":\"MenuUI/Classic\"}\n"
                                  "{\"cmd\":\"wait\",\"seconds\":0.5}\n"
                                  "{\"cmd\":\"tap\",\"path\":\"ChooseLvInitUI/BG/OneTo19\"}\n"
@@ -238,7 +240,7 @@ TEST_F(GameBinaryTest, TappingTwoCellsOfOneColumnMergesThem) {
   const RunResult r = Run({"--data-dir", data.string(), "--script", script.string()});
   // The last step names a cell the board does not have.
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_NE(r.err.find("merge.jsonl:11 (tap_cell): cell 27: the board has 27 cells, none at position 27"),
+  EXPECT_NE(r.err.find("merge.jsonl:12 (tap_cell): cell 27: the board has 27 cells, none at position 27"),
             std::string::npos)
       << r.err;
   const nlohmann::json state = Json(work / "merged.json");

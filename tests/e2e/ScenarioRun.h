@@ -36,11 +36,12 @@ class ScenarioRun : public ::testing::Test {
   // The same, failing the test (with the game's stderr) unless it exits with 0.
   void PlayOk(const std::string& name, const std::map<std::string, std::string>& fill = {});
   // A first start of the data folder that only quits: it leaves the folder
-  // as a player's is after the first launch (default props, first run over),
-  // with the day's pop-ups already seen (so the home screen shows alone).
+  // as a player's is after the first launch (default props, first run over,
+  // the theme offer answered), with the day's pop-ups already seen (so the
+  // home screen shows alone).
   void FirstStart();
-  // The stored values plus those of a player who has seen the day's pop-ups
-  // and played every mode a few times.
+  // The stored values plus those of a player who has answered the theme
+  // offer, seen the day's pop-ups and played every mode a few times.
   static nlohmann::json WithPopupsSeen(nlohmann::json values);
 
   // A dump the last script wrote into the work folder (name without .json).
@@ -52,6 +53,8 @@ class ScenarioRun : public ::testing::Test {
   void WriteSettings(const nlohmann::json& values) const;
 
   std::filesystem::path work, data, shots;
+  // More options for the game binary's next runs ("--lang en").
+  std::string extraArgs;
   // Runs keep the loading cover's full second, as a player's start does.
   bool minLoading = false;
 };

@@ -42,7 +42,8 @@ TEST_F(TutorialScenario, AFreshDataFolderPlaysTheTutorialToTheMenuByTapsAlone) {
   // The home screen after the tutorial runs its pop-ups: a first start on the
   // 5th of a month (the scripts' day) has its daily reward due.
   const json home = Dump("home");
-  EXPECT_EQ(Screens(home), (std::vector<std::string>{"MenuUI", "DailyRewardUI"}));
+  // The menu after the tutorial offers the colour theme, once.
+  EXPECT_EQ(Screens(home), (std::vector<std::string>{"MenuUI", "ChooseThemeUI"}));
 
   const json settings = ReadSettings();
   EXPECT_EQ(settings["GuideManager"]["i"], 1) << "the next start is not a first launch";

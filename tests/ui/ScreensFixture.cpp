@@ -18,6 +18,7 @@
 #include "play/SelectHandler.h"
 #include "play/StartupSteps.h"
 #include "play/presentation/PresentationComponents.h"
+#include "play/presentation/ThemeManager.h"
 #include "progress/config/ConfigManger.h"
 #include "progress/config/LocalizeManager.h"
 #include "support/HeadlessFrame.h"
@@ -49,6 +50,8 @@ ScreensFixture::ScreensFixture() {
     RegisterPlayScreens(registry);
     RegisterGameScreens(registry);
   });
+  // The colour theme was chosen on an earlier run.
+  tc.store.SetInt(ThemeManager::kHasChooseThemeKey, 1);
   PinDayWithPopupsSeen(tc.store);
   if (!StartupSteps::InitializeManagers()) throw std::runtime_error("the managers did not start");
 

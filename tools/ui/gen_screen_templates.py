@@ -464,8 +464,9 @@ def refresh_ui():
 
 def message_box_ui():
     """The two-button question box (restart and the like). Its words come with
-    the call, so it has no title; the answer buttons hold their caption as a
-    direct child "Text" (beside the face) for the screen to fill in."""
+    the call; the title says what is asked (the call may name it, else "please
+    confirm"); the answer buttons hold their caption as a direct child "Text"
+    (beside the face) for the screen to fill in."""
     def answer(name, x, colours, text_color):
         lip = 8
         caption = node("Text", stretch=True, size=(0, -lip), pos=(0, lip / 2),
@@ -473,15 +474,14 @@ def message_box_ui():
         return button(name, (0.5, 0), (x, 92), (214, 92), colours, radius=42, lip=lip, extra=[caption])
 
     add = [
-        node("ContentBox", anchor=(0.5, 1), pos=(0, -200), size=(500, 200),
+        node("ContentBox", anchor=(0.5, 1), pos=(0, -236), size=(500, 184),
              comps=[image(PANEL_INSET, "roundedRect", 28)]),
-        node("Content", anchor=(0.5, 1), pos=(0, -200), size=(448, 170),
+        node("Content", anchor=(0.5, 1), pos=(0, -236), size=(448, 160),
              comps=text_comps(30, INK, literal="", wrap=True)),
         answer("No", -113, CREAM, INK),
         answer("Yes", 113, CORAL, WHITE),
     ]
-    return variant("MessageBoxUI", 5201, (560, 480), add,
-                   extra_overrides={"BG/Title": {"active": False}, "BG/Band": {"active": False}})
+    return variant("MessageBoxUI", 6100, (560, 520), add)
 
 
 def choose_lv_ui():
@@ -783,12 +783,16 @@ def loading_ui():
 
 
 def hint_ui():
-    """The toast row: one hidden item that the screen copies per message."""
+    """The toast row: one hidden item that the screen copies per message. It
+    sits in the strip between the game screen's score header and the board
+    (168 units from the top: the screen puts the newest toast one line,
+    70 units, below the row's centre), so it hides no cell, and is nearly
+    opaque so nothing shows through its words."""
     item = node("HintItem", size=(410, 46), active=False, children=[
-        node("BG", size=(410, 46), comps=[image([0, 0, 0, 100], "roundedRect", 23)]),
+        node("BG", size=(410, 46), comps=[image([40, 30, 20, 225], "roundedRect", 23)]),
         node("Info", size=(960, 46), comps=text_comps(28, WHITE, literal="")),
     ])
-    return node("HintUI", stretch=True, children=[node("Content", anchor=(0.5, 0.78), size=(1000, 100),
+    return node("HintUI", stretch=True, children=[node("Content", anchor=(0.5, 1), pos=(0, -98), size=(1000, 100),
                                                        children=[item])])
 
 
@@ -827,6 +831,7 @@ def main():
         "screens_rewards",
         "screens_ranks",
         "screens_guide",
+        "screens_records",
     )
     for palette in THEMES:
         use(palette)

@@ -64,6 +64,8 @@ void UserManager::NativeLogin() {
 }
 
 void UserManager::Logout() {
+  // A guest has nothing to sign out of: no message, no "signed out" notice.
+  if (!IsLogin) return;
   UserSDK::Instance().Logout();
   IsLogin = IsGetUser = IsGetScore = false;
   _userInfo = {};

@@ -42,6 +42,7 @@ class UserManager : public Singleton<UserManager>, public IUserManager {
 
   void Login(const std::string& scene);
   void NativeLogin();
+  // Signs out (nothing for a guest): "LOGIN_STATE_CHANGE" false and a notice.
   void Logout();
   void RequestFriendList(FriendsCallback callback);
   void AddScore(int score) override;

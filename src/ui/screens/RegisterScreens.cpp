@@ -6,7 +6,9 @@
 #include "ui/screens/LoadingUI.h"
 #include "ui/screens/PlayScreens.h"
 #include "ui/screens/ranks/RanksScreens.h"
+#include "ui/screens/records/RecordsScreens.h"
 #include "ui/screens/rewards/RewardScreens.h"
+#include "ui/screens/settings/SettingScreens.h"
 
 namespace tenfold {
 
@@ -17,6 +19,8 @@ void RegisterScreens(UIManager_GetUIClass& registry) {
   RegisterRanksScreens(registry);
   RegisterGuideScreens(registry);
   RegisterRewardScreens(registry);
+  RegisterSettingScreens(registry);
+  RegisterRecordsScreens(registry);
 }
 
 }  // namespace tenfold
