@@ -32,7 +32,6 @@ struct CommandLineOptions {
   // the game's random source starts from this seed.
   std::optional<DateTime> today;        // --today
   std::optional<uint32_t> seed;         // --seed
-  bool tutorial = false;                // --tutorial: the tutorial as the settings screen opens it
   std::optional<std::string> language;  // --lang: "zh" or "en"
   bool tutorial = false;                // --tutorial: the tutorial as the settings screen opens it
 };

@@ -63,57 +63,59 @@ void SendReward(const std::vector<ShopDataItem>& items, const std::string& icon,
 // A row of the daily reward table, as the daily reward hands it over.
 const DailyRewardData* DailyRow(uint32_t id) {
   return ConfigManger::Instance().DailyRewardConfig()->GetData(id);
-  // The achievements with the longest texts in the walked language, completed
-  // or not (the manager reads the real table).
-  const AchievementInfo* LongestAchievement(bool completed) {
-    AchieveManager& manager = AchieveManager::Instance();
-    if (manager.AchieveList.empty()) manager.Initialize();
-    const AchievementInfo* best = nullptr;
-    std::size_t bestLength = 0;
-    for (AchievementInfo* info : manager.AchieveList) {
-      info->IsCompleted = completed ? AchievementState::Completed : AchievementState::Uncompleted;
-      const AchievementData& r = *info->Data;
-      const std::size_t length =
-          AchievementName(r).size() + AchievementDone(r).size() + AchievementTodo(r).size();
-      if (length > bestLength) best = info, bestLength = length;
-    }
-    return best;
-  }
+}
 
-  UIArgs RecordArgs() {
-    return Args({LongestAchievement(true)->Data});
+// The achievements with the longest texts in the walked language, completed
+// or not (the manager reads the real table).
+const AchievementInfo* LongestAchievement(bool completed) {
+  AchieveManager& manager = AchieveManager::Instance();
+  if (manager.AchieveList.empty()) manager.Initialize();
+  const AchievementInfo* best = nullptr;
+  std::size_t bestLength = 0;
+  for (AchievementInfo* info : manager.AchieveList) {
+    info->IsCompleted = completed ? AchievementState::Completed : AchievementState::Uncompleted;
+    const AchievementData& r = *info->Data;
+    const std::size_t length =
+        AchievementName(r).size() + AchievementDone(r).size() + AchievementTodo(r).size();
+    if (length > bestLength) best = info, bestLength = length;
   }
+  return best;
+}
 
-  // Every statistic of every mode at a value far past what play reaches, and a
-  // full chart.
-  UIArgs WidestStatistics() {
-    for (EGameMode mode : {EGameMode::Classic, EGameMode::Dynamic, EGameMode::Survival, EGameMode::Easy}) {
-      MapBase* board = LevelManager::Instance().BoardOf(mode);
-      if (!board) continue;
-      StatisticData& s = board->GetMapSaver().Statistic();
-      for (StatisticItemInt* item : {&s.WinGameCount, &s.BestScore, &s.TotalMerge, &s.TotalDelLine,
-                                     &s.MaxStepWhitoutTip, &s.MaxStepWhitoutUndo})
-        item->SetValue(9999999);
-      s.BestTimer.SetValue(5999 * 60 + 59);
-      s.TotalTimer.SetValue(99999 * 60 + 59);
-    }
-    return UIArgs{};
-  }
+UIArgs RecordArgs() {
+  return Args({LongestAchievement(true)->Data});
+}
 
-  // The leaderboard's states: a guest, or a signed-in player with a long
-  // generated name and a total high in the bands.
-  UIArgs AsGuest() {
-    if (UserManager::Instance().IsLogin) UserManager::Instance().Logout();
-    return UIArgs{};
+// Every statistic of every mode at a value far past what play reaches, and a
+// full chart.
+UIArgs WidestStatistics() {
+  for (EGameMode mode : {EGameMode::Classic, EGameMode::Dynamic, EGameMode::Survival, EGameMode::Easy}) {
+    MapBase* board = LevelManager::Instance().BoardOf(mode);
+    if (!board) continue;
+    StatisticData& s = board->GetMapSaver().Statistic();
+    for (StatisticItemInt* item : {&s.WinGameCount, &s.BestScore, &s.TotalMerge, &s.TotalDelLine,
+                                   &s.MaxStepWhitoutTip, &s.MaxStepWhitoutUndo})
+      item->SetValue(9999999);
+    s.BestTimer.SetValue(5999 * 60 + 59);
+    s.TotalTimer.SetValue(99999 * 60 + 59);
   }
-  UIArgs AsSignedIn() {
-    UserInfo me;
-    me.ID = "local_5ca1ab1e";
-    me.Name = "Cheery Hedgehog";
-    me.Score = 123456;
-    UserManager::Instance().OnUserGetScore(me);
-    return UIArgs{};
-  }
+  return UIArgs{};
+}
+
+// The leaderboard's states: a guest, or a signed-in player with a long
+// generated name and a total high in the bands.
+UIArgs AsGuest() {
+  if (UserManager::Instance().IsLogin) UserManager::Instance().Logout();
+  return UIArgs{};
+}
+UIArgs AsSignedIn() {
+  UserInfo me;
+  me.ID = "local_5ca1ab1e";
+  me.Name = "Cheery Hedgehog";
+  me.Score = 123456;
+  UserManager::Instance().OnUserGetScore(me);
+  return UIArgs{};
+}
 
 }  // namespace
 
