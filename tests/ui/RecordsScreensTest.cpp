@@ -12,6 +12,7 @@
 #include "board/records/MapSaver.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
+#include "foundation/Accessibility.h"
 #include "foundation/Main.h"
 #include "play/PlayerData.h"
 #include "progress/achieve/AchieveManager.h"
@@ -120,6 +121,23 @@ TEST_F(RecordsScreensTest, TheBannerSlidesInStaysTwoSecondsAndSlidesOut) {
   EXPECT_FLOAT_EQ(banner->Transform().anchoredPosition.y, shown) << "still for 2 s";
   Seconds(0.5f);
   EXPECT_FLOAT_EQ(banner->Transform().anchoredPosition.y, AchievementTipUI::kHiddenHeight);
+}
+
+TEST_F(RecordsScreensTest, ReducedMotionCutsTheSlidesButKeepsTheTimings) {
+  tc.store.SetInt(Accessibility::kReducedMotionKey, 1);
+  UseTable({{1, 10, 1, 0, 0, 0}});
+  AchieveManager::Instance().TriggerEnter(AchievementType::BastScore, 10);
+  Frames(Accessibility::kReducedMotionFrames + 2);
+  Node* banner = Widget("AchievementTipUI", "Banner");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_LT(banner->Transform().anchoredPosition.y, 0.f) << "in place after a few frames";
+  EXPECT_FLOAT_EQ(Widget("AchievementRewardUI", "Box")->Transform().localScale.x, 1.f);
+  Tap("AchievementRewardUI", "Box");
+  EXPECT_TRUE(Showing("AchievementRewardUI")) << "still no tap before 1.5 s";
+  Seconds(1.7f);
+  EXPECT_TRUE(Showing("AchievementTipUI")) << "still shown for 2 s";
+  Seconds(0.5f);
+  EXPECT_FALSE(Showing("AchievementTipUI"));
 }
 
 TEST_F(RecordsScreensTest, AnAchievementWithoutAwardsShowsAnEmptyBoxThatClosesOnATap) {
