@@ -39,6 +39,8 @@ TEST_F(TutorialScenario, AFreshDataFolderPlaysTheTutorialToTheMenuByTapsAlone) {
 
   const json won = Dump("won");
   EXPECT_TRUE(Showing(won, "GuideWinUI"));
+  // The home screen after the tutorial runs its pop-ups: a first start on the
+  // 5th of a month (the scripts' day) has its daily reward due.
   const json home = Dump("home");
   // The menu after the tutorial offers the colour theme, once.
   EXPECT_EQ(Screens(home), (std::vector<std::string>{"MenuUI", "ChooseThemeUI"}));
