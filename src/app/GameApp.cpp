@@ -39,6 +39,7 @@
 #include "ui/kit/UIKitComponents.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/GameScreens.h"
+#include "ui/screens/PlacementShortcut.h"
 #include "ui/screens/RegisterScreens.h"
 
 #ifndef TENFOLD_VERSION
@@ -130,6 +131,8 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
   if (!Startup::Run(so)) return kStartFailed;
   // The first launch starts its own tutorial (without a close button).
   if (_options.tutorial && !GuideManager::Instance().IsFirstGuide) GuideManager::Instance().ShowGuide(true);
+  // Until the settings screen has its joystick button, J on the home screen opens the placement screen.
+  if (Node* top = UIManager::Instance().TopCanvas()) top->AddComponent<PlacementShortcut>();
   // The store has said why in its error line; the player hears it once too.
   if (_store->SavingBlocked()) HintManager::Instance().ShowHintById(kSavingBlockedText);
 

@@ -20,6 +20,8 @@ TEST_F(ScrollScenario, TheWheelMovesALongClassicBoardDownAndBackUp) {
   }
   WriteSettings({{"MainIsFirstLaunchGame", {{"i", 1}}},
                  {"GuideManager", {{"i", 1}}},
+                 // The joystick shows on so long a board; its explanation was seen before.
+                 {"key__completeScrollSpeedGuide", {{"i", 1}}},
                  {"Classic_key_CurNodeList", {{"s", board}}}});
   PlayOk("scroll_board.jsonl");
 

@@ -34,7 +34,10 @@ std::vector<ShopDataItem> FourProps() {
 
 // The tutorial overlay as a step shows it: its title and content texts.
 ScreenWalkCase GuideStep(const char* label, int title, int content, bool buttons = false) {
-  return {label, [] { return Args({static_cast<Map_Tutorial*>(nullptr), true}); },
+  return {label,
+          [] {
+            return Args({static_cast<Map_Tutorial*>(nullptr), true});
+          },
           [title, content, buttons] {
             if (buttons) MessageCenter::SendMessage(MessageID::GUIDE_SHOW_BTN);
             MessageCenter::SendMessage(MessageID::GUIDE_SHOW_TITLE, title);
@@ -96,6 +99,7 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
         GuideStep("row wraps", 3009, 3010), GuideStep("column", 3005, 3006),
         GuideStep("row removed", 3011, 3012), GuideStep("free game", 3025, 3026, true)}},
       {"GuideWinUI", {{"finished"}}},
+      {"BtnSettingUI", {{"placing the joystick"}}},
   };
   return cases;
 }

@@ -10,7 +10,9 @@
 #include "play/BoomSelectHandler.h"
 #include "play/GuideManager.h"
 #include "play/LevelManager.h"
+#include "play/ScrollSpeedControl.h"
 #include "play/SwapSelectHandler.h"
+#include "play/presentation/BoardStarManager.h"
 #include "ui/kit/CommonFunction_Resources.h"
 #include "ui/kit/LoadingManager.h"
 #include "ui/kit/SceneHolder.h"
@@ -126,10 +128,13 @@ bool ThemeManager::LoadDefaultTheme() {
     loading.CloseLoading();
     return false;
   }
+  // Over the boards and their effects, under the screens' pop-ups.
+  ScrollSpeedControl::BuildView(scene, theme->UIPath + ScrollSpeedControl::kViewName, _roots);
   ApplyDrawOrder(scene, _roots);
   loading.CloseLoading();
   const bool boards = LevelManager::Instance().InitMapRoot();
   const bool markers = BindPropMarkers(scene);
+  BoardStarManager::Instance().BindScene(scene);
   GuideManager& guide = GuideManager::Instance();
   guide.Initialize();
   if (!guide.IsFirstGuide) UIManager::Instance().ShowGameUI(kMenuUI);
