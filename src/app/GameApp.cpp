@@ -19,6 +19,7 @@
 #include "engine/scene/KeyFeed.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tween.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #include "engine/sdl/SdlPaths.h"
 #include "foundation/Context.h"
@@ -33,13 +34,14 @@
 #include "play/HintManager.h"
 #include "play/LevelManager.h"
 #include "play/PlayComponents.h"
+#include "play/presentation/FullScreenMask.h"
 #include "play/presentation/PresentationComponents.h"
+#include "progress/config/LocalizeManager.h"
 #include "ui/kit/LoadingManager.h"
 #include "ui/kit/SceneHolder.h"
 #include "ui/kit/UIKitComponents.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/GameScreens.h"
-#include "ui/screens/PlacementShortcut.h"
 #include "ui/screens/RegisterScreens.h"
 
 #ifndef TENFOLD_VERSION
@@ -119,10 +121,17 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
   LifecycleManager::Instance();  // the host reports to it by name from now on
 
   _host = std::make_shared<DesktopHost>();
+  _host->SetClipboardWriter([](const std::string& text) { return SdlClipboard::SetText(text); });
   _host->LoadRemoteConfigFor(_options.remoteConfig, _dataDir);
   InlandSdkTools::Instance().SetHost(_host);
   Main::Instance().SetExitAction([] { InlandSdkTools::Instance().ExitSDK(); });
   UIManager::Instance().SetScreenTable(RegisterScreens);
+  // --lang is the settings screen's language row for scripts: the choice is
+  // stored before the texts are read.
+  if (_options.language)
+    _store->SetInt(
+        LocalizeManager::kLanguageKey,
+        static_cast<int>(*_options.language == "en" ? EAppLanguage::English : EAppLanguage::Chinese));
 
   StartupOptions so;
   so.verbose = _options.verbose;
@@ -131,8 +140,6 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
   if (!Startup::Run(so)) return kStartFailed;
   // The first launch starts its own tutorial (without a close button).
   if (_options.tutorial && !GuideManager::Instance().IsFirstGuide) GuideManager::Instance().ShowGuide(true);
-  // Until the settings screen has its joystick button, J on the home screen opens the placement screen.
-  if (Node* top = UIManager::Instance().TopCanvas()) top->AddComponent<PlacementShortcut>();
   // The store has said why in its error line; the player hears it once too.
   if (_store->SavingBlocked()) HintManager::Instance().ShowHintById(kSavingBlockedText);
 
@@ -142,6 +149,13 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
     env.clock = _clock;
     env.revealCell = [](int index, std::string& why) { return CellViewFinder::Reveal(index, why); };
     env.cellView = [](int index, std::string& why) { return CellViewFinder::ViewOf(index, why); };
+    env.passingCover = [](const Node& hit) {
+      // The loading cover of the first second and the board's short touch
+      // blocker while a row goes.
+      if (hit.GetComponentInParent<FullScreenMask>() != nullptr) return true;
+      const Node* cover = UIManager::Instance().GetGameUIRoot(LoadingManager::kLoadingUIName);
+      return cover != nullptr && (&hit == cover || hit.IsChildOf(*cover));
+    };
     env.dumpState = [this] { return DumpState(*_clock); };
     env.screenshot = [this](const std::filesystem::path& file, std::string& error) {
       return _frontEnd->SaveScreenshot(file, error);

@@ -6,7 +6,9 @@
 #include "play/SoundManager.h"
 #include "play/StartupSteps.h"
 #include "play/presentation/ThemeManager.h"
+#include "progress/achieve/AchieveManager.h"
 #include "ui/kit/LoadingManager.h"
+#include "ui/screens/records/AchievementPopups.h"
 
 namespace tenfold {
 
@@ -14,7 +16,10 @@ namespace {
 
 bool InitializeManagers(const StartupOptions& options) {
   SoundManager::Instance().SetOutput(options.audio);
-  return StartupSteps::InitializeManagers();
+  if (!StartupSteps::InitializeManagers()) return false;
+  // Completed achievements show on the records screens.
+  AchieveManager::Instance().SetView(&AchievementPopups::Instance());
+  return true;
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ std::string CommandLineUsage(std::string_view program) {
   usage +=
       " [--data-dir DIR] [--remote-config FILE] [--headless] [--script FILE]\n"
       "       [--verbose] [--version] [--help] [--no-min-loading] [--tutorial]\n"
+      "       [--lang zh|en]\n"
       "\n"
       "  --data-dir DIR        keep the settings store and remote_config.json in DIR\n"
       "  --remote-config FILE  read the remote settings from FILE (JSON object)\n"
@@ -44,6 +45,7 @@ std::string CommandLineUsage(std::string_view program) {
       "  --script FILE         run the automation steps in FILE (JSON lines)\n"
       "  --verbose             let info and warning lines through the log\n"
       "  --no-min-loading      close the loading screen as soon as loading is done\n"
+      "  --lang zh|en          play in Chinese or English (kept, as the settings screen does)\n"
       "  --tutorial            start the tutorial (with its close button) after start-up\n"
       "  --version             print the version and exit\n"
       "  --help                print this text and exit\n";
@@ -90,6 +92,12 @@ CommandLineResult ParseCommandLine(std::span<const std::string_view> args, std::
       if (!flag(o.verbose, true)) return UsageError("option " + std::string(name) + " takes no value");
     } else if (name == "--no-min-loading") {
       if (!flag(o.minLoading, false)) return UsageError("option " + std::string(name) + " takes no value");
+    } else if (name == "--lang") {
+      auto value = TakeValue(args, i, inlineValue);
+      if (!value) return UsageError("option --lang needs a value");
+      if (*value != "zh" && *value != "en")
+        return UsageError("option --lang takes zh or en, not '" + std::string(*value) + "'");
+      o.language = std::string(*value);
     } else if (name == "--tutorial") {
       if (!flag(o.tutorial, true)) return UsageError("option " + std::string(name) + " takes no value");
     } else if (name == "--help" && !inlineValue) {

@@ -90,6 +90,10 @@ HostValue DesktopHost::Call(const std::string& name, const HostArgs& args) {
     return {};
   }
   if (name == "StartShock") return {};
+  if (name == "shareText") {
+    const std::string* text = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
+    return text && _clipboard && _clipboard(*text);
+  }
   if (name == "Initialize") {
     MDebug::Log(kLogTag + "initialized");
     return {};

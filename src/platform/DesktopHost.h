@@ -7,6 +7,8 @@
 //   "showUserCenter",
 //   "LeisureGameSubject"   an info line; there is no account or game-centre page
 //   "StartShock"           nothing (no vibrator)
+//   "shareText"            copies the text to the clipboard (the clipboard
+//                          writer the app installs); true when it did
 //   "GetConfig*"           the value under the key in the remote settings file
 //   "Initialize"           an info line
 // Anything else is answered with nothing and a warning line.
@@ -55,6 +57,8 @@ class DesktopHost : public Host {
 
   bool ExitRequested() const { return _exitRequested; }
   void SetExitCallback(std::function<void()> onExit) { _onExit = std::move(onExit); }
+  // Where "shareText" puts the text; none: sharing fails.
+  void SetClipboardWriter(std::function<bool(const std::string&)> writer) { _clipboard = std::move(writer); }
 
  private:
   HostValue ConfigValue(const std::string& request, const HostArgs& args) const;
@@ -62,6 +66,7 @@ class DesktopHost : public Host {
   nlohmann::json _remote = nlohmann::json::object();
   bool _exitRequested = false;
   std::function<void()> _onExit;
+  std::function<bool(const std::string&)> _clipboard;
 };
 
 }  // namespace tenfold

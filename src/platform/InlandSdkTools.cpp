@@ -27,6 +27,10 @@ std::string InlandSdkTools::GetChannelName() {
 void InlandSdkTools::LeisureGameSubject() {
   (void)Call("LeisureGameSubject");
 }
+bool InlandSdkTools::ShareText(const std::string& text) {
+  return HostValueToBool(Call("shareText", {text}));
+}
+
 void InlandSdkTools::showUserCenter() {
   (void)Call("showUserCenter");
 }

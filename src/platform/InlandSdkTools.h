@@ -43,6 +43,9 @@ class InlandSdkTools : public Singleton<InlandSdkTools> {
   std::string GetChannelName();  // "getChannelName"
   void LeisureGameSubject();     // "LeisureGameSubject"
   void showUserCenter();         // "showUserCenter"
+  // "shareText": hands the text to the host's share (the desktop copies it to
+  // the clipboard); true when the host took it.
+  bool ShareText(const std::string& text);
 
   std::string GetConfigString(const std::string& key);  // "GetConfigString"
   int GetConfigInt(const std::string& key);             // "GetConfigInt"

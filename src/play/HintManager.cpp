@@ -24,12 +24,13 @@ void HintManager::ShowHintById(int textId) {
 
 void HintManager::ShowMessageBox(const std::string& content, std::function<void()> yes,
                                  std::function<void()> no, const std::string& yesStr,
-                                 const std::string& noStr) {
+                                 const std::string& noStr, const std::string& title) {
   ConfigManger& config = ConfigManger::Instance();
   const std::string yesText = yesStr.empty() ? config.GetTextContent(kDefaultYesText) : yesStr;
   const std::string noText = noStr.empty() ? config.GetTextContent(kDefaultNoText) : noStr;
-  UIManager::Instance().ShowGameUI(kMessageBoxName, {std::any(content), std::any(yesText), std::any(noText),
-                                                     std::any(std::move(yes)), std::any(std::move(no))});
+  UIManager::Instance().ShowGameUI(
+      kMessageBoxName, {std::any(content), std::any(yesText), std::any(noText), std::any(std::move(yes)),
+                        std::any(std::move(no)), std::any(title)});
 }
 
 }  // namespace tenfold

@@ -26,10 +26,11 @@ class HintManager : public Singleton<HintManager>, public IHintManager {
   // CommonFunction::ShowHint with text `textId` of the text table.
   void ShowHintById(int textId) override;
   // Empty button texts become texts 1002 and 1003. The box gets, in order:
-  // content, yes text, no text, yes callback, no callback.
+  // content, yes text, no text, yes callback, no callback, title (empty: the
+  // box's own "please confirm").
   void ShowMessageBox(const std::string& content, std::function<void()> yes = {},
                       std::function<void()> no = {}, const std::string& yesStr = {},
-                      const std::string& noStr = {});
+                      const std::string& noStr = {}, const std::string& title = {});
 };
 
 }  // namespace tenfold

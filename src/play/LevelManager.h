@@ -67,7 +67,7 @@ class LevelManager : public Singleton<LevelManager>, public ILevelManager {
   MapBase* CurrentMap() const override { return CurMap; }
 
   // The board of a mode (nullptr for the tutorial or an unbound board).
-  MapBase* BoardOf(EGameMode mode) const;
+  MapBase* BoardOf(EGameMode mode) const override;
 
  private:
   bool HasCurMap(const char* operation) const;

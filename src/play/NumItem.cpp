@@ -1,5 +1,6 @@
 #include "play/NumItem.h"
 
+#include <cmath>
 #include <string>
 
 #include "board/NumNode.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
+#include "foundation/Accessibility.h"
 #include "foundation/Const.h"
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
@@ -34,6 +36,7 @@ void NumItem::BindParts() {
   Node& node = GetNode();
   if (Node* bg = node.Find("BG")) Img_BG = bg->GetComponent<Image>();
   if (Node* num = node.Find("Num")) Txt_Num = num->GetComponent<Text>();
+  if (Txt_Num) _baseFontSize = Txt_Num->fontSize;
   if (Node* index = node.Find("Index")) Txt_Index = index->GetComponent<Text>();
   _touch = node.GetComponent<InteractableImage>();
   if (!_touch) _touch = &node.AddComponent<InteractableImage>();
@@ -113,7 +116,11 @@ void NumItem::SetColor(const Color&) {
 }
 
 void NumItem::SetNumImg(int number) {
-  if (Txt_Num) Txt_Num->text = number >= 1 && number <= 9 ? std::to_string(number) : "";
+  if (!Txt_Num) return;
+  Txt_Num->text = number >= 1 && number <= 9 ? std::to_string(number) : "";
+  // The "larger digits" switch is read as each cell is drawn, so a change
+  // reaches the board the next time its cells are laid out.
+  Txt_Num->fontSize = static_cast<int>(std::lround(_baseFontSize * Accessibility::Instance().DigitScale()));
 }
 
 int NumItem::HoldDigit() {

@@ -17,6 +17,7 @@
 #include "play/leaderboard/LeaderBoardManager.h"
 #include "play/leaderboard/UserManager.h"
 #include "play/presentation/ThemeManager.h"
+#include "progress/achieve/AchieveManager.h"
 #include "progress/config/ConfigManger.h"
 #include "ui/kit/UIManager.h"
 
@@ -49,7 +50,7 @@ constexpr Step kSteps[] = {
     {"AnalyticsService", Init<AnalyticsService>},
     {"MapCmdManager", Init<MapCmdManager>},
     {"PlayerData", Init<PlayerData>},
-    // AchieveManager
+    {"AchieveManager", Init<AchieveManager>},
     {"SelectHandler", Init<SelectHandler>},
     // RecommendModeManager
     // RateManager

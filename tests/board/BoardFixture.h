@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "board/cmd/MapCmdManager.h"
-#include "board/records/MapSaver.h"
 #include "board/Map_Classic.h"
 #include "board/Map_Easy.h"
+#include "board/cmd/MapCmdManager.h"
+#include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
 #include "board/seams/IBoardScroll.h"
 #include "board/seams/ICellView.h"
@@ -67,6 +67,7 @@ class RecordingSeams final : public ISoundManager,
   }
   void LevelFailed() override { ++levelFailed; }
   MapBase* CurrentMap() const override { return currentMap; }
+  MapBase* BoardOf(EGameMode) const override { return currentMap; }
   void AddScore(int amount) override { userScore += amount; }
   void EnableHandler(MapBase* board, IBoardScroll* scroll) override {
     enabledBoard = board;

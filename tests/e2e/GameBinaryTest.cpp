@@ -18,7 +18,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace tenfold {
 namespace {
 
@@ -101,8 +100,8 @@ class GameBinaryTest : public ::testing::Test {
                         const std::vector<std::string>& env = {}) {
     return RunCommand(launcher, "", args, env);
   }
-  RunResult RunCommand(const std::string& launcher, const std::string& mode, const std::vector<std::string>& args,
-                       const std::vector<std::string>& env) {
+  RunResult RunCommand(const std::string& launcher, const std::string& mode,
+                       const std::vector<std::string>& args, const std::vector<std::string>& env) {
     const fs::path errFile = work / "stderr.txt";
     std::string cmd = launcher;
     for (const std::string& e : env) cmd += " '" + e + "'";
@@ -206,7 +205,8 @@ TEST_F(GameBinaryTest, TheBackKeyOnTheHomeLayerSavesAndEndsTheGame) {
   ASSERT_EQ(second.exitCode, 0) << second.err;
   const nlohmann::json state = Json(work / "again.json");
   EXPECT_EQ(state["first_launch"], false);
-  EXPECT_EQ(state["screens"], nlohmann::json::array({"MenuUI"}));
+  // The first menu a player sees offers the colour theme, once.
+  EXPECT_EQ(state["screens"], nlohmann::json::array({"MenuUI", "ChooseThemeUI"}));
   EXPECT_GT(BrightnessSpread(home), 10.0) << "the home screen looks blank: " << home;
 }
 
@@ -216,6 +216,7 @@ TEST_F(GameBinaryTest, TappingTwoCellsOfOneColumnMergesThem) {
   fs::remove(shot);
   const fs::path script = Script("merge.jsonl",
                                  "{\"cmd\":\"wait\",\"seconds\":1.2}\n"
+                                 "{\"cmd\":\"tap\",\"path\":\"ChooseThemeUI/BG/Theme01\",\"optional\":true}\n"
                                  "{\"cmd\":\"tap\",\"path\":\"MenuUI/Classic\"}\n"
                                  "{\"cmd\":\"wait\",\"seconds\":0.5}\n"
                                  "{\"cmd\":\"tap\",\"path\":\"ChooseLvInitUI/BG/OneTo19\"}\n"
@@ -236,7 +237,7 @@ TEST_F(GameBinaryTest, TappingTwoCellsOfOneColumnMergesThem) {
   const RunResult r = Run({"--data-dir", data.string(), "--script", script.string()});
   // The last step names a cell the board does not have.
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_NE(r.err.find("merge.jsonl:11 (tap_cell): cell 27: the board has 27 cells, none at position 27"),
+  EXPECT_NE(r.err.find("merge.jsonl:12 (tap_cell): cell 27: the board has 27 cells, none at position 27"),
             std::string::npos)
       << r.err;
   const nlohmann::json state = Json(work / "merged.json");
@@ -256,7 +257,9 @@ struct BadAsset {
 };
 
 // ctest lists each case with its printed parameter: a few words, not its bytes.
-void PrintTo(const BadAsset& c, std::ostream* os) { *os << c.file; }
+void PrintTo(const BadAsset& c, std::ostream* os) {
+  *os << c.file;
+}
 
 class GameBinaryBadAssets : public GameBinaryTest, public ::testing::WithParamInterface<BadAsset> {};
 
@@ -379,7 +382,8 @@ TEST_F(GameBinaryTest, AWindowWithoutASoundCardSaysOnceThatSoundIsOff) {
   std::ifstream cards("/proc/asound/cards");
   std::ostringstream text;
   if (cards) text << cards.rdbuf();
-  if (text.str().find_first_of("0123456789") != std::string::npos) GTEST_SKIP() << "this machine has a sound card";
+  if (text.str().find_first_of("0123456789") != std::string::npos)
+    GTEST_SKIP() << "this machine has a sound card";
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
   const fs::path script = Script("s.jsonl", "{\"cmd\":\"wait\",\"frames\":3}\n{\"cmd\":\"quit\"}\n");
   const RunResult r = RunWindowed("timeout 60 xvfb-run -a env -u SDL_AUDIODRIVER -u SDL_VIDEODRIVER",

@@ -42,7 +42,9 @@ struct ModeCase {
 };
 
 // ctest lists each case with its printed parameter: a few words, not its bytes.
-void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.mode; }
+void PrintTo(const ModeCase& c, std::ostream* os) {
+  *os << c.mode;
+}
 
 class PlayEachMode : public ScenarioRun, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -265,8 +267,9 @@ TEST_F(PlayScenario, TheLastPairWinsAndClassicThenStartsANewGame) {
   EXPECT_EQ(won["score"], 500 + 32 + 80);
   EXPECT_EQ(BoardOf(won), "") << "a won board must not be continued";
 
-  const json home = Dump("home");
-  EXPECT_EQ(Screens(home), std::vector<std::string>{"MenuUI"});
+  std::vector<std::string> home = Screens(Dump("home"));
+  std::erase(home, "FlyPropUI");  // the win's achievement props flew; that layer stays, empty
+  EXPECT_EQ(home, std::vector<std::string>{"MenuUI"});
   const json next = Dump("new_game");
   EXPECT_TRUE(Showing(next, "ChooseLvInitUI")) << next.dump();
 }

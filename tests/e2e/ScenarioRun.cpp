@@ -61,9 +61,10 @@ GameExit ScenarioRun::Play(const std::string& name, const std::map<std::string, 
   const fs::path errFile = work / (name + ".stderr");
   // The loading cover's minimum time only slows a scripted run down.
   const std::string cmd = std::string("env SDL_VIDEODRIVER=offscreen SDL_FRAMEBUFFER_ACCELERATION=0 ") +
-                          "SDL_AUDIODRIVER=dummy '" + TENFOLD_BINARY +
-                          "' --headless --no-min-loading --data-dir '" + data.string() + "' --script '" +
-                          script.string() + "' >/dev/null 2>'" + errFile.string() + "'";
+                          "SDL_AUDIODRIVER=dummy '" + TENFOLD_BINARY + "' --headless" +
+                          (minLoading ? "" : " --no-min-loading") + " " + extraArgs + " --data-dir '" +
+                          data.string() + "' --script '" + script.string() + "' >/dev/null 2>'" +
+                          errFile.string() + "'";
   const int status = std::system(cmd.c_str());
   GameExit r;
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -78,6 +79,10 @@ void ScenarioRun::PlayOk(const std::string& name, const std::map<std::string, st
 
 void ScenarioRun::FirstStart() {
   PlayOk("first_start.jsonl");
+  // The first run ends with the one-time offer of a colour theme, answered.
+  nlohmann::json values = ReadSettings();
+  values["_hasChooseTheme"] = {{"i", 1}};
+  WriteSettings(values);
 }
 
 nlohmann::json ScenarioRun::Dump(const std::string& name) const {

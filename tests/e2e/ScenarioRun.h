@@ -32,7 +32,8 @@ class ScenarioRun : public ::testing::Test {
   // The same, failing the test (with the game's stderr) unless it exits with 0.
   void PlayOk(const std::string& name, const std::map<std::string, std::string>& fill = {});
   // A first start of the data folder that only quits: it leaves the folder
-  // as a player's is after the first launch (default props, first run over).
+  // as a player's is after the first launch (default props, first run over,
+  // the theme offer answered).
   void FirstStart();
 
   // A dump the last script wrote into the work folder (name without .json).
@@ -44,6 +45,10 @@ class ScenarioRun : public ::testing::Test {
   void WriteSettings(const nlohmann::json& values) const;
 
   std::filesystem::path work, data, shots;
+  // More options for the game binary's next runs ("--lang en").
+  std::string extraArgs;
+  // Runs keep the loading cover's full second, as a player's start does.
+  bool minLoading = false;
 };
 
 // The screens a dump lists as showing.

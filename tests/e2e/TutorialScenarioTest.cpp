@@ -2,7 +2,7 @@
 // alone: every scripted step by tapping the pair the finger points at, the
 // free game cleared by hand after one free tip, the end screen's button home.
 // And the scroll joystick as a long board shows it: its explanation, then the
-// placement screen from the home screen's J key.
+// placement screen from the settings screen.
 #include <gtest/gtest.h>
 
 #include "ScenarioRun.h"
@@ -42,17 +42,19 @@ TEST_F(TutorialScenario, AFreshDataFolderPlaysTheTutorialToTheMenuByTapsAlone) {
   const json won = Dump("won");
   EXPECT_TRUE(Showing(won, "GuideWinUI"));
   const json home = Dump("home");
-  EXPECT_EQ(Screens(home), std::vector<std::string>{"MenuUI"});
+  // The menu after the tutorial offers the colour theme, once.
+  EXPECT_EQ(Screens(home), (std::vector<std::string>{"MenuUI", "ChooseThemeUI"}));
 
   const json settings = ReadSettings();
   EXPECT_EQ(settings["GuideManager"]["i"], 1) << "the next start is not a first launch";
 }
 
-TEST_F(TutorialScenario, ALongBoardShowsTheJoystickWithItsExplanationOnceAndJOpensThePlacement) {
+TEST_F(TutorialScenario, ALongBoardShowsTheJoystickWithItsExplanationOnceAndTheSettingsOpenItsPlacement) {
   std::string board;
   for (int i = 0; i < 20 * 9; ++i) board += (board.empty() ? "" : ",") + std::to_string(i % 9 + 1);
   WriteSettings({{"MainIsFirstLaunchGame", {{"i", 1}}},
                  {"GuideManager", {{"i", 1}}},
+                 {"_hasChooseTheme", {{"i", 1}}},
                  {"Classic_key_CurNodeList", {{"s", board}}}});
   PlayOk("joystick.jsonl");
 

@@ -31,7 +31,8 @@ class AccessibilityTest : public ::testing::Test {
 };
 
 TEST_F(AccessibilityTest, EachSwitchIsOffByDefaultStoredAndAnnouncedOnlyWhenItChanges) {
-  MessageCenter::AddListener(MessageID::ACCESSIBILITY_CHANGE, MAKE_CALLBACK(this, &AccessibilityTest::OnChange));
+  MessageCenter::AddListener(MessageID::ACCESSIBILITY_CHANGE,
+                             MAKE_CALLBACK(this, &AccessibilityTest::OnChange));
   Accessibility& a = Accessibility::Instance();
   for (const Switch& s : kSwitches) {
     SCOPED_TRACE(s.key);

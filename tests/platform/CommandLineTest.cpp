@@ -28,7 +28,7 @@ TEST(CommandLineTest, NoArgumentsRunWithDefaults) {
 
 TEST(CommandLineTest, EveryOptionTogether) {
   CommandLineResult r = Parse({"--data-dir", "/tmp/d", "--remote-config", "rc.json", "--headless", "--script",
-                               "s.jsonl", "--verbose", "--no-min-loading", "--tutorial"});
+                               "s.jsonl", "--verbose", "--no-min-loading", "--tutorial", "--lang", "en"});
   ASSERT_FALSE(r.ShouldExit()) << r.err;
   EXPECT_EQ(r.options.dataDir, std::filesystem::path("/tmp/d"));
   EXPECT_EQ(r.options.remoteConfig, std::filesystem::path("rc.json"));
@@ -36,6 +36,8 @@ TEST(CommandLineTest, EveryOptionTogether) {
   EXPECT_TRUE(r.options.headless);
   EXPECT_TRUE(r.options.verbose);
   EXPECT_FALSE(r.options.minLoading);
+  EXPECT_EQ(r.options.language, "en");
+  EXPECT_EQ(Parse({"--lang=zh"}).options.language, "zh");
   EXPECT_TRUE(r.options.tutorial);
 }
 
@@ -69,7 +71,9 @@ struct UsageErrorCase {
 };
 
 // ctest lists each case with its printed parameter: a few words, not its bytes.
-void PrintTo(const UsageErrorCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const UsageErrorCase& c, std::ostream* os) {
+  *os << c.label;
+}
 
 class CommandLineUsageErrorTest : public ::testing::TestWithParam<UsageErrorCase> {};
 
@@ -96,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorCase{"EmptyInlineValue", {"--data-dir="}, "--data-dir needs a value"},
         UsageErrorCase{"EmptyNextValue", {"--data-dir", ""}, "--data-dir needs a value"},
         UsageErrorCase{"FlagWithValue", {"--headless=1"}, "--headless takes no value"},
+        UsageErrorCase{"LanguageWithoutValue", {"--lang"}, "--lang needs a value"},
+        UsageErrorCase{"UnknownLanguage", {"--lang", "de"}, "--lang takes zh or en, not 'de'"},
         UsageErrorCase{"ErrorBeforeHelp", {"--nope", "--help"}, "unknown option '--nope'"}),
     [](const ::testing::TestParamInfo<UsageErrorCase>& info) { return std::string(info.param.label); });
 

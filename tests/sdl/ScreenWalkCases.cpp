@@ -1,14 +1,22 @@
 #include "ScreenWalkCases.h"
 
 #include <any>
+#include <functional>
 
+#include "board/MapBase.h"
 #include "board/Map_Tutorial.h"
+#include "board/records/MapSaver.h"
 #include "foundation/Enums.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "play/HintManager.h"
+#include "play/LevelManager.h"
+#include "play/leaderboard/UserManager.h"
+#include "progress/achieve/AchieveManager.h"
 #include "progress/config/ConfigManger.h"
 #include "progress/config/ShopDataItem.h"
+#include "ui/kit/UIManager.h"
+#include "ui/screens/records/AchievementTexts.h"
 
 namespace tenfold::testing {
 
@@ -49,6 +57,58 @@ void SendReward(const std::vector<ShopDataItem>& items, const std::string& icon,
   MessageCenter::SendMessage(MessageID::UI_REWARD_SET_REWARD, items, icon, content);
 }
 
+// The achievements with the longest texts in the walked language, completed
+// or not (the manager reads the real table).
+const AchievementInfo* LongestAchievement(bool completed) {
+  AchieveManager& manager = AchieveManager::Instance();
+  if (manager.AchieveList.empty()) manager.Initialize();
+  const AchievementInfo* best = nullptr;
+  std::size_t bestLength = 0;
+  for (AchievementInfo* info : manager.AchieveList) {
+    info->IsCompleted = completed ? AchievementState::Completed : AchievementState::Uncompleted;
+    const AchievementData& r = *info->Data;
+    const std::size_t length =
+        AchievementName(r).size() + AchievementDone(r).size() + AchievementTodo(r).size();
+    if (length > bestLength) best = info, bestLength = length;
+  }
+  return best;
+}
+
+UIArgs RecordArgs() {
+  return Args({LongestAchievement(true)->Data});
+}
+
+// Every statistic of every mode at a value far past what play reaches, and a
+// full chart.
+UIArgs WidestStatistics() {
+  for (EGameMode mode : {EGameMode::Classic, EGameMode::Dynamic, EGameMode::Survival, EGameMode::Easy}) {
+    MapBase* board = LevelManager::Instance().BoardOf(mode);
+    if (!board) continue;
+    StatisticData& s = board->GetMapSaver().Statistic();
+    for (StatisticItemInt* item : {&s.WinGameCount, &s.BestScore, &s.TotalMerge, &s.TotalDelLine,
+                                   &s.MaxStepWhitoutTip, &s.MaxStepWhitoutUndo})
+      item->SetValue(9999999);
+    s.BestTimer.SetValue(5999 * 60 + 59);
+    s.TotalTimer.SetValue(99999 * 60 + 59);
+  }
+  return UIArgs{};
+}
+
+// The leaderboard's states: a guest, or a signed-in player with a long
+// generated name and a total high in the bands.
+UIArgs AsGuest() {
+  if (UserManager::Instance().IsLogin) UserManager::Instance().Logout();
+  return UIArgs{};
+}
+UIArgs AsSignedIn() {
+  UserInfo me;
+  me.ID = "local_5ca1ab1e";
+  me.Name = "Cheery Hedgehog";
+  me.Score = 123456;
+  UserManager::Instance().OnUserGetScore(me);
+  return UIArgs{};
+}
+
 }  // namespace
 
 const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
@@ -63,7 +123,8 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
       {"MessageBoxUI",
        {{"restart question",
          [] {
-           return Args({T(1001), T(1002), T(1003)});
+           return Args(
+               {T(1001), T(1002), T(1003), std::function<void()>{}, std::function<void()>{}, T(5203)});
          }}}},
       {"MenuUI", {{"home"}}},
       {"ModeTipUI",
@@ -85,6 +146,17 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
       {"PauseUI", {{"paused"}}},
       {"GameWinUI", {{"won", ResultArgs}}},
       {"GameLoseUI", {{"lost", ResultArgs}}},
+      {"SettingUI", {{"settings"}}},
+      {"AccessibilityUI", {{"switches"}}},
+      {"SettingTextUI",
+       {{"terms of use",
+         [] {
+           return Args({6315, 6317});
+         }},
+        {"privacy policy",
+         [] {
+           return Args({6316, 6318});
+         }}}},
       {"RewardUI",
        {{"four props, default caption", [] { return UIArgs{}; },
          [] { SendReward(FourProps(), "UI_juese_1", ""); }},
@@ -94,6 +166,21 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
            MessageCenter::SendMessage(MessageID::UI_REWARD_SEEADCOUNT, 1, 10);
          }}}},
       {"FlyPropUI", {{"idle"}}},
+      {"AchievementTipUI", {{"longest record", RecordArgs}}},
+      {"AchievementRewardUI",
+       {{"one record", RecordArgs},
+        {"several records", RecordArgs,
+         [] { UIManager::Instance().ShowGameUI("AchievementRewardUI", RecordArgs()); }}}},
+      {"AchievementUI",
+       {{"none completed", [] { return LongestAchievement(false), UIArgs{}; }},
+        {"all completed", [] { return LongestAchievement(true), UIArgs{}; }}}},
+      {"AchievementDesUI",
+       {{"in progress", [] { return Args({LongestAchievement(false)}); }},
+        {"completed", [] { return Args({LongestAchievement(true)}); }}}},
+      {"StatisticsUI", {{"widest values", WidestStatistics}}},
+      {"LeaderBoardUI", {{"guest", AsGuest}, {"signed in, global list", AsSignedIn}}},
+      {"FBBindingUI", {{"sign-in offer", AsGuest}}},
+      {"LocalProfileUI", {{"guest", AsGuest}, {"signed in", AsSignedIn}}},
       {"GuideUI",
        {GuideStep("equal pair", 3001, 3002), GuideStep("across cleared cells", 3007, 3008),
         GuideStep("row wraps", 3009, 3010), GuideStep("column", 3005, 3006),

@@ -25,6 +25,9 @@
 #include "play/PlayComponents.h"
 #include "play/PlayerData.h"
 #include "play/SelectHandler.h"
+#include "play/leaderboard/HeadIconManager.h"
+#include "play/leaderboard/LeaderBoardManager.h"
+#include "play/leaderboard/UserManager.h"
 #include "play/presentation/PresentationComponents.h"
 #include "play/presentation/ThemeManager.h"
 #include "progress/config/ConfigManger.h"
@@ -49,7 +52,8 @@ class ScreenWalk : public ::testing::Test {
     app = testing::MakeHeadlessApp();
     ASSERT_TRUE(app);
     TextMeasurer::Set(&app->Measurer());
-    tc.store.SetInt(GuideManager::kLaunchKey, 1);  // no first-run tutorial
+    tc.store.SetInt(GuideManager::kLaunchKey, 1);          // no first-run tutorial
+    tc.store.SetInt(ThemeManager::kHasChooseThemeKey, 1);  // nor theme offer
     scene.SetScreenSize({720.f, 1280.f});
     SceneHolder::Instance().Set(&scene);
     TemplateLoader::ClearCache();
@@ -63,6 +67,9 @@ class ScreenWalk : public ::testing::Test {
     UIManager::Instance().Initialize();
     PlayerData::Instance().Initialize();
     PlayerData::Instance().GiveDefaultProp();
+    UserManager::Instance().Initialize();
+    HeadIconManager::Instance().Initialize();
+    LeaderBoardManager::Instance().Initialize();
     SelectHandler::Instance().Initialize();
     MapRandomManager::Instance().Initialize();
     GameManager::Instance().Initialize();
@@ -92,6 +99,14 @@ class ScreenWalk : public ::testing::Test {
     }
   }
 
+  // Up to four characters and no space: nothing a reader would split.
+  static bool IsShortLabel(const std::string& text) {
+    if (text.find(' ') != std::string::npos || text.find('\n') != std::string::npos) return false;
+    int characters = 0;
+    for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
+    return characters <= 4;
+  }
+
   // Every showing text of the screen against its own box.
   static void CheckTexts(const Node& root, const std::string& where) {
     for (const Text* text : root.GetComponentsInChildren<Text>()) {
@@ -102,9 +117,14 @@ class ScreenWalk : public ::testing::Test {
         int lines = 1;
         for (char c : text->text) lines += c == '\n';
         EXPECT_LE(text->PreferredWidth(), box.x + kSlack) << at << " is wider than its box";
-        EXPECT_LE(static_cast<float>(text->fontSize * lines), box.y + kSlack) << at << " is taller than its box";
+        EXPECT_LE(static_cast<float>(text->fontSize * lines), box.y + kSlack)
+            << at << " is taller than its box";
       } else {
         EXPECT_LE(text->PreferredHeight(), box.y + kSlack) << at << " needs more lines than its box holds";
+        // A short label (a button's 确定, a one-word caption) must not break at all.
+        if (IsShortLabel(text->text)) {
+          EXPECT_LE(text->PreferredWidth(), box.x + kSlack) << at << " breaks a short label across lines";
+        }
       }
     }
   }
@@ -140,7 +160,8 @@ TEST_F(ScreenWalk, EveryScreenOfBothThemesInBothLanguagesKeepsItsTextsInTheirBox
         auto row = table.find(name);
         if (row == table.end()) continue;
         for (const testing::ScreenWalkCase& c : row->second) {
-          const std::string where = theme.UIPath + name + " (" + c.label + ", " + LanguageName(language) + "):";
+          const std::string where =
+              theme.UIPath + name + " (" + c.label + ", " + LanguageName(language) + "):";
           Log::ScopedCapture log;
           ui.ShowGameUI(name, c.args());
           Frames(2);
@@ -149,7 +170,8 @@ TEST_F(ScreenWalk, EveryScreenOfBothThemesInBothLanguagesKeepsItsTextsInTheirBox
           const Node* root = ui.GetGameUIRoot(name);
           EXPECT_TRUE(root && root->ActiveInHierarchy()) << where << " did not open";
           if (root) CheckTexts(*root, where);
-          for (const auto& [level, line] : log.lines) EXPECT_LT(level, LogLevel::Error) << where << " " << line;
+          for (const auto& [level, line] : log.lines)
+            EXPECT_LT(level, LogLevel::Error) << where << " " << line;
           ui.DestroyAllGameUI();
           Frames(1);
           ++opened;

@@ -103,7 +103,7 @@ TEST_F(HintScreensTest, AToastFadesInStaysTwoSecondsAndFloatsAway) {
   EXPECT_FLOAT_EQ(item->Img_BG->color.a, 0.f);
 
   Wait(0.1f);
-  EXPECT_NEAR(item->Img_BG->color.a, 100.f / 255.f, 1e-4);
+  EXPECT_NEAR(item->Img_BG->color.a, 225.f / 255.f, 1e-4) << "the template's nearly opaque ground";
   EXPECT_FLOAT_EQ(item->Txt_info->color.a, 1.f);
   Wait(1.85f);
   EXPECT_TRUE(item->isUsed);
@@ -159,9 +159,10 @@ TEST_F(HintScreensTest, ALongTextWidensTheBackground) {
 
 // ---- message box -----------------------------------------------------------------------
 
-TEST_F(HintScreensTest, TheMessageBoxFillsInTheDefaultButtonTexts) {
-  HintManager::Instance().ShowMessageBox("重新开始本局？");
+TEST_F(HintScreensTest, TheMessageBoxFillsInTheDefaultButtonTextsAndTitle) {
+  HintManager::Instance().ShowMessageBox("重新开始本局？", {}, {}, {}, {}, Text(5203));
   ASSERT_TRUE(UIManager::Instance().IsTheUIShowing(MessageBoxUI::NAME));
+  EXPECT_EQ(BoxText("BG/Title"), Text(5203)) << "the question says what it asks about";
   EXPECT_EQ(BoxText("BG/Content"), "重新开始本局？");
   EXPECT_EQ(BoxText("BG/Yes/Text"), Text(1002));
   EXPECT_EQ(BoxText("BG/No/Text"), Text(1003));
@@ -169,6 +170,7 @@ TEST_F(HintScreensTest, TheMessageBoxFillsInTheDefaultButtonTexts) {
 
   UIManager::Instance().CloseGameUI(MessageBoxUI::NAME);
   HintManager::Instance().ShowMessageBox("换一个？", {}, {}, "好", "不要");
+  EXPECT_EQ(BoxText("BG/Title"), Text(6100)) << "a box without a title of its own asks to confirm";
   EXPECT_EQ(BoxText("BG/Yes/Text"), "好");
   EXPECT_EQ(BoxText("BG/No/Text"), "不要");
 }

@@ -44,9 +44,9 @@ class PlainScreen final : public UIBase {};
 
 TEST_F(MenuScreensTest, ButtonsOfScreensNotInTheGameYetStayHidden) {
   ui().ShowGameUI("MenuUI");
-  for (const char* path : {"Btm/Rank", "Btm/Achieve", "Btm/Setting", "LeaderBoard", "OppoCenter"})
-    EXPECT_FALSE(Shown("MenuUI", path)) << path;
-  for (const char* path : {"Classic", "Classic/ClassicTip", "Dynamic", "Survival", "Easy", "Easy/EasyTip"})
+  for (const char* path : {"OppoCenter"}) EXPECT_FALSE(Shown("MenuUI", path)) << path;
+  for (const char* path : {"Classic", "Classic/ClassicTip", "Dynamic", "Survival", "Easy", "Easy/EasyTip",
+                           "LeaderBoard", "Menu_RankItem", "Btm/Rank", "Btm/Achieve", "Btm/Setting"})
     EXPECT_TRUE(Shown("MenuUI", path)) << path;
 }
 
@@ -56,8 +56,7 @@ TEST_F(MenuScreensTest, ASettingsScreenAndTheOppoChannelBringTheirButtons) {
   ui().ShowGameUI("MenuUI");
   EXPECT_TRUE(Shown("MenuUI", "Btm/Setting"));
   EXPECT_TRUE(Shown("MenuUI", "OppoCenter"));
-  EXPECT_FALSE(Shown("MenuUI", "Btm/Rank"));
-  EXPECT_FALSE(Shown("MenuUI", "LeaderBoard")) << "the leaderboard button waits for its strip";
+  EXPECT_TRUE(Shown("MenuUI", "LeaderBoard")) << "the leaderboard is part of the game";
   InlandSdkTools::Instance().SetHost(nullptr);
 }
 

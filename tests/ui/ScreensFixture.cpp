@@ -1,5 +1,6 @@
 #include "ScreensFixture.h"
 
+#include <stdexcept>
 #include "board/records/MapSaver.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/EventSystem.h"
@@ -15,9 +16,9 @@
 #include "play/PlayComponents.h"
 #include "play/PlayerData.h"
 #include "play/SelectHandler.h"
-#include <stdexcept>
 #include "play/StartupSteps.h"
 #include "play/presentation/PresentationComponents.h"
+#include "play/presentation/ThemeManager.h"
 #include "progress/config/ConfigManger.h"
 #include "progress/config/LocalizeManager.h"
 #include "support/HeadlessFrame.h"
@@ -48,6 +49,8 @@ ScreensFixture::ScreensFixture() {
     RegisterPlayScreens(registry);
     RegisterGameScreens(registry);
   });
+  // The colour theme was chosen on an earlier run.
+  tc.store.SetInt(ThemeManager::kHasChooseThemeKey, 1);
   if (!StartupSteps::InitializeManagers()) throw std::runtime_error("the managers did not start");
 
   // The bomb marker's place in the board scene.

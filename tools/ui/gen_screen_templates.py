@@ -464,8 +464,9 @@ def refresh_ui():
 
 def message_box_ui():
     """The two-button question box (restart and the like). Its words come with
-    the call, so it has no title; the answer buttons hold their caption as a
-    direct child "Text" (beside the face) for the screen to fill in."""
+    the call; the title says what is asked (the call may name it, else "please
+    confirm"); the answer buttons hold their caption as a direct child "Text"
+    (beside the face) for the screen to fill in."""
     def answer(name, x, colours, text_color):
         lip = 8
         caption = node("Text", stretch=True, size=(0, -lip), pos=(0, lip / 2),
@@ -473,15 +474,14 @@ def message_box_ui():
         return button(name, (0.5, 0), (x, 92), (214, 92), colours, radius=42, lip=lip, extra=[caption])
 
     add = [
-        node("ContentBox", anchor=(0.5, 1), pos=(0, -200), size=(500, 200),
+        node("ContentBox", anchor=(0.5, 1), pos=(0, -236), size=(500, 184),
              comps=[image(PANEL_INSET, "roundedRect", 28)]),
-        node("Content", anchor=(0.5, 1), pos=(0, -200), size=(448, 170),
+        node("Content", anchor=(0.5, 1), pos=(0, -236), size=(448, 160),
              comps=text_comps(30, INK, literal="", wrap=True)),
         answer("No", -113, CREAM, INK),
         answer("Yes", 113, CORAL, WHITE),
     ]
-    return variant("MessageBoxUI", 5201, (560, 480), add,
-                   extra_overrides={"BG/Title": {"active": False}, "BG/Band": {"active": False}})
+    return variant("MessageBoxUI", 6100, (560, 520), add)
 
 
 def choose_lv_ui():
@@ -675,6 +675,7 @@ def menu_ui():
         mode_card("Easy", LAVENDER, 4210, 5006, -432, glyph("G", "+", 52, WHITE, box=(92, 80))),
         pill("LeaderBoard", (1, 1), (-120, -60), (200, 76), MUSTARD, 5007, font=26, active=False),
         pill("OppoCenter", (0, 1), (120, -60), (200, 76), CREAM, 5011, text_color=INK, font=26, active=False),
+        importlib.import_module("screens_ranks").menu_rank_item(sys.modules[__name__]),
         node("Btm", anchor=(0.5, 0), pos=(0, 130), size=(600, 120), children=[
             round_btn("Rank", -180, CREAM, glyph("Icon", "≡", 44, TEAL[2], box=(80, 70)), 5008),
             round_btn("Achieve", 0, CREAM, glyph("Icon", "★", 44, MUSTARD[2], box=(80, 70)), 5009),
@@ -755,6 +756,7 @@ def game_ui():
         node("Score", anchor=(0.5, 1), pos=(46 - 138, -96), size=(240, 56), comps=text_comps(42, INK, literal="0")),
         node("Timer", anchor=(0.5, 1), pos=(46 + 138, -96), size=(240, 56),
              comps=text_comps(40, INK, literal="0:00:00")),
+        importlib.import_module("screens_ranks").game_rank_item(sys.modules[__name__]),
         normal,
         boom_row,
         swap_row,
@@ -781,12 +783,16 @@ def loading_ui():
 
 
 def hint_ui():
-    """The toast row: one hidden item that the screen copies per message."""
+    """The toast row: one hidden item that the screen copies per message. It
+    sits in the strip between the game screen's score header and the board
+    (168 units from the top: the screen puts the newest toast one line,
+    70 units, below the row's centre), so it hides no cell, and is nearly
+    opaque so nothing shows through its words."""
     item = node("HintItem", size=(410, 46), active=False, children=[
-        node("BG", size=(410, 46), comps=[image([0, 0, 0, 100], "roundedRect", 23)]),
+        node("BG", size=(410, 46), comps=[image([40, 30, 20, 225], "roundedRect", 23)]),
         node("Info", size=(960, 46), comps=text_comps(28, WHITE, literal="")),
     ])
-    return node("HintUI", stretch=True, children=[node("Content", anchor=(0.5, 0.78), size=(1000, 100),
+    return node("HintUI", stretch=True, children=[node("Content", anchor=(0.5, 1), pos=(0, -98), size=(1000, 100),
                                                        children=[item])])
 
 
@@ -823,7 +829,9 @@ def main():
     SCREEN_MODULES = (
         "screens_settings",
         "screens_rewards",
+        "screens_ranks",
         "screens_guide",
+        "screens_records",
     )
     for palette in THEMES:
         use(palette)

@@ -70,6 +70,10 @@ void AutomationDriver::OnInput() {
       _phase = Phase::Idle;
       PressRevealed(*_current);
       return;  // the press is this frame's step
+    case Phase::Settling:
+      _phase = Phase::Idle;
+      StartStep(*_current);
+      return;  // the step's new try is this frame's step
     case Phase::TapHeld:
       events.PointerUp(_pressAt);
       _phase = Phase::Idle;
@@ -94,6 +98,7 @@ void AutomationDriver::OnInput() {
   }
   if (_next >= _script.steps.size()) return;
   _current = &_script.steps[_next++];
+  _settleUntil.reset();
   StartStep(*_current);
 }
 
@@ -155,8 +160,9 @@ void AutomationDriver::StartScroll(const ScriptStep& step) {
   }
   // The wheel goes to whatever is under the pointer, as a tap does, so the
   // same check tells a hidden or covered view apart from one that scrolls.
-  bool missing = false;
-  if (std::string reason = CheckTappable(*node, missing); !reason.empty()) {
+  bool missing = false, passing = false;
+  if (std::string reason = CheckTappable(*node, missing, passing); !reason.empty()) {
+    if (passing && Settle()) return;
     Fail(step, step.path + " " + reason);
     return;
   }
@@ -216,8 +222,9 @@ void AutomationDriver::PressRevealed(const ScriptStep& step) {
   Node* to = Cell(step, step.toCell);
   if (!to) return;
   for (auto [node, index] : {std::pair{from, step.fromCell}, std::pair{to, step.toCell}}) {
-    bool missing = false;
-    if (std::string why = CheckTappable(*node, missing); !why.empty()) {
+    bool missing = false, passing = false;
+    if (std::string why = CheckTappable(*node, missing, passing); !why.empty()) {
+      if (passing && Settle()) return;
       Fail(step, "cell " + std::to_string(index) + " " + why);
       return;
     }
@@ -233,16 +240,29 @@ Node* AutomationDriver::Cell(const ScriptStep& step, int index) {
   std::string why;
   Node* cell = _env.cellView ? _env.cellView(index, why) : nullptr;
   if (!cell) {
+    // A cell on the board without a view is being rebuilt (the list moves
+    // after a row went): reveal it again.
+    if (!why.empty() && Settle()) return nullptr;
     if (why.empty()) why = "no board is showing";
     Fail(step, "cell " + std::to_string(index) + ": " + why);
   }
   return cell;
 }
 
+bool AutomationDriver::Settle() {
+  const double now = _env.clock->Time();
+  if (!_settleUntil) _settleUntil = now + kSettleSeconds;
+  if (now + 1e-6 >= *_settleUntil) return false;
+  _phase = Phase::Settling;
+  return true;
+}
+
 bool AutomationDriver::StartTapOn(const ScriptStep& step, Node* node, const std::string& what) {
-  bool missing = false;
-  if (std::string why = CheckTappable(*node, missing); !why.empty()) {
-    if (!(missing && step.optional)) Fail(step, what + " " + why);
+  bool missing = false, passing = false;
+  if (std::string why = CheckTappable(*node, missing, passing); !why.empty()) {
+    if (missing && step.optional) return false;
+    if (passing && Settle()) return false;
+    Fail(step, what + " " + why);
     return false;
   }
   _pressAt = node->WorldCenter();
@@ -264,19 +284,34 @@ Node* AutomationDriver::FindByPath(const std::string& path, std::string& why) co
 }
 
 std::string AutomationDriver::CheckTappable(Node& node, bool& missing) const {
+  bool passing = false;
+  return CheckTappable(node, missing, passing);
+}
+
+std::string AutomationDriver::CheckTappable(Node& node, bool& missing, bool& passing) const {
   missing = false;
+  passing = false;
   if (!node.ActiveInHierarchy()) {
     missing = true;
     const Node* off = OutermostInactive(node);
     return "is hidden (" + (off ? off->Path() : node.Path()) + " is not showing)";
   }
-  if (!Group::InteractableAt(node)) return "is not interactable (a group above it is switched off)";
-  if (Button* b = node.GetComponentInParent<Button>(); b && !b->IsInteractable())
+  // Switched off is not showing as a button either: an optional tap skips it.
+  if (!Group::InteractableAt(node)) {
+    missing = true;
+    return "is not interactable (a group above it is switched off)";
+  }
+  if (Button* b = node.GetComponentInParent<Button>(); b && !b->IsInteractable()) {
+    missing = true;
     return "is not interactable (its button is switched off)";
+  }
   const Vec2 centre = node.WorldCenter();
   Node* hit = _env.scene->Events().Raycast(centre);
   if (!hit) return "takes no touches at its centre (nothing there is hit)";
-  if (!hit->IsChildOf(node)) return "is covered by " + hit->Path();
+  if (!hit->IsChildOf(node)) {
+    passing = _env.passingCover && _env.passingCover(*hit);
+    return "is covered by " + hit->Path();
+  }
   return {};
 }
 

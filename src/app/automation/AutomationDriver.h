@@ -15,7 +15,13 @@
 // the driver checks what a finger would meet and fails the step with the
 // reason: no such node, hidden (naming the inactive node), not interactable,
 // or covered (naming the node that takes the touch instead). An optional tap
-// of a node that is missing or hidden does nothing.
+// of a node that is missing, hidden or switched off does nothing.
+//
+// Some covers only pass: the loading cover of the first second, the board's
+// touch blocker while a row goes, and a cell whose view is rebuilt while the
+// list springs back. A tap, cell step or scroll that meets one of them tries
+// again each frame for up to kSettleSeconds of game time, as a player would
+// wait, and only then fails with what is still in the way.
 //
 // A scroll turns the mouse wheel over the centre of its node for `frames`
 // frames, `dy` steps each frame, through the same EventSystem, so the scroll
@@ -49,6 +55,9 @@ struct AutomationEnv {
   std::function<bool(int index, std::string& why)> revealCell;
   // The view of board cell `index`; nullptr and the reason when there is none.
   std::function<Node*(int index, std::string& why)> cellView;
+  // True for a node that covers things only for a moment (the loading
+  // cover, the board's touch blocker): steps wait for it to go.
+  std::function<bool(const Node& hit)> passingCover;
   // The state written by "dump".
   std::function<nlohmann::json()> dumpState;
   // Writes the frame drawn so far as a PNG.
@@ -58,6 +67,7 @@ struct AutomationEnv {
 class AutomationDriver {
  public:
   static constexpr int kDragMoveFrames = 6;
+  static constexpr double kSettleSeconds = 3.0;
 
   AutomationDriver(Script script, AutomationEnv env);
 
@@ -74,13 +84,15 @@ class AutomationDriver {
   // Where a finger would land for the node and who would get it; empty when
   // a tap there reaches the node, else the reason (hidden, covered, ...).
   // `missing` tells whether the node is not showing at all (for optional taps).
+  // `passing` tells whether what is in the way will go by itself.
   std::string CheckTappable(Node& node, bool& missing) const;
+  std::string CheckTappable(Node& node, bool& missing, bool& passing) const;
   // The node for a tap path: a screen's name and a path in it
   // ("MenuUI/Classic"), or an absolute scene path ("/UIRoot/...").
   Node* FindByPath(const std::string& path, std::string& why) const;
 
  private:
-  enum class Phase { Idle, WaitFrames, WaitSeconds, Revealing, TapHeld, Dragging, Scrolling };
+  enum class Phase { Idle, WaitFrames, WaitSeconds, Revealing, TapHeld, Dragging, Scrolling, Settling };
 
   void StartStep(const ScriptStep& step);
   void Fail(const ScriptStep& step, const std::string& message);
@@ -92,6 +104,9 @@ class AutomationDriver {
   // The frame after: presses.
   void PressRevealed(const ScriptStep& step);
   Node* Cell(const ScriptStep& step, int index);
+  // True (and the step is tried again next frame) while the current step
+  // may still wait for a passing cover; the step's first try starts the clock.
+  bool Settle();
   void StartScroll(const ScriptStep& step);
 
   Script _script;
@@ -102,6 +117,7 @@ class AutomationDriver {
   uint64_t _frame = 0;
   uint64_t _resumeFrame = 0;
   double _resumeTime = 0;
+  std::optional<double> _settleUntil;  // while the current step waits for a cover to pass
   Vec2 _pressAt;
   Vec2 _dragFrom, _dragTo;
   int _dragStep = 0;

@@ -1,10 +1,10 @@
 #include "app/automation/StateDump.h"
 
 #include "board/MapBase.h"
-#include "board/cmd/MapCmdManager.h"
-#include "board/records/MapSaver.h"
 #include "board/Map_Endless.h"
 #include "board/NumNode.h"
+#include "board/cmd/MapCmdManager.h"
+#include "board/records/MapSaver.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"
 #include "foundation/Enums.h"
@@ -45,6 +45,7 @@ void DescribeGame(nlohmann::json& out) {
   for (const char* key : {"mode", "playing", "paused", "board", "score", "seconds", "props", "can_undo",
                           "selected", "tip_marked", "board_scroll"})
     out[key] = nullptr;
+  DescribeLeaderboard(out);
 
   if (GameManager* game = GameManager::FindInstance()) {
     out["playing"] = game->IsGameStart();

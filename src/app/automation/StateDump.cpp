@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "foundation/Main.h"
+#include "play/presentation/ThemeManager.h"
 #include "ui/kit/LoadingManager.h"
 #include "ui/kit/UIManager.h"
 
@@ -23,6 +24,9 @@ nlohmann::json DumpState(const IClock& clock) {
   }
   j["screens"] = std::move(screens);
   j["current_screen"] = current.empty() ? nlohmann::json() : nlohmann::json(current);
+  ThemeManager* themes = ThemeManager::FindInstance();
+  j["theme"] = themes ? themes->ThemeIndex() : 0;
+  j["language"] = main && main->CurrentLanguage() == EAppLanguage::English ? "en" : "zh";
   DescribeGame(j);
   return j;
 }

@@ -39,7 +39,8 @@ MapSaver::MapSaver(EGameMode mode)
       _curSetpWithoutUndo("CurSetpWithoutUndo", mode),
       _curSetpWithoutBomb("CurSetpWithoutBomb", mode),
       _curSetpWithoutSwap("CurSetpWithoutSwap", mode),
-      _statistic(mode) {
+      _statistic(mode),
+      _history(mode) {
   // One entry is at most two characters and a comma; a full classic board is 1620.
   _stringBuilder.reserve(1620 * 3);
 }
@@ -209,12 +210,18 @@ void MapSaver::LevelSuccess() {
   const int best = _statistic.BestTimer.Value();
   const int now = _curTimer.Value();
   if (best == 0 || now < best) _statistic.BestTimer.SetValue(now);
+  _history.Add({_curScore.Value(), now, true});
   BoardSeams::Get().Achieve().TriggerEnter(AchieveTrigger::BestTimer, _statistic.BestTimer.Value(),
                                            _gameMode);
 }
 
 void MapSaver::LevelFailed() {
   StopTimer();
+  _history.Add({_curScore.Value(), _curTimer.Value(), false});
+}
+
+void MapSaver::LevelRevive() {
+  _history.TakeBackLastLoss();
 }
 
 void MapSaver::LevelExit() {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/records/GameHistory.h"
 #include "board/records/StatisticData.h"
 #include "board/records/StatisticItemLv.h"
 #include "foundation/Enums.h"
@@ -55,6 +56,7 @@ class MapSaver {
 
   StatisticData& Statistic() { return _statistic; }
   const StatisticData& Statistic() const { return _statistic; }
+  const GameHistory& History() const { return _history; }
 
   // A new game: clear the current records, then write the new board at once.
   virtual void ResetCurrentRecords(const std::vector<NumNode*>& cells);
@@ -66,6 +68,8 @@ class MapSaver {
   virtual void LevelSuccess();
   virtual void LevelFailed();
   virtual void LevelExit();
+  // A lost game goes on (a revive): its loss leaves the history again.
+  virtual void LevelRevive();
   virtual void UseTip();
   virtual void UseUndo();
   virtual void UseBomb();
@@ -97,6 +101,7 @@ class MapSaver {
   StatisticItemInt _curSetpWithoutBomb;
   StatisticItemInt _curSetpWithoutSwap;
   StatisticData _statistic;
+  GameHistory _history;
 
   std::string _stringBuilder;
   std::vector<NumNode*> _sortScratch;

@@ -18,6 +18,7 @@ class MapSaver_None final : public MapSaver {
   void LevelSuccess() override {}
   void LevelFailed() override {}
   void LevelExit() override {}
+  void LevelRevive() override {}
   void UseTip() override {}
   void UseUndo() override {}
   void UseBomb() override {}

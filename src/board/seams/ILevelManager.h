@@ -1,6 +1,8 @@
 #pragma once
 // The level flow: a board reports its end here, and the command stack asks it for
-// the board of the running game.
+// the board of the running game; the achievements read a mode's statistics from
+// that mode's board.
+#include "foundation/Enums.h"
 
 namespace tenfold {
 
@@ -12,6 +14,8 @@ class ILevelManager {
   virtual void LevelSuccess() = 0;
   virtual void LevelFailed() = 0;
   virtual MapBase* CurrentMap() const = 0;
+  // The board of a mode; nullptr when that mode has no board bound.
+  virtual MapBase* BoardOf(EGameMode mode) const = 0;
 };
 
 class NullLevelManager final : public ILevelManager {
@@ -19,6 +23,7 @@ class NullLevelManager final : public ILevelManager {
   void LevelSuccess() override {}
   void LevelFailed() override {}
   MapBase* CurrentMap() const override { return nullptr; }
+  MapBase* BoardOf(EGameMode) const override { return nullptr; }
 };
 
 }  // namespace tenfold

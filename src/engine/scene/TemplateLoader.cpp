@@ -246,7 +246,7 @@ Loaded BuildFrom(json doc, const std::string& fileName, std::vector<std::string>
     const std::string basePath = b->get<std::string>();
     Outcome base;
     LoadFile(basePath, stack, base);
-    if (base.missing) throw TemplateError("base template " + Quote(basePath) + " not found");
+    if (base.missing) throw TemplateError("base template " + Quote(basePath + ".json") + " not found");
     if (!base.loaded) throw TemplateError("base " + Quote(basePath) + " failed: " + base.error);
     json merged = base.loaded->source;
     const std::string rootName = merged.value("name", "");

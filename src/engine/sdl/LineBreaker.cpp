@@ -22,6 +22,15 @@ bool IsClosing(char32_t c) {
   return kClosing.find(c) != std::u32string_view::npos;
 }
 
+// Where a clause ends: a line that ends here splits no word.
+bool EndsClause(char32_t c) {
+  static constexpr std::u32string_view kClause = U"，。；：！？、,;:!?";
+  return kClause.find(c) != std::u32string_view::npos;
+}
+
+// How many characters a clause's end may send down to the next line.
+constexpr size_t kClauseLookBack = 2;
+
 bool IsOpening(char32_t c) {
   static constexpr std::u32string_view kOpening = U"([{<（「『《〈【〔〖〘“‘";
   return kOpening.find(c) != std::u32string_view::npos;
@@ -53,6 +62,18 @@ void BreakParagraph(FontCache& fonts, std::string_view para, int px, int maxWidt
       }
     }
     if (cut == 0) cut = first;  // no allowed place (a long word): break where it overflows
+    // Chinese may break between any two characters, but not every place is
+    // as good: a clause's end a character or two back keeps a word such as
+    // 确定 whole on the next line.
+    // The line keeps at least three quarters of what fits.
+    for (size_t back = 1; back <= kClauseLookBack && back < cut; ++back) {
+      const size_t at = cut - back;  // the break would come after chars[at - 1]
+      if (at * 4 < cut * 3) break;
+      if (EndsClause(chars[at - 1].code) && CanBreakBetween(chars[at - 1].code, chars[at].code)) {
+        cut = at;
+        break;
+      }
+    }
 
     size_t lineEnd = cut;
     while (lineEnd > 0 && IsSpace(chars[lineEnd - 1].code)) --lineEnd;

@@ -6,8 +6,10 @@
 // Chinese characters, and at spaces (which are dropped at the break); it never
 // starts with closing punctuation (，。！？、）」 …) nor ends with opening
 // punctuation (（「《 …): such a character moves to the other line with its
-// neighbour. A single character wider than the line still gets a line of its
-// own, so layout always progresses.
+// neighbour. Where a clause ends (，。！？ …) one or two characters before the
+// break, the line breaks there instead (when it keeps three quarters of its
+// length), so no word is split just after a comma. A single character wider than the line still gets a line
+// of its own, so layout always progresses.
 #include <string>
 #include <string_view>
 #include <vector>

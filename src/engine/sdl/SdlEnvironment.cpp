@@ -29,12 +29,16 @@ bool IsSet(const char* name) {
 }  // namespace
 
 void SdlEnvironment::PreferWindowDrivers() {
+#ifdef __EMSCRIPTEN__
+  return;  // the browser's canvas is the one display there is
+#endif
   if (IsSet("SDL_VIDEODRIVER") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return;
   ::setenv("SDL_VIDEODRIVER", "KMSDRM", 1);
 }
 
 bool SdlEnvironment::ShowsWindow(std::string_view videoDriver) {
-  return !videoDriver.empty() && videoDriver != "offscreen" && videoDriver != "dummy" && videoDriver != "evdev";
+  return !videoDriver.empty() && videoDriver != "offscreen" && videoDriver != "dummy" &&
+         videoDriver != "evdev";
 }
 
 std::string SdlEnvironment::NoDisplayMessage(std::string_view detail) {
@@ -44,6 +48,9 @@ std::string SdlEnvironment::NoDisplayMessage(std::string_view detail) {
 }
 
 void SdlEnvironment::PreferQuietAudioDrivers() {
+#ifdef __EMSCRIPTEN__
+  return;  // the page's Web Audio is the one sound device there is
+#endif
   if (IsSet("SDL_AUDIODRIVER")) return;
   std::ifstream in("/proc/asound/cards");
   std::ostringstream text;

@@ -54,6 +54,7 @@ FrontEndEvents SdlFrontEnd::PumpInput(Scene& scene) {
     // would fire a button many times for one held key.
     if (e.type == SDL_KEYDOWN && e.key.repeat == 0)
       KeyFeed::Shared().Press(SDL_GetKeyName(e.key.keysym.sym), (e.key.keysym.mod & KMOD_CTRL) != 0);
+    if (e.type == SDL_TEXTINPUT) KeyFeed::Shared().Type(e.text.text);
     _input->HandleEvent(e, scene, viewport);
   }
   if (_input->TakeResized()) _app->UpdateViewport();

@@ -32,12 +32,14 @@ const std::vector<ShopDataItem>& UserManager::LoginRewards() {
 
 UserManager::~UserManager() {
   if (!_installed) return;
-  if (BoardSeams* seams = BoardSeams::FindInstance(); seams && &seams->User() == this) seams->SetUser(nullptr);
+  if (BoardSeams* seams = BoardSeams::FindInstance(); seams && &seams->User() == this)
+    seams->SetUser(nullptr);
 }
 
 void UserManager::Initialize() {
   UserSDK& sdk = UserSDK::Instance();
-  sdk.SetCallbacks([this](bool ok) { OnUserLogin(ok); }, [this](const tenfold::UserInfo& u) { OnGetUserInfo(u); },
+  sdk.SetCallbacks([this](bool ok) { OnUserLogin(ok); },
+                   [this](const tenfold::UserInfo& u) { OnGetUserInfo(u); },
                    [this](const tenfold::UserInfo& u) { OnUserGetScore(u); });
   _guestScore.emplace(kGuestScoreKey, 0);
   _isGotLoginReward.emplace(kGotLoginRewardKey, false);
@@ -64,6 +66,8 @@ void UserManager::NativeLogin() {
 }
 
 void UserManager::Logout() {
+  // A guest has nothing to sign out of: no message, no "signed out" notice.
+  if (!IsLogin) return;
   UserSDK::Instance().Logout();
   IsLogin = IsGetUser = IsGetScore = false;
   _userInfo = {};
@@ -94,6 +98,14 @@ void UserManager::AddScore(int score) {
   const std::vector<ScoreChange> listeners = _onScoreChange;
   for (const ScoreChange& l : listeners) l(oldTotal, newTotal);
   MessageCenter::SendMessage(MessageID::USER_SCORE_CHANGE);
+}
+
+bool UserManager::SetUserName(const std::string& name) {
+  if (!IsGetUser) return false;
+  UserSDK& sdk = UserSDK::Instance();
+  if (!sdk.SetProfileName(name)) return false;
+  _userInfo.Name = sdk.Profile()->Name;
+  return true;
 }
 
 void UserManager::OnUserLogin(bool success) {

@@ -1,7 +1,9 @@
 #include "play/presentation/FlyScoreControl.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/scene/RectMask.h"
 #include "engine/scene/Text.h"
 #include "foundation/Callback.h"
 #include "foundation/MDebug.h"
@@ -48,6 +50,22 @@ void FlyScoreControl::OnClose() {
                                   MAKE_CALLBACK(this, &FlyScoreControl::OnFlyScore));
 }
 
+Vec2 FlyScoreControl::InsideBoard(const Node& cell, const Node& item) const {
+  Vec2 at = cell.WorldCenter();
+  const Node* board = &cell;
+  while (board && !board->GetComponent<RectMask>()) board = board->Parent();
+  if (!board) return at;
+  const Rect area = board->WorldRect();
+  const Rect label = item.WorldRect();
+  float rise = 0.f;
+  for (const TweenAnim* anim : _tweeners)
+    if (anim->kind == TweenAnimKind::MoveBy) rise = std::max(rise, anim->by.y);
+  const float halfW = label.w / 2, halfH = label.h / 2;
+  if (area.w >= label.w) at.x = std::clamp(at.x, area.x + halfW, area.x + area.w - halfW);
+  if (area.h >= label.h + rise) at.y = std::clamp(at.y, area.y + halfH, area.y + area.h - halfH - rise);
+  return at;
+}
+
 void FlyScoreControl::OnFlyScore(ICellView* view, int score) {
   if (Node* cell = Placement::NodeOfView(view)) OnScoreAdd(*cell, score);
 }
@@ -59,8 +77,9 @@ void FlyScoreControl::OnScoreAdd(const Node& transform, int score) {
   if (Txt_Score) Txt_Score->text = "+" + std::to_string(score);
   item->SetActive(true);
   item->SetAsLastSibling();
-  // At the centre of the cell's bounds, whatever spaces lie between the two.
-  item->Transform().anchoredPosition = item->AnchoredPositionForWorld(transform.WorldCenter());
+  // At the centre of the cell's bounds, whatever spaces lie between the two,
+  // moved in just enough to stay on the board for the whole of its rise.
+  item->Transform().anchoredPosition = item->AnchoredPositionForWorld(InsideBoard(transform, *item));
   for (TweenAnim* anim : _tweeners) anim->Restart();
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Math2D.h"
 #include "engine/scene/Node.h"
 
 namespace tenfold {
@@ -50,6 +51,10 @@ class FlyScoreControl : public ClonableComponent<FlyScoreControl> {
   void Collect();
 
   Text* Txt_Score = nullptr;
+  // The label's centre for a score at `cell`: the cell's centre, moved in so
+  // the label and its rise stay inside the board's clipping viewport.
+  Vec2 InsideBoard(const Node& cell, const Node& item) const;
+
   std::vector<TweenAnim*> _tweeners;
   bool _collected = false;
   bool _listening = false;

@@ -2,9 +2,15 @@
 
 #include <stdexcept>
 
+#include "board/MapBase.h"
+#include "board/Map_Classic.h"
+#include "board/Map_Dynamic.h"
+#include "board/Map_Easy.h"
+#include "board/Map_Survival.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "foundation/Accessibility.h"
 #include "foundation/Const.h"
 #include "foundation/MDebug.h"
 #include "play/BoomSelectHandler.h"
@@ -13,6 +19,7 @@
 #include "play/ScrollSpeedControl.h"
 #include "play/SwapSelectHandler.h"
 #include "play/presentation/BoardStarManager.h"
+#include "play/presentation/HighContrastPalette.h"
 #include "ui/kit/CommonFunction_Resources.h"
 #include "ui/kit/LoadingManager.h"
 #include "ui/kit/SceneHolder.h"
@@ -31,6 +38,9 @@ void ThemeManager::Initialize() {
     _themes.clear();
     MDebug::LogError("[ThemeManager] " + error);
   }
+  const int stored = _themeIndex->Value();
+  _activeIndex = stored >= 0 && stored < static_cast<int>(_themes.size()) ? stored : 0;
+  _reportedBadIndex = false;
 }
 
 void ThemeManager::EnsureInitialized() {
@@ -38,9 +48,7 @@ void ThemeManager::EnsureInitialized() {
 }
 
 int ThemeManager::ThemeIndex() const {
-  if (!_themeIndex) return 0;
-  const int index = _themeIndex->Value();
-  return index >= 0 && index < static_cast<int>(_themes.size()) ? index : 0;
+  return _activeIndex >= 0 && _activeIndex < static_cast<int>(_themes.size()) ? _activeIndex : 0;
 }
 
 const ThemeData* ThemeManager::CurrentTheme() const {
@@ -49,25 +57,42 @@ const ThemeData* ThemeManager::CurrentTheme() const {
 
 void ThemeManager::SetLoadPath() {
   EnsureInitialized();
-  if (_themeIndex && ThemeIndex() != _themeIndex->Value())
-    MDebug::LogError("[ThemeManager] the stored theme " + std::to_string(_themeIndex->Value()) +
-                     " does not exist; theme 0 is used");
+  const int stored = _themeIndex->Value();
+  if (!_reportedBadIndex && (stored < 0 || stored >= static_cast<int>(_themes.size()))) {
+    _reportedBadIndex = true;
+    MDebug::LogError(std::string("[ThemeManager] the stored \"") + kThemeIndexKey + "\" " +
+                     std::to_string(stored) + " names no theme; theme 0 is used");
+  }
   const ThemeData* theme = CurrentTheme();
   if (!theme) return;
   UIManager::Instance().SetUIPrefabPath(theme->UIPath);
   CommonFunction::SetSpritePath(theme->SpritePath);
   CommonFunction::SetIconPrefabPath(theme->IconPrefabPath);
-  Const::Color_InActive() = theme->InActiveColor;
-  Const::Color_Classic() = theme->Color_Classic;
-  Const::Color_Survival() = theme->Color_Survival;
+  ApplyBoardColours();
   _tutorialPrefabName = theme->TutorialPrefabName;
 }
 
-bool ThemeManager::InstantiateScene(Scene& scene, const std::string& resPath,
-                                    std::vector<NodeHandle>& roots) {
+void ThemeManager::ApplyBoardColours() {
+  if (Accessibility::Instance().HighContrast()) {
+    const auto& classic = HighContrastPalette::Classic();
+    const auto& survival = HighContrastPalette::Survival();
+    Const::Color_InActive() = HighContrastPalette::InActive();
+    Const::Color_Classic().assign(classic.begin(), classic.end());
+    Const::Color_Survival().assign(survival.begin(), survival.end());
+    return;
+  }
+  const ThemeData* theme = CurrentTheme();
+  if (!theme) return;
+  Const::Color_InActive() = theme->InActiveColor;
+  Const::Color_Classic() = theme->Color_Classic;
+  Const::Color_Survival() = theme->Color_Survival;
+}
+
+bool ThemeManager::InstantiateScene(Scene& scene, const std::string& resPath, std::vector<NodeHandle>& roots,
+                                    bool report) {
   TemplatePtr scenePrefab = TemplateLoader::Load(resPath);
   if (!scenePrefab) {
-    MDebug::LogError("[ThemeManager] the theme scene \"" + resPath + "\" is missing or broken");
+    if (report) MDebug::LogError("[ThemeManager] the theme scene \"" + resPath + "\" is missing or broken");
     return false;
   }
   std::unique_ptr<Node> top = scenePrefab->InstantiateDetached();
@@ -116,29 +141,96 @@ bool ThemeManager::BindPropMarkers(Scene& scene) {
   return true;
 }
 
-bool ThemeManager::LoadDefaultTheme() {
-  EnsureInitialized();
-  LoadingManager& loading = LoadingManager::Instance();
-  loading.ShowLoading();
-  SetLoadPath();
+bool ThemeManager::LoadScene(bool& partsBound, bool report) {
   const ThemeData* theme = CurrentTheme();
   Scene& scene = SceneHolder::Instance().Current();
   UnloadScene();
-  if (!theme || !InstantiateScene(scene, kScenePath + theme->SceneName, _roots)) {
-    loading.CloseLoading();
+  if (!theme || !InstantiateScene(scene, kScenePath + theme->SceneName, _roots, report)) {
+    UnloadScene();
     return false;
   }
   // Over the boards and their effects, under the screens' pop-ups.
   ScrollSpeedControl::BuildView(scene, theme->UIPath + ScrollSpeedControl::kViewName, _roots);
   ApplyDrawOrder(scene, _roots);
-  loading.CloseLoading();
   const bool boards = LevelManager::Instance().InitMapRoot();
   const bool markers = BindPropMarkers(scene);
   BoardStarManager::Instance().BindScene(scene);
+  partsBound = boards && markers;
+  return true;
+}
+
+bool ThemeManager::LoadDefaultTheme() {
+  EnsureInitialized();
+  LoadingManager& loading = LoadingManager::Instance();
+  loading.ShowLoading();
+  SetLoadPath();
+  bool bound = false;
+  const bool firstTheme = ThemeIndex() == 0;
+  bool loaded = LoadScene(bound, firstTheme);
+  if (!loaded && !firstTheme) {
+    // A player's theme must never stop the game: the first theme is there.
+    MDebug::LogError(std::string("[ThemeManager] the stored \"") + kThemeIndexKey + "\" " +
+                     std::to_string(ThemeIndex()) + " names the theme scene \"" + kScenePath +
+                     CurrentTheme()->SceneName + "\", which is missing or broken; theme 0 is used");
+    _activeIndex = 0;
+    SetLoadPath();
+    loaded = LoadScene(bound);
+  }
+  loading.CloseLoading();
+  if (!loaded) return false;
   GuideManager& guide = GuideManager::Instance();
   guide.Initialize();
   if (!guide.IsFirstGuide) UIManager::Instance().ShowGameUI(kMenuUI);
-  return boards && markers;
+  return bound;
+}
+
+void ThemeManager::SaveBoards() {
+  LevelManager& level = LevelManager::Instance();
+  for (MapBase* map : {static_cast<MapBase*>(level.Map_Classic), static_cast<MapBase*>(level.Map_Dynamic),
+                       static_cast<MapBase*>(level.Map_Survival), static_cast<MapBase*>(level.Map_Easy)})
+    if (map && map->IsSavePending()) map->SaveMap();
+}
+
+bool ThemeManager::ChangeTheme() {
+  EnsureInitialized();
+  if (_themes.empty()) return false;
+  return SwitchTo((ThemeIndex() + 1) % static_cast<int>(_themes.size()));
+}
+
+bool ThemeManager::SetTheme(int index) {
+  EnsureInitialized();
+  if (index == ThemeIndex()) return true;
+  if (index < 0 || index >= static_cast<int>(_themes.size())) {
+    MDebug::LogError("[ThemeManager] there is no theme " + std::to_string(index));
+    return false;
+  }
+  return SwitchTo(index);
+}
+
+bool ThemeManager::SwitchTo(int index) {
+  LoadingManager& loading = LoadingManager::Instance();
+  UIManager& ui = UIManager::Instance();
+  loading.ShowLoading();
+  SaveBoards();
+  const int previous = ThemeIndex();
+  _activeIndex = index;
+  SetLoadPath();
+  ui.DestroyAllGameUI_Except(kLoadingUI);
+  bool bound = false;
+  bool changed = LoadScene(bound);
+  if (!changed) {
+    MDebug::LogError("[ThemeManager] theme " + std::to_string(index) + " cannot load; theme " +
+                     std::to_string(previous) + " stays");
+    _activeIndex = previous;
+    SetLoadPath();
+    LoadScene(bound);
+  } else {
+    _themeIndex->SetValue(index);
+  }
+  loading.CloseLoading();
+  ui.ShowGameUI(kMenuUI);
+  ui.ShowGameUI(kSettingUI);
+  return changed && bound;
 }
 
 bool ThemeManager::AllThemeScenesExist() const {

@@ -13,15 +13,26 @@
 //                       screen layers), cover closed, boards and prop
 //                       markers bound, guides initialised, then the menu
 //                       unless the first-run tutorial takes over
-//   ShowChooseTheme()   offers the theme chooser once ("_hasChooseTheme")
+//   ChangeTheme()       the next theme (modulo the number of themes): cover
+//                       shown, the choice stored, the theme applied, every
+//                       screen but the loading cover discarded, the old scene
+//                       replaced by the new one, cover closed, boards and prop
+//                       markers bound again, then the menu and the settings
+//                       screen, built from the new theme's templates
+//   SetTheme(index)     the same to a given theme; nothing when it is in use
+//   ShowChooseTheme()   offers the theme chooser once ("_hasChooseTheme"),
+//                       and only while every theme's scene exists
 //
-// Only the first theme's scene and screens exist so far, so the chooser is
-// not offered (ShowChooseTheme answers false while any theme's scene is
-// missing) and there is no theme change yet.
+// The boards belong to the scene, so a change makes new ones; the games in
+// progress are saved first and come back from their saves when the player
+// enters their mode again.
 //
-// A damaged table, a stored index naming no theme, or a scene that is missing
-// or broken is reported at error level: start-up then fails with that line
-// (LoadDefaultTheme answers false); an unknown index falls back to theme 0.
+// Failures, each one error line naming what failed: a damaged table stops
+// start-up; a stored "_themeIndex" naming no theme uses theme 0; a stored
+// theme whose scene cannot load falls back to theme 0 (the stored choice is
+// kept for a later run); a change to a theme whose scene cannot load goes
+// back to the theme that was in use. Only theme 0's scene failing stops
+// start-up (LoadDefaultTheme answers false).
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +53,8 @@ class ThemeManager : public Singleton<ThemeManager> {
   static constexpr const char* kScenePath = "Scenes/";
   static constexpr const char* kMenuUI = "MenuUI";
   static constexpr const char* kChooseThemeUI = "ChooseThemeUI";
+  static constexpr const char* kSettingUI = "SettingUI";
+  static constexpr const char* kLoadingUI = "LoadingUI";
   // The touch blocker's root is drawn and hit over every screen layer.
   static constexpr const char* kTopMostRoot = "FullScreenMask";
   static constexpr const char* kSwapFramesPath = "/Map_Bottom/SelectBG";
@@ -51,13 +64,22 @@ class ThemeManager : public Singleton<ThemeManager> {
   bool HasThemes() const { return !_themes.empty(); }
 
   const std::vector<ThemeData>& ThemeNames() const { return _themes; }
-  // The stored index when it names a theme, else 0.
+  // The theme in use: the stored index when it names a theme whose scene
+  // loaded, else 0.
   int ThemeIndex() const;
   const ThemeData* CurrentTheme() const;
   const std::string& TutorialPrefabName() const { return _tutorialPrefabName; }
 
   void SetLoadPath();
+  // The board colour tables: the theme's, or the high-contrast palette while
+  // that switch is on. Boards take them up when they next colour their cells
+  // (a game restored on entering its mode).
+  void ApplyBoardColours();
   bool LoadDefaultTheme();
+  // False (error line) when the new theme's scene failed and the old one
+  // came back.
+  bool ChangeTheme();
+  bool SetTheme(int index);
   bool ShowChooseTheme();
 
   // The scene roots the loaded theme made.
@@ -65,7 +87,9 @@ class ThemeManager : public Singleton<ThemeManager> {
 
   // Builds a theme scene template into `scene`: each top-level node of the
   // template becomes a root. False (error line) when the template fails.
-  static bool InstantiateScene(Scene& scene, const std::string& resPath, std::vector<NodeHandle>& roots);
+  // `report` false leaves the error line to the caller.
+  static bool InstantiateScene(Scene& scene, const std::string& resPath, std::vector<NodeHandle>& roots,
+                               bool report = true);
   // Draw (and hit) order: the Bottom screen layer, the theme's roots, the
   // Middle and Top layers, then the top-most roots. Nothing changes when the
   // scene has no screen root.
@@ -75,9 +99,16 @@ class ThemeManager : public Singleton<ThemeManager> {
   void EnsureInitialized();
   bool AllThemeScenesExist() const;
   void UnloadScene();
+  // Builds the scene of the theme in use and binds its parts; false when the
+  // scene does not load (nothing is left of it).
+  bool LoadScene(bool& partsBound, bool report = true);
+  bool SwitchTo(int index);
+  static void SaveBoards();
   bool BindPropMarkers(Scene& scene);
 
   bool _initialized = false;
+  int _activeIndex = 0;
+  bool _reportedBadIndex = false;
   std::vector<ThemeData> _themes;
   std::optional<PrefsInt> _themeIndex;
   std::optional<PrefsBool> _hasChooseTheme;

@@ -10,7 +10,8 @@ void ConfigManger::Initialize() {
     return;
   }
   localizeManager = &LocalizeManager::Instance();
-  _status = localizeManager->Load();
+  localizeManager->Initialize();  // the stored language's texts
+  _status = localizeManager->Status();
 }
 
 LoadResult ConfigManger::LoadConfig() {

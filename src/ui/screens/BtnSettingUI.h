@@ -1,7 +1,7 @@
 #pragma once
-// BtnSettingUI: where the player puts the scroll joystick. Opened from the
-// home screen's side (the settings screen's joystick button, or the J key on
-// the home screen): it closes the menu and the settings screen and shows the
+// BtnSettingUI: where the player puts the scroll joystick. Opened by the
+// settings screen's joystick button: it closes the menu and the settings
+// screen and shows the
 // classic board behind, so the target can be put where it suits the board.
 // The target follows the finger; Reset puts it at the right-hand preset;
 // Save stores its place (the in-game joystick moves at once) and closes.

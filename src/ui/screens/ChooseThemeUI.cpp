@@ -2,6 +2,7 @@
 
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
+#include "play/presentation/ThemeManager.h"
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/ScreenStyle.h"
@@ -27,8 +28,8 @@ void ChooseThemeUI::BtnEvnt_Theme01() {
 
 void ChooseThemeUI::BtnEvnt_Theme02() {
   UIManager::Instance().DestoryGameUI(NAME);
-  // The second theme's change (ThemeManager.SetTheme(1)) arrives with that
-  // theme; until then the chooser is never offered (ShowChooseTheme).
+  // The menu and the settings screen come back built from the second theme.
+  ThemeManager::Instance().SetTheme(1);
 }
 
 }  // namespace tenfold

@@ -50,6 +50,7 @@ void GameUI::OnInitialize(Node* uiRoot) {
   ScreenStyle::AddPressFeedback(uiRoot);
   BindingBtnEvent();
   if (uiRoot) uiRoot->AddComponent<KeyShortcutRelay>(KeyBindings::Load(NAME));
+  _rankItem.Init(uiRoot ? uiRoot->Find("RankItem") : nullptr);
 }
 
 void GameUI::BindingBtnEvent() {
@@ -91,6 +92,7 @@ void GameUI::OnShow(const UIArgs& args) {
   SetAllPropCounts();
   _flyScore = SceneHolder::Instance().Current().Find(kFlyScorePath);
   if (FlyScoreControl* fly = FlyScore()) fly->OnShow();
+  _rankItem.Show();
 
   Main::Instance().AddKeyEscapeEvt([this] { BtnEvnt_Pause(); });
   LifecycleManager::Instance().OnEnterForground.Add(MAKE_CALLBACK(this, &GameUI::BtnEvnt_Pause));
@@ -99,6 +101,7 @@ void GameUI::OnShow(const UIArgs& args) {
 
 void GameUI::OnClose() {
   LifecycleManager::Instance().OnEnterForground.Remove(MAKE_CALLBACK(this, &GameUI::BtnEvnt_Pause));
+  _rankItem.Close();
   NoTouchHandler::Instance().StopTimer();
   Main::Instance().RemoveTopKeyEscapeEvt();
   RemoveListeners();

@@ -20,6 +20,7 @@
 #include "foundation/Enums.h"
 #include "ui/screens/ButtonAttention.h"
 #include "ui/screens/GameUIBase.h"
+#include "ui/screens/ranks/RankStrip.h"
 
 namespace tenfold {
 
@@ -90,6 +91,7 @@ class GameUI : public GameUIBase {
   // theme change rebuilds the scene).
   FlyScoreControl* FlyScore() const;
   NodeHandle _flyScore;
+  GameUI_RankItem _rankItem;
 };
 
 }  // namespace tenfold

@@ -27,7 +27,8 @@ void MenuUI::OnInitialize(Node* uiRoot) {
   MenuUIBase::OnInitialize(uiRoot);
   ScreenStyle::AddPressFeedback(uiRoot);
   BindingBtnEvent();
-  if (Btn_LeaderBoard) Btn_LeaderBoard->GetNode().SetActive(false);
+  ShowIfScreenExists(Btn_LeaderBoard, "LeaderBoardUI");
+  _rankItem.Init(uiRoot ? uiRoot->Find("Menu_RankItem") : nullptr);
   ShowIfScreenExists(Btn_Rank, "StatisticsUI");
   ShowIfScreenExists(Btn_Achieve, "AchievementUI");
   ShowIfScreenExists(Btn_Setting, "SettingUI");
@@ -58,6 +59,7 @@ void MenuUI::BindingBtnEvent() {
 void MenuUI::OnShow(const UIArgs& args) {
   MenuUIBase::OnShow(args);
   CheckShowModeRecommend();
+  _rankItem.Show();
   if (!_listening) {
     MessageCenter::AddListener(MessageID::UI_MENU_CHECK_SHOW_RECOMMEND,
                                MAKE_CALLBACK(this, &MenuUI::CheckShowModeRecommend));
@@ -71,6 +73,7 @@ void MenuUI::OnClose() {
                                   MAKE_CALLBACK(this, &MenuUI::CheckShowModeRecommend));
     _listening = false;
   }
+  _rankItem.Close();
   MenuUIBase::OnClose();
 }
 

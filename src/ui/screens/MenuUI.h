@@ -8,6 +8,7 @@
 // The menu answers no back key: on the menu the key ends the application.
 #include "foundation/Enums.h"
 #include "ui/screens/MenuUIBase.h"
+#include "ui/screens/ranks/RankStrip.h"
 
 namespace tenfold {
 
@@ -45,6 +46,7 @@ class MenuUI : public MenuUIBase {
   void ShowIfScreenExists(UIButton* button, const char* screen);
 
   bool _listening = false;
+  Menu_RankItem _rankItem;
 };
 
 }  // namespace tenfold

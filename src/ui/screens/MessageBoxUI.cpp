@@ -5,6 +5,7 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/Text.h"
 #include "ui/kit/UIManager.h"
+#include "ui/screens/LocalizeText.h"
 
 namespace tenfold {
 
@@ -26,6 +27,12 @@ void MessageBoxUI::OnShow(const UIArgs& args) {
   if (Txt_No) Txt_No->text = UIArg::Get<std::string>(args, 2, "");
   _yesCallback = UIArg::Get<std::function<void()>>(args, 3, {});
   _noCallback = UIArg::Get<std::function<void()>>(args, 4, {});
+  // A caller's title, or the box's own one written back (it may have shown
+  // another's before).
+  if (LocalizeText* own = Txt_Title ? Txt_Title->GetNode().GetComponent<LocalizeText>() : nullptr)
+    own->Apply();
+  if (const std::string title = UIArg::Get<std::string>(args, 5, ""); !title.empty() && Txt_Title)
+    Txt_Title->text = title;
 }
 
 void MessageBoxUI::BtnEvnt_Close() {

@@ -14,6 +14,7 @@ class MessageBoxUIBase : public UIBase {
 
  protected:
   Button* Btn_Close = nullptr;
+  Text* Txt_Title = nullptr;
   Text* Txt_Content = nullptr;
   Button* Btn_Yes = nullptr;
   Text* Txt_Yes = nullptr;

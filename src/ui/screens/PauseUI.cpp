@@ -75,8 +75,10 @@ void PauseUI::BtnEvnt_Info() {
 void PauseUI::BtnEvnt_Restart() {
   AdService::Instance().ShowInterstitial(kAdScene);
   UIManager::Instance().CloseGameUI(NAME);
-  HintManager::Instance().ShowMessageBox(ConfigManger::Instance().GetTextContent(kRestartConfirmText),
-                                         [] { GameManager::Instance().PauseToRestartGame(); });
+  ConfigManger& config = ConfigManger::Instance();
+  HintManager::Instance().ShowMessageBox(
+      config.GetTextContent(kRestartConfirmText), [] { GameManager::Instance().PauseToRestartGame(); }, {},
+      {}, {}, config.GetTextContent(kRestartTitleText));
 }
 
 void PauseUI::BtnEvnt_Home() {

@@ -12,6 +12,7 @@ class PauseUI : public PauseUIBase {
   static constexpr const char* NAME = "PauseUI";
   static constexpr const char* kAdScene = "pause";
   static constexpr int kRestartConfirmText = 1001;
+  static constexpr int kRestartTitleText = 5203;
 
   void OnInitialize(Node* uiRoot) override;
   void OnShow(const UIArgs& args) override;

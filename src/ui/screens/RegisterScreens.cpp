@@ -5,7 +5,10 @@
 #include "ui/screens/GuideScreens.h"
 #include "ui/screens/LoadingUI.h"
 #include "ui/screens/PlayScreens.h"
+#include "ui/screens/ranks/RanksScreens.h"
+#include "ui/screens/records/RecordsScreens.h"
 #include "ui/screens/rewards/RewardScreens.h"
+#include "ui/screens/settings/SettingScreens.h"
 
 namespace tenfold {
 
@@ -13,8 +16,11 @@ void RegisterScreens(UIManager_GetUIClass& registry) {
   registry.Register<LoadingUI>();
   RegisterPlayScreens(registry);
   RegisterGameScreens(registry);
+  RegisterRanksScreens(registry);
   RegisterGuideScreens(registry);
   RegisterRewardScreens(registry);
+  RegisterSettingScreens(registry);
+  RegisterRecordsScreens(registry);
 }
 
 }  // namespace tenfold

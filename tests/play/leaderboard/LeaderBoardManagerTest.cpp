@@ -8,6 +8,7 @@
 #include "LeaderboardFixture.h"
 #include "engine/core/Random.h"
 #include "foundation/Enums.h"
+#include "foundation/Main.h"
 #include "progress/leaderboard/LeaderboardScoreConfig.h"
 
 namespace tenfold::test {
@@ -68,6 +69,14 @@ TEST_F(LeaderBoardManagerTest, OnePointAcrossABandRewardsOnceAndWithinABandNothi
   user().AddScore(150);  // still band 2
   EXPECT_EQ(log.rewards.size(), 1u);
   EXPECT_EQ(user().GuestScore(), 250);
+}
+
+TEST_F(LeaderBoardManagerTest, TheRankUpTextNamesTheBandInTheGamesLanguage) {
+  Start();
+  ASSERT_TRUE(LocalizeManager::Instance().SetLanguage(EAppLanguage::English));
+  user().AddScore(100);
+  ASSERT_EQ(log.rewards.size(), 1u);
+  EXPECT_EQ(log.rewards[0].text, "Congratulations! You reached Band2!");
 }
 
 TEST_F(LeaderBoardManagerTest, CrossingSeveralBandsGivesOnlyTheHighest) {
@@ -172,8 +181,9 @@ TEST_F(LeaderBoardManagerTest, StoredListIsTheExactJsonAndReadsBack) {
   r.User.Country = "DE";
   r.User.Score = 421;
   one.Rank.push_back(r);
-  EXPECT_EQ(one.ToJson(),
-            R"({"RankID":3,"Rank":[{"User":{"ID":"plcu_7","Name":"Brezel_Bob","Country":"DE","PicUrl":"","Score":421},"Rank":0}]})");
+  EXPECT_EQ(
+      one.ToJson(),
+      R"({"RankID":3,"Rank":[{"User":{"ID":"plcu_7","Name":"Brezel_Bob","Country":"DE","PicUrl":"","Score":421},"Rank":0}]})");
 
   Start();
   user().AddScore(450);
@@ -195,8 +205,8 @@ TEST_F(LeaderBoardManagerTest, StoredListIsTheExactJsonAndReadsBack) {
 }
 
 TEST_F(LeaderBoardManagerTest, ADamagedStoredListIsReplacedWithoutACrash) {
-  for (const char* damaged : {"{not json", "[]", R"({"RankID":3,"Rank":[{"User":{"ID":7}}]})",
-                              R"({"RankID":-1,"Rank":[]})"}) {
+  for (const char* damaged :
+       {"{not json", "[]", R"({"RankID":3,"Rank":[{"User":{"ID":7}}]})", R"({"RankID":-1,"Rank":[]})"}) {
     EXPECT_FALSE(RankList::FromJson(damaged).has_value()) << damaged;
   }
   store.SetString(LeaderBoardManager::kRankListKey, R"({"RankID":3,"Rank":[{"User":)");
@@ -237,7 +247,8 @@ TEST_F(LeaderBoardManagerTest, OpponentsDriftAndTheClockKeepsTheRemainder) {
   now = kNow + std::chrono::hours(17);  // two updates and one hour left over
   board().RefreshGlobalRank();
   const RankList after = board().StoredRankList();
-  EXPECT_EQ(store.GetString(LeaderBoardManager::kUpdateTimeKey), FormatDateTime(kNow + std::chrono::hours(16)));
+  EXPECT_EQ(store.GetString(LeaderBoardManager::kUpdateTimeKey),
+            FormatDateTime(kNow + std::chrono::hours(16)));
   ASSERT_EQ(after.Rank.size(), 49u);
   EXPECT_NE(after.ToJson(), before.ToJson());
   // Nobody who stayed lost points; newcomers score within the band.

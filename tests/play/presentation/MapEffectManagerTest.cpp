@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "PresentationTestSupport.h"
-#include "board/cmd/MapCmdManager.h"
 #include "board/Map_Classic.h"
 #include "board/NumNode.h"
+#include "board/cmd/MapCmdManager.h"
+#include "engine/scene/RectMask.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
 #include "foundation/Const.h"
@@ -122,19 +123,47 @@ TEST_F(MapEffectTest, TheFlyingScoreRisesFromTheSecondCellAndReplaysForEveryScor
   const Vec2 secondAt = ViewOf(10).WorldCenter();
   board->Merge(board->NodeList[9], board->NodeList[10]);
   Node* text = &fly->ScoreText()->GetNode();
-  EXPECT_LT(Distance(text->WorldCenter(), secondAt), 0.5f) << "the label starts on the second cell";
+  // At the second cell, or a little lower where its rise would leave the board.
+  const float startY = text->WorldCenter().y;
+  EXPECT_LE(startY, secondAt.y + 0.5f);
+  EXPECT_GT(startY, secondAt.y - 30.f) << "the label starts at the second cell";
   Run(0.8f);
-  EXPECT_NEAR(text->WorldCenter().y - secondAt.y, 60.f, 1.f);
+  EXPECT_NEAR(text->WorldCenter().y - startY, 60.f, 1.f);
   EXPECT_NEAR(fly->ScoreText()->color.a, 0.f, 0.01f);
 
-  MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, board->NodeList[0]->Item, 5);
+  MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, board->NodeList[4]->Item, 5);
   EXPECT_EQ(fly->ScoreText()->text, "+5");
-  EXPECT_LT(Distance(text->WorldCenter(), ViewOf(0).WorldCenter()), 0.5f) << "restarted from its beginning";
+  EXPECT_NEAR(text->WorldCenter().x, ViewOf(4).WorldCenter().x, 0.5f) << "restarted from its beginning";
   EXPECT_NEAR(fly->ScoreText()->color.a, 1.f, 0.01f);
 
   fly->OnClose();
   MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, board->NodeList[1]->Item, 7);
   EXPECT_EQ(fly->ScoreText()->text, "+5") << "a closed game screen does not listen";
+}
+
+TEST_F(MapEffectTest, TheFlyingScoreStaysOnTheBoardAtItsEdgesForItsWholeRise) {
+  StartClassic();
+  TemplatePtr label = TemplateLoader::Parse(kFlyScoreLabel, "fly score label");
+  ASSERT_TRUE(label);
+  FlyScoreControl* fly = label->InstantiateAsRoot(scene).GetComponent<FlyScoreControl>();
+  fly->OnShow();
+  const Node* viewport = &ViewOf(0);
+  while (viewport && !viewport->GetComponent<RectMask>()) viewport = viewport->Parent();
+  ASSERT_NE(viewport, nullptr) << "the board's cells are clipped by a viewport";
+  const Rect area = viewport->WorldRect();
+  // The top row's first and last cells and the first cell of the second row.
+  for (int position : {0, 8, 9}) {
+    SCOPED_TRACE("score at cell " + std::to_string(position));
+    MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, board->NodeList[position]->Item, 16);
+    for (float t : {0.f, 0.4f, 0.4f}) {
+      Run(t);
+      const Rect at = fly->ScoreText()->GetNode().WorldRect();
+      EXPECT_GE(at.x, area.x - 0.5f);
+      EXPECT_LE(at.x + at.w, area.x + area.w + 0.5f);
+      EXPECT_LE(at.y + at.h, area.y + area.h + 0.5f);
+    }
+  }
+  fly->OnClose();
 }
 
 TEST_F(MapEffectTest, EveryEffectIsDrawnAtTheBoardScale) {

@@ -1,11 +1,15 @@
 // The default theme: its scene loads with every part the code looks up by
 // path, start-up binds the boards and the prop markers and opens the menu
 // unless the first-run tutorial runs, the theme's table replaces the screens'
-// path and the board colours, a damaged table or index is refused, and the
-// theme chooser stays closed while only one theme's scene exists.
+// path and the board colours, a damaged table or index is refused, the theme
+// chooser is offered once, a theme change swaps the scene and rebuilds the
+// screens, and a stored theme that cannot load falls back to the first.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +19,7 @@
 #include "board/Map_Dynamic.h"
 #include "board/Map_Easy.h"
 #include "board/Map_Survival.h"
+#include "board/records/MapSaver.h"
 #include "engine/scene/Group.h"
 #include "engine/scene/Template.h"
 #include "foundation/Const.h"
@@ -189,14 +194,117 @@ TEST_F(ThemeSceneTest, AStoredIndexOfNoThemeFallsBackToTheFirstWithAnErrorLine) 
   EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
-TEST_F(ThemeSceneTest, TheChooserStaysClosedWhileOnlyTheFirstThemeIsBuilt) {
+TEST_F(ThemeSceneTest, TheChooserIsOfferedOnTheFirstCallOnlyAlsoAfterARestart) {
   ThemeManager& themes = ThemeManager::Instance();
   themes.Initialize();
+  EXPECT_TRUE(themes.ShowChooseTheme());
   EXPECT_FALSE(themes.ShowChooseTheme());
+  EXPECT_EQ(made["ChooseThemeUI"], 1);
+  EXPECT_EQ(t.store.GetInt(ThemeManager::kHasChooseThemeKey), 1);
+
+  ThemeManager restarted;  // the next run reads the stored offer
+  restarted.Initialize();
+  EXPECT_FALSE(restarted.ShowChooseTheme());
+  EXPECT_EQ(made["ChooseThemeUI"], 1);
+}
+
+TEST_F(ThemeSceneTest, ChangingTheThemeSwapsTheSceneRebuildsTheScreensAndKeepsTheSavedGame) {
+  UIManager& ui = UIManager::Instance();
+  ui.Registry().Register(ThemeManager::kSettingUI, [this] {
+    ++made[ThemeManager::kSettingUI];
+    return std::make_unique<CountedUI>();
+  });
+  ThemeManager& themes = ThemeManager::Instance();
+  themes.Initialize();
+  ASSERT_TRUE(themes.LoadDefaultTheme());
+  LevelManager& level = LevelManager::Instance();
+  Map_Classic* oldBoard = level.Map_Classic;
+  ASSERT_TRUE(level.SetMode(EGameMode::Classic));
+  level.Map_Classic->Init({1, 2, 3, 4, 5, 6, 7, 8, 9}, true);
+  level.Map_Classic->SaveMap();
+  const std::string saved = level.Map_Classic->GetMapSaver().CurNodeListText();
+  ASSERT_FALSE(saved.empty());
+
+  ASSERT_TRUE(themes.SetTheme(0));  // the theme in use: nothing happens
+  EXPECT_EQ(made["MenuUI"], 1);
+  EXPECT_EQ(level.Map_Classic, oldBoard);
+
+  Log::ScopedCapture log;
+  ASSERT_TRUE(themes.ChangeTheme());
+  EXPECT_TRUE(ThemeErrors(log).empty()) << ThemeErrors(log).front();
+  EXPECT_EQ(themes.ThemeIndex(), 1);
+  EXPECT_EQ(t.store.GetInt(ThemeManager::kThemeIndexKey), 1);
+  EXPECT_EQ(ui.UIPrefabPath(), "Prefabs/UI_pink/");
+  EXPECT_EQ(Const::Color_Classic()[0], Color::FromRGB255(114, 170, 194));
+  // The menu and then the settings screen, made anew; the cover was kept.
+  EXPECT_EQ(made["MenuUI"], 2);
+  EXPECT_EQ(made[ThemeManager::kSettingUI], 1);
+  EXPECT_EQ(ui.ShowingViews(), (std::vector<std::string>{"MenuUI", ThemeManager::kSettingUI}));
+  EXPECT_EQ(made["LoadingUI"], 1);
+  EXPECT_FALSE(LoadingManager::Instance().IsLoading());
+  // One scene: the new one, whose boards are bound; the game comes back from its save.
+  scene.ReapDestroyed();
+  int classicRoots = 0;
+  for (size_t i = 0; i < scene.RootCount(); ++i) classicRoots += scene.Root(i)->Name() == "Map_Classic";
+  EXPECT_EQ(classicRoots, 1);
+  ASSERT_NE(level.Map_Classic, nullptr);
+  EXPECT_EQ(level.Map_Classic, scene.Find("/Map_Classic")->GetComponent<BoardHolder>()->classic);
+  EXPECT_EQ(level.Map_Classic->GetMapSaver().CurNodeListText(), saved);
+  EXPECT_FALSE(level.SetMode(EGameMode::Classic)) << "the saved game is restored";
+  EXPECT_EQ(BoomSelectHandler::Instance().Marker(), scene.Find("/Map_Bottom/MaskRect/BoomTip"));
+
+  ASSERT_TRUE(themes.ChangeTheme());  // and back: theme 0 and its menu and settings again
+  EXPECT_EQ(themes.ThemeIndex(), 0);
+  EXPECT_EQ(ui.UIPrefabPath(), "Prefabs/UI/");
+  EXPECT_EQ(made["MenuUI"], 3);
+  EXPECT_EQ(made[ThemeManager::kSettingUI], 2);
+}
+
+// The game's assets without the second theme's scene.
+class ThemeSceneMissingTest : public ThemeSceneTest {
+ protected:
+  ThemeSceneMissingTest() {
+    namespace fs = std::filesystem;
+    root = fs::temp_directory_path() / ("tenfold_theme_missing_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Scenes");
+    const fs::path assets = TENFOLD_ASSETS_DIR;
+    for (const auto& entry : fs::directory_iterator(assets))
+      if (entry.path().filename() != "Scenes")
+        fs::create_symlink(entry.path(), root / entry.path().filename());
+    fs::create_symlink(assets / "Scenes" / "Theme01.json", root / "Scenes" / "Theme01.json");
+    Resources::SetRoot(root);
+    TemplateLoader::ClearCache();
+  }
+  ~ThemeSceneMissingTest() override {
+    Resources::SetRoot(TENFOLD_ASSETS_DIR);
+    TemplateLoader::ClearCache();
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+  }
+  std::filesystem::path root;
+};
+
+TEST_F(ThemeSceneMissingTest, AStoredThemeWhoseSceneCannotLoadFallsBackToTheFirstNamingTheKey) {
+  t.store.SetInt(ThemeManager::kThemeIndexKey, 1);
+  Log::ScopedCapture log;
+  ThemeManager& themes = ThemeManager::Instance();
+  themes.Initialize();
+  ASSERT_TRUE(themes.LoadDefaultTheme());
+  const std::vector<std::string> errors = ThemeErrors(log);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("\"_themeIndex\""), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("Scenes/Theme02"), std::string::npos) << errors[0];
+  EXPECT_EQ(themes.ThemeIndex(), 0);
+  EXPECT_EQ(UIManager::Instance().UIPrefabPath(), "Prefabs/UI/");
+  EXPECT_EQ(Const::Color_Classic(), Const::DefaultColor_Classic());
+  EXPECT_NE(LevelManager::Instance().Map_Classic, nullptr);
+  EXPECT_TRUE(UIManager::Instance().IsTheUIShowing("MenuUI"));
+  EXPECT_EQ(t.store.GetInt(ThemeManager::kThemeIndexKey), 1) << "the player's choice is kept for a later run";
+
+  // Nor is the chooser offered while a theme cannot be shown.
   EXPECT_FALSE(themes.ShowChooseTheme());
-  EXPECT_EQ(made["ChooseThemeUI"], 0);
-  EXPECT_FALSE(t.store.HasKey(ThemeManager::kHasChooseThemeKey))
-      << "the offer is kept for when it can be made";
+  EXPECT_FALSE(t.store.HasKey(ThemeManager::kHasChooseThemeKey));
 }
 
 TEST(ThemeTable, RefusesDamagedRecordsNamingTheField) {

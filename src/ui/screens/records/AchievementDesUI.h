@@ -1,0 +1,27 @@
+#pragma once
+// AchievementDesUI: one achievement. Its picture (grey until completed), its
+// name, what it asks (or, once completed, what was done), and its award per
+// prop as "+n", marked received once completed; props it does not award are
+// hidden. Close and the back key close it.
+#include "ui/screens/records/AchievementDesUIBase.h"
+
+namespace tenfold {
+
+struct AchievementInfo;
+
+class AchievementDesUI : public AchievementDesUIBase {
+ public:
+  static constexpr const char* NAME = "AchievementDesUI";
+
+  void OnInitialize(Node* uiRoot) override;
+  // args[0]: the achievement (const AchievementInfo*).
+  void OnShow(const UIArgs& args) override;
+  void OnClose() override;
+
+  void BtnEvnt_Close();
+
+ private:
+  void Fill(const AchievementInfo& info);
+};
+
+}  // namespace tenfold

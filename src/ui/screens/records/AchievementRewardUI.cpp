@@ -1,0 +1,153 @@
+#include "ui/screens/records/AchievementRewardUI.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/Text.h"
+#include "play/LevelManager.h"
+#include "play/PlayCommon.h"
+#include "progress/config/AchievementData.h"
+#include "ui/kit/UIButton.h"
+#include "ui/kit/UIManager.h"
+#include "ui/screens/ScreenStyle.h"
+
+namespace tenfold {
+
+namespace {
+constexpr std::array<EPropType, 4> kProps{EPropType::Tip, EPropType::Boom, EPropType::Undo, EPropType::Swap};
+}  // namespace
+
+std::string AchievementRewardUI::Source(EGameMode mode) {
+  return "achievement_" + CommonFunction::GetModeAnalyticsName(mode);
+}
+
+void AchievementRewardUI::OnInitialize(Node* uiRoot) {
+  AchievementRewardUIBase::OnInitialize(uiRoot);
+  ScreenStyle::AddPressFeedback(uiRoot);
+  if (Btn_Box) Btn_Box->onClick.AddListener([this] { BtnEvnt_Box(); });
+  if (Btn_Shade) Btn_Shade->onClick.AddListener([this] { BtnEvnt_Box(); });
+  if (Tran_Lid) _lidHeight = Tran_Lid->Transform().anchoredPosition.y;
+}
+
+TweenManager* AchievementRewardUI::Tweens() const {
+  Scene* scene = Tran_Box ? Tran_Box->GetScene() : nullptr;
+  return scene ? &scene->Tweens() : nullptr;
+}
+
+void AchievementRewardUI::OnShow(const UIArgs& args) {
+  AchievementRewardUIBase::OnShow(args);
+  const AchievementData* record = UIArg::Get<const AchievementData*>(args, 0, nullptr);
+  if (!record) {
+    if (_records.empty()) UIManager::Instance().CloseGameUI(NAME);
+    return;
+  }
+  _totals[0] += record->AwardTip;
+  _totals[1] += record->AwardBomb;
+  _totals[2] += record->AwardUndo;
+  _totals[3] += record->AwardSwap;
+  _records.push_back(record);
+  if (_records.size() == 1) {
+    if (Gobj_MultipleTip) Gobj_MultipleTip->SetActive(false);
+    if (Gobj_TapTip) Gobj_TapTip->SetActive(true);
+    PlayOpen();
+  } else if (Gobj_MultipleTip && !_closing) {
+    Gobj_MultipleTip->SetActive(true);
+  }
+  RefreshItems();
+}
+
+void AchievementRewardUI::RefreshItems() {
+  for (std::size_t i = 0; i < _totals.size(); ++i) {
+    if (Gobj_Items[i]) Gobj_Items[i]->SetActive(_totals[i] > 0);
+    if (Txt_ItemNums[i]) Txt_ItemNums[i]->text = "+" + std::to_string(_totals[i]);
+  }
+  // The shown cells sit side by side around the middle.
+  constexpr float kPitch = 136.f;
+  int shown = 0;
+  for (Node* cell : Gobj_Items) shown += cell && cell->ActiveSelf() ? 1 : 0;
+  float x = -kPitch * static_cast<float>(shown - 1) / 2.f;
+  for (Node* cell : Gobj_Items) {
+    if (!cell || !cell->ActiveSelf()) continue;
+    cell->Transform().anchoredPosition.x = x;
+    x += kPitch;
+  }
+}
+
+void AchievementRewardUI::PlayOpen() {
+  _acceptTap = false;
+  _closing = false;
+  TweenManager* tweens = Tweens();
+  if (!Tran_Box || !tweens) {
+    _acceptTap = true;
+    return;
+  }
+  Tran_Box->Transform().localScale = {0.3f, 0.3f};
+  _tweens.push_back(tweens->Scale(*Tran_Box, 1.f, kOpenTime));
+  _tweens.back()->SetEase(Ease::OutBack);
+  if (Tran_Lid) {
+    Tran_Lid->Transform().anchoredPosition.y = _lidHeight;
+    // The lid hops once the box has landed.
+    auto hop = tweens->Move(*Tran_Lid, {Tran_Lid->Transform().anchoredPosition.x, _lidHeight + 18.f}, 0.18f);
+    hop->SetDelay(kOpenTime).SetEase(Ease::OutSine).SetLoops(2, LoopType::Yoyo);
+    _tweens.push_back(hop);
+  }
+  _tweens.push_back(tweens->Delay(
+      kAcceptTapDelay, [this] { _acceptTap = true; }, Tran_Box));
+}
+
+void AchievementRewardUI::PlayClose() {
+  TweenManager* tweens = Tweens();
+  if (!Tran_Box || !tweens) return;
+  if (Tran_Lid) {
+    auto lift = tweens->Move(*Tran_Lid, {Tran_Lid->Transform().anchoredPosition.x, _lidHeight + 90.f}, 0.25f);
+    lift->SetEase(Ease::OutQuad);
+    _tweens.push_back(lift);
+  }
+  auto shrink = tweens->Scale(*Tran_Box, 0.6f, kGrantDelay);
+  shrink->SetEase(Ease::InBack);
+  _tweens.push_back(shrink);
+}
+
+void AchievementRewardUI::BtnEvnt_Box() {
+  if (!_acceptTap || _closing) return;
+  _closing = true;
+  if (Gobj_MultipleTip) Gobj_MultipleTip->SetActive(false);
+  if (Gobj_TapTip) Gobj_TapTip->SetActive(false);
+  PlayClose();
+  TweenManager* tweens = Tweens();
+  if (!tweens) {
+    Grant();
+    UIManager::Instance().CloseGameUI(NAME);
+    return;
+  }
+  _tweens.push_back(tweens->Delay(
+      kGrantDelay,
+      [this] {
+        Grant();
+        UIManager::Instance().CloseGameUI(NAME);
+      },
+      Tran_Box));
+}
+
+void AchievementRewardUI::Grant() {
+  const std::string source = Source(LevelManager::Instance().GameMode);
+  // Each total leaves from its cell (the box when the cell is missing); the
+  // flight adds the props to the stock when it lands.
+  for (std::size_t i = 0; i < kProps.size(); ++i) {
+    Node* from = Gobj_Items[i] ? Gobj_Items[i] : Tran_Box;
+    if (_totals[i] > 0) CommonFunction::FlyProps(from, kProps[i], _totals[i], "get", source);
+  }
+}
+
+void AchievementRewardUI::OnClose() {
+  for (TweenerPtr& tween : _tweens)
+    if (tween) tween->Kill();
+  _tweens.clear();
+  _totals = {};
+  _records.clear();
+  _acceptTap = false;
+  _closing = false;
+  if (Tran_Box) Tran_Box->Transform().localScale = {1.f, 1.f};
+  if (Tran_Lid) Tran_Lid->Transform().anchoredPosition.y = _lidHeight;
+  AchievementRewardUIBase::OnClose();
+}
+
+}  // namespace tenfold

@@ -1,0 +1,209 @@
+#include "ui/screens/settings/SettingUI.h"
+
+#include <any>
+
+#include "engine/scene/Node.h"
+#include "platform/DesktopHost.h"
+#include "platform/InlandSdkTools.h"
+#include "platform/VibratorTool.h"
+#include "play/GuideManager.h"
+#include "play/SoundManager.h"
+#include "play/leaderboard/UserManager.h"
+#include "play/presentation/ThemeManager.h"
+#include "progress/config/LocalizeManager.h"
+#include "ui/kit/LoadingManager.h"
+#include "ui/kit/UIButton.h"
+#include "ui/kit/UIManager.h"
+#include "ui/screens/ScreenStyle.h"
+
+namespace tenfold {
+
+namespace {
+
+void OnClick(UIButton* button, std::function<void()> handler) {
+  if (button) button->onClick.AddListener(std::move(handler));
+}
+
+// Shows the "on" button of a pair while the switch is on, else the "off" one.
+void ShowPair(UIButton* on, UIButton* off, bool state) {
+  if (on) on->GetNode().SetActive(state);
+  if (off) off->GetNode().SetActive(!state);
+}
+
+void SetActive(Node* node, bool active) {
+  if (node) node->SetActive(active);
+}
+
+bool IsRegistered(const char* screen) {
+  return UIManager::Instance().Registry().IsRegistered(screen);
+}
+
+}  // namespace
+
+void SettingUI::OnInitialize(Node* uiRoot) {
+  SettingUIBase::OnInitialize(uiRoot);
+  ScreenStyle::AddPressFeedback(uiRoot);
+  SetActive(Tran_Help, false);
+  BindingBtnEvent();
+  auto place = [](Node* node) { return Placed{node, node ? node->Transform().anchoredPosition : Vec2{}}; };
+  for (const char* entry :
+       {"Content/Tutorial", "Content/BtnSlide", "Content/Access", "Content/User", "Content/Logout"})
+    _entrySlots.push_back(place(Bind<Node>(uiRoot, entry)));
+  for (const char* link : {"Content/TermsOfUse", "Content/PrivacyPolicy"})
+    _links.push_back(place(Bind<Node>(uiRoot, link)));
+  _bg = place(Bind<Node>(uiRoot, "BG"));
+  _content = place(Bind<Node>(uiRoot, "Content"));
+  if (_bg.node) _bgHeight = _bg.node->Transform().sizeDelta.y;
+}
+
+void SettingUI::LayoutEntries() {
+  if (_entrySlots.empty() || _links.empty() || !_bg.node || !_content.node) return;
+  std::size_t used = 0;
+  for (const Placed& entry : _entrySlots) {
+    if (!entry.node || !entry.node->ActiveSelf()) continue;
+    entry.node->Transform().anchoredPosition = _entrySlots[used++].pos;
+  }
+  // The links keep their distance below the last row in use.
+  const float lastRow = used > 0 ? _entrySlots[used - 1].pos.y : _entrySlots.front().pos.y;
+  const float gap = _links.front().pos.y - _entrySlots.back().pos.y;
+  const float lift = (lastRow + gap) - _links.front().pos.y;
+  for (const Placed& link : _links)
+    if (link.node) link.node->Transform().anchoredPosition = {link.pos.x, link.pos.y + lift};
+  _bg.node->Transform().sizeDelta.y = _bgHeight - lift;
+  _content.node->Transform().anchoredPosition = {_content.pos.x, _content.pos.y - lift / 2};
+}
+
+void SettingUI::BindingBtnEvent() {
+  OnClick(Btn_Close, [this] { BtnEvnt_Close(); });
+  OnClick(Btn_SoundOn, [this] { BtnEvnt_Sound(); });
+  OnClick(Btn_SoundOff, [this] { BtnEvnt_Sound(); });
+  OnClick(Btn_MusicOn, [this] { BtnEvnt_Music(); });
+  OnClick(Btn_MusicOff, [this] { BtnEvnt_Music(); });
+  OnClick(Btn_VibrateOn, [this] { BtnEvnt_Vibrate(); });
+  OnClick(Btn_VibrateOff, [this] { BtnEvnt_Vibrate(); });
+  OnClick(Btn_Theme01, [this] { BtnEvnt_Theme(); });
+  OnClick(Btn_Theme02, [this] { BtnEvnt_Theme(); });
+  OnClick(Btn_Chinese, [this] { BtnEvnt_Language(EAppLanguage::Chinese); });
+  OnClick(Btn_English, [this] { BtnEvnt_Language(EAppLanguage::English); });
+  OnClick(Btn_BtnSlide, [this] { BtnEvnt_Slide(); });
+  OnClick(Btn_BtnTutorial, [this] { BtnEvnt_Tutorial(); });
+  OnClick(Btn_BtnAccess, [this] { BtnEvnt_Access(); });
+  OnClick(Btn_BtnLogout, [this] { BtnEvnt_Logout(); });
+  OnClick(Btn_BtnUser, [this] { BtnEvnt_User(); });
+  OnClick(Btn_BtnTermsOfUse, [this] { BtnEvnt_TermsOfUse(); });
+  OnClick(Btn_BtnPrivacyPolicy, [this] { BtnEvnt_PrivacyPolicy(); });
+}
+
+void SettingUI::OnShow(const UIArgs& args) {
+  SettingUIBase::OnShow(args);
+  Refresh();
+  if (!_escapePushed) {
+    Main::Instance().AddKeyEscapeEvt([this] { BtnEvnt_Close(); });
+    _escapePushed = true;
+  }
+}
+
+void SettingUI::OnClose() {
+  if (_escapePushed) {
+    Main::Instance().RemoveTopKeyEscapeEvt();
+    _escapePushed = false;
+  }
+  SettingUIBase::OnClose();
+}
+
+bool SettingUI::HasProfile() const {
+  return IsRegistered(kProfileUI);
+}
+
+void SettingUI::Refresh() {
+  SoundManager& sound = SoundManager::Instance();
+  ShowPair(Btn_SoundOn, Btn_SoundOff, sound.SoundOn());
+  ShowPair(Btn_MusicOn, Btn_MusicOff, sound.MusicOn());
+  ShowPair(Btn_VibrateOn, Btn_VibrateOff, VibratorTool::Instance().GetVibatorState());
+  ShowPair(Btn_Theme01, Btn_Theme02, ThemeManager::Instance().ThemeIndex() == 0);
+  const bool english = LocalizeManager::Instance().CurrentLanguage() == EAppLanguage::English;
+  SetActive(Tran_ChineseSelected, !english);
+  SetActive(Tran_EnglishSelected, english);
+  SetActive(Tran_BtnSlide, IsRegistered(kBtnSettingUI));
+  SetActive(Tran_Logout, UserManager::Instance().IsLogin);
+  SetActive(Tran_User,
+            HasProfile() || InlandSdkTools::Instance().GetChannelName() != DesktopHost::kChannelName);
+  LayoutEntries();
+}
+
+void SettingUI::BtnEvnt_Close() {
+  UIManager::Instance().CloseGameUI(NAME);
+}
+
+void SettingUI::BtnEvnt_Sound() {
+  SoundManager& sound = SoundManager::Instance();
+  sound.SetSoundState(!sound.SoundOn());
+  Refresh();
+}
+
+void SettingUI::BtnEvnt_Music() {
+  SoundManager& sound = SoundManager::Instance();
+  sound.SetMusicState(!sound.MusicOn());
+  Refresh();
+}
+
+void SettingUI::BtnEvnt_Vibrate() {
+  VibratorTool& vibrator = VibratorTool::Instance();
+  const bool on = !vibrator.GetVibatorState();
+  vibrator.SetVibatorState(on);
+  if (on) vibrator.StartVibrator();  // the player feels what was switched on
+  Refresh();
+}
+
+void SettingUI::BtnEvnt_Theme() {
+  ThemeManager::Instance().ChangeTheme();
+}
+
+void SettingUI::BtnEvnt_Language(EAppLanguage language) {
+  LocalizeManager& localize = LocalizeManager::Instance();
+  if (localize.CurrentLanguage() == language) return;
+  if (!localize.SetLanguage(language)) return;  // logged; the old texts stay
+  RebuildScreens();
+}
+
+void SettingUI::RebuildScreens() {
+  UIManager& ui = UIManager::Instance();
+  ui.DestroyAllGameUI_Except(LoadingManager::kLoadingUIName);
+  ui.ShowGameUI(kMenuUI);
+  ui.ShowGameUI(NAME);
+}
+
+void SettingUI::BtnEvnt_Slide() {
+  UIManager::Instance().ShowGameUI(kBtnSettingUI);
+}
+
+void SettingUI::BtnEvnt_Tutorial() {
+  // The tutorial with its close button; it closes the menu and this screen.
+  GuideManager::Instance().ShowGuide(true);
+}
+
+void SettingUI::BtnEvnt_Access() {
+  UIManager::Instance().ShowGameUI(kAccessibilityUI);
+}
+
+void SettingUI::BtnEvnt_Logout() {
+  UserManager::Instance().Logout();
+  Refresh();
+}
+
+void SettingUI::BtnEvnt_User() {
+  if (HasProfile())
+    UIManager::Instance().ShowGameUI(kProfileUI);
+  else
+    InlandSdkTools::Instance().showUserCenter();
+}
+
+void SettingUI::BtnEvnt_TermsOfUse() {
+  UIManager::Instance().ShowGameUI(kSettingTextUI, {std::any(kTermsTitle), std::any(kTermsText)});
+}
+
+void SettingUI::BtnEvnt_PrivacyPolicy() {
+  UIManager::Instance().ShowGameUI(kSettingTextUI, {std::any(kPrivacyTitle), std::any(kPrivacyText)});
+}
+
+}  // namespace tenfold
