@@ -227,6 +227,16 @@ TEST_F(NameEditorTest, TypingANameKeepsItOnReturn) {
   EXPECT_EQ(TextOf("LocalProfileUI", "BG/Name"), name);
 }
 
+TEST_F(NameEditorTest, TheLeaderboardUnderTheProfileShowsTheNewName) {
+  Open();
+  OpenSignedInProfile();
+  Tap("LocalProfileUI", "BG/NewName");
+  const std::string name = UserManager::Instance().UserInfo().Name;
+  EXPECT_EQ(TextOf(LeaderBoardUI::NAME, "User/Name"), name);
+  const auto& list = Board()->ShownList();
+  EXPECT_EQ(std::count_if(list.begin(), list.end(), [&](const RankInfo& r) { return r.User.Name == name; }), 1);
+}
+
 TEST_F(NameEditorTest, TheBackKeyGivesUpAndNamesStayWithinTheirLength) {
   OpenSignedInProfile();
   const std::string before = UserManager::Instance().UserInfo().Name;

@@ -105,6 +105,8 @@ bool UserManager::SetUserName(const std::string& name) {
   UserSDK& sdk = UserSDK::Instance();
   if (!sdk.SetProfileName(name)) return false;
   _userInfo.Name = sdk.Profile()->Name;
+  // The account's data changed: the screens that show it redraw.
+  MessageCenter::SendMessage(MessageID::LOGIN_STATE_CHANGE, true);
   return true;
 }
 
