@@ -91,8 +91,10 @@ class GameBinaryTest : public ::testing::Test {
   }
 
   // The game with the given arguments after --headless; env "NAME=value" pairs.
+  // It plays on the 1st of a month, when a new data folder has no daily
+  // reward due, so the home screen opens without pop-ups.
   RunResult Run(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
-    return RunCommand("env", " --headless", args, env);
+    return RunCommand("env", " --headless --today 2026-03-01", args, env);
   }
   // The game in a window, started by `launcher` (which ends in "env" and
   // may unset variables there); env "NAME=value" pairs.
@@ -191,7 +193,8 @@ TEST_F(GameBinaryTest, TheBackKeyOnTheHomeLayerSavesAndEndsTheGame) {
   EXPECT_EQ(store["values"]["MainIsFirstLaunchGame"]["i"], 1) << store.dump();
 
   // The second start is not the first any more: no first-run tutorial, the
-  // home screen comes up behind the cover.
+  // home screen comes up behind the cover, and, with modes never played, it
+  // recommends them.
   const fs::path home = shots / "home_second_start.png";
   fs::remove(home);
   const fs::path again = Script("again.jsonl",

@@ -250,11 +250,11 @@ TEST_F(PlayScenario, ShortcutKeysUseATipAndPause) {
 TEST_F(PlayScenario, TheLastPairWinsAndClassicThenStartsANewGame) {
   // A classic game saved one move from the end: 3 and 7 are neighbours
   // through the cleared 1 between them.
-  WriteSettings({{"MainIsFirstLaunchGame", {{"i", 1}}},
-                 {"GuideManager", {{"i", 1}}},
-                 {"Classic_key_CurNodeList", {{"s", "3,-1,7"}}},
-                 {"Classic_key_CurScore", {{"i", 500}}},
-                 {"Classic_key_CurTimer", {{"i", 3725}}}});
+  WriteSettings(WithPopupsSeen({{"MainIsFirstLaunchGame", {{"i", 1}}},
+                                {"GuideManager", {{"i", 1}}},
+                                {"Classic_key_CurNodeList", {{"s", "3,-1,7"}}},
+                                {"Classic_key_CurScore", {{"i", 500}}},
+                                {"Classic_key_CurTimer", {{"i", 3725}}}}));
   PlayOk("win.jsonl");
   const json continued = Dump("continued");
   EXPECT_EQ(BoardOf(continued), "3,-1,7");

@@ -41,6 +41,8 @@ TEST_F(TutorialScenario, AFreshDataFolderPlaysTheTutorialToTheMenuByTapsAlone) {
 
   const json won = Dump("won");
   EXPECT_TRUE(Showing(won, "GuideWinUI"));
+  // The home screen after the tutorial runs its pop-ups: a first start on the
+  // 5th of a month (the scripts' day) has its daily reward due.
   const json home = Dump("home");
   // The menu after the tutorial offers the colour theme, once.
   EXPECT_EQ(Screens(home), (std::vector<std::string>{"MenuUI", "ChooseThemeUI"}));
@@ -52,10 +54,11 @@ TEST_F(TutorialScenario, AFreshDataFolderPlaysTheTutorialToTheMenuByTapsAlone) {
 TEST_F(TutorialScenario, ALongBoardShowsTheJoystickWithItsExplanationOnceAndTheSettingsOpenItsPlacement) {
   std::string board;
   for (int i = 0; i < 20 * 9; ++i) board += (board.empty() ? "" : ",") + std::to_string(i % 9 + 1);
-  WriteSettings({{"MainIsFirstLaunchGame", {{"i", 1}}},
-                 {"GuideManager", {{"i", 1}}},
-                 {"_hasChooseTheme", {{"i", 1}}},
-                 {"Classic_key_CurNodeList", {{"s", board}}}});
+  json values = WithPopupsSeen({{"MainIsFirstLaunchGame", {{"i", 1}}},
+                                {"GuideManager", {{"i", 1}}},
+                                {"Classic_key_CurNodeList", {{"s", board}}}});
+  values.erase("key__completeScrollSpeedGuide");  // the joystick's explanation is what this test sees
+  WriteSettings(values);
   PlayOk("joystick.jsonl");
 
   EXPECT_TRUE(Showing(Dump("guide"), "GameUI"));

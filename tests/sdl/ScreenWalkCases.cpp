@@ -6,14 +6,17 @@
 #include "board/MapBase.h"
 #include "board/Map_Tutorial.h"
 #include "board/records/MapSaver.h"
+#include "foundation/Context.h"
 #include "foundation/Enums.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
+#include "platform/AdService.h"
 #include "play/HintManager.h"
 #include "play/LevelManager.h"
 #include "play/leaderboard/UserManager.h"
 #include "progress/achieve/AchieveManager.h"
 #include "progress/config/ConfigManger.h"
+#include "progress/config/DailyRewardData.h"
 #include "progress/config/ShopDataItem.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/records/AchievementTexts.h"
@@ -55,6 +58,11 @@ ScreenWalkCase GuideStep(const char* label, int title, int content, bool buttons
 
 void SendReward(const std::vector<ShopDataItem>& items, const std::string& icon, const std::string& content) {
   MessageCenter::SendMessage(MessageID::UI_REWARD_SET_REWARD, items, icon, content);
+}
+
+// A row of the daily reward table, as the daily reward hands it over.
+const DailyRewardData* DailyRow(uint32_t id) {
+  return ConfigManger::Instance().DailyRewardConfig()->GetData(id);
 }
 
 // The achievements with the longest texts in the walked language, completed
@@ -166,6 +174,17 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
            MessageCenter::SendMessage(MessageID::UI_REWARD_SEEADCOUNT, 1, 10);
          }}}},
       {"FlyPropUI", {{"idle"}}},
+      {"DailyRewardUI",
+       {{"the seventh day", [] { return Args({DailyRow(7)}); }},
+        {"the seventh day with a video", [] { return Args({DailyRow(7)}); },
+         [] {
+           Context::Current().Store().SetInt(AdService::kGiftScenesKey, 1);
+           AdService::Instance().RefreshButtons();
+           Context::Current().Store().SetInt(AdService::kGiftScenesKey, 0);
+         }}}},
+      {"EnterGameRewardUI", {{"offer"}}},
+      {"RecommendModeUI", {{"four modes"}}},
+      {"RateUI", {{"five stars"}}},
       {"AchievementTipUI", {{"longest record", RecordArgs}}},
       {"AchievementRewardUI",
        {{"one record", RecordArgs},

@@ -41,6 +41,7 @@
 #include "play/presentation/PresentationComponents.h"
 #include "play/presentation/ThemeManager.h"
 #include "play/rewards/RewardShow.h"
+#include "support/PopupsSeen.h"
 #include "support/TestContext.h"
 #include "ui/kit/LoadingManager.h"
 #include "ui/kit/SceneHolder.h"
@@ -82,6 +83,7 @@ class ScreensShot : public ::testing::Test {
       RegisterPlayScreens(r);
       RegisterGameScreens(r);
     });
+    PinDayWithPopupsSeen(tc.store);
     ASSERT_TRUE(StartupSteps::InitializeManagers());
     PlayerData::Instance().GiveDefaultProp();
     LoadingManager::Instance().SetMinimumShowTime(0.f);
