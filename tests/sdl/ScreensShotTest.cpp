@@ -36,8 +36,8 @@
 #include "play/PlayComponents.h"
 #include "play/PlayerData.h"
 #include "play/SelectHandler.h"
-#include "play/leaderboard/UserManager.h"
 #include "play/StartupSteps.h"
+#include "play/leaderboard/UserManager.h"
 #include "play/presentation/PresentationComponents.h"
 #include "play/presentation/ThemeManager.h"
 #include "play/rewards/RewardShow.h"
@@ -69,7 +69,7 @@ class ScreensShot : public ::testing::Test {
     out = std::filesystem::current_path() / "screens_shots";
     std::filesystem::create_directories(out);
 
-    tc.store.SetInt(GuideManager::kLaunchKey, 1);  // no first-run tutorial
+    tc.store.SetInt(GuideManager::kLaunchKey, 1);          // no first-run tutorial
     tc.store.SetInt(ThemeManager::kHasChooseThemeKey, 1);  // nor theme offer
     scene.SetScreenSize({720.f, 1280.f});
     SceneHolder::Instance().Set(&scene);
