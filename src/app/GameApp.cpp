@@ -135,8 +135,9 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
   // --lang is the settings screen's language row for scripts: the choice is
   // stored before the texts are read.
   if (_options.language)
-    _store->SetInt(LocalizeManager::kLanguageKey,
-                   static_cast<int>(*_options.language == "en" ? EAppLanguage::English : EAppLanguage::Chinese));
+    _store->SetInt(
+        LocalizeManager::kLanguageKey,
+        static_cast<int>(*_options.language == "en" ? EAppLanguage::English : EAppLanguage::Chinese));
 
   StartupOptions so;
   so.verbose = _options.verbose;

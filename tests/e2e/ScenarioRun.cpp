@@ -88,6 +88,7 @@ void ScenarioRun::FirstStart() {
 
 nlohmann::json ScenarioRun::WithPopupsSeen(nlohmann::json values) {
   values["_hasChooseTheme"] = {{"i", 1}};
+  values["key__completeScrollSpeedGuide"] = {{"i", 1}};
   values["DailyRewardManager_rewardDate"] = {{"s", std::string(kScenarioDay) + " 12:00:00"}};
   values["_lastShowDateStr"] = {{"s", kScenarioDay}};
   for (const char* mode : {"Classic", "Dynamic", "Survival", "Easy"})

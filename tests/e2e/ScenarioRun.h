@@ -41,7 +41,8 @@ class ScenarioRun : public ::testing::Test {
   // home screen shows alone).
   void FirstStart();
   // The stored values plus those of a player who has answered the theme
-  // offer, seen the day's pop-ups and played every mode a few times.
+  // offer, seen the day's pop-ups and the joystick's explanation, and played
+  // every mode a few times.
   static nlohmann::json WithPopupsSeen(nlohmann::json values);
 
   // A dump the last script wrote into the work folder (name without .json).

@@ -205,6 +205,7 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
         GuideStep("row wraps", 3009, 3010), GuideStep("column", 3005, 3006),
         GuideStep("row removed", 3011, 3012), GuideStep("free game", 3025, 3026, true)}},
       {"GuideWinUI", {{"finished"}}},
+      {"BtnSettingUI", {{"placing the joystick"}}},
   };
   return cases;
 }
