@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/AssetsLocator.h"
 #include "app/Preflight.h"
@@ -167,6 +168,13 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
 }
 
 std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
+  // A remote settings file the player named must be one: a folder is a
+  // mistake to report, not a file to parse.
+  std::error_code ec;
+  if (_options.remoteConfig && std::filesystem::is_directory(*_options.remoteConfig, ec)) {
+    Say("remote settings " + _options.remoteConfig->string() + ": is a folder, not a file");
+    return kStartFailed;
+  }
   if (_options.script) {
     std::string error;
     script = LoadScript(*_options.script, error);
