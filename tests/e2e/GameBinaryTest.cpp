@@ -346,6 +346,25 @@ TEST_F(GameBinaryTest, ARemoteConfigThatDoesNotParseIsIgnoredWithOneErrorLine) {
   EXPECT_NE(lines[0].find("not valid JSON"), std::string::npos) << lines[0];
 }
 
+// A folder where a file belongs is refused before the game starts, naming it.
+TEST_F(GameBinaryTest, AFolderNamedAsScriptOrRemoteSettingsStopsTheStart) {
+  const fs::path folder = work / "a-folder";
+  fs::create_directories(folder);
+  const fs::path script = Script("s.jsonl", "{\"cmd\":\"quit\"}\n");
+  const std::vector<std::vector<std::string>> runs = {
+      {"--data-dir", data.string(), "--script", folder.string()},
+      {"--data-dir", data.string(), "--remote-config", folder.string(), "--script", script.string()},
+  };
+  for (const auto& args : runs) {
+    const RunResult r = Run(args);
+    EXPECT_EQ(r.exitCode, 2) << args[2] << ": " << r.err;
+    const auto lines = Lines(r.err);
+    ASSERT_EQ(lines.size(), 1u) << r.err;
+    EXPECT_NE(lines[0].find(folder.string() + ": is a folder, not a file"), std::string::npos) << lines[0];
+  }
+  EXPECT_FALSE(fs::exists(data / "settings.json"));
+}
+
 TEST_F(GameBinaryTest, AFailingStepNamesItsLineAndCommandAndFailsTheRun) {
   const fs::path script =
       Script("s.jsonl", "{\"cmd\":\"wait\",\"frames\":2}\n{\"cmd\":\"tap\",\"path\":\"NoSuchUI/Button\"}\n");

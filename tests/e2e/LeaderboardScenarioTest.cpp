@@ -63,6 +63,17 @@ TEST_F(LeaderboardScenario, PointsMoveTheStripAndSigningInShowsTheMarkedPlayerAm
   ASSERT_TRUE(opponents.is_object());
   EXPECT_EQ(opponents["RankID"], 1);
   EXPECT_EQ(opponents["Rank"].size(), 49u);
+
+  // The next run: signed in again by itself, the same opponents, no second gift.
+  PlayOk("leaderboard_again.jsonl");
+  const json again = Dump("again");
+  EXPECT_FALSE(Showing(again, "RewardUI"));
+  EXPECT_EQ(again["props"], Dump("signed")["props"]);
+  const json board = Board(again);
+  EXPECT_TRUE(board.value("signed_in", false));
+  EXPECT_EQ(board.value("total", -1), signedIn.value("total", -2));
+  EXPECT_EQ(board.value("list", json::array()).size(), 50u);
+  EXPECT_EQ(ReadSettings()["LeaderBoardManagerRankList"], kept["LeaderBoardManagerRankList"]);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "play/PlayComponents.h"
 #include "play/PlayerData.h"
 #include "play/SelectHandler.h"
+#include "play/leaderboard/UserManager.h"
 #include "play/StartupSteps.h"
 #include "play/presentation/PresentationComponents.h"
 #include "play/presentation/ThemeManager.h"
@@ -232,6 +233,30 @@ TEST_F(ScreensShot, TheRewardScreensAsAPlayerSeesThem) {
   CommonFunction::FlyProps(ui.GetGameUIRoot("GameUI")->Find("Pause"), EPropType::Boom, 1, "get", "shot");
   Frames(20);
   ShotNow("fly_prop");
+
+  for (const auto& [level, line] : log.lines) EXPECT_LT(level, LogLevel::Error) << line;
+}
+
+TEST_F(ScreensShot, TheLeaderboardsScreensAsAPlayerSeesThem) {
+  Log::ScopedCapture log;
+  UIManager& ui = UIManager::Instance();
+  UserManager::Instance().AddScore(420);
+  Frames(2);
+  Shot("menu_rank_strip");
+  Tap("MenuUI", "LeaderBoard");
+  ASSERT_TRUE(ui.IsTheUIShowing("LeaderBoardUI"));
+  Shot("leaderboard_guest");
+  ui.ShowGameUI("LocalProfileUI");
+  Shot("profile_guest");
+  Tap("LocalProfileUI", "BG/Login");
+  Frames(3);
+  Tap("RewardUI", "BG/BtnClose");
+  Shot("profile");
+  Tap("LocalProfileUI", "BG/Close");
+  Frames(20);
+  Shot("leaderboard");
+  ui.ShowGameUI("FBBindingUI");
+  Shot("sign_in_offer");
 
   for (const auto& [level, line] : log.lines) EXPECT_LT(level, LogLevel::Error) << line;
 }

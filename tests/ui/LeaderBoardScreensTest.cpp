@@ -8,11 +8,14 @@
 #include "ScreensFixture.h"
 #include "engine/scene/Group.h"
 #include "engine/scene/Image.h"
+#include "engine/scene/KeyFeed.h"
+#include "foundation/Main.h"
 #include "play/leaderboard/LeaderBoardManager.h"
 #include "play/leaderboard/UserManager.h"
 #include "platform/UserSDK.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/ranks/LeaderBoardUI.h"
+#include "ui/screens/ranks/LocalProfileUI.h"
 #include "ui/screens/ranks/RankStrip.h"
 #include "ui/screens/ranks/UserItem.h"
 
@@ -184,6 +187,73 @@ TEST_F(LeaderBoardScreensTest, TheGameStripShowsItsNumberOnAPressUntilTheNextPre
   EXPECT_EQ(TextOf("GameUI", "RankItem/ProgressNum/Text"), "0/1000");
   Tap("GameUI", "Score");
   EXPECT_FLOAT_EQ(Widget("GameUI", "RankItem/ProgressNum")->GetComponent<Group>()->alpha, 0.f);
+}
+
+}  // namespace
+}  // namespace tenfold::test
+
+namespace tenfold::test {
+namespace {
+
+class NameEditorTest : public LeaderBoardScreensTest {
+ protected:
+  void OpenSignedInProfile() {
+    UIManager::Instance().ShowGameUI("LocalProfileUI");
+    Frames(2);
+    Tap("LocalProfileUI", "BG/Login");
+    Frames(3);
+    UIManager::Instance().CloseGameUI("RewardUI");
+    Frames(2);
+  }
+  void Type(const std::string& text) {
+    KeyFeed::Shared().Type(text);
+    Frame();
+  }
+};
+
+TEST_F(NameEditorTest, TypingANameKeepsItOnReturn) {
+  OpenSignedInProfile();
+  Tap("LocalProfileUI", "BG/EditName");
+  Type("Ada ");
+  Type("数");
+  EXPECT_EQ(TextOf("LocalProfileUI", "BG/Name"), UserManager::Instance().UserInfo().Name + "Ada 数|");
+  Key("backspace");
+  Frame();
+  Key("return");
+  Frame();
+  const std::string name = UserManager::Instance().UserInfo().Name;
+  EXPECT_TRUE(name.ends_with("Ada")) << name;  // trimmed
+  EXPECT_EQ(UserSDK::Instance().Profile()->Name, name);
+  EXPECT_EQ(TextOf("LocalProfileUI", "BG/Name"), name);
+}
+
+TEST_F(NameEditorTest, TheLeaderboardUnderTheProfileShowsTheNewName) {
+  Open();
+  OpenSignedInProfile();
+  Tap("LocalProfileUI", "BG/NewName");
+  const std::string name = UserManager::Instance().UserInfo().Name;
+  EXPECT_EQ(TextOf(LeaderBoardUI::NAME, "User/Name"), name);
+  const auto& list = Board()->ShownList();
+  EXPECT_EQ(std::count_if(list.begin(), list.end(), [&](const RankInfo& r) { return r.User.Name == name; }), 1);
+}
+
+TEST_F(NameEditorTest, TheBackKeyGivesUpAndNamesStayWithinTheirLength) {
+  OpenSignedInProfile();
+  const std::string before = UserManager::Instance().UserInfo().Name;
+  Tap("LocalProfileUI", "BG/EditName");
+  Type(std::string(40, 'x') + "\n");
+  const auto* profile = dynamic_cast<LocalProfileUI*>(UIManager::Instance().GetGameUI("LocalProfileUI"));
+  ASSERT_NE(profile, nullptr);
+  EXPECT_EQ(profile->Editor().Buffer().size(), UserSDK::kMaxNameLength);
+  Main::Instance().OnBackKey();  // leaves the typing, not the screen
+  Frame();
+  EXPECT_TRUE(Showing("LocalProfileUI"));
+  EXPECT_FALSE(profile->Editor().IsEditing());
+  EXPECT_EQ(UserManager::Instance().UserInfo().Name, before);
+  EXPECT_EQ(TextOf("LocalProfileUI", "BG/Name"), before);
+  Main::Instance().OnBackKey();
+  Frame();
+  EXPECT_FALSE(Showing("LocalProfileUI"));
 }
 
 }  // namespace

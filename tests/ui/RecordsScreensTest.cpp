@@ -22,6 +22,7 @@
 #include "ui/screens/records/AchievementTipUI.h"
 #include "ui/screens/records/AchievementUI.h"
 #include "ui/screens/records/HistoryChart.h"
+#include "ui/screens/records/PendingAchievementAward.h"
 #include "ui/screens/records/StatisticsFormat.h"
 #include "ui/screens/records/StatisticsUI.h"
 
@@ -92,6 +93,7 @@ TEST_F(RecordsScreensTest, TwoCompletionsBannerInTurnAndTheBoxGrantsTheirSumAfte
   EXPECT_TRUE(Showing("FlyPropUI")) << "the props fly to their buttons";
   EXPECT_EQ(Props(EPropType::Tip), tips) << "and reach the stock only when they land";
   EXPECT_EQ(reward()->RecordCount(), 0u) << "closing forgets the totals";
+  EXPECT_EQ(tc.store.GetString(PendingAchievementAward::kKey, ""), "") << "handed to the flight";
   Seconds(1.4f);
   EXPECT_EQ(Props(EPropType::Tip), tips + 1);
   EXPECT_EQ(Props(EPropType::Boom), booms + 1);
@@ -133,6 +135,33 @@ TEST_F(RecordsScreensTest, AnAchievementWithoutAwardsShowsAnEmptyBoxThatClosesOn
   EXPECT_FALSE(Showing("AchievementRewardUI"));
   EXPECT_FALSE(Showing("FlyPropUI")) << "nothing to fly";
   EXPECT_EQ(Props(EPropType::Tip), tips);
+}
+
+TEST_F(RecordsScreensTest, PropsWaitingForTheTapAreNeverLost) {
+  UseTable({{1, 10, 2, 0, 1, 0}});
+  const int tips = Props(EPropType::Tip), undos = Props(EPropType::Undo);
+  AchieveManager::Instance().TriggerEnter(AchievementType::BastScore, 10);
+  EXPECT_EQ(tc.store.GetString(PendingAchievementAward::kKey, ""), "2,0,1,0") << "kept until the tap";
+  // The screens are discarded (a theme change) before the box was taken.
+  ui().DestroyAllGameUI();
+  EXPECT_EQ(Props(EPropType::Tip), tips + 2);
+  EXPECT_EQ(Props(EPropType::Undo), undos + 1);
+  EXPECT_EQ(tc.store.GetString(PendingAchievementAward::kKey, ""), "");
+
+  // A run that ended with the box still waiting: the next start gives them.
+  struct Case {
+    const char* stored;
+    int tip, undo;
+  };
+  for (const Case& c : {Case{"3,0,1,0", 3, 1}, Case{"3,0,1", 0, 0}, Case{"x,1,1,1", 0, 0}, Case{"", 0, 0},
+                        Case{"-5,0,0,0", 0, 0}}) {
+    const int before = Props(EPropType::Tip), undoBefore = Props(EPropType::Undo);
+    tc.store.SetString(PendingAchievementAward::kKey, c.stored);
+    PendingAchievementAward::GrantLeftOver();
+    EXPECT_EQ(Props(EPropType::Tip), before + c.tip) << c.stored;
+    EXPECT_EQ(Props(EPropType::Undo), undoBefore + c.undo) << c.stored;
+    EXPECT_EQ(tc.store.GetString(PendingAchievementAward::kKey, ""), "") << "given once: " << c.stored;
+  }
 }
 
 TEST_F(RecordsScreensTest, TheListShowsEveryAchievementGreyUntilCompletedAndOpensItsDescription) {
@@ -218,6 +247,12 @@ TEST_F(RecordsScreensTest, StatisticsShowEachModesLinesAndItsRecentGames) {
   Main::Instance().OnBackKey();
   Frame();
   EXPECT_FALSE(Showing("StatisticsUI"));
+}
+
+TEST(AchievementRewardSourceTest, NamesTheModeWithTheEasyModeAsCasual) {
+  EXPECT_EQ(AchievementRewardUI::Source(EGameMode::Classic), "achievement_Classic");
+  EXPECT_EQ(AchievementRewardUI::Source(EGameMode::Survival), "achievement_Survival");
+  EXPECT_EQ(AchievementRewardUI::Source(EGameMode::Easy), "achievement_Casual");
 }
 
 TEST(StatisticsFormatTest, TimesAndFillers) {

@@ -148,11 +148,12 @@ def fb_binding_ui(g):
 
 
 def local_profile_ui(g):
-    return g.variant("LocalProfileUI", 6616, (580, 720), [
-        g.node("Icon", pos=(0, 140), size=(140, 140), comps=[g.image(g.PANEL_INSET, "circle")]),
-        g.node("Name", pos=(0, 30), size=(500, 60), comps=g.text_comps(38, g.INK, literal="")),
-        g.node("Score", pos=(0, -28), size=(500, 40), comps=g.text_comps(26, g.INK_SOFT, literal="")),
-        g.pill("NewName", (0.5, 0), (0, 210), (360, 92), g.TEAL, 6617, font=32),
+    return g.variant("LocalProfileUI", 6616, (580, 820), [
+        g.node("Icon", pos=(0, 190), size=(140, 140), comps=[g.image(g.PANEL_INSET, "circle")]),
+        g.node("Name", pos=(0, 80), size=(500, 60), comps=g.text_comps(38, g.INK, literal="")),
+        g.node("Score", pos=(0, 28), size=(500, 40), comps=g.text_comps(26, g.INK_SOFT, literal="")),
+        g.pill("EditName", (0.5, 0), (0, 330), (360, 92), g.TEAL, 6622, font=32),
+        g.pill("NewName", (0.5, 0), (0, 210), (360, 92), g.CREAM, 6617, text_color=g.INK, font=30),
         g.pill("SignOut", (0.5, 0), (0, 90), (360, 92), g.CREAM, 6618, text_color=g.CORAL[2], font=30),
         g.pill("Login", (0.5, 0), (0, 150), (360, 92), g.TEAL, 6605, font=32, active=False),
     ])

@@ -12,6 +12,7 @@ KeyFeed& KeyFeed::Shared() {
 
 void KeyFeed::BeginFrame() {
   _pressed.clear();
+  _typed.clear();
   ++_serial;
 }
 

@@ -7,7 +7,9 @@
 // the platform's key names, lower-cased ("a", "space", "return", "keypad
 // enter"); with Ctrl held the name gets the prefix "ctrl+" ("ctrl+z").
 // Readers look at Pressed() once per frame; Serial() grows with every
-// BeginFrame, so a reader that runs twice in a frame can tell.
+// BeginFrame, so a reader that runs twice in a frame can tell. Text the
+// keyboard typed this frame (UTF-8, after the platform's keyboard layout and
+// input method) is Typed(), for the few places that take a name.
 //
 // One feed serves the run's one window (Shared()); tests may make their own.
 #include <cstdint>
@@ -23,9 +25,11 @@ class KeyFeed {
 
   void BeginFrame();
   void Press(std::string_view keyName, bool ctrlHeld = false);
+  void Type(std::string_view utf8) { _typed += utf8; }
 
   const std::vector<std::string>& Pressed() const { return _pressed; }
   bool WasPressed(std::string_view name) const;
+  const std::string& Typed() const { return _typed; }
   uint64_t Serial() const { return _serial; }
 
   // "Keypad Enter" -> "keypad enter"; with ctrl "ctrl+keypad enter".
@@ -33,6 +37,7 @@ class KeyFeed {
 
  private:
   std::vector<std::string> _pressed;
+  std::string _typed;
   uint64_t _serial = 0;
 };
 

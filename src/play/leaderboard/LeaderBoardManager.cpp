@@ -12,6 +12,7 @@
 #include "play/leaderboard/RankReward.h"
 #include "play/leaderboard/UserManager.h"
 #include "progress/config/ConfigManger.h"
+#include "ui/kit/CommonFunction_Resources.h"
 
 namespace tenfold {
 
@@ -25,12 +26,6 @@ uint32_t WallClockMilliseconds() {
 
 uint32_t WallClockSeed() {
   return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
-
-std::string FormatText(std::string pattern, const std::string& value) {
-  const auto at = pattern.find("{0}");
-  if (at != std::string::npos) pattern.replace(at, 3, value);
-  return pattern;
 }
 
 }  // namespace
@@ -97,8 +92,8 @@ void LeaderBoardManager::OnAddScore(int oldScore, int newScore) {
   if (!newBand || (oldBand && newBand->ID <= oldBand->ID)) return;
   // A total that had no band before (a gap in the table) counts as a rise.
   const bool english = Main::Instance().CurrentLanguage() == EAppLanguage::English;
-  const std::string text = FormatText(ConfigManger::Instance().GetTextContent(kRankUpTextId),
-                                      english ? newBand->NameEN : newBand->NameCN);
+  const std::string text = CommonFunction::FillPathPattern(ConfigManger::Instance().GetTextContent(kRankUpTextId),
+                                                           english ? newBand->NameEN : newBand->NameCN);
   static const std::vector<ShopDataItem> kNone;
   RankReward::Give(newBand->PropItems ? *newBand->PropItems : kNone, "ads", "progressbar", newBand->Icon, text);
 }

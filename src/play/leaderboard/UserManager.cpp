@@ -64,6 +64,8 @@ void UserManager::NativeLogin() {
 }
 
 void UserManager::Logout() {
+  // A guest has nothing to sign out of: no message, no "signed out" notice.
+  if (!IsLogin) return;
   UserSDK::Instance().Logout();
   IsLogin = IsGetUser = IsGetScore = false;
   _userInfo = {};
@@ -101,6 +103,8 @@ bool UserManager::SetUserName(const std::string& name) {
   UserSDK& sdk = UserSDK::Instance();
   if (!sdk.SetProfileName(name)) return false;
   _userInfo.Name = sdk.Profile()->Name;
+  // The account's data changed: the screens that show it redraw.
+  MessageCenter::SendMessage(MessageID::LOGIN_STATE_CHANGE, true);
   return true;
 }
 

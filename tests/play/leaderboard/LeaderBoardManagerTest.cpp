@@ -8,6 +8,7 @@
 #include "LeaderboardFixture.h"
 #include "engine/core/Random.h"
 #include "foundation/Enums.h"
+#include "foundation/Main.h"
 #include "progress/leaderboard/LeaderboardScoreConfig.h"
 
 namespace tenfold::test {
@@ -68,6 +69,14 @@ TEST_F(LeaderBoardManagerTest, OnePointAcrossABandRewardsOnceAndWithinABandNothi
   user().AddScore(150);  // still band 2
   EXPECT_EQ(log.rewards.size(), 1u);
   EXPECT_EQ(user().GuestScore(), 250);
+}
+
+TEST_F(LeaderBoardManagerTest, TheRankUpTextNamesTheBandInTheGamesLanguage) {
+  Start();
+  ASSERT_TRUE(LocalizeManager::Instance().SetLanguage(EAppLanguage::English));
+  user().AddScore(100);
+  ASSERT_EQ(log.rewards.size(), 1u);
+  EXPECT_EQ(log.rewards[0].text, "Congratulations! You reached Band2!");
 }
 
 TEST_F(LeaderBoardManagerTest, CrossingSeveralBandsGivesOnlyTheHighest) {

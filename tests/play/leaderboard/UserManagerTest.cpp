@@ -69,6 +69,12 @@ TEST_F(UserManagerTest, AGuestSeesNothingFromAFailedOrMissingSignIn) {
   EXPECT_TRUE(log.rewards.empty());
 }
 
+TEST_F(UserManagerTest, SigningOutAGuestDoesNothing) {
+  Start();
+  user().Logout();
+  EXPECT_TRUE(log.loginStates.empty());
+}
+
 TEST_F(UserManagerTest, NativeSignInIsStored) {
   store.SetInt(UserManager::kNativeLoginKey, 0);
   Start();

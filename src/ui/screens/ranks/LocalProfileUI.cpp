@@ -1,15 +1,19 @@
 #include "ui/screens/ranks/LocalProfileUI.h"
 
+#include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
 #include "foundation/Main.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "platform/UserSDK.h"
+#include "play/leaderboard/HeadIconManager.h"
 #include "play/leaderboard/UserManager.h"
 #include "progress/config/ConfigManger.h"
+#include "ui/kit/CommonFunction_Resources.h"
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/ScreenStyle.h"
+#include "ui/screens/ScreenText.h"
 
 namespace tenfold {
 
@@ -20,13 +24,16 @@ constexpr int kGuestNameText = 2022;
 void LocalProfileUI::OnInitialize(Node* uiRoot) {
   UIBase::OnInitialize(uiRoot);
   Btn_Close = Bind<UIButton>(uiRoot, "BG/Close");
+  Img_Icon = Bind<Image>(uiRoot, "BG/Icon");
   Txt_Name = Bind<Text>(uiRoot, "BG/Name");
   Txt_Score = Bind<Text>(uiRoot, "BG/Score");
+  Btn_EditName = Bind<UIButton>(uiRoot, "BG/EditName");
   Btn_NewName = Bind<UIButton>(uiRoot, "BG/NewName");
   Btn_SignOut = Bind<UIButton>(uiRoot, "BG/SignOut");
   Btn_Login = Bind<UIButton>(uiRoot, "BG/Login");
   ScreenStyle::AddPressFeedback(uiRoot);
   if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvnt_Close(); });
+  if (Btn_EditName) Btn_EditName->onClick.AddListener([this] { BtnEvnt_EditName(); });
   if (Btn_NewName) Btn_NewName->onClick.AddListener([this] { BtnEvnt_NewName(); });
   if (Btn_SignOut) Btn_SignOut->onClick.AddListener([this] { BtnEvnt_SignOut(); });
   if (Btn_Login) Btn_Login->onClick.AddListener([this] { BtnEvnt_Login(); });
@@ -45,12 +52,14 @@ void LocalProfileUI::OnShow(const UIArgs& args) {
 }
 
 void LocalProfileUI::OnClose() {
+  _nameEditor.Cancel();  // its back-key action lies above the screen's
   Main::Instance().RemoveTopKeyEscapeEvt();
   RemoveListeners();
   UIBase::OnClose();
 }
 
 void LocalProfileUI::OnDestory() {
+  _nameEditor.Cancel();
   RemoveListeners();
   UIBase::OnDestory();
 }
@@ -68,16 +77,15 @@ void LocalProfileUI::OnLoginStateChange(bool) {
 }
 
 void LocalProfileUI::Refresh() {
+  _nameEditor.Cancel();
   UserManager& user = UserManager::Instance();
   const bool signedIn = user.IsGetUser;
   const ConfigManger& config = ConfigManger::Instance();
   if (Txt_Name) Txt_Name->text = signedIn ? user.UserInfo().Name : config.GetTextContent(kGuestNameText);
-  if (Txt_Score) {
-    std::string points = config.GetTextContent(kPointsText);
-    const auto at = points.find("{0}");
-    if (at != std::string::npos) points.replace(at, 3, std::to_string(user.ShownScore()));
-    Txt_Score->text = points;
-  }
+  if (Txt_Score) Txt_Score->text = ScreenText::Format(config.GetTextContent(kPointsText), user.ShownScore());
+  // A local profile has no picture of its own.
+  if (Img_Icon) Img_Icon->sprite = CommonFunction::LoadResourceSprite(HeadIconManager::kDefaultHead);
+  if (Btn_EditName) Btn_EditName->GetNode().SetActive(signedIn);
   if (Btn_NewName) Btn_NewName->GetNode().SetActive(signedIn);
   if (Btn_SignOut) Btn_SignOut->GetNode().SetActive(signedIn);
   if (Btn_Login) Btn_Login->GetNode().SetActive(!signedIn);
@@ -85,6 +93,20 @@ void LocalProfileUI::Refresh() {
 
 void LocalProfileUI::BtnEvnt_Close() {
   UIManager::Instance().CloseGameUI(NAME);
+}
+
+void LocalProfileUI::BtnEvnt_EditName() {
+  if (_nameEditor.IsEditing()) {
+    _nameEditor.Finish();
+    return;
+  }
+  if (!UserManager::Instance().IsGetUser) return;
+  _nameEditor.Begin(Txt_Name, UserManager::Instance().UserInfo().Name, UserSDK::kMaxNameLength,
+                    [this](const std::string& name) {
+                      // An empty name keeps the old one.
+                      UserManager::Instance().SetUserName(name);
+                      Refresh();
+                    });
 }
 
 void LocalProfileUI::BtnEvnt_NewName() {

@@ -1,14 +1,17 @@
 #pragma once
 // LocalProfileUI: the player's account (widgets "BG/Close", "BG/Icon",
-// "BG/Name", "BG/Score", "BG/NewName", "BG/SignOut", "BG/Login").
-// Signed in: the profile's name and total, "New name" picks another
-// generated name, "Sign out" signs out and closes. A guest sees the guest
+// "BG/Name", "BG/Score", "BG/EditName", "BG/NewName", "BG/SignOut",
+// "BG/Login"). Signed in: the profile's name and total; "Type a name" lets
+// the keyboard write a new name (Return keeps it, the back key gives up),
+// "New name" picks another generated one, "Sign out" signs out and closes. A guest sees the guest
 // name and total and a sign-in button instead. Other screens open it by name
 // (the settings screen's account button).
 #include "ui/kit/UIBase.h"
+#include "ui/screens/ranks/NameEditor.h"
 
 namespace tenfold {
 
+class Image;
 class Text;
 class UIButton;
 
@@ -24,22 +27,27 @@ class LocalProfileUI : public UIBase {
   void OnDestory() override;
 
   void BtnEvnt_Close();
+  void BtnEvnt_EditName();
   void BtnEvnt_NewName();
   void BtnEvnt_SignOut();
   void BtnEvnt_Login();
   void Refresh();
   void OnLoginStateChange(bool isLogin);
+  const NameEditor& Editor() const { return _nameEditor; }
 
  private:
   void RemoveListeners();
 
   UIButton* Btn_Close = nullptr;
+  Image* Img_Icon = nullptr;
   Text* Txt_Name = nullptr;
   Text* Txt_Score = nullptr;
+  UIButton* Btn_EditName = nullptr;
   UIButton* Btn_NewName = nullptr;
   UIButton* Btn_SignOut = nullptr;
   UIButton* Btn_Login = nullptr;
   bool _listening = false;
+  NameEditor _nameEditor;
 };
 
 }  // namespace tenfold

@@ -10,6 +10,7 @@
 #include "progress/config/ConfigManger.h"
 #include "progress/leaderboard/LeaderboardScoreConfig.h"
 #include "ui/kit/CommonFunction_Resources.h"
+#include "ui/screens/ScreenText.h"
 
 namespace tenfold {
 
@@ -21,12 +22,6 @@ template <class T>
 T* Find(Node* root, const char* path) {
   Node* n = root ? root->Find(path) : nullptr;
   return n ? n->GetComponent<T>() : nullptr;
-}
-
-std::string Format0(std::string pattern, const std::string& value) {
-  const auto at = pattern.find("{0}");
-  if (at != std::string::npos) pattern.replace(at, 3, value);
-  return pattern;
 }
 
 }  // namespace
@@ -98,8 +93,8 @@ void LBUI_UserItem::Bind(Node* root) {
 
 std::string LBUI_UserItem::PercentText(int rank, int playerCount) {
   const float percent = static_cast<float>(rank) / static_cast<float>(playerCount) * 100.f;
-  return Format0(ConfigManger::Instance().GetTextContent(kPercentTextId),
-                 std::to_string(LeaderboardScoreConfig::R(percent)));
+  return ScreenText::Format(ConfigManger::Instance().GetTextContent(kPercentTextId),
+                            LeaderboardScoreConfig::R(percent));
 }
 
 void LBUI_UserItem::SetRank(int rank) {

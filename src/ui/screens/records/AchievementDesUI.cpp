@@ -9,6 +9,7 @@
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/ScreenStyle.h"
+#include "ui/screens/records/CentredRow.h"
 #include "ui/screens/records/AchievementIcon.h"
 #include "ui/screens/records/AchievementTexts.h"
 
@@ -41,14 +42,7 @@ void AchievementDesUI::Fill(const AchievementInfo& info) {
     if (Gobj_AwardGot[i]) Gobj_AwardGot[i]->SetActive(done);
     shown += awards[i] > 0 ? 1 : 0;
   }
-  // The shown cells stay centred.
-  constexpr float kPitch = 124.f;
-  float x = -kPitch * static_cast<float>(shown - 1) / 2.f;
-  for (Node* cell : Gobj_Awards) {
-    if (!cell || !cell->ActiveSelf()) continue;
-    cell->Transform().anchoredPosition.x = x;
-    x += kPitch;
-  }
+  CentreShownCells(Gobj_Awards, kCellPitch);
   if (Gobj_AwardLabel) Gobj_AwardLabel->SetActive(!done && shown > 0);
   if (Gobj_Got) Gobj_Got->SetActive(done && shown > 0);
 }

@@ -12,6 +12,7 @@ struct AchievementInfo;
 class AchievementDesUI : public AchievementDesUIBase {
  public:
   static constexpr const char* NAME = "AchievementDesUI";
+  static constexpr float kCellPitch = 124.f;
 
   void OnInitialize(Node* uiRoot) override;
   // args[0]: the achievement (const AchievementInfo*).

@@ -8,6 +8,8 @@
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/ScreenStyle.h"
+#include "ui/screens/records/CentredRow.h"
+#include "ui/screens/records/PendingAchievementAward.h"
 
 namespace tenfold {
 
@@ -44,6 +46,7 @@ void AchievementRewardUI::OnShow(const UIArgs& args) {
   _totals[2] += record->AwardUndo;
   _totals[3] += record->AwardSwap;
   _records.push_back(record);
+  PendingAchievementAward::Save(_totals);
   if (_records.size() == 1) {
     if (Gobj_MultipleTip) Gobj_MultipleTip->SetActive(false);
     if (Gobj_TapTip) Gobj_TapTip->SetActive(true);
@@ -59,16 +62,7 @@ void AchievementRewardUI::RefreshItems() {
     if (Gobj_Items[i]) Gobj_Items[i]->SetActive(_totals[i] > 0);
     if (Txt_ItemNums[i]) Txt_ItemNums[i]->text = "+" + std::to_string(_totals[i]);
   }
-  // The shown cells sit side by side around the middle.
-  constexpr float kPitch = 136.f;
-  int shown = 0;
-  for (Node* cell : Gobj_Items) shown += cell && cell->ActiveSelf() ? 1 : 0;
-  float x = -kPitch * static_cast<float>(shown - 1) / 2.f;
-  for (Node* cell : Gobj_Items) {
-    if (!cell || !cell->ActiveSelf()) continue;
-    cell->Transform().anchoredPosition.x = x;
-    x += kPitch;
-  }
+  CentreShownCells(Gobj_Items, kCellPitch);
 }
 
 void AchievementRewardUI::PlayOpen() {
@@ -131,9 +125,18 @@ void AchievementRewardUI::Grant() {
     Node* from = Gobj_Items[i] ? Gobj_Items[i] : Tran_Box;
     if (_totals[i] > 0) CommonFunction::FlyProps(from, kProps[i], _totals[i], "get", source);
   }
+  _granted = true;
+  PendingAchievementAward::Clear();
 }
 
 void AchievementRewardUI::OnClose() {
+  // Closed before its tap (the screens discarded by a theme change): what the
+  // player was shown is still theirs.
+  if (!_records.empty() && !_granted) {
+    PendingAchievementAward::GrantNow(_totals, Source(LevelManager::Instance().GameMode).c_str());
+    PendingAchievementAward::Clear();
+  }
+  _granted = false;
   for (TweenerPtr& tween : _tweens)
     if (tween) tween->Kill();
   _tweens.clear();

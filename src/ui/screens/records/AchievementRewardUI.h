@@ -7,7 +7,9 @@
 // button (the props reach the stock when they land) and closes the screen;
 // closing forgets the totals.
 //
-// This is the only place achievement props are granted.
+// This is the only place achievement props are granted. Until the tap the
+// totals wait in the settings store (PendingAchievementAward), so closing the
+// game first loses nothing; a box closed unopened hands them over at once.
 #include <array>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@ class AchievementRewardUI : public AchievementRewardUIBase {
   static constexpr float kAcceptTapDelay = 1.5f;
   static constexpr float kGrantDelay = 0.5f;
   static constexpr float kOpenTime = 0.45f;
+  static constexpr float kCellPitch = 136.f;
 
   AchievementRewardUI() { CanOpenRepeat = true; }
 
@@ -55,6 +58,7 @@ class AchievementRewardUI : public AchievementRewardUIBase {
   std::vector<const AchievementData*> _records;
   bool _acceptTap = false;
   bool _closing = false;
+  bool _granted = false;
   float _lidHeight = 0.f;
   std::vector<TweenerPtr> _tweens;
 };

@@ -1,0 +1,37 @@
+#include "board/deal/DailyDeal.h"
+
+#include <chrono>
+
+#include "board/deal/DealGenerator.h"
+#include "board/solver/BoardSolver.h"
+
+namespace tenfold::DailyDeal {
+
+DailyDealInfo For(const CalendarDate& date) {
+  DailyDealInfo info;
+  info.date = date;
+  SolverBudget budget;
+  budget.maxNodes = kNodeBudget;
+  budget.maxTime = std::chrono::hours(24);  // the node count decides, on every machine alike
+  for (int k = 0; k < kMaxAttempts; ++k) {
+    const uint32_t seed =
+        static_cast<uint32_t>(SplitMix64(static_cast<uint64_t>(date.Number()) * 1000 + static_cast<uint64_t>(k)).Next());
+    std::vector<int> digits = DealGenerator::Classic(seed);
+    const SolverResult r = SolveBoard(SolverBoard(digits, SolverRules::Classic), kMaxAdds, budget);
+    if (r.verdict != SolverVerdict::Cleared) continue;
+    info.seed = seed;
+    info.attempt = k;
+    info.digits = std::move(digits);
+    info.solution = r.moves;
+    return info;
+  }
+  // Not seen in practice (most deals clear within one add); the last seed's
+  // deal is still a fair game, only without a certificate.
+  info.seed = static_cast<uint32_t>(
+      SplitMix64(static_cast<uint64_t>(date.Number()) * 1000 + kMaxAttempts - 1).Next());
+  info.attempt = kMaxAttempts;
+  info.digits = DealGenerator::Classic(info.seed);
+  return info;
+}
+
+}  // namespace tenfold::DailyDeal
