@@ -36,11 +36,12 @@
 #include "play/PlayComponents.h"
 #include "play/PlayerData.h"
 #include "play/SelectHandler.h"
-#include "play/leaderboard/UserManager.h"
 #include "play/StartupSteps.h"
+#include "play/leaderboard/UserManager.h"
 #include "play/presentation/PresentationComponents.h"
 #include "play/presentation/ThemeManager.h"
 #include "play/rewards/RewardShow.h"
+#include "support/PopupsSeen.h"
 #include "support/TestContext.h"
 #include "ui/kit/LoadingManager.h"
 #include "ui/kit/SceneHolder.h"
@@ -68,7 +69,7 @@ class ScreensShot : public ::testing::Test {
     out = std::filesystem::current_path() / "screens_shots";
     std::filesystem::create_directories(out);
 
-    tc.store.SetInt(GuideManager::kLaunchKey, 1);  // no first-run tutorial
+    tc.store.SetInt(GuideManager::kLaunchKey, 1);          // no first-run tutorial
     tc.store.SetInt(ThemeManager::kHasChooseThemeKey, 1);  // nor theme offer
     scene.SetScreenSize({720.f, 1280.f});
     SceneHolder::Instance().Set(&scene);
@@ -82,6 +83,7 @@ class ScreensShot : public ::testing::Test {
       RegisterPlayScreens(r);
       RegisterGameScreens(r);
     });
+    PinDayWithPopupsSeen(tc.store);
     ASSERT_TRUE(StartupSteps::InitializeManagers());
     PlayerData::Instance().GiveDefaultProp();
     LoadingManager::Instance().SetMinimumShowTime(0.f);

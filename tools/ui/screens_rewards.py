@@ -152,7 +152,7 @@ def daily_reward_ui(g):
 
 def enter_game_reward_ui(g):
     add = [
-        g.node("Content", anchor=(0.5, 1), pos=(0, -150), size=(480, 70),
+        g.node("Content", anchor=(0.5, 1), pos=(0, -150), size=(480, 84),
                comps=g.text_comps(26, g.INK_SOFT, 6107, wrap=True)),
         prop_row(g, "AdvReward", (0, -30)),
         caption_pill(g, "ADReward", (0.5, 0), (0, 196), (440, 100), g.GREEN, 6104, font=34),
@@ -198,7 +198,7 @@ def rate_ui(g):
     stars = g.node("stars", anchor=(0.5, 1), pos=(0, -270), size=(500, 100), children=[
         g.button("Star%d" % i, (0.5, 0.5), (-200 + 100 * i, 0), (92, 92), ("#FFFFFF00", "#FFFFFF00", "#FFFFFF00"),
                  [g.glyph("Back", "★", 76, g.LINE, box=(92, 92)),
-                  g.glyph("Fill", "★", 76, g.WHITE, box=(92, 92))],
+                  g.glyph("Fill", "★", 76, g.MUSTARD[1], box=(92, 92))],
                  radius=46, lip=0, ray_shape="circle")
         for i in range(5)])
     add = [
