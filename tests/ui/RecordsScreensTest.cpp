@@ -230,7 +230,8 @@ TEST_F(RecordsScreensTest, StatisticsShowEachModesLinesAndItsRecentGames) {
   Tap("MenuUI", "Btm/Rank");
   ASSERT_TRUE(Showing("StatisticsUI"));
   // A new installation: every line 0, the times 00:00, no games yet.
-  for (int i = 1; i <= 6; ++i) EXPECT_EQ(TextOf("StatisticsUI", "Lines/Line" + std::to_string(i) + "/Value"), "0");
+  for (int i = 1; i <= 6; ++i)
+    EXPECT_EQ(TextOf("StatisticsUI", "Lines/Line" + std::to_string(i) + "/Value"), "0");
   EXPECT_EQ(TextOf("StatisticsUI", "Lines/Line7/Value"), "00:00");
   EXPECT_TRUE(Shown("StatisticsUI", "Chart/Empty"));
   ui().CloseGameUI("StatisticsUI");
@@ -256,8 +257,10 @@ TEST_F(RecordsScreensTest, StatisticsShowEachModesLinesAndItsRecentGames) {
 
   // Each line's filler takes the room its two texts leave.
   Node* filler = Widget("StatisticsUI", "Lines/Line8/Filler");
-  const float title = Widget("StatisticsUI", "Lines/Line8/Title")->GetComponent<tenfold::Text>()->PreferredWidth();
-  const float value = Widget("StatisticsUI", "Lines/Line8/Value")->GetComponent<tenfold::Text>()->PreferredWidth();
+  const float title =
+      Widget("StatisticsUI", "Lines/Line8/Title")->GetComponent<tenfold::Text>()->PreferredWidth();
+  const float value =
+      Widget("StatisticsUI", "Lines/Line8/Value")->GetComponent<tenfold::Text>()->PreferredWidth();
   EXPECT_FLOAT_EQ(filler->Transform().sizeDelta.x, 480.f - title - value);
 
   // Showing the screen again with easy selected reads easy's lines afresh.

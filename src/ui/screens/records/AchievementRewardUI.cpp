@@ -85,7 +85,8 @@ void AchievementRewardUI::PlayOpen() {
     hop->SetDelay(kOpenTime).SetEase(Ease::OutSine).SetLoops(2, LoopType::Yoyo);
     _tweens.push_back(hop);
   }
-  _tweens.push_back(tweens->Delay(kAcceptTapDelay, [this] { _acceptTap = true; }, Tran_Box));
+  _tweens.push_back(tweens->Delay(
+      kAcceptTapDelay, [this] { _acceptTap = true; }, Tran_Box));
 }
 
 void AchievementRewardUI::PlayClose() {
@@ -115,10 +116,13 @@ void AchievementRewardUI::BtnEvnt_Box() {
     UIManager::Instance().CloseGameUI(NAME);
     return;
   }
-  _tweens.push_back(tweens->Delay(kGrantDelay, [this] {
-    Grant();
-    UIManager::Instance().CloseGameUI(NAME);
-  }, Tran_Box));
+  _tweens.push_back(tweens->Delay(
+      kGrantDelay,
+      [this] {
+        Grant();
+        UIManager::Instance().CloseGameUI(NAME);
+      },
+      Tran_Box));
 }
 
 void AchievementRewardUI::Grant() {

@@ -55,7 +55,9 @@ void AchievementTipUI::ShowNext() {
   const Vec2 shown{Tran_Banner->Transform().anchoredPosition.x, _shownHeight};
   _tween = tweens->Move(*Tran_Banner, shown, Accessibility::Instance().MotionSeconds(kSlideTime));
   _tween->SetEase(Ease::OutSine).OnComplete([this] {
-    if (TweenManager* t = Tweens()) _tween = t->Delay(kShowTime, [this] { SlideOut(); }, Tran_Banner);
+    if (TweenManager* t = Tweens())
+      _tween = t->Delay(
+          kShowTime, [this] { SlideOut(); }, Tran_Banner);
   });
 }
 
