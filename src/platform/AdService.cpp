@@ -25,13 +25,14 @@ void AdService::Initialize() {
 }
 
 void AdService::RegisterButton(const std::string& scene, const void* owner,
-                               AvailabilityHandler onAvailability) {
+                               AvailabilityHandler onAvailability, std::string buttonPath) {
   auto it = std::find_if(_buttons.begin(), _buttons.end(),
                          [&](const Button& b) { return b.scene == scene && b.owner == owner; });
   if (it != _buttons.end()) {
     it->handler = std::move(onAvailability);
+    it->path = std::move(buttonPath);
   } else {
-    _buttons.push_back({scene, owner, std::move(onAvailability)});
+    _buttons.push_back({scene, owner, std::move(onAvailability), std::move(buttonPath)});
     it = std::prev(_buttons.end());
   }
   if (it->handler) {
@@ -51,7 +52,20 @@ void AdService::RefreshButtons() {
   }
 }
 
+std::vector<AdService::OfferedButton> AdService::OfferedButtons() const {
+  std::vector<OfferedButton> out;
+  for (const Button& b : _buttons) out.push_back({b.scene, b.path});
+  return out;
+}
+
 bool AdService::IsRewardedAvailable(const std::string& scene) const {
+  // The one place that decides what the stand-in offers. Its "videos" end at
+  // once, so offering the gift scenes would hand out free props for a tap:
+  // the daily reward ("firstopen") would always double and every game start
+  // ("preprop") would nag with a gift. They stay off, so the daily reward
+  // shows only its normal button and games start without the offer. Revive
+  // and refresh are part of play (a lost survival game, a stuck dynamic
+  // board) and stay on. debug_ads_gifts = 1 tries the gift paths by hand.
   if (scene == kScenePreProp || scene == kSceneFirstOpen) {
     return Context::Current().Store().GetInt(kGiftScenesKey, 0) == 1;
   }

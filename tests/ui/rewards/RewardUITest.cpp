@@ -74,12 +74,12 @@ TEST_F(RewardUITest, FiveItemsShowTheFirstFourAndFewerHideTheRest) {
                               {EPropType::Tip, 9}});
   EXPECT_EQ(ShownCounts(), (std::vector<std::string>{"1", "2", "3", "4"}));
   const auto& items = reward()->Items();
-  EXPECT_EQ(items[3].IconType(), EPropType::Swap);
+  EXPECT_EQ(items.PropItems()[3].IconType(), EPropType::Swap);
   Tap("RewardUI", "BG/BtnClose");
 
   CommonFunction::ShowReward({{EPropType::Undo, 7}});
   EXPECT_EQ(ShownCounts(), (std::vector<std::string>{"7"}));
-  EXPECT_EQ(items[0].IconType(), EPropType::Undo) << "the slot's icon follows its prop";
+  EXPECT_EQ(items.PropItems()[0].IconType(), EPropType::Undo) << "the slot's icon follows its prop";
   EXPECT_TRUE(Shown("RewardUI", "BG/DefaultContent")) << "no caption: the default one";
   EXPECT_FALSE(Shown("RewardUI", "BG/Content"));
 }
@@ -107,10 +107,11 @@ TEST_F(RewardUITest, TheIconIsReplacedByANamedOneAndKeptForEmptyOrZero) {
 TEST_F(RewardUITest, TheAdCountLineAndTheBackKey) {
   CommonFunction::ShowReward({{EPropType::Tip, 1}});
   EXPECT_EQ(TextOf("RewardUI", "BG/ADCountTip"), "");
+  // No advertisements, so no count of videos: the line stays empty.
   MessageCenter::SendMessage(MessageID::UI_REWARD_SEEADCOUNT, 1, 3);
-  EXPECT_EQ(TextOf("RewardUI", "BG/ADCountTip"), "再观看2次视频即可领取奖励");
+  EXPECT_EQ(TextOf("RewardUI", "BG/ADCountTip"), "");
   MessageCenter::SendMessage(MessageID::UI_REWARD_SEEADCOUNT, 3, 3);
-  EXPECT_EQ(TextOf("RewardUI", "BG/ADCountTip"), Text(RewardUI::kAdsDoneText));
+  EXPECT_EQ(TextOf("RewardUI", "BG/ADCountTip"), "");
 
   EXPECT_EQ(Main::Instance().KeyEscapeCount(), 1u);
   Main::Instance().OnBackKey();

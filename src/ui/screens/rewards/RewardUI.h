@@ -13,7 +13,7 @@
 
 #include "engine/scene/Node.h"
 #include "progress/config/ShopDataItem.h"
-#include "ui/screens/rewards/PropItem.h"
+#include "ui/screens/rewards/DailyReward_RewardItem.h"
 #include "ui/screens/rewards/RewardUIBase.h"
 
 namespace tenfold {
@@ -21,8 +21,6 @@ namespace tenfold {
 class RewardUI : public RewardUIBase {
  public:
   static constexpr const char* NAME = "RewardUI";
-  static constexpr int kWaitAdsText = 2029;  // "watch {0} more videos"
-  static constexpr int kAdsDoneText = 2030;
 
   void OnInitialize(Node* uiRoot) override;
   void OnShow(const UIArgs& args) override;
@@ -37,13 +35,13 @@ class RewardUI : public RewardUIBase {
 
   bool IsShowingReward() const { return _isShowing; }
   std::size_t WaitingCount() const { return _waitingReward.size(); }
-  const std::array<PropItem, kItemCount>& Items() const { return AllProp; }
+  const DailyReward_RewardItem& Items() const { return AllProp; }
 
  private:
   void AddListeners();
   void RemoveListeners();
 
-  std::array<PropItem, kItemCount> AllProp;
+  DailyReward_RewardItem AllProp;  // its four PropItems
   NodeHandle objIcon;
   std::deque<std::vector<ShopDataItem>> _waitingReward;
   std::deque<std::string> _waitingIcon;
