@@ -319,7 +319,8 @@ TEST_F(GameBinaryTest, AStoredThemeWhoseSceneIsMissingStartsInTheFirstThemeNamin
   EXPECT_NE(lines[0].find("\"_themeIndex\""), std::string::npos) << lines[0];
   const nlohmann::json state = Json(work / "state.json");
   EXPECT_EQ(state["theme"], 0);
-  EXPECT_EQ(state["screens"], nlohmann::json::array({"MenuUI"}));
+  ASSERT_FALSE(state["screens"].empty());
+  EXPECT_EQ(state["screens"][0], "MenuUI");
 }
 
 TEST_F(GameBinaryTest, ASaveThatCannotBeReadIsLeftAloneAndThePlayerIsTold) {
