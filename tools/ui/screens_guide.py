@@ -73,9 +73,14 @@ def board_panel():
                   ])
 
 
+# The cells' selection and tip colours, as each theme's scene gives its boards.
+CELL_MARKS = {"": ("#FFD278", "#F7AE94"), "_pink": ("#FFC2D2", "#B8D8EE")}
+
+
 def num_item():
+    select, tip = CELL_MARKS.get(theme_suffix(), CELL_MARKS[""])
     return g.node("NumItem", size=(60, 60), active=False, comps=[
-        {"type": "NumItem", "SelectColor": "#FFD278", "TipColor": "#F7AE94"},
+        {"type": "NumItem", "SelectColor": select, "TipColor": tip},
         {"type": "InteractableImage"},
     ], children=[
         g.node("BG", size=(54, 54), comps=[g.image("#00000000", "roundedRect", 15)]),
