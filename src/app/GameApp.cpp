@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/AssetsLocator.h"
 #include "app/Preflight.h"
@@ -22,6 +23,7 @@
 #include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #include "engine/sdl/SdlPaths.h"
+#include "foundation/CalendarClock.h"
 #include "foundation/Context.h"
 #include "foundation/Main.h"
 #include "foundation/Scheduler.h"
@@ -112,6 +114,8 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
   _store = std::make_unique<FileSettingsStore>(_dataDir / kSettingsFileName);
   _clock = _options.headless ? static_cast<IClock*>(&_manualClock) : static_cast<IClock*>(&_realClock);
   _context = std::make_unique<Context>(*_store, *_clock);
+  if (_options.seed) _context->ReseedGlobalRandom(*_options.seed);
+  if (_options.today) CalendarClock::Instance().SetNow(*_options.today);
 
   // The scheduler before everything that queues on it, so it outlives them.
   Scheduler::Instance();
@@ -131,8 +135,9 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
   // --lang is the settings screen's language row for scripts: the choice is
   // stored before the texts are read.
   if (_options.language)
-    _store->SetInt(LocalizeManager::kLanguageKey,
-                   static_cast<int>(*_options.language == "en" ? EAppLanguage::English : EAppLanguage::Chinese));
+    _store->SetInt(
+        LocalizeManager::kLanguageKey,
+        static_cast<int>(*_options.language == "en" ? EAppLanguage::English : EAppLanguage::Chinese));
 
   StartupOptions so;
   so.verbose = _options.verbose;
@@ -167,6 +172,13 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
 }
 
 std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
+  // A remote settings file the player named must be one: a folder is a
+  // mistake to report, not a file to parse.
+  std::error_code ec;
+  if (_options.remoteConfig && std::filesystem::is_directory(*_options.remoteConfig, ec)) {
+    Say("remote settings " + _options.remoteConfig->string() + ": is a folder, not a file");
+    return kStartFailed;
+  }
   if (_options.script) {
     std::string error;
     script = LoadScript(*_options.script, error);

@@ -32,12 +32,14 @@ const std::vector<ShopDataItem>& UserManager::LoginRewards() {
 
 UserManager::~UserManager() {
   if (!_installed) return;
-  if (BoardSeams* seams = BoardSeams::FindInstance(); seams && &seams->User() == this) seams->SetUser(nullptr);
+  if (BoardSeams* seams = BoardSeams::FindInstance(); seams && &seams->User() == this)
+    seams->SetUser(nullptr);
 }
 
 void UserManager::Initialize() {
   UserSDK& sdk = UserSDK::Instance();
-  sdk.SetCallbacks([this](bool ok) { OnUserLogin(ok); }, [this](const tenfold::UserInfo& u) { OnGetUserInfo(u); },
+  sdk.SetCallbacks([this](bool ok) { OnUserLogin(ok); },
+                   [this](const tenfold::UserInfo& u) { OnGetUserInfo(u); },
                    [this](const tenfold::UserInfo& u) { OnUserGetScore(u); });
   _guestScore.emplace(kGuestScoreKey, 0);
   _isGotLoginReward.emplace(kGotLoginRewardKey, false);

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "PresentationTestSupport.h"
-#include "board/cmd/MapCmdManager.h"
 #include "board/Map_Classic.h"
 #include "board/NumNode.h"
+#include "board/cmd/MapCmdManager.h"
 #include "engine/scene/RectMask.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Text.h"

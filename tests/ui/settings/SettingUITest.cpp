@@ -238,7 +238,7 @@ TEST_F(SettingUITest, TheChoosersSecondThemeChangesTheThemeAndOpensTheSettings) 
 }
 
 TEST_F(SettingUITest, EntriesWithNothingBehindThemStayHiddenUntilTheyHave) {
-  EXPECT_FALSE(Visible("BtnSlide")) << "no joystick placement screen in this build";
+  EXPECT_TRUE(Visible("BtnSlide")) << "the joystick's placement screen is in this build";
   EXPECT_FALSE(Visible("Logout")) << "nobody is signed in";
   EXPECT_FALSE(Shown("SettingUI", "Help"));
   // The account: the local profile on the desktop, which has no account page.

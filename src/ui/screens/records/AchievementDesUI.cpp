@@ -5,12 +5,14 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
 #include "foundation/Main.h"
+#include "progress/achieve/AchieveManager.h"
 #include "progress/achieve/AchievementInfo.h"
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/ScreenStyle.h"
 #include "ui/screens/records/CentredRow.h"
 #include "ui/screens/records/AchievementIcon.h"
+#include "ui/screens/records/AchievementProgress.h"
 #include "ui/screens/records/AchievementTexts.h"
 
 namespace tenfold {
@@ -43,8 +45,19 @@ void AchievementDesUI::Fill(const AchievementInfo& info) {
     shown += awards[i] > 0 ? 1 : 0;
   }
   CentreShownCells(Gobj_Awards, kCellPitch);
+  ShowProgress(info);
   if (Gobj_AwardLabel) Gobj_AwardLabel->SetActive(!done && shown > 0);
   if (Gobj_Got) Gobj_Got->SetActive(done && shown > 0);
+}
+
+void AchievementDesUI::ShowProgress(const AchievementInfo& info) {
+  if (Gobj_Progress) Gobj_Progress->SetActive(!info.Completed());
+  if (info.Completed()) return;
+  const AchievementProgressView view =
+      DescribeProgress(*info.Data, AchieveManager::Instance().GetAchieveProgress(info.Data->Type));
+  if (Txt_Progress) Txt_Progress->text = view.text;
+  if (Tran_ProgressFill && Gobj_Progress)
+    Tran_ProgressFill->Transform().sizeDelta.x = Gobj_Progress->Transform().sizeDelta.x * view.fraction;
 }
 
 void AchievementDesUI::OnClose() {

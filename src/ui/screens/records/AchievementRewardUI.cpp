@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
+#include "foundation/Accessibility.h"
 #include "play/LevelManager.h"
 #include "play/PlayCommon.h"
 #include "progress/config/AchievementData.h"
@@ -73,29 +74,33 @@ void AchievementRewardUI::PlayOpen() {
     _acceptTap = true;
     return;
   }
+  const Accessibility& access = Accessibility::Instance();
   Tran_Box->Transform().localScale = {0.3f, 0.3f};
-  _tweens.push_back(tweens->Scale(*Tran_Box, 1.f, kOpenTime));
-  _tweens.back()->SetEase(Ease::OutBack);
-  if (Tran_Lid) {
+  _tweens.push_back(tweens->Scale(*Tran_Box, 1.f, access.MotionSeconds(kOpenTime)));
+  _tweens.back()->SetEase(access.ReducedMotion() ? Ease::OutQuad : Ease::OutBack);
+  if (Tran_Lid && !access.ReducedMotion()) {
     Tran_Lid->Transform().anchoredPosition.y = _lidHeight;
     // The lid hops once the box has landed.
     auto hop = tweens->Move(*Tran_Lid, {Tran_Lid->Transform().anchoredPosition.x, _lidHeight + 18.f}, 0.18f);
     hop->SetDelay(kOpenTime).SetEase(Ease::OutSine).SetLoops(2, LoopType::Yoyo);
     _tweens.push_back(hop);
   }
-  _tweens.push_back(tweens->Delay(kAcceptTapDelay, [this] { _acceptTap = true; }, Tran_Box));
+  _tweens.push_back(tweens->Delay(
+      kAcceptTapDelay, [this] { _acceptTap = true; }, Tran_Box));
 }
 
 void AchievementRewardUI::PlayClose() {
   TweenManager* tweens = Tweens();
   if (!Tran_Box || !tweens) return;
+  const Accessibility& access = Accessibility::Instance();
   if (Tran_Lid) {
-    auto lift = tweens->Move(*Tran_Lid, {Tran_Lid->Transform().anchoredPosition.x, _lidHeight + 90.f}, 0.25f);
+    auto lift = tweens->Move(*Tran_Lid, {Tran_Lid->Transform().anchoredPosition.x, _lidHeight + 90.f},
+                             access.MotionSeconds(0.25f));
     lift->SetEase(Ease::OutQuad);
     _tweens.push_back(lift);
   }
-  auto shrink = tweens->Scale(*Tran_Box, 0.6f, kGrantDelay);
-  shrink->SetEase(Ease::InBack);
+  auto shrink = tweens->Scale(*Tran_Box, 0.6f, access.MotionSeconds(kGrantDelay));
+  shrink->SetEase(access.ReducedMotion() ? Ease::InQuad : Ease::InBack);
   _tweens.push_back(shrink);
 }
 
@@ -111,10 +116,13 @@ void AchievementRewardUI::BtnEvnt_Box() {
     UIManager::Instance().CloseGameUI(NAME);
     return;
   }
-  _tweens.push_back(tweens->Delay(kGrantDelay, [this] {
-    Grant();
-    UIManager::Instance().CloseGameUI(NAME);
-  }, Tran_Box));
+  _tweens.push_back(tweens->Delay(
+      kGrantDelay,
+      [this] {
+        Grant();
+        UIManager::Instance().CloseGameUI(NAME);
+      },
+      Tran_Box));
 }
 
 void AchievementRewardUI::Grant() {

@@ -5,7 +5,8 @@
 // is open show the several-rewards note instead. The tap closes the box
 // ("Close"), kGrantDelay later sends every non-zero total flying to its prop
 // button (the props reach the stock when they land) and closes the screen;
-// closing forgets the totals.
+// closing forgets the totals. With reduced motion the box's animations take a
+// few frames and the lid does not hop; the delays stay as they are.
 //
 // This is the only place achievement props are granted. Until the tap the
 // totals wait in the settings store (PendingAchievementAward), so closing the
