@@ -29,6 +29,7 @@
 #include "platform/InlandSdkTools.h"
 #include "platform/LifecycleManager.h"
 #include "play/CellViewFinder.h"
+#include "play/DailyDealManager.h"
 #include "play/FrameSteps.h"
 #include "play/GuideManager.h"
 #include "play/HintManager.h"
@@ -131,6 +132,11 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
   if (_options.language)
     _store->SetInt(LocalizeManager::kLanguageKey,
                    static_cast<int>(*_options.language == "en" ? EAppLanguage::English : EAppLanguage::Chinese));
+
+  // --today fixes the daily deal's calendar (checked by the parser).
+  if (_options.today)
+    if (const std::optional<CalendarDate> today = DailyStreak::ParseDate(*_options.today))
+      DailyDealManager::Instance().SetClock([date = *today] { return date; });
 
   StartupOptions so;
   so.verbose = _options.verbose;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "board/deal/DailyStreak.h"
+
 namespace tenfold {
 
 namespace {
@@ -37,7 +39,7 @@ std::string CommandLineUsage(std::string_view program) {
   usage +=
       " [--data-dir DIR] [--remote-config FILE] [--headless] [--script FILE]\n"
       "       [--verbose] [--version] [--help] [--no-min-loading] [--tutorial]\n"
-      "       [--lang zh|en]\n"
+      "       [--lang zh|en] [--today YYYY-MM-DD]\n"
       "\n"
       "  --data-dir DIR        keep the settings store and remote_config.json in DIR\n"
       "  --remote-config FILE  read the remote settings from FILE (JSON object)\n"
@@ -47,6 +49,7 @@ std::string CommandLineUsage(std::string_view program) {
       "  --no-min-loading      close the loading screen as soon as loading is done\n"
       "  --lang zh|en          play in Chinese or English (kept, as the settings screen does)\n"
       "  --tutorial            start the tutorial (with its close button) after start-up\n"
+      "  --today YYYY-MM-DD    take this date as today for the daily deal\n"
       "  --version             print the version and exit\n"
       "  --help                print this text and exit\n";
   return usage;
@@ -98,6 +101,12 @@ CommandLineResult ParseCommandLine(std::span<const std::string_view> args, std::
       if (*value != "zh" && *value != "en")
         return UsageError("option --lang takes zh or en, not '" + std::string(*value) + "'");
       o.language = std::string(*value);
+    } else if (name == "--today") {
+      auto value = TakeValue(args, i, inlineValue);
+      if (!value) return UsageError("option --today needs a value");
+      if (!DailyStreak::ParseDate(*value))
+        return UsageError("option --today takes a date YYYY-MM-DD, not '" + std::string(*value) + "'");
+      o.today = std::string(*value);
     } else if (name == "--tutorial") {
       if (!flag(o.tutorial, true)) return UsageError("option " + std::string(name) + " takes no value");
     } else if (name == "--help" && !inlineValue) {

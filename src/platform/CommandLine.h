@@ -2,7 +2,7 @@
 // The game binary's command line:
 //   tenfold [--data-dir DIR] [--remote-config FILE] [--headless] [--script FILE]
 //           [--verbose] [--version] [--help] [--no-min-loading] [--tutorial]
-//           [--lang zh|en]
+//           [--lang zh|en] [--today YYYY-MM-DD]
 // Options taking a value accept it as the next argument or after '='
 // (--data-dir=DIR). The parser never prints and never exits: it returns what the
 // caller should print and, when the run should stop, the exit code (0 for --help
@@ -25,6 +25,7 @@ struct CommandLineOptions {
   bool minLoading = true;                             // --no-min-loading turns the 1 s loading minimum off
   std::optional<std::string> language;                // --lang: "zh" or "en"
   bool tutorial = false;  // --tutorial: the tutorial as the settings screen opens it
+  std::optional<std::string> today;  // --today: the calendar date the daily deal takes (checked)
 };
 
 struct CommandLineResult {

@@ -8,6 +8,7 @@
 // The menu answers no back key: on the menu the key ends the application.
 #include "foundation/Enums.h"
 #include "ui/screens/MenuUIBase.h"
+#include "ui/screens/deal/MenuDailyItem.h"
 #include "ui/screens/ranks/RankStrip.h"
 
 namespace tenfold {
@@ -47,6 +48,7 @@ class MenuUI : public MenuUIBase {
 
   bool _listening = false;
   Menu_RankItem _rankItem;
+  MenuDailyItem _dailyItem;
 };
 
 }  // namespace tenfold
