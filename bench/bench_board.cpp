@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "board/Map_Classic.h"
 #include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver.h"
-#include "board/Map_Classic.h"
 #include "board/seams/ICellView.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MemorySettingsStore.h"
@@ -132,6 +132,32 @@ void BM_MergeAndUndo(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MergeAndUndo);
+
+// A merge that clears the top row, so the row goes (every later cell moves
+// up a row and may change its score band), and its undo.
+void BM_RowMergeAndUndo(benchmark::State& state) {
+  std::vector<int> values = MakeBoard(42, true);
+  const int top[9] = {3, -1, -2, -3, -4, -5, -6, -7, 7};
+  for (int c = 0; c < 9; ++c) values[c] = top[c];
+  MemorySettingsStore store;
+  ManualClock clock;
+  Context ctx{store, clock};
+  Map_Classic board;
+  board.Awake();
+  MapCmdManager::Instance().CurMap = &board;
+  board.Init(values, true);
+  BareView va, vb;
+  for (auto _ : state) {
+    NumNode* a = board.NodeList[0];
+    NumNode* b = board.NodeList[8];
+    va.InitItem(a);
+    vb.InitItem(b);
+    board.Merge(a, b);
+    board.Undo();
+  }
+  if (board.NodeList.size() != values.size()) state.SkipWithError("the undo did not restore the row");
+}
+BENCHMARK(BM_RowMergeAndUndo);
 
 void BM_AddNumbersAndUndo(benchmark::State& state) {
   World w(false);

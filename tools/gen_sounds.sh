@@ -9,7 +9,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 tools=$root/tools
-rate=22050
+rate=22050  # the mixing rate of AudioDevice (kOutputRate): keep the two equal
 
 for tool in sox lame; do
   command -v "$tool" >/dev/null || { echo "gen_sounds: '$tool' is missing (run scripts/setup)" >&2; exit 1; }

@@ -1,5 +1,7 @@
 #include "app/FrameStats.h"
 
+#include <time.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -15,6 +17,12 @@ long PeakRssKb() {
     if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
   return -1;
 }
+
+long ThreadCpuNs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<long>(ts.tv_sec) * 1000000000L + ts.tv_nsec;
+}
 }  // namespace
 
 FrameStats::FrameStats() : _start(std::chrono::steady_clock::now()) {
@@ -25,15 +33,24 @@ FrameStats::FrameStats() : _start(std::chrono::steady_clock::now()) {
 }
 
 void FrameStats::BeginFrame() {
-  if (_file) _frameStart = std::clock();
+  if (_file) _frameStartNs = ThreadCpuNs();
 }
 
-void FrameStats::EndFrame(bool inputReady) {
+void FrameStats::EndFrame(bool inputReady, bool drawn) {
   if (!_file) return;
-  const std::clock_t now = std::clock();
-  _frameMicros.push_back(static_cast<long>((now - _frameStart) * 1000000.0 / CLOCKS_PER_SEC));
+  _frameMicros.push_back((ThreadCpuNs() - _frameStartNs + 500) / 1000);
+  _frameDrawn.push_back(drawn);
   if (inputReady && !_startupMs)
     _startupMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _start).count();
+}
+
+void FrameStats::MeasureFloor(const std::function<void()>& bareFrame, int frames) {
+  if (!_file) return;
+  for (int i = 0; i < frames; ++i) {
+    const long begin = ThreadCpuNs();
+    bareFrame();
+    _floorMicros.push_back((ThreadCpuNs() - begin + 500) / 1000);
+  }
 }
 
 void FrameStats::Write() const {
@@ -41,7 +58,9 @@ void FrameStats::Write() const {
   std::ofstream out(*_file, std::ios::trunc);
   out << "startup_to_input_ms " << (_startupMs ? *_startupMs : -1.0) << '\n';
   out << "peak_rss_kb " << PeakRssKb() << '\n';
-  for (long us : _frameMicros) out << "frame_cpu_us " << us << '\n';
+  for (size_t i = 0; i < _frameMicros.size(); ++i)
+    out << "frame_cpu_us " << _frameMicros[i] << ' ' << (_frameDrawn[i] ? 1 : 0) << '\n';
+  for (long us : _floorMicros) out << "floor_cpu_us " << us << '\n';
 }
 
 }  // namespace tenfold

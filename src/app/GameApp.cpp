@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/AssetsLocator.h"
 #include "app/Preflight.h"
@@ -22,6 +23,7 @@
 #include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #include "engine/sdl/SdlPaths.h"
+#include "foundation/CalendarClock.h"
 #include "foundation/Context.h"
 #include "foundation/Main.h"
 #include "foundation/Scheduler.h"
@@ -29,7 +31,6 @@
 #include "platform/InlandSdkTools.h"
 #include "platform/LifecycleManager.h"
 #include "play/CellViewFinder.h"
-#include "play/DailyDealManager.h"
 #include "play/FrameSteps.h"
 #include "play/GuideManager.h"
 #include "play/HintManager.h"
@@ -62,6 +63,8 @@ constexpr const char* kOrgName = "Tenfold";
 constexpr const char* kAppName = "Tenfold";
 // The toast saying that progress is not being saved (the file cannot be read).
 constexpr int kSavingBlockedText = 6700;
+// Bare frames timed for the frame benchmark's floor.
+constexpr int kFloorFrames = 300;
 // Behind every screen: what an empty home layer shows.
 constexpr Rgba kBackground{0.969f, 0.945f, 0.910f, 1.f};
 
@@ -111,6 +114,8 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
   _store = std::make_unique<FileSettingsStore>(_dataDir / kSettingsFileName);
   _clock = _options.headless ? static_cast<IClock*>(&_manualClock) : static_cast<IClock*>(&_realClock);
   _context = std::make_unique<Context>(*_store, *_clock);
+  if (_options.seed) _context->ReseedGlobalRandom(*_options.seed);
+  if (_options.today) CalendarClock::Instance().SetNow(*_options.today);
 
   // The scheduler before everything that queues on it, so it outlives them.
   Scheduler::Instance();
@@ -130,13 +135,9 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
   // --lang is the settings screen's language row for scripts: the choice is
   // stored before the texts are read.
   if (_options.language)
-    _store->SetInt(LocalizeManager::kLanguageKey,
-                   static_cast<int>(*_options.language == "en" ? EAppLanguage::English : EAppLanguage::Chinese));
-
-  // --today fixes the daily deal's calendar (checked by the parser).
-  if (_options.today)
-    if (const std::optional<CalendarDate> today = DailyStreak::ParseDate(*_options.today))
-      DailyDealManager::Instance().SetClock([date = *today] { return date; });
+    _store->SetInt(
+        LocalizeManager::kLanguageKey,
+        static_cast<int>(*_options.language == "en" ? EAppLanguage::English : EAppLanguage::Chinese));
 
   StartupOptions so;
   so.verbose = _options.verbose;
@@ -171,6 +172,13 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
 }
 
 std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
+  // A remote settings file the player named must be one: a folder is a
+  // mistake to report, not a file to parse.
+  std::error_code ec;
+  if (_options.remoteConfig && std::filesystem::is_directory(*_options.remoteConfig, ec)) {
+    Say("remote settings " + _options.remoteConfig->string() + ": is a folder, not a file");
+    return kStartFailed;
+  }
   if (_options.script) {
     std::string error;
     script = LoadScript(*_options.script, error);
@@ -258,7 +266,7 @@ void GameApp::Frame() {
   // 7.
   _store->Tick(_clock->Time());
 
-  _stats.EndFrame(!LoadingManager::Instance().IsLoading());
+  _stats.EndFrame(!LoadingManager::Instance().IsLoading(), _frontEnd->FrameDrawn());
 
   if (events.quit || _host->ExitRequested()) _quit = true;
   if (_driver) {
@@ -287,6 +295,15 @@ int GameApp::Finish() {
   _finished = true;
   if (_driver && _driver->Failed()) Say(_driver->Failure());
   if (_context) Main::Instance().OnApplicationQuit();
+  // The floor of the frame benchmark: what the same window costs with
+  // nothing drawn, measured in this run so that both share the machine's mood.
+  if (_stats.Enabled() && _frontEnd)
+    _stats.MeasureFloor(
+        [this] {
+          _frontEnd->App().BeginFrame(kBackground);
+          _frontEnd->App().Present();
+        },
+        kFloorFrames);
   _stats.Write();
   return _exitCode;
 }

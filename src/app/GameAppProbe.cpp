@@ -4,7 +4,9 @@
 #include "app/automation/NodePath.h"
 #include "app/automation/StateDump.h"
 #include "engine/core/FileSettingsStore.h"
+#include "engine/scene/EventSystem.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #include "play/CellViewFinder.h"
@@ -43,6 +45,10 @@ std::string GameApp::WindowPointJson(const std::string& target) {
     node = FindNodeByPath(*_scene, target, why);
   }
   if (!node) return Error(why);
+  if (!node->ActiveInHierarchy()) return Error(node->Path() + " is not showing");
+  // What a finger there would touch: the node itself, or what covers it.
+  Node* hit = _scene->Events().Raycast(node->WorldCenter());
+  if (hit && !hit->IsChildOf(*node)) return Error(node->Path() + " is covered by " + hit->Path());
   const Viewport& viewport = _frontEnd->App().GetViewport();
   const Vec2 pixel = viewport.DesignToPixel(node->WorldCenter());
   const float toWindowX = static_cast<float>(viewport.windowWidth) / static_cast<float>(viewport.pixelWidth);

@@ -9,6 +9,7 @@
 #include "progress/achieve/AchieveManager.h"
 #include "ui/kit/LoadingManager.h"
 #include "ui/screens/records/AchievementPopups.h"
+#include "ui/screens/records/PendingAchievementAward.h"
 
 namespace tenfold {
 
@@ -19,6 +20,8 @@ bool InitializeManagers(const StartupOptions& options) {
   if (!StartupSteps::InitializeManagers()) return false;
   // Completed achievements show on the records screens.
   AchieveManager::Instance().SetView(&AchievementPopups::Instance());
+  // Props of a reward box the last run closed before its tap.
+  PendingAchievementAward::GrantLeftOver();
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "board/MapBase.h"
 
 #include <algorithm>
+#include <string>
 
 #include "board/cmd/CmdSwapNumber.h"
 #include "board/cmd/MapCmdManager.h"
@@ -62,7 +63,17 @@ bool MapBase::Init() {
   auto values = MapSaver::ParseBoardText(GetMapSaver().CurNodeListText());
   // The new game that follows a refused board replaces its text: keep a copy
   // first, so a fault in the reader can never destroy a game.
-  if (!values) GetMapSaver().SetAsideBoardText("the board reader refused it");
+  if (!values) {
+    GetMapSaver().SetAsideBoardText("the board reader refused it");
+    return InitParsed(values, false);
+  }
+  // Rows without a live cell are never left on a board in play; a board with
+  // no live cell is a game with nothing to clear and no win: no game at all.
+  if (const int dropped = MapSaver::DropRowsWithoutLiveCell(*values)) {
+    MDebug::LogError(std::string("MapSaver: the saved ") + ToString(GetMapSaver().GameMode()) + " board had " +
+                     std::to_string(dropped) + " row(s) without a live cell; removed");
+  }
+  if (values->empty()) return InitParsed(std::nullopt, false);
   return InitParsed(values, false);
 }
 

@@ -1,6 +1,8 @@
 #include "board/Map_Classic.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
@@ -20,15 +22,22 @@ constexpr std::array<RowBand, 8> kBands = {
 
 constexpr int kTextAddedTwiceNoPair = 2028;
 
+std::size_t BandOfRow(int rowIndex) {
+  const int r = rowIndex + 1;
+  std::size_t band = 0;
+  while (r > kBands[band].lastRow) ++band;
+  return band;
+}
+
+void ApplyBand(NumNode* cell, std::size_t band, const std::vector<Color>& colours) {
+  cell->SetScore(kBands[band].score);
+  if (band < colours.size()) cell->SetColor(colours[band]);
+}
+
 }  // namespace
 
 void Map_Classic::SetColorByIndex(NumNode* cell) {
-  const int r = cell->Index.x + 1;
-  std::size_t band = 0;
-  while (r > kBands[band].lastRow) ++band;
-  cell->SetScore(kBands[band].score);
-  const auto& colours = Const::Color_Classic();
-  if (band < colours.size()) cell->SetColor(colours[band]);
+  ApplyBand(cell, BandOfRow(cell->Index.x), Const::Color_Classic());
 }
 
 void Map_Classic::InitMapSaver() {
@@ -42,14 +51,14 @@ void Map_Classic::Init(const std::vector<int>& values, bool reset) {
 
 NodeList_t* Map_Classic::RemoveNodeRange(int startIndex, int count, bool delayRefreshUI) {
   NodeList_t* removed = Map_Endless::RemoveNodeRange(startIndex, count, delayRefreshUI);
-  RefreshColor();
+  RecolourMovedCells(startIndex, static_cast<int>(removed->size()));
   RefreshGridAfterRemove(startIndex, static_cast<int>(removed->size()), delayRefreshUI);
   return removed;
 }
 
 void Map_Classic::InsertNodeRange(int startIndex, const NodeList_t& cells) {
   Map_Endless::InsertNodeRange(startIndex, cells);
-  RefreshColor();
+  RecolourMovedCells(startIndex, static_cast<int>(cells.size()));
   RefreshUIGrid();
 }
 
@@ -63,8 +72,47 @@ void Map_Classic::SpawnNewNodes() {
   if (_isContinuousSpawnTwice && !IsCanMerge()) BoardSeams::Get().Hint().ShowHintById(kTextAddedTwiceNoPair);
 }
 
-void Map_Classic::RefreshColor() {
-  for (NumNode* cell : NodeList) SetColorByIndex(cell);
+void Map_Classic::RecolourMovedCells(int startIndex, int moved) {
+  // Whole rows came or went: every later row is made of the cells of one
+  // former row, all scored for that row's band. A row whose band is the same
+  // is right already; only rows that crossed a band boundary change.
+  if (startIndex % 9 != 0 || moved % 9 != 0) {
+    RefreshColor(startIndex);
+    return;
+  }
+  const std::vector<Color>& colours = Const::Color_Classic();
+  const std::size_t n = NodeList.size();
+  const std::size_t first = static_cast<std::size_t>(std::max(startIndex, 0));
+  // Cells that came in are coloured whatever they held before.
+  const std::size_t arrivedEnd = std::min(n, first + static_cast<std::size_t>(std::max(moved, 0)));
+  RefreshColor(startIndex, static_cast<int>(arrivedEnd));
+  for (std::size_t rowStart = arrivedEnd; rowStart < n; rowStart += 9) {
+    const NumNode& head = *NodeList[rowStart];
+    const std::size_t band = BandOfRow(head.Index.x);
+    const bool right =
+        head.Score == kBands[band].score && (band >= colours.size() || head.Color == colours[band]);
+    if (right) continue;
+    for (std::size_t p = rowStart; p < std::min(rowStart + 9, n); ++p) ApplyBand(NodeList[p], band, colours);
+  }
+}
+
+void Map_Classic::RefreshColor(int startIndex, int endIndex) {
+  // Cells before startIndex kept their rows. One table look-up for the pass
+  // and one band per row: a merge that removes a row on a long board passes
+  // over every later cell twice (do and undo).
+  const std::vector<Color>& colours = Const::Color_Classic();
+  int row = -1;
+  std::size_t band = 0;
+  const std::size_t end =
+      endIndex < 0 ? NodeList.size() : std::min(NodeList.size(), static_cast<std::size_t>(endIndex));
+  for (std::size_t p = static_cast<std::size_t>(std::max(startIndex, 0)); p < end; ++p) {
+    NumNode* cell = NodeList[p];
+    if (cell->Index.x != row) {
+      row = cell->Index.x;
+      band = BandOfRow(row);
+    }
+    ApplyBand(cell, band, colours);
+  }
 }
 
 }  // namespace tenfold

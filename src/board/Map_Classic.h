@@ -1,7 +1,7 @@
 #pragma once
 // The classic board: cells are worth more, and tinted by band, the nearer their
-// row is to the top; every change of rows recolours and re-scores the whole
-// board. It shows its cells in the virtualised grid, places the tip's pair in
+// row is to the top; every change of rows recolours and re-scores the cells
+// whose rows moved. It shows its cells in the virtualised grid, places the tip's pair in
 // sight and warns when numbers are added twice in a row with no pair left.
 #include "board/Map_Endless.h"
 
@@ -21,7 +21,13 @@ class Map_Classic : public Map_Endless {
   bool IsFull() override;
   void SpawnNewNodes() override;
 
-  void RefreshColor();
+  // Re-scores and recolours the cells from startIndex up to endIndex (-1:
+  // the end of the board).
+  void RefreshColor(int startIndex = 0, int endIndex = -1);
+
+ private:
+  // After `moved` cells came or went at startIndex: recolours what changed.
+  void RecolourMovedCells(int startIndex, int moved);
 };
 
 }  // namespace tenfold

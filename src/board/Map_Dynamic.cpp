@@ -1,5 +1,7 @@
 #include "board/Map_Dynamic.h"
 
+#include <climits>
+
 #include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
@@ -9,6 +11,7 @@
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "foundation/ObjectPool.h"
+#include "foundation/StoredNumbers.h"
 
 namespace tenfold {
 
@@ -22,6 +25,17 @@ void Map_Dynamic::InitMapSaver() {
   _levelUpCount = std::make_unique<RecordInt>("Map_Dynamic_LevelUpCount");
   _delLineCount = std::make_unique<RecordInt>("Map_Dynamic_DelLineCount");
   _canMapRefresh.emplace(kCanRefreshKey, false);
+  // A multiple below 1 would make scores shrink or go negative; a level-up
+  // count below 1 would offer the refresh after every row.
+  ClampRecord(*_scoreMultiple, 1);
+  ClampRecord(*_levelUpCount, 1);
+  ClampRecord(*_delLineCount, 0);
+}
+
+void Map_Dynamic::ClampRecord(RecordInt& record, int lo) {
+  if (!Context::Current().Store().HasKey(record.Key())) return;  // a new game sets it
+  const int value = ClampStored(record.Value(), lo, INT_MAX, record.Key());
+  if (value != record.Value()) record.SetValue(value);
 }
 
 void Map_Dynamic::Init(const std::vector<int>& values, bool reset) {
@@ -80,7 +94,7 @@ bool Map_Dynamic::IsFull() {
 }
 
 void Map_Dynamic::ChangeScore(int score) {
-  Map_Endless::ChangeScore(score * ScoreMultiple());
+  Map_Endless::ChangeScore(SaturatingMul(score, ScoreMultiple()));
 }
 
 void Map_Dynamic::LevelStart() {

@@ -57,6 +57,8 @@ class Map_Dynamic : public Map_Endless {
   const Color& RandomColor() const { return _randomColor; }
 
  private:
+  // Brings a stored record into [lo, int max] (one error line when it was not).
+  static void ClampRecord(RecordInt& record, int lo);
   void OfferRefresh();
 
   std::unique_ptr<RecordInt> _scoreMultiple;

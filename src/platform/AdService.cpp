@@ -52,6 +52,13 @@ void AdService::RefreshButtons() {
 }
 
 bool AdService::IsRewardedAvailable(const std::string& scene) const {
+  // The one place that decides what the stand-in offers. Its "videos" end at
+  // once, so offering the gift scenes would hand out free props for a tap:
+  // the daily reward ("firstopen") would always double and every game start
+  // ("preprop") would nag with a gift. They stay off, so the daily reward
+  // shows only its normal button and games start without the offer. Revive
+  // and refresh are part of play (a lost survival game, a stuck dynamic
+  // board) and stay on. debug_ads_gifts = 1 tries the gift paths by hand.
   if (scene == kScenePreProp || scene == kSceneFirstOpen) {
     return Context::Current().Store().GetInt(kGiftScenesKey, 0) == 1;
   }

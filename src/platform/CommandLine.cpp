@@ -1,8 +1,8 @@
 #include "platform/CommandLine.h"
 
-#include <vector>
+#include <charconv>
 
-#include "board/deal/DailyStreak.h"
+#include <vector>
 
 namespace tenfold {
 
@@ -39,7 +39,8 @@ std::string CommandLineUsage(std::string_view program) {
   usage +=
       " [--data-dir DIR] [--remote-config FILE] [--headless] [--script FILE]\n"
       "       [--verbose] [--version] [--help] [--no-min-loading] [--tutorial]\n"
-      "       [--lang zh|en] [--today YYYY-MM-DD]\n"
+      "       [--lang zh|en]\n"
+      "       [--today YYYY-MM-DD] [--seed N]\n"
       "\n"
       "  --data-dir DIR        keep the settings store and remote_config.json in DIR\n"
       "  --remote-config FILE  read the remote settings from FILE (JSON object)\n"
@@ -47,9 +48,10 @@ std::string CommandLineUsage(std::string_view program) {
       "  --script FILE         run the automation steps in FILE (JSON lines)\n"
       "  --verbose             let info and warning lines through the log\n"
       "  --no-min-loading      close the loading screen as soon as loading is done\n"
+      "  --today YYYY-MM-DD    play as if it were that day (dated rewards and prompts)\n"
+      "  --seed N              start the game's random draws from N (0 to 4294967295)\n"
       "  --lang zh|en          play in Chinese or English (kept, as the settings screen does)\n"
       "  --tutorial            start the tutorial (with its close button) after start-up\n"
-      "  --today YYYY-MM-DD    take this date as today for the daily deal\n"
       "  --version             print the version and exit\n"
       "  --help                print this text and exit\n";
   return usage;
@@ -95,18 +97,27 @@ CommandLineResult ParseCommandLine(std::span<const std::string_view> args, std::
       if (!flag(o.verbose, true)) return UsageError("option " + std::string(name) + " takes no value");
     } else if (name == "--no-min-loading") {
       if (!flag(o.minLoading, false)) return UsageError("option " + std::string(name) + " takes no value");
+    } else if (name == "--today") {
+      auto value = TakeValue(args, i, inlineValue);
+      if (!value) return UsageError("option --today needs a value");
+      o.today = ParseDateTime(std::string(*value) + " 12:00:00");
+      if (!o.today)
+        return UsageError("option --today needs a date as YYYY-MM-DD, not '" + std::string(*value) + "'");
+    } else if (name == "--seed") {
+      auto value = TakeValue(args, i, inlineValue);
+      if (!value) return UsageError("option --seed needs a value");
+      uint32_t seed = 0;
+      const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), seed);
+      if (error != std::errc() || end != value->data() + value->size())
+        return UsageError("option --seed needs a whole number from 0 to 4294967295, not '" +
+                          std::string(*value) + "'");
+      o.seed = seed;
     } else if (name == "--lang") {
       auto value = TakeValue(args, i, inlineValue);
       if (!value) return UsageError("option --lang needs a value");
       if (*value != "zh" && *value != "en")
         return UsageError("option --lang takes zh or en, not '" + std::string(*value) + "'");
       o.language = std::string(*value);
-    } else if (name == "--today") {
-      auto value = TakeValue(args, i, inlineValue);
-      if (!value) return UsageError("option --today needs a value");
-      if (!DailyStreak::ParseDate(*value))
-        return UsageError("option --today takes a date YYYY-MM-DD, not '" + std::string(*value) + "'");
-      o.today = std::string(*value);
     } else if (name == "--tutorial") {
       if (!flag(o.tutorial, true)) return UsageError("option " + std::string(name) + " takes no value");
     } else if (name == "--help" && !inlineValue) {

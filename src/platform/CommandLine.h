@@ -2,17 +2,21 @@
 // The game binary's command line:
 //   tenfold [--data-dir DIR] [--remote-config FILE] [--headless] [--script FILE]
 //           [--verbose] [--version] [--help] [--no-min-loading] [--tutorial]
-//           [--lang zh|en] [--today YYYY-MM-DD]
+//           [--today YYYY-MM-DD] [--seed N]
+//           [--lang zh|en]
 // Options taking a value accept it as the next argument or after '='
 // (--data-dir=DIR). The parser never prints and never exits: it returns what the
 // caller should print and, when the run should stop, the exit code (0 for --help
 // and --version, 2 for a usage error), so the whole table is testable.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "foundation/DateTime.h"
 
 namespace tenfold {
 
@@ -23,9 +27,13 @@ struct CommandLineOptions {
   bool headless = false;                              // --headless
   bool verbose = false;                               // --verbose: info lines pass the log filter
   bool minLoading = true;                             // --no-min-loading turns the 1 s loading minimum off
-  std::optional<std::string> language;                // --lang: "zh" or "en"
-  bool tutorial = false;  // --tutorial: the tutorial as the settings screen opens it
-  std::optional<std::string> today;  // --today: the calendar date the daily deal takes (checked)
+  // For scripted runs: the calendar stands on this day (at noon), so daily
+  // rewards and other dated pop-ups do not depend on when a test runs; and
+  // the game's random source starts from this seed.
+  std::optional<DateTime> today;        // --today
+  std::optional<uint32_t> seed;         // --seed
+  std::optional<std::string> language;  // --lang: "zh" or "en"
+  bool tutorial = false;                // --tutorial: the tutorial as the settings screen opens it
 };
 
 struct CommandLineResult {

@@ -90,6 +90,8 @@ HostValue DesktopHost::Call(const std::string& name, const HostArgs& args) {
     return {};
   }
   if (name == "StartShock") return {};
+  // No store page and no mail program to hand a message to on the desktop.
+  if (name == "canOpenStorePage" || name == "canSendFeedbackMail") return false;
   if (name == "shareText") {
     const std::string* text = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
     return text && _clipboard && _clipboard(*text);

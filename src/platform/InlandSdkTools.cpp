@@ -34,6 +34,18 @@ bool InlandSdkTools::ShareText(const std::string& text) {
 void InlandSdkTools::showUserCenter() {
   (void)Call("showUserCenter");
 }
+bool InlandSdkTools::CanOpenStorePage() {
+  return HostValueToBool(Call("canOpenStorePage"));
+}
+void InlandSdkTools::OpenStorePage() {
+  (void)Call("openStorePage");
+}
+bool InlandSdkTools::CanSendFeedbackMail() {
+  return HostValueToBool(Call("canSendFeedbackMail"));
+}
+void InlandSdkTools::SendFeedbackMail() {
+  (void)Call("sendFeedbackMail");
+}
 
 std::string InlandSdkTools::GetConfigString(const std::string& key) {
   return HostValueToString(Call("GetConfigString", {key}));

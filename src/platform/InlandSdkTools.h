@@ -43,6 +43,13 @@ class InlandSdkTools : public Singleton<InlandSdkTools> {
   std::string GetChannelName();  // "getChannelName"
   void LeisureGameSubject();     // "LeisureGameSubject"
   void showUserCenter();         // "showUserCenter"
+  // The rating prompt's two ways out: the application's page in the store
+  // and a feedback mail to the support address. A host without them answers
+  // false to the questions (the desktop has neither).
+  bool CanOpenStorePage();     // "canOpenStorePage"
+  void OpenStorePage();        // "openStorePage"
+  bool CanSendFeedbackMail();  // "canSendFeedbackMail"
+  void SendFeedbackMail();     // "sendFeedbackMail"
   // "shareText": hands the text to the host's share (the desktop copies it to
   // the clipboard); true when the host took it.
   bool ShareText(const std::string& text);

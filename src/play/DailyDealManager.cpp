@@ -2,7 +2,7 @@
 
 #include "board/MapBase.h"
 #include "board/Map_Daily.h"
-#include "foundation/DateTime.h"
+#include "foundation/CalendarClock.h"
 #include "foundation/MDebug.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kMenuUI = "MenuUI";
 
 CalendarDate LocalToday() {
-  const auto days = std::chrono::floor<std::chrono::days>(DateTimeNow());
+  const auto days = std::chrono::floor<std::chrono::days>(CalendarClock::Instance().Now());
   const std::chrono::year_month_day ymd{days};
   return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
           static_cast<int>(static_cast<unsigned>(ymd.day()))};
@@ -41,7 +41,7 @@ void DailyDealManager::Initialize() {
 }
 
 CalendarDate DailyDealManager::Today() const {
-  return _clock ? _clock() : LocalToday();
+  return LocalToday();
 }
 
 const DailyDealInfo& DailyDealManager::DealOf(const CalendarDate& date) {

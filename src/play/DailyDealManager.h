@@ -5,12 +5,11 @@
 // deal), a restart deals today's deal again, and a cleared daily deal records
 // its day in the streak.
 //
-// Today comes from an injectable calendar clock (the local date by default;
-// tests and the --today option fix it). Stored: the streak under
+// Today is the calendar clock's date (CalendarClock: tests and the --today
+// option fix it). Stored: the streak under
 // "key_DailyLastClearedDay", "key_DailyStreakRun" and "key_DailyStreakBest",
 // the day of the saved daily game under "Daily_key_Date" (the game itself is
 // the daily board's, under "Daily_key_...").
-#include <functional>
 #include <optional>
 
 #include "board/deal/DailyDeal.h"
@@ -23,15 +22,12 @@ namespace tenfold {
 
 class DailyDealManager : public Singleton<DailyDealManager> {
  public:
-  using CalendarClock = std::function<CalendarDate()>;
-
   DailyDealManager();
   ~DailyDealManager() override;
 
   // Reads the stored streak and listens for the end of games.
   void Initialize() override;
 
-  void SetClock(CalendarClock clock) { _clock = std::move(clock); }
   CalendarDate Today() const;
 
   // Closes the home screen and starts (or continues) today's daily game.
@@ -52,7 +48,6 @@ class DailyDealManager : public Singleton<DailyDealManager> {
   void OnGameEnd(bool win);
   DailyStreakState Stored() const;
 
-  CalendarClock _clock;
   std::optional<DailyDealInfo> _deal;
   std::optional<RecordInt> _lastClearedDay;
   std::optional<RecordInt> _run;

@@ -3,8 +3,8 @@
 #include <any>
 
 #include "board/MapBase.h"
-#include "board/cmd/MapCmdManager.h"
 #include "board/MapRandomManager.h"
+#include "board/cmd/MapCmdManager.h"
 #include "board/seams/BoardSeams.h"
 #include "foundation/CommonFunction.h"
 #include "foundation/Const.h"
@@ -19,6 +19,7 @@
 #include "play/HintManager.h"
 #include "play/LevelManager.h"
 #include "play/PlayerData.h"
+#include "play/presentation/BoardStarManager.h"
 #include "ui/kit/UIManager.h"
 
 namespace tenfold {
@@ -120,6 +121,7 @@ void GameManager::StartGame() {
   ui.ShowGameUI(kGameUI);
   if (AdService::Instance().IsRewardedAvailable(kEnterGameRewardScene)) ui.ShowGameUI(kEnterGameRewardUI);
   Level().LevelStart();
+  BoardStarManager::Instance().ShowStars(Level().GameMode);
   _isGameStart = true;
   _isPause = false;
   OnGameStart.Invoke();
@@ -174,6 +176,7 @@ void GameManager::PauseGame(bool state) {
 void GameManager::UserAct_AddNewNodes() {
   if (!IsPlaying() || Level().CurMap == nullptr) return;
   Level().CurMap->SpawnNewNodes();
+  BoardStarManager::Instance().OnAddNumber();
   Report("Add", "mode", ToString(Level().GameMode));
   PlaySound(Const::Sound::Add_Number);
 }

@@ -27,7 +27,7 @@ namespace tenfold {
 GuideManager::~GuideManager() {
   if (Scheduler* scheduler = Scheduler::FindInstance())
     scheduler->RemoveTimer(MAKE_CALLBACK(this, &GuideManager::ShowFirstGuide));
-  if (MapTutorialRoot* root = Root()) root->Board()->SetHost(nullptr);
+  if (MapTutorialRoot* root = Root(); root && root->Board()) root->Board()->SetHost(nullptr);
 }
 
 void GuideManager::Initialize() {
@@ -113,7 +113,7 @@ void GuideManager::CloseGuide(bool /*isFinish*/) {
   ui.ShowGameUI(kMenuUI);
   if (MapTutorialRoot* root = Root()) {
     root->ReleaseBoard();
-    root->Board()->SetHost(nullptr);
+    if (root->Board()) root->Board()->SetHost(nullptr);
   }
   if (Node* node = _root.Get()) node->Destroy();
   _root = {};

@@ -2,12 +2,12 @@
 
 #include "board/MapBase.h"
 #include "board/MapRandomManager.h"
-#include "board/records/MapSaver.h"
 #include "board/Map_Classic.h"
 #include "board/Map_Daily.h"
 #include "board/Map_Dynamic.h"
 #include "board/Map_Easy.h"
 #include "board/Map_Survival.h"
+#include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
 #include "engine/scene/Scene.h"
 #include "foundation/MDebug.h"

@@ -98,7 +98,7 @@ class NumItem : public ClonableComponent<NumItem>, public ICellView {
   TweenerPtr _numTween;
   bool _bound = false;
   int _baseFontSize = 32;  // the template's digit size, before "larger digits"
-  int _heldDigit = 0;  // the hold in force, 0 for none
+  int _heldDigit = 0;      // the hold in force, 0 for none
   int _lastHold = 0;
 };
 

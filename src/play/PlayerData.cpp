@@ -4,6 +4,8 @@
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "platform/AnalyticsService.h"
+#include "play/PlayCommon.h"
+#include "progress/config/ConfigManger.h"
 
 namespace tenfold {
 
@@ -53,7 +55,11 @@ void PlayerData::GiveDefaultProp() {
 
 bool PlayerData::IsPropEmpty(EPropType type, bool showTip) {
   PropNum* prop = GetProp(type);
-  return prop ? prop->IsEmpty(showTip) : false;
+  const bool empty = prop ? prop->IsEmpty(showTip) : false;
+  // There is no store to offer more from: say where props come from instead,
+  // so the "+" on a used-up prop does not feel like a dead button.
+  if (empty && showTip) CommonFunction::ShowHint(ConfigManger::Instance().GetTextContent(kPropEmptyText));
+  return empty;
 }
 
 void PlayerData::ChangeProp(EPropType type, int num) {

@@ -30,8 +30,10 @@ class PlayerData : public Singleton<PlayerData> {
 
   // The starting stock of a new installation: 3 tips, 1 bomb, 3 undos, 3 swaps.
   void GiveDefaultProp();
-  // False for a value that names no prop.
+  // False for a value that names no prop. With showTip, a used-up prop
+  // also shows the short note of where props come from (text 6420).
   bool IsPropEmpty(EPropType type, bool showTip);
+  static constexpr int kPropEmptyText = 6420;
 
   void ChangeProp(EPropType type, int num);
   // Also reports a gain (num > 0) with where it came from.

@@ -16,8 +16,10 @@ class PropNum {
   // The parameter only says whether the caller would like the store to offer
   // the prop; emptiness itself is just the count.
   bool IsEmpty(bool showTip) const;
-  void ChangeNum(int delta) { _count.SetValue(_count.Value() + delta); }
-  void SetNum(int count) { _count.SetValue(count); }
+  // Counts stay within 0 and the int maximum: a stored count outside is
+  // clamped when read (one error line), a change saturates.
+  void ChangeNum(int delta);
+  void SetNum(int count);
 
  private:
   EPropType _propType;

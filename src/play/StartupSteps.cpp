@@ -18,6 +18,10 @@
 #include "play/leaderboard/LeaderBoardManager.h"
 #include "play/leaderboard/UserManager.h"
 #include "play/presentation/ThemeManager.h"
+#include "play/rewards/DailyRewardManager.h"
+#include "play/rewards/PropGiftManager.h"
+#include "play/rewards/RateManager.h"
+#include "play/rewards/RecommendModeManager.h"
 #include "progress/achieve/AchieveManager.h"
 #include "progress/config/ConfigManger.h"
 #include "ui/kit/UIManager.h"
@@ -53,14 +57,14 @@ constexpr Step kSteps[] = {
     {"PlayerData", Init<PlayerData>},
     {"AchieveManager", Init<AchieveManager>},
     {"SelectHandler", Init<SelectHandler>},
-    // RecommendModeManager
-    // RateManager
+    {"RecommendModeManager", Init<RecommendModeManager>},
+    {"RateManager", Init<RateManager>},
     {"AdService", Init<AdService>},
     {"UserManager", Init<UserManager>},
     {"HeadIconManager", Init<HeadIconManager>},
     // the picture download service (HeadIconManager's desktop stand-in)
     {"LeaderBoardManager", Init<LeaderBoardManager>},
-    // DailyRewardManager
+    {"DailyRewardManager", Init<DailyRewardManager>},
     {"RemoteConfigManager", Init<RemoteConfigManager>},
     // the advertising-count reward
     {"MapRandomManager", Init<MapRandomManager>},
@@ -68,6 +72,8 @@ constexpr Step kSteps[] = {
     {"DailyDealManager", Init<DailyDealManager>},
     {"ThemeManager", Init<ThemeManager>},
     {"LevelManager", Init<LevelManager>},
+    // The prop gifts belong with the boards (their seam) and listen to the game controller.
+    {"PropGiftManager", Init<PropGiftManager>},
     {"PlayRandomBGM", Init<PlayRandomBGM>},
 };
 

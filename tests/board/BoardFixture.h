@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "board/cmd/MapCmdManager.h"
-#include "board/records/MapSaver.h"
 #include "board/Map_Classic.h"
 #include "board/Map_Easy.h"
+#include "board/cmd/MapCmdManager.h"
+#include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
 #include "board/seams/IBoardScroll.h"
 #include "board/seams/ICellView.h"

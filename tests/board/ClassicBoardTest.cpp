@@ -50,6 +50,43 @@ TEST_F(ClassicBoardTest, RemovingTheTopRowRescoresEveryCell) {
   EXPECT_EQ(colourChanges, 1);
 }
 
+TEST_F(ClassicBoardTest, RowsComingAndGoingLeaveEveryCellScoredForItsRow) {
+  // Rows go and come back at the top, in the middle and across band
+  // boundaries; after each change every cell is scored and coloured as its
+  // row says, and the undo restores every cell as it was.
+  const auto& colours = Const::Color_Classic();
+  auto expectBands = [&](const char* when) {
+    for (const NumNode* cell : board->NodeList) {
+      NumNode reference;
+      reference.Init(cell->Index, 1, true);
+      Map_Classic::SetColorByIndex(&reference);
+      ASSERT_EQ(cell->Score, reference.Score) << when << " at " << cell->Index.ToString();
+      ASSERT_EQ(cell->Color, reference.Color) << when << " at " << cell->Index.ToString();
+    }
+  };
+  for (const int row : {0, 3, 4, 14, 29, 40}) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    // Row `row` holds one pair and nothing else, so the merge clears it.
+    std::string text = Rows(row * 9, 2);
+    text += std::string(text.empty() ? "" : ",") + "3,-1,-1,-1,-1,-1,-1,-1,7," + Rows(40 * 9, 2);
+    Load(text);
+    expectBands("at the start");
+    std::vector<std::pair<int, Color>> before;
+    for (const NumNode* cell : board->NodeList) before.emplace_back(cell->Score, cell->Color);
+    board->Merge(At(row * 9), At(row * 9 + 8));
+    ASSERT_EQ(board->NodeList.size(), before.size() - 9) << "the row went";
+    expectBands("after the row went");
+    board->Undo();
+    ASSERT_EQ(board->NodeList.size(), before.size());
+    expectBands("after the undo");
+    for (size_t p = 0; p < before.size(); ++p) {
+      ASSERT_EQ(At(static_cast<int>(p))->Score, before[p].first) << p;
+      ASSERT_EQ(At(static_cast<int>(p))->Color, before[p].second) << p;
+    }
+  }
+  EXPECT_FALSE(colours.empty());
+}
+
 TEST_F(ClassicBoardTest, FullAtRow180) {
   Load("");
   EXPECT_FALSE(board->IsFull());

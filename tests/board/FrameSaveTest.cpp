@@ -72,7 +72,7 @@ TEST_F(FrameSaveTest, WinningWritesTheEmptyBoardNextFrame) {
 
 TEST_F(FrameSaveTest, ARefusedStoredBoardIsKeptAsideBeforeItIsReplaced) {
   const std::string boardKey = StatisticKey(EGameMode::Classic, "CurNodeList");
-  for (const char* stored : {"1,2,x,4", "1,2,3", ""}) {
+  for (const char* stored : {"1,2,x,4", "1,2,3"}) {
     SCOPED_TRACE(stored);
     tc.store.SetString(boardKey, stored);
     CountingClassic continued;  // reads the stored records when it wakes
@@ -85,6 +85,33 @@ TEST_F(FrameSaveTest, ARefusedStoredBoardIsKeptAsideBeforeItIsReplaced) {
     if (refused) {
       EXPECT_EQ(tc.store.SetAsideValues().back(), std::make_pair(boardKey, std::string(stored)));
     }
+  }
+}
+
+TEST_F(FrameSaveTest, RowsWithoutALiveCellAreRemovedAndABoardWithoutOneIsNoGame) {
+  const std::string boardKey = StatisticKey(EGameMode::Classic, "CurNodeList");
+  struct Case {
+    const char* stored;
+    bool continued;
+    const char* board;  // as continued
+    int errorLines;
+  } cases[] = {
+      {"1,2,3,4,5,6,7,8,9,-1,-2,-3,-4,-5,-6,-7,-8,-9,1,2", true, "1,2,3,4,5,6,7,8,9,1,2", 1},
+      {"-1,-2,-3,-4,-5,-6,-7,-8,-9,-1,-2,-3,-4,-5,-6,-7,-8,-9,1,-2", true, "1,-2", 1},
+      {"1,2,3,4,5,6,7,8,9,-1,-2", true, "1,2,3,4,5,6,7,8,9", 1},
+      {"-1,2,-3", true, "-1,2,-3", 0},
+      {"-1,-2,-3,-4,-5,-6,-7,-8,-9,-4", false, "", 1},
+      {"", false, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    tc.store.SetString(boardKey, c.stored);
+    CountingClassic continued;
+    continued.Awake();
+    Log::ScopedCapture log;
+    EXPECT_EQ(continued.Init(), c.continued);
+    EXPECT_EQ(Text(continued), c.board);
+    EXPECT_EQ(log.Count(LogLevel::Error), c.errorLines);
   }
 }
 

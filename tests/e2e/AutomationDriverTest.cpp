@@ -116,7 +116,9 @@ struct RefusedTap {
 };
 
 // ctest lists each case with its printed parameter: a few words, not its bytes.
-void PrintTo(const RefusedTap& c, std::ostream* os) { *os << c.step; }
+void PrintTo(const RefusedTap& c, std::ostream* os) {
+  *os << c.step;
+}
 
 class AutomationDriverRefusal : public AutomationDriverTest,
                                 public ::testing::WithParamInterface<RefusedTap> {};

@@ -33,6 +33,8 @@ TEST_F(AutomationScenario, ACellTapRightAfterRowsWentNearTheEndWaitsForTheListTo
   const std::string board = full + ",-1,-1,-1,-1,-1,-1,-1,4,6,-1,-1,-1,-1,-1,-1,-1,3,7";
   json values = ReadSettings();
   values["Classic_key_CurNodeList"] = {{"s", board}};
+  // So long a board shows the scroll joystick; its explanation was seen before.
+  values["key__completeScrollSpeedGuide"] = {{"i", 1}};
   WriteSettings(values);
   const int cells = 18 * 9;
   PlayOk("tap_after_row_removal.jsonl", {{"A", std::to_string(cells - 2)},

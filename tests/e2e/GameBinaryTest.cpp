@@ -18,7 +18,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace tenfold {
 namespace {
 
@@ -92,8 +91,10 @@ class GameBinaryTest : public ::testing::Test {
   }
 
   // The game with the given arguments after --headless; env "NAME=value" pairs.
+  // It plays on the 1st of a month, when a new data folder has no daily
+  // reward due, so the home screen opens without pop-ups.
   RunResult Run(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
-    return RunCommand("env", " --headless", args, env);
+    return RunCommand("env", " --headless --today 2026-03-01", args, env);
   }
   // The game in a window, started by `launcher` (which ends in "env" and
   // may unset variables there); env "NAME=value" pairs.
@@ -101,8 +102,8 @@ class GameBinaryTest : public ::testing::Test {
                         const std::vector<std::string>& env = {}) {
     return RunCommand(launcher, "", args, env);
   }
-  RunResult RunCommand(const std::string& launcher, const std::string& mode, const std::vector<std::string>& args,
-                       const std::vector<std::string>& env) {
+  RunResult RunCommand(const std::string& launcher, const std::string& mode,
+                       const std::vector<std::string>& args, const std::vector<std::string>& env) {
     const fs::path errFile = work / "stderr.txt";
     std::string cmd = launcher;
     for (const std::string& e : env) cmd += " '" + e + "'";
@@ -192,7 +193,8 @@ TEST_F(GameBinaryTest, TheBackKeyOnTheHomeLayerSavesAndEndsTheGame) {
   EXPECT_EQ(store["values"]["MainIsFirstLaunchGame"]["i"], 1) << store.dump();
 
   // The second start is not the first any more: no first-run tutorial, the
-  // home screen comes up behind the cover.
+  // home screen comes up behind the cover, and, with modes never played, it
+  // recommends them.
   const fs::path home = shots / "home_second_start.png";
   fs::remove(home);
   const fs::path again = Script("again.jsonl",
@@ -258,7 +260,9 @@ struct BadAsset {
 };
 
 // ctest lists each case with its printed parameter: a few words, not its bytes.
-void PrintTo(const BadAsset& c, std::ostream* os) { *os << c.file; }
+void PrintTo(const BadAsset& c, std::ostream* os) {
+  *os << c.file;
+}
 
 class GameBinaryBadAssets : public GameBinaryTest, public ::testing::WithParamInterface<BadAsset> {};
 
@@ -346,6 +350,25 @@ TEST_F(GameBinaryTest, ARemoteConfigThatDoesNotParseIsIgnoredWithOneErrorLine) {
   EXPECT_NE(lines[0].find("not valid JSON"), std::string::npos) << lines[0];
 }
 
+// A folder where a file belongs is refused before the game starts, naming it.
+TEST_F(GameBinaryTest, AFolderNamedAsScriptOrRemoteSettingsStopsTheStart) {
+  const fs::path folder = work / "a-folder";
+  fs::create_directories(folder);
+  const fs::path script = Script("s.jsonl", "{\"cmd\":\"quit\"}\n");
+  const std::vector<std::vector<std::string>> runs = {
+      {"--data-dir", data.string(), "--script", folder.string()},
+      {"--data-dir", data.string(), "--remote-config", folder.string(), "--script", script.string()},
+  };
+  for (const auto& args : runs) {
+    const RunResult r = Run(args);
+    EXPECT_EQ(r.exitCode, 2) << args[2] << ": " << r.err;
+    const auto lines = Lines(r.err);
+    ASSERT_EQ(lines.size(), 1u) << r.err;
+    EXPECT_NE(lines[0].find(folder.string() + ": is a folder, not a file"), std::string::npos) << lines[0];
+  }
+  EXPECT_FALSE(fs::exists(data / "settings.json"));
+}
+
 TEST_F(GameBinaryTest, AFailingStepNamesItsLineAndCommandAndFailsTheRun) {
   const fs::path script =
       Script("s.jsonl", "{\"cmd\":\"wait\",\"frames\":2}\n{\"cmd\":\"tap\",\"path\":\"NoSuchUI/Button\"}\n");
@@ -381,7 +404,8 @@ TEST_F(GameBinaryTest, AWindowWithoutASoundCardSaysOnceThatSoundIsOff) {
   std::ifstream cards("/proc/asound/cards");
   std::ostringstream text;
   if (cards) text << cards.rdbuf();
-  if (text.str().find_first_of("0123456789") != std::string::npos) GTEST_SKIP() << "this machine has a sound card";
+  if (text.str().find_first_of("0123456789") != std::string::npos)
+    GTEST_SKIP() << "this machine has a sound card";
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
   const fs::path script = Script("s.jsonl", "{\"cmd\":\"wait\",\"frames\":3}\n{\"cmd\":\"quit\"}\n");
   const RunResult r = RunWindowed("timeout 60 xvfb-run -a env -u SDL_AUDIODRIVER -u SDL_VIDEODRIVER",

@@ -42,7 +42,9 @@ struct ModeCase {
 };
 
 // ctest lists each case with its printed parameter: a few words, not its bytes.
-void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.mode; }
+void PrintTo(const ModeCase& c, std::ostream* os) {
+  *os << c.mode;
+}
 
 class PlayEachMode : public ScenarioRun, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -248,11 +250,11 @@ TEST_F(PlayScenario, ShortcutKeysUseATipAndPause) {
 TEST_F(PlayScenario, TheLastPairWinsAndClassicThenStartsANewGame) {
   // A classic game saved one move from the end: 3 and 7 are neighbours
   // through the cleared 1 between them.
-  WriteSettings({{"MainIsFirstLaunchGame", {{"i", 1}}},
-                 {"GuideManager", {{"i", 1}}},
-                 {"Classic_key_CurNodeList", {{"s", "3,-1,7"}}},
-                 {"Classic_key_CurScore", {{"i", 500}}},
-                 {"Classic_key_CurTimer", {{"i", 3725}}}});
+  WriteSettings(WithPopupsSeen({{"MainIsFirstLaunchGame", {{"i", 1}}},
+                                {"GuideManager", {{"i", 1}}},
+                                {"Classic_key_CurNodeList", {{"s", "3,-1,7"}}},
+                                {"Classic_key_CurScore", {{"i", 500}}},
+                                {"Classic_key_CurTimer", {{"i", 3725}}}}));
   PlayOk("win.jsonl");
   const json continued = Dump("continued");
   EXPECT_EQ(BoardOf(continued), "3,-1,7");

@@ -18,12 +18,12 @@ class RecordsScenario : public ScenarioRun {};
 
 TEST_F(RecordsScenario, AWinCompletesAchievementsWhosePropsArriveAndTheHomeScreenShowsTheRecords) {
   // A saved classic game one pair from the end, its score just below 500.
-  WriteSettings({{"MainIsFirstLaunchGame", {{"i", 1}}},
-                 {"GuideManager", {{"i", 1}}},
-                 {"_hasChooseTheme", {{"i", 1}}},
-                 {"Classic_key_CurNodeList", {{"s", "3,-1,7"}}},
-                 {"Classic_key_CurScore", {{"i", 480}}},
-                 {"Classic_key_CurTimer", {{"i", 700}}}});  // slower than every best-time target
+  WriteSettings(
+      WithPopupsSeen({{"MainIsFirstLaunchGame", {{"i", 1}}},
+                      {"GuideManager", {{"i", 1}}},
+                      {"Classic_key_CurNodeList", {{"s", "3,-1,7"}}},
+                      {"Classic_key_CurScore", {{"i", 480}}},
+                      {"Classic_key_CurTimer", {{"i", 700}}}}));  // slower than every best-time target
   PlayOk("records.jsonl");
   const json before = Dump("before");
   const json completed = Dump("completed");

@@ -62,9 +62,9 @@ GameExit ScenarioRun::Play(const std::string& name, const std::map<std::string, 
   // The loading cover's minimum time only slows a scripted run down.
   const std::string cmd = std::string("env SDL_VIDEODRIVER=offscreen SDL_FRAMEBUFFER_ACCELERATION=0 ") +
                           "SDL_AUDIODRIVER=dummy '" + TENFOLD_BINARY + "' --headless" +
-                          (minLoading ? "" : " --no-min-loading") + " " + extraArgs + " --data-dir '" +
-                          data.string() + "' --script '" + script.string() + "' >/dev/null 2>'" + errFile.string() +
-                          "'";
+                          (minLoading ? "" : " --no-min-loading") + " --today " + kScenarioDay + " " +
+                          extraArgs + " --data-dir '" + data.string() + "' --script '" + script.string() +
+                          "' >/dev/null 2>'" + errFile.string() + "'";
   const int status = std::system(cmd.c_str());
   GameExit r;
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -79,10 +79,21 @@ void ScenarioRun::PlayOk(const std::string& name, const std::map<std::string, st
 
 void ScenarioRun::FirstStart() {
   PlayOk("first_start.jsonl");
-  // The first run ends with the one-time offer of a colour theme, answered.
-  nlohmann::json values = ReadSettings();
+  // The first run ends with the one-time offer of a colour theme, answered,
+  // and a player who has seen the day's pop-ups and played every mode a few
+  // times: the home screen comes up alone, as the scenarios expect. The
+  // pop-ups themselves are played in RewardsScenarioTest.
+  WriteSettings(WithPopupsSeen(ReadSettings()));
+}
+
+nlohmann::json ScenarioRun::WithPopupsSeen(nlohmann::json values) {
   values["_hasChooseTheme"] = {{"i", 1}};
-  WriteSettings(values);
+  values["key__completeScrollSpeedGuide"] = {{"i", 1}};
+  values["DailyRewardManager_rewardDate"] = {{"s", std::string(kScenarioDay) + " 12:00:00"}};
+  values["_lastShowDateStr"] = {{"s", kScenarioDay}};
+  for (const char* mode : {"Classic", "Dynamic", "Survival", "Easy"})
+    values[std::string("_playModeCount_") + mode] = {{"i", 5}};
+  return values;
 }
 
 nlohmann::json ScenarioRun::Dump(const std::string& name) const {

@@ -22,6 +22,10 @@ struct GameExit {
   std::string err;
 };
 
+// Every scripted run plays on this day (the game's --today), so nothing a
+// scenario sees depends on the date it runs.
+inline constexpr const char* kScenarioDay = "2026-03-05";
+
 class ScenarioRun : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -33,8 +37,13 @@ class ScenarioRun : public ::testing::Test {
   void PlayOk(const std::string& name, const std::map<std::string, std::string>& fill = {});
   // A first start of the data folder that only quits: it leaves the folder
   // as a player's is after the first launch (default props, first run over,
-  // the theme offer answered).
+  // the theme offer answered), with the day's pop-ups already seen (so the
+  // home screen shows alone).
   void FirstStart();
+  // The stored values plus those of a player who has answered the theme
+  // offer, seen the day's pop-ups and the joystick's explanation, and played
+  // every mode a few times.
+  static nlohmann::json WithPopupsSeen(nlohmann::json values);
 
   // A dump the last script wrote into the work folder (name without .json).
   nlohmann::json Dump(const std::string& name) const;

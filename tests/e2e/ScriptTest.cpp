@@ -49,7 +49,9 @@ struct BadLine {
 };
 
 // ctest lists each case with its printed parameter: a few words, not its bytes.
-void PrintTo(const BadLine& c, std::ostream* os) { *os << c.line; }
+void PrintTo(const BadLine& c, std::ostream* os) {
+  *os << c.line;
+}
 
 class ScriptRefusal : public ::testing::TestWithParam<BadLine> {};
 

@@ -18,9 +18,9 @@ TEST_F(ScrollScenario, TheWheelMovesALongClassicBoardDownAndBackUp) {
     const int digit = i % 9 + 1;
     board += (board.empty() ? "" : ",") + std::to_string(i % 2 ? -digit : digit);
   }
-  WriteSettings({{"MainIsFirstLaunchGame", {{"i", 1}}},
-                 {"GuideManager", {{"i", 1}}},
-                 {"Classic_key_CurNodeList", {{"s", board}}}});
+  WriteSettings(WithPopupsSeen({{"MainIsFirstLaunchGame", {{"i", 1}}},
+                                {"GuideManager", {{"i", 1}}},
+                                {"Classic_key_CurNodeList", {{"s", board}}}}));
   PlayOk("scroll_board.jsonl");
 
   const json top = Dump("top"), down = Dump("down"), back = Dump("back");

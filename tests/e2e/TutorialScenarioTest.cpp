@@ -1,6 +1,8 @@
 // The first launch of a fresh data folder plays the whole tutorial by taps
 // alone: every scripted step by tapping the pair the finger points at, the
 // free game cleared by hand after one free tip, the end screen's button home.
+// And the scroll joystick as a long board shows it: its explanation, then the
+// placement screen from the settings screen.
 #include <gtest/gtest.h>
 
 #include "ScenarioRun.h"
@@ -39,12 +41,33 @@ TEST_F(TutorialScenario, AFreshDataFolderPlaysTheTutorialToTheMenuByTapsAlone) {
 
   const json won = Dump("won");
   EXPECT_TRUE(Showing(won, "GuideWinUI"));
+  // The home screen after the tutorial runs its pop-ups: a first start on the
+  // 5th of a month (the scripts' day) has its daily reward due.
   const json home = Dump("home");
   // The menu after the tutorial offers the colour theme, once.
   EXPECT_EQ(Screens(home), (std::vector<std::string>{"MenuUI", "ChooseThemeUI"}));
 
   const json settings = ReadSettings();
   EXPECT_EQ(settings["GuideManager"]["i"], 1) << "the next start is not a first launch";
+}
+
+TEST_F(TutorialScenario, ALongBoardShowsTheJoystickWithItsExplanationOnceAndTheSettingsOpenItsPlacement) {
+  std::string board;
+  for (int i = 0; i < 20 * 9; ++i) board += (board.empty() ? "" : ",") + std::to_string(i % 9 + 1);
+  json values = WithPopupsSeen({{"MainIsFirstLaunchGame", {{"i", 1}}},
+                                {"GuideManager", {{"i", 1}}},
+                                {"Classic_key_CurNodeList", {{"s", board}}}});
+  values.erase("key__completeScrollSpeedGuide");  // the joystick's explanation is what this test sees
+  WriteSettings(values);
+  PlayOk("joystick.jsonl");
+
+  EXPECT_TRUE(Showing(Dump("guide"), "GameUI"));
+  EXPECT_TRUE(Showing(Dump("game"), "GameUI"));
+  EXPECT_EQ(Screens(Dump("placement")), std::vector<std::string>{"BtnSettingUI"});
+  EXPECT_EQ(Screens(Dump("home")), std::vector<std::string>{"MenuUI"});
+  const json settings = ReadSettings();
+  EXPECT_EQ(settings["key__completeScrollSpeedGuide"]["i"], 1);
+  EXPECT_TRUE(settings.contains("key__btnLocateAnchorX"));
 }
 
 }  // namespace

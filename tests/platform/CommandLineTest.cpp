@@ -71,7 +71,9 @@ struct UsageErrorCase {
 };
 
 // ctest lists each case with its printed parameter: a few words, not its bytes.
-void PrintTo(const UsageErrorCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const UsageErrorCase& c, std::ostream* os) {
+  *os << c.label;
+}
 
 class CommandLineUsageErrorTest : public ::testing::TestWithParam<UsageErrorCase> {};
 

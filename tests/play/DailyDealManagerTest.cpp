@@ -1,5 +1,5 @@
-// The daily deal in the game: its own board and saved game, the day from a
-// fixed calendar, and the streak fed by cleared daily games only.
+// The daily deal in the game: its own board and saved game, the day from the
+// calendar clock (fixed here), and the streak fed by cleared daily games only.
 #include "play/DailyDealManager.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include "board/Map_Daily.h"
 #include "board/records/MapSaver.h"
 #include "engine/core/SettingsStore.h"
+#include "foundation/CalendarClock.h"
 #include "foundation/Context.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
@@ -30,7 +31,7 @@ class DailyDealManagerTest : public PlayFixture {
     daily->scroll = boardScroll;
     daily->Awake();
     LevelManager::Instance().BindDailyBoard(daily.get());
-    manager().SetClock([this] { return today; });
+    SetToday(2026, 12, 24);
     manager().Initialize();
   }
   ~DailyDealManagerTest() override { LevelManager::Instance().BindDailyBoard(nullptr); }
@@ -38,7 +39,12 @@ class DailyDealManagerTest : public PlayFixture {
   static DailyDealManager& manager() { return DailyDealManager::Instance(); }
   static ISettingsStore& store() { return Context::Current().Store(); }
 
-  CalendarDate today{2026, 12, 24};
+  void SetToday(int year, int month, int day) {
+    today = {year, month, day};
+    CalendarClock::Instance().SetNow(MakeDateTime(year, month, day, 12));
+  }
+
+  CalendarDate today;
   std::unique_ptr<Map_Daily> daily;
   std::unique_ptr<AllInSightGrid> dailyGrid;
 };
@@ -67,7 +73,7 @@ TEST_F(DailyDealManagerTest, ContinuesTodaysGameAndDealsAnewOnALaterDay) {
   EXPECT_EQ(daily->GetMapSaver().CurScore(), 40) << "today's daily game was not continued";
   GameManager::Instance().BackToMenu();
 
-  today = {2026, 12, 25};
+  SetToday(2026, 12, 25);
   ASSERT_TRUE(manager().StartDaily());
   EXPECT_EQ(BoardText(), DealText(DailyDeal::For(today).digits));
   EXPECT_EQ(daily->GetMapSaver().CurScore(), 0);
@@ -92,7 +98,7 @@ TEST_F(DailyDealManagerTest, ClearedDailyGamesMakeTheStreakAndClassicWinsDoNot) 
   EXPECT_EQ(manager().CurrentStreak(), 1);
 
   StartFixedClassic();
-  today = {2026, 12, 25};
+  SetToday(2026, 12, 25);
   LevelManager::Instance().LevelSuccess();
   EXPECT_EQ(manager().CurrentStreak(), 1) << "a classic win counted for the daily streak";
   EXPECT_FALSE(manager().IsClearedToday());
@@ -100,7 +106,7 @@ TEST_F(DailyDealManagerTest, ClearedDailyGamesMakeTheStreakAndClassicWinsDoNot) 
 
   clearDaily();
   EXPECT_EQ(manager().CurrentStreak(), 2);
-  today = {2026, 12, 27};  // the 26th missed
+  SetToday(2026, 12, 27);  // the 26th missed
   EXPECT_EQ(manager().CurrentStreak(), 0);
   clearDaily();
   EXPECT_EQ(manager().CurrentStreak(), 1);

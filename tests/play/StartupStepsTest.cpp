@@ -7,8 +7,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "board/seams/BoardSeams.h"
 #include "play/GameManager.h"
 #include "play/SoundManager.h"
+#include "progress/achieve/AchieveManager.h"
 #include "progress/config/ConfigManger.h"
 #include "support/TestContext.h"
 #include "ui/kit/UIManager.h"
@@ -26,6 +28,14 @@ TEST_F(StartupStepsTest, BringsEveryManagerUpFromTheGamesTables) {
   ASSERT_TRUE(StartupSteps::InitializeManagers());
   EXPECT_TRUE(ConfigManger::Instance().IsLoaded());
   EXPECT_NE(tc.ctx.Find<GameManager>(), nullptr);
+  // The achievements are read from the table and answer the boards' seam.
+  ASSERT_NE(tc.ctx.Find<AchieveManager>(), nullptr);
+  EXPECT_FALSE(AchieveManager::Instance().AchieveList.empty());
+  EXPECT_EQ(&BoardSeams::Get().Achieve(), static_cast<IAchieveManager*>(&AchieveManager::Instance()));
+  const auto names = StartupSteps::ManagerNames();
+  const auto at = [&](std::string_view name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+  EXPECT_EQ(at("AchieveManager"), at("PlayerData") + 1);
+  EXPECT_EQ(at("SelectHandler"), at("AchieveManager") + 1);
 }
 
 TEST_F(StartupStepsTest, StopsBeforeTheOtherManagersWhenTheTablesDoNotLoad) {

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "SceneFixture.h"
+#include "engine/scene/Graphic.h"
 #include "engine/scene/Group.h"
+#include "engine/scene/Image.h"
 #include "engine/scene/RectMask.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/TextMeasurer.h"
@@ -64,6 +66,31 @@ TEST_F(Walk, BehavioursRunOnActiveEnabledNodesOnly) {
   EXPECT_EQ(on.lates, 1);
   EXPECT_EQ(off.updates, 0);
   EXPECT_EQ(disabled.updates, 0);
+}
+
+TEST_F(Walk, KnowsEachComponentsKindWithoutAskingItsTypeAndCachesNodeLookups) {
+  struct Surface : ClonableComponent<Surface, Graphic> {};
+  struct Runner : ClonableComponent<Runner, Behaviour> {};
+  Node& n = Box(*root, "N", 0, 0, 100, 100);
+  const std::pair<Component*, Component::Kind> cases[] = {
+      {&n.AddComponent<Image>(), Component::Kind::Image},
+      {&n.AddComponent<Text>(), Component::Kind::Text},
+      {&n.AddComponent<Surface>(), Component::Kind::Graphic},
+      {&n.AddComponent<Runner>(), Component::Kind::Behaviour},
+      {&n.AddComponent<RectMask>(), Component::Kind::Plain},
+  };
+  for (const auto& [component, kind] : cases) {
+    EXPECT_EQ(component->GetKind(), kind);
+    EXPECT_EQ(component->IsGraphic(), dynamic_cast<Graphic*>(component) != nullptr);
+    EXPECT_EQ(component->Clone()->GetKind(), kind) << "a copy keeps its kind";
+  }
+  // The walk's Group look-up follows components added after the first walk.
+  Node& child = Box(n, "Child", 0, 0, 10, 10);
+  EXPECT_FLOAT_EQ(StateOf(child).alpha, 1.f);
+  n.AddComponent<Group>().alpha = 0.5f;
+  EXPECT_FLOAT_EQ(StateOf(child).alpha, 0.5f);
+  EXPECT_EQ(StateOf(child).rect, child.LocalRect());
+  EXPECT_TRUE(StateOf(n).hasClip) << "the mask added above clips";
 }
 
 TEST(TextMeasure, EstimatesWithoutAFontAndUsesTheInstalledMeasurer) {

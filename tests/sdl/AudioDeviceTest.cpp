@@ -3,6 +3,9 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "SdlTestSupport.h"
 #include "engine/core/Log.h"
@@ -34,6 +37,40 @@ TEST_F(AudioTest, OpensTheDummyDriverAndPlaysEveryEffectByName) {
   EXPECT_TRUE(audio.PlayEffect("btn"));
   EXPECT_TRUE(audio.PlayEffect("win"));
   EXPECT_EQ(audio.EffectsStarted(), 2);
+}
+
+// The sample rate in the first MPEG audio frame header of an MP3 file (after
+// an ID3v2 tag, if any); 0 when none is found.
+int Mp3SampleRate(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t i = 0;
+  if (b.size() > 10 && b[0] == 'I' && b[1] == 'D' && b[2] == '3')
+    i = 10 + ((b[6] & 0x7F) << 21 | (b[7] & 0x7F) << 14 | (b[8] & 0x7F) << 7 | (b[9] & 0x7F));
+  for (; i + 3 < b.size(); ++i) {
+    if (b[i] != 0xFF || (b[i + 1] & 0xE0) != 0xE0) continue;
+    const int version = (b[i + 1] >> 3) & 3;  // 3: MPEG 1, 2: MPEG 2, 0: MPEG 2.5
+    const int index = (b[i + 2] >> 2) & 3;
+    if (version == 1 || index == 3) continue;
+    static const int base[3] = {44100, 48000, 32000};
+    return base[index] / (version == 3 ? 1 : version == 2 ? 2 : 4);
+  }
+  return 0;
+}
+
+TEST_F(AudioTest, MixesAtTheRateOfTheSoundsSoNothingIsResampled) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
+  EXPECT_EQ(rate, AudioDevice::OutputRate);
+  for (const auto& name : kEffects)
+    EXPECT_EQ(Mp3SampleRate(std::filesystem::path(TENFOLD_ASSETS_DIR) / "Sound" / (name + ".mp3")),
+              AudioDevice::OutputRate)
+        << name;
+  for (const auto& name : kMusic)
+    EXPECT_EQ(Mp3SampleRate(std::filesystem::path(TENFOLD_ASSETS_DIR) / "StreamingAssets" / (name + ".mp3")),
+              AudioDevice::OutputRate)
+        << name;
 }
 
 TEST_F(AudioTest, AMissingEffectIsOneClearErrorLine) {

@@ -146,7 +146,8 @@ TEST_F(LineBreakTest, AClauseEndShortlyBeforeTheBreakTakesIt) {
   EXPECT_EQ(Break("一二三，四五六七八", 5), (std::vector<std::string>{"一二三，", "四五六七八"}));
   // The restart question keeps 确定 together.
   const std::string question = "重新开始会清空当前的棋局，确定要重新开始吗？";
-  EXPECT_EQ(Break(question, 13), (std::vector<std::string>{"重新开始会清空当前的棋局，", "确定要重新开始吗？"}));
+  EXPECT_EQ(Break(question, 13),
+            (std::vector<std::string>{"重新开始会清空当前的棋局，", "确定要重新开始吗？"}));
   // A clause end further back is not worth a short line.
   EXPECT_EQ(Break("一，二三四五六七八", 6), (std::vector<std::string>{"一，二三四五", "六七八"}));
 }

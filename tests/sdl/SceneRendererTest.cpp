@@ -1,7 +1,12 @@
 // A small template-built tree drawn headless, checked pixel by pixel: shapes,
 // text, group alpha, draw order, mask clipping, gradients, inactive nodes.
+#include <functional>
+
 #include "SdlTestSupport.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Group.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
@@ -85,6 +90,55 @@ TEST(SceneRenderer, DrawsATemplateTreeInOrderWithAlphaClipsAndGradients) {
   EXPECT_GT(top.r, 220);
   EXPECT_LT(bottom.r, 35);
   EXPECT_NEAR(pic.At(610, 340).r, 128, 12) << "halfway up the gradient";
+}
+
+TEST(SceneRenderer, TheSignatureChangesWithWhatIsDrawnAndOnlyWithThat) {
+  auto app = testing::MakeHeadlessApp();
+  ASSERT_TRUE(app);
+  TemplatePtr tpl = TemplateLoader::Parse(kTree, "test tree");
+  ASSERT_TRUE(tpl);
+  Scene scene;
+  scene.SetScreenSize({720, 1280});
+  Node& root = tpl->InstantiateAsRoot(scene);
+  SceneRenderer renderer(*app);
+  const uint64_t base = renderer.Signature(scene);
+  EXPECT_EQ(renderer.Signature(scene), base) << "an unchanged scene signs the same";
+
+  struct Change {
+    const char* name;
+    std::function<void()> make, undo;
+    bool visible;
+  };
+  Node& card = *root.Find("Card");
+  Image& cardImage = *card.GetComponent<Image>();
+  Text& title = *root.Find("Card/Title")->GetComponent<Text>();
+  Node& hidden = *root.Find("Hidden");
+  Node& content = *root.Find("List/Content");
+  Group& faded = *root.Find("Faded")->GetComponent<Group>();
+  const Change changes[] = {
+      {"colour", [&] { cardImage.color.g = 0.5f; }, [&] { cardImage.color.g = 0.f; }, true},
+      {"radius", [&] { cardImage.radius = 10; }, [&] { cardImage.radius = 30; }, true},
+      {"moved", [&] { card.Transform().anchoredPosition.x += 1; },
+       [&] { card.Transform().anchoredPosition.x -= 1; }, true},
+      {"text", [&] { title.text = "经典"; }, [&] { title.text = "经典模式"; }, true},
+      {"font size", [&] { title.fontSize = 40; }, [&] { title.fontSize = 48; }, true},
+      {"shown", [&] { hidden.SetActive(true); }, [&] { hidden.SetActive(false); }, true},
+      {"disabled", [&] { cardImage.enabled = false; }, [&] { cardImage.enabled = true; }, true},
+      {"group alpha", [&] { faded.alpha = 0.4f; }, [&] { faded.alpha = 0.5f; }, true},
+      {"scrolled", [&] { content.Transform().anchoredPosition.y += 5; },
+       [&] { content.Transform().anchoredPosition.y -= 5; }, true},
+      {"inside a hidden node", [&] { hidden.GetComponent<Image>()->color.r = 0.f; },
+       [&] { hidden.GetComponent<Image>()->color.r = 1.f; }, false},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.name);
+    c.make();
+    EXPECT_EQ(renderer.Signature(scene) != base, c.visible);
+    c.undo();
+    EXPECT_EQ(renderer.Signature(scene), base);
+  }
+  EXPECT_NE(renderer.Signature(scene, Rgba::White()), renderer.Signature(scene, Rgba::Black()))
+      << "the clear colour is part of the picture";
 }
 
 TEST(SceneRenderer, ASceneSizeThatDiffersFromTheDesignSizeIsReportedOnce) {

@@ -3,17 +3,20 @@
 #include <any>
 #include <functional>
 
+#include "board/MapBase.h"
 #include "board/Map_Tutorial.h"
+#include "board/records/MapSaver.h"
+#include "foundation/Context.h"
 #include "foundation/Enums.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
-#include "board/MapBase.h"
-#include "board/records/MapSaver.h"
+#include "platform/AdService.h"
 #include "play/HintManager.h"
 #include "play/LevelManager.h"
-#include "progress/achieve/AchieveManager.h"
 #include "play/leaderboard/UserManager.h"
+#include "progress/achieve/AchieveManager.h"
 #include "progress/config/ConfigManger.h"
+#include "progress/config/DailyRewardData.h"
 #include "progress/config/ShopDataItem.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/records/AchievementTexts.h"
@@ -42,7 +45,10 @@ std::vector<ShopDataItem> FourProps() {
 
 // The tutorial overlay as a step shows it: its title and content texts.
 ScreenWalkCase GuideStep(const char* label, int title, int content, bool buttons = false) {
-  return {label, [] { return Args({static_cast<Map_Tutorial*>(nullptr), true}); },
+  return {label,
+          [] {
+            return Args({static_cast<Map_Tutorial*>(nullptr), true});
+          },
           [title, content, buttons] {
             if (buttons) MessageCenter::SendMessage(MessageID::GUIDE_SHOW_BTN);
             MessageCenter::SendMessage(MessageID::GUIDE_SHOW_TITLE, title);
@@ -52,6 +58,11 @@ ScreenWalkCase GuideStep(const char* label, int title, int content, bool buttons
 
 void SendReward(const std::vector<ShopDataItem>& items, const std::string& icon, const std::string& content) {
   MessageCenter::SendMessage(MessageID::UI_REWARD_SET_REWARD, items, icon, content);
+}
+
+// A row of the daily reward table, as the daily reward hands it over.
+const DailyRewardData* DailyRow(uint32_t id) {
+  return ConfigManger::Instance().DailyRewardConfig()->GetData(id);
 }
 
 // The achievements with the longest texts in the walked language, completed
@@ -64,7 +75,8 @@ const AchievementInfo* LongestAchievement(bool completed) {
   for (AchievementInfo* info : manager.AchieveList) {
     info->IsCompleted = completed ? AchievementState::Completed : AchievementState::Uncompleted;
     const AchievementData& r = *info->Data;
-    const std::size_t length = AchievementName(r).size() + AchievementDone(r).size() + AchievementTodo(r).size();
+    const std::size_t length =
+        AchievementName(r).size() + AchievementDone(r).size() + AchievementTodo(r).size();
     if (length > bestLength) best = info, bestLength = length;
   }
   return best;
@@ -119,7 +131,8 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
       {"MessageBoxUI",
        {{"restart question",
          [] {
-           return Args({T(1001), T(1002), T(1003), std::function<void()>{}, std::function<void()>{}, T(5203)});
+           return Args(
+               {T(1001), T(1002), T(1003), std::function<void()>{}, std::function<void()>{}, T(5203)});
          }}}},
       {"MenuUI", {{"home"}}},
       {"ModeTipUI",
@@ -161,10 +174,22 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
            MessageCenter::SendMessage(MessageID::UI_REWARD_SEEADCOUNT, 1, 10);
          }}}},
       {"FlyPropUI", {{"idle"}}},
+      {"DailyRewardUI",
+       {{"the seventh day", [] { return Args({DailyRow(7)}); }},
+        {"the seventh day with a video", [] { return Args({DailyRow(7)}); },
+         [] {
+           Context::Current().Store().SetInt(AdService::kGiftScenesKey, 1);
+           AdService::Instance().RefreshButtons();
+           Context::Current().Store().SetInt(AdService::kGiftScenesKey, 0);
+         }}}},
+      {"EnterGameRewardUI", {{"offer"}}},
+      {"RecommendModeUI", {{"four modes"}}},
+      {"RateUI", {{"five stars"}}},
       {"AchievementTipUI", {{"longest record", RecordArgs}}},
       {"AchievementRewardUI",
        {{"one record", RecordArgs},
-        {"several records", RecordArgs, [] { UIManager::Instance().ShowGameUI("AchievementRewardUI", RecordArgs()); }}}},
+        {"several records", RecordArgs,
+         [] { UIManager::Instance().ShowGameUI("AchievementRewardUI", RecordArgs()); }}}},
       {"AchievementUI",
        {{"none completed", [] { return LongestAchievement(false), UIArgs{}; }},
         {"all completed", [] { return LongestAchievement(true), UIArgs{}; }}}},
@@ -180,6 +205,7 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
         GuideStep("row wraps", 3009, 3010), GuideStep("column", 3005, 3006),
         GuideStep("row removed", 3011, 3012), GuideStep("free game", 3025, 3026, true)}},
       {"GuideWinUI", {{"finished"}}},
+      {"BtnSettingUI", {{"placing the joystick"}}},
   };
   return cases;
 }

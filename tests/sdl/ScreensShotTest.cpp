@@ -27,6 +27,7 @@
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "foundation/Scheduler.h"
+#include "platform/AdService.h"
 #include "play/BoomSelectHandler.h"
 #include "play/GameManager.h"
 #include "play/GuideManager.h"
@@ -36,11 +37,15 @@
 #include "play/PlayComponents.h"
 #include "play/PlayerData.h"
 #include "play/SelectHandler.h"
-#include "play/leaderboard/UserManager.h"
 #include "play/StartupSteps.h"
+#include "play/leaderboard/UserManager.h"
 #include "play/presentation/PresentationComponents.h"
 #include "play/presentation/ThemeManager.h"
+#include "play/rewards/PropGiftManager.h"
 #include "play/rewards/RewardShow.h"
+#include "progress/config/ConfigManger.h"
+#include "progress/config/DailyRewardData.h"
+#include "support/PopupsSeen.h"
 #include "support/TestContext.h"
 #include "ui/kit/LoadingManager.h"
 #include "ui/kit/SceneHolder.h"
@@ -68,7 +73,7 @@ class ScreensShot : public ::testing::Test {
     out = std::filesystem::current_path() / "screens_shots";
     std::filesystem::create_directories(out);
 
-    tc.store.SetInt(GuideManager::kLaunchKey, 1);  // no first-run tutorial
+    tc.store.SetInt(GuideManager::kLaunchKey, 1);          // no first-run tutorial
     tc.store.SetInt(ThemeManager::kHasChooseThemeKey, 1);  // nor theme offer
     scene.SetScreenSize({720.f, 1280.f});
     SceneHolder::Instance().Set(&scene);
@@ -82,6 +87,7 @@ class ScreensShot : public ::testing::Test {
       RegisterPlayScreens(r);
       RegisterGameScreens(r);
     });
+    PinDayWithPopupsSeen(tc.store);
     ASSERT_TRUE(StartupSteps::InitializeManagers());
     PlayerData::Instance().GiveDefaultProp();
     LoadingManager::Instance().SetMinimumShowTime(0.f);
@@ -233,6 +239,42 @@ TEST_F(ScreensShot, TheRewardScreensAsAPlayerSeesThem) {
   CommonFunction::FlyProps(ui.GetGameUIRoot("GameUI")->Find("Pause"), EPropType::Boom, 1, "get", "shot");
   Frames(20);
   ShotNow("fly_prop");
+  Frames(90);
+
+  // A gift left on the board by the first pair (1 over 1).
+  PropGiftManager::Instance().SetGiftChance(1.f);
+  MapBase* map = LevelManager::Instance().CurMap;
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(map->Judge(map->NodeList[0], map->NodeList[9]));
+  map->Merge(map->NodeList[0], map->NodeList[9]);
+  Frames(10);
+  ASSERT_EQ(PropGiftManager::Instance().CurItems().size(), 1u);
+  Shot("gift_on_board");
+  PropGiftManager::Instance().SetGiftChance(PropGiftManager::kGiftChance);
+  GameManager::Instance().BackToMenu();
+
+  const DailyRewardData* seventh = ConfigManger::Instance().DailyRewardConfig()->GetData(7);
+  ui.ShowGameUI("DailyRewardUI", {std::any(seventh)});
+  Shot("daily_reward");
+  tc.store.SetInt(AdService::kGiftScenesKey, 1);  // the gift videos on offer, as a real service may have them
+  AdService::Instance().RefreshButtons();
+  Shot("daily_reward_video");
+  Tap("DailyRewardUI", "BG/Normal");
+  Tap("RewardUI", "BG/BtnClose");
+
+  ui.ShowGameUI("RecommendModeUI");
+  Shot("recommend_modes");
+  Tap("RecommendModeUI", "Close");
+
+  ui.ShowGameUI("RateUI");
+  Tap("RateUI", "BG/stars/Star3");
+  Shot("rate_four_stars");
+  Tap("RateUI", "BG/Close");
+
+  Tap("MenuUI", "Survival");
+  Tap("ModeTipUI", "BG/Close");
+  ui.ShowGameUI("EnterGameRewardUI");
+  Shot("enter_game_reward");
 
   for (const auto& [level, line] : log.lines) EXPECT_LT(level, LogLevel::Error) << line;
 }

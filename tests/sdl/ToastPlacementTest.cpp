@@ -47,8 +47,8 @@ TEST_F(ToastPlacement, TheNewestToastSitsOffTheBoardInBothThemes) {
     item->Transform().anchoredPosition = {0.f, -HintUI::kLineHeight};
     const Rect toast = item->Find("BG")->WorldRect();
     EXPECT_TRUE(toast.y >= board.y + board.h || toast.y + toast.h <= board.y)
-        << "the toast (" << toast.y << " to " << toast.y + toast.h << ") covers the board (" << board.y << " to "
-        << board.y + board.h << ")";
+        << "the toast (" << toast.y << " to " << toast.y + toast.h << ") covers the board (" << board.y
+        << " to " << board.y + board.h << ")";
   }
 }
 

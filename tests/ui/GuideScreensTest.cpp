@@ -2,7 +2,7 @@
 // and starts the tutorial a second later without a close button; the settings
 // path starts it with one; the steps are played by tapping the cells through
 // the real overlay and board view, the free game is cleared with the overlay's
-// tip, and the end screen leads home.
+// tip, and the end screen leads home. Also the joystick's placement screen.
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
@@ -10,14 +10,17 @@
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Group.h"
 #include "foundation/Const.h"
+#include "foundation/Main.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "play/CellViewFinder.h"
 #include "play/GuideManager.h"
 #include "play/LevelManager.h"
 #include "play/PlayerData.h"
+#include "play/ScrollSpeedControl.h"
 #include "play/SelectHandler.h"
 #include "ui/kit/UIManager.h"
+#include "ui/screens/BtnSettingUI.h"
 #include "ui/screens/GuideUI.h"
 
 namespace tenfold::test {
@@ -155,6 +158,68 @@ TEST_F(GuideScreensTest, TheSameTitleTwiceLeavesItAloneAndANewOneSlidesIn) {
   Wait(1.1f);
   EXPECT_FLOAT_EQ(title->Transform().anchoredPosition.x, 0.f);
   guide().CloseGuide(false);
+}
+
+}  // namespace
+}  // namespace tenfold::test
+
+namespace tenfold::test {
+namespace {
+
+class PlacementScreenTest : public ScreensFixture {
+ protected:
+  PlacementScreenTest() {
+    std::vector<NodeHandle> roots;
+    EXPECT_TRUE(ScrollSpeedControl::BuildView(scene(), "Prefabs/UI/ScrollSpeedControl", roots));
+    UIManager::Instance().ShowGameUI("MenuUI");
+  }
+  Node* Target() { return Widget(BtnSettingUI::NAME, "target"); }
+  void DragTargetBy(Vec2 by) {
+    const Vec2 from = Target()->WorldCenter();
+    scene().Events().PointerDown(from);
+    Frame();
+    for (int i = 1; i <= 8; ++i) {
+      scene().Events().PointerMove({from.x + by.x * i / 8.f, from.y + by.y * i / 8.f});
+      Frame();
+    }
+    scene().Events().PointerUp({from.x + by.x, from.y + by.y});
+    Frame();
+  }
+};
+
+TEST_F(PlacementScreenTest, TheTargetFollowsTheFingerSaveStoresItTruncatedAndMovesTheJoystick) {
+  ScrollSpeedControl* control = ScrollSpeedControl::Current();
+  ASSERT_NE(control, nullptr);
+  UIManager::Instance().ShowGameUI(BtnSettingUI::NAME);
+  Frame();
+  EXPECT_FALSE(Showing("MenuUI"));
+  EXPECT_EQ(classic->MapGroup.alpha, 1.f) << "the board shows behind";
+  const Vec2 start = Target()->Transform().anchoredPosition;
+  EXPECT_EQ(start, control->AnchorPosition());
+
+  DragTargetBy({-200.4f, 120.6f});
+  const Vec2 moved = Target()->Transform().anchoredPosition;
+  EXPECT_NEAR(moved.x, start.x - 200.4f, 0.01f) << "it stays where it is let go";
+  EXPECT_NEAR(moved.y, start.y + 120.6f, 0.01f);
+  Target()->Transform().anchoredPosition = {-120.7f, 35.9f};
+  Tap(BtnSettingUI::NAME, "Save");
+  EXPECT_EQ(tc.store.GetInt("key__btnLocateAnchorX"), -120);
+  EXPECT_EQ(tc.store.GetInt("key__btnLocateAnchorY"), 35);
+  EXPECT_EQ(scene().Find("/ScrollSpeedControl/Btn")->Transform().anchoredPosition, (Vec2{-120.f, 35.f}));
+  EXPECT_FALSE(Showing(BtnSettingUI::NAME));
+  EXPECT_TRUE(Showing("MenuUI"));
+  EXPECT_EQ(classic->MapGroup.alpha, 0.f);
+
+  // Reset puts the target at the preset; the back key leaves without saving.
+  UIManager::Instance().ShowGameUI(BtnSettingUI::NAME);
+  Frame();
+  EXPECT_EQ(Target()->Transform().anchoredPosition, (Vec2{-120.f, 35.f}));
+  Tap(BtnSettingUI::NAME, "Reset");
+  EXPECT_EQ(Target()->Transform().anchoredPosition, control->RightBtnPos.AnchorPosition);
+  Main::Instance().OnBackKey();
+  Frame();
+  EXPECT_FALSE(Showing(BtnSettingUI::NAME));
+  EXPECT_EQ(tc.store.GetInt("key__btnLocateAnchorX"), -120);
 }
 
 }  // namespace

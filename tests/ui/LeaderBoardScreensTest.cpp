@@ -10,9 +10,9 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/KeyFeed.h"
 #include "foundation/Main.h"
+#include "platform/UserSDK.h"
 #include "play/leaderboard/LeaderBoardManager.h"
 #include "play/leaderboard/UserManager.h"
-#include "platform/UserSDK.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/ranks/LeaderBoardUI.h"
 #include "ui/screens/ranks/LocalProfileUI.h"
@@ -39,8 +39,8 @@ class LeaderBoardScreensTest : public ScreensFixture {
   Node* RowOf(const std::string& name) const {
     Node* content = Widget(LeaderBoardUI::NAME, "ScrollView/Viewport/Content");
     for (Node* row : content->ChildrenSnapshot())
-      if (row->ActiveSelf() && row->Find("Name") && TextOf(LeaderBoardUI::NAME, "ScrollView/Viewport/Content/" +
-                                                                                     row->Name() + "/Name") == name)
+      if (row->ActiveSelf() && row->Find("Name") &&
+          TextOf(LeaderBoardUI::NAME, "ScrollView/Viewport/Content/" + row->Name() + "/Name") == name)
         return row;
     return nullptr;
   }
@@ -225,6 +225,16 @@ TEST_F(NameEditorTest, TypingANameKeepsItOnReturn) {
   EXPECT_TRUE(name.ends_with("Ada")) << name;  // trimmed
   EXPECT_EQ(UserSDK::Instance().Profile()->Name, name);
   EXPECT_EQ(TextOf("LocalProfileUI", "BG/Name"), name);
+}
+
+TEST_F(NameEditorTest, TheLeaderboardUnderTheProfileShowsTheNewName) {
+  Open();
+  OpenSignedInProfile();
+  Tap("LocalProfileUI", "BG/NewName");
+  const std::string name = UserManager::Instance().UserInfo().Name;
+  EXPECT_EQ(TextOf(LeaderBoardUI::NAME, "User/Name"), name);
+  const auto& list = Board()->ShownList();
+  EXPECT_EQ(std::count_if(list.begin(), list.end(), [&](const RankInfo& r) { return r.User.Name == name; }), 1);
 }
 
 TEST_F(NameEditorTest, TheBackKeyGivesUpAndNamesStayWithinTheirLength) {

@@ -12,6 +12,7 @@
 #include "board/records/MapSaver.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
+#include "foundation/Accessibility.h"
 #include "foundation/Main.h"
 #include "play/PlayerData.h"
 #include "progress/achieve/AchieveManager.h"
@@ -21,7 +22,9 @@
 #include "ui/screens/records/AchievementRewardUI.h"
 #include "ui/screens/records/AchievementTipUI.h"
 #include "ui/screens/records/AchievementUI.h"
+#include "ui/screens/records/AchievementProgress.h"
 #include "ui/screens/records/HistoryChart.h"
+#include "ui/screens/records/PendingAchievementAward.h"
 #include "ui/screens/records/StatisticsFormat.h"
 #include "ui/screens/records/StatisticsUI.h"
 
@@ -92,6 +95,7 @@ TEST_F(RecordsScreensTest, TwoCompletionsBannerInTurnAndTheBoxGrantsTheirSumAfte
   EXPECT_TRUE(Showing("FlyPropUI")) << "the props fly to their buttons";
   EXPECT_EQ(Props(EPropType::Tip), tips) << "and reach the stock only when they land";
   EXPECT_EQ(reward()->RecordCount(), 0u) << "closing forgets the totals";
+  EXPECT_EQ(tc.store.GetString(PendingAchievementAward::kKey, ""), "") << "handed to the flight";
   Seconds(1.4f);
   EXPECT_EQ(Props(EPropType::Tip), tips + 1);
   EXPECT_EQ(Props(EPropType::Boom), booms + 1);
@@ -120,6 +124,23 @@ TEST_F(RecordsScreensTest, TheBannerSlidesInStaysTwoSecondsAndSlidesOut) {
   EXPECT_FLOAT_EQ(banner->Transform().anchoredPosition.y, AchievementTipUI::kHiddenHeight);
 }
 
+TEST_F(RecordsScreensTest, ReducedMotionCutsTheSlidesButKeepsTheTimings) {
+  tc.store.SetInt(Accessibility::kReducedMotionKey, 1);
+  UseTable({{1, 10, 1, 0, 0, 0}});
+  AchieveManager::Instance().TriggerEnter(AchievementType::BastScore, 10);
+  Frames(Accessibility::kReducedMotionFrames + 2);
+  Node* banner = Widget("AchievementTipUI", "Banner");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_LT(banner->Transform().anchoredPosition.y, 0.f) << "in place after a few frames";
+  EXPECT_FLOAT_EQ(Widget("AchievementRewardUI", "Box")->Transform().localScale.x, 1.f);
+  Tap("AchievementRewardUI", "Box");
+  EXPECT_TRUE(Showing("AchievementRewardUI")) << "still no tap before 1.5 s";
+  Seconds(1.7f);
+  EXPECT_TRUE(Showing("AchievementTipUI")) << "still shown for 2 s";
+  Seconds(0.5f);
+  EXPECT_FALSE(Showing("AchievementTipUI"));
+}
+
 TEST_F(RecordsScreensTest, AnAchievementWithoutAwardsShowsAnEmptyBoxThatClosesOnATap) {
   UseTable({{1, 10, 0, 0, 0, 0}});
   const int tips = Props(EPropType::Tip);
@@ -133,6 +154,33 @@ TEST_F(RecordsScreensTest, AnAchievementWithoutAwardsShowsAnEmptyBoxThatClosesOn
   EXPECT_FALSE(Showing("AchievementRewardUI"));
   EXPECT_FALSE(Showing("FlyPropUI")) << "nothing to fly";
   EXPECT_EQ(Props(EPropType::Tip), tips);
+}
+
+TEST_F(RecordsScreensTest, PropsWaitingForTheTapAreNeverLost) {
+  UseTable({{1, 10, 2, 0, 1, 0}});
+  const int tips = Props(EPropType::Tip), undos = Props(EPropType::Undo);
+  AchieveManager::Instance().TriggerEnter(AchievementType::BastScore, 10);
+  EXPECT_EQ(tc.store.GetString(PendingAchievementAward::kKey, ""), "2,0,1,0") << "kept until the tap";
+  // The screens are discarded (a theme change) before the box was taken.
+  ui().DestroyAllGameUI();
+  EXPECT_EQ(Props(EPropType::Tip), tips + 2);
+  EXPECT_EQ(Props(EPropType::Undo), undos + 1);
+  EXPECT_EQ(tc.store.GetString(PendingAchievementAward::kKey, ""), "");
+
+  // A run that ended with the box still waiting: the next start gives them.
+  struct Case {
+    const char* stored;
+    int tip, undo;
+  };
+  for (const Case& c : {Case{"3,0,1,0", 3, 1}, Case{"3,0,1", 0, 0}, Case{"x,1,1,1", 0, 0}, Case{"", 0, 0},
+                        Case{"-5,0,0,0", 0, 0}}) {
+    const int before = Props(EPropType::Tip), undoBefore = Props(EPropType::Undo);
+    tc.store.SetString(PendingAchievementAward::kKey, c.stored);
+    PendingAchievementAward::GrantLeftOver();
+    EXPECT_EQ(Props(EPropType::Tip), before + c.tip) << c.stored;
+    EXPECT_EQ(Props(EPropType::Undo), undoBefore + c.undo) << c.stored;
+    EXPECT_EQ(tc.store.GetString(PendingAchievementAward::kKey, ""), "") << "given once: " << c.stored;
+  }
 }
 
 TEST_F(RecordsScreensTest, TheListShowsEveryAchievementGreyUntilCompletedAndOpensItsDescription) {
@@ -163,12 +211,14 @@ TEST_F(RecordsScreensTest, TheListShowsEveryAchievementGreyUntilCompletedAndOpen
   EXPECT_FALSE(Shown("AchievementDesUI", "BG/Awards/Tip")) << "an award of 0 is hidden";
   EXPECT_EQ(TextOf("AchievementDesUI", "BG/Awards/Bomb/Num"), "+2");
   EXPECT_FALSE(Shown("AchievementDesUI", "BG/Awards/Bomb/Got"));
+  EXPECT_EQ(TextOf("AchievementDesUI", "BG/Progress/Text"), "700 / 100000") << "how far the player is";
   Main::Instance().OnBackKey();
   Frame();
   EXPECT_FALSE(Showing("AchievementDesUI"));
   Tap("AchievementUI", "List/Viewport/Content/Item1");
   EXPECT_EQ(TextOf("AchievementDesUI", "BG/Des"), "做到1");
   EXPECT_TRUE(Shown("AchievementDesUI", "BG/Awards/Tip/Got")) << "received once completed";
+  EXPECT_FALSE(Shown("AchievementDesUI", "BG/Progress"));
   Tap("AchievementDesUI", "BG/Close");
   Main::Instance().OnBackKey();
   Frame();
@@ -180,7 +230,8 @@ TEST_F(RecordsScreensTest, StatisticsShowEachModesLinesAndItsRecentGames) {
   Tap("MenuUI", "Btm/Rank");
   ASSERT_TRUE(Showing("StatisticsUI"));
   // A new installation: every line 0, the times 00:00, no games yet.
-  for (int i = 1; i <= 6; ++i) EXPECT_EQ(TextOf("StatisticsUI", "Lines/Line" + std::to_string(i) + "/Value"), "0");
+  for (int i = 1; i <= 6; ++i)
+    EXPECT_EQ(TextOf("StatisticsUI", "Lines/Line" + std::to_string(i) + "/Value"), "0");
   EXPECT_EQ(TextOf("StatisticsUI", "Lines/Line7/Value"), "00:00");
   EXPECT_TRUE(Shown("StatisticsUI", "Chart/Empty"));
   ui().CloseGameUI("StatisticsUI");
@@ -206,8 +257,10 @@ TEST_F(RecordsScreensTest, StatisticsShowEachModesLinesAndItsRecentGames) {
 
   // Each line's filler takes the room its two texts leave.
   Node* filler = Widget("StatisticsUI", "Lines/Line8/Filler");
-  const float title = Widget("StatisticsUI", "Lines/Line8/Title")->GetComponent<tenfold::Text>()->PreferredWidth();
-  const float value = Widget("StatisticsUI", "Lines/Line8/Value")->GetComponent<tenfold::Text>()->PreferredWidth();
+  const float title =
+      Widget("StatisticsUI", "Lines/Line8/Title")->GetComponent<tenfold::Text>()->PreferredWidth();
+  const float value =
+      Widget("StatisticsUI", "Lines/Line8/Value")->GetComponent<tenfold::Text>()->PreferredWidth();
   EXPECT_FLOAT_EQ(filler->Transform().sizeDelta.x, 480.f - title - value);
 
   // Showing the screen again with easy selected reads easy's lines afresh.
@@ -218,6 +271,37 @@ TEST_F(RecordsScreensTest, StatisticsShowEachModesLinesAndItsRecentGames) {
   Main::Instance().OnBackKey();
   Frame();
   EXPECT_FALSE(Showing("StatisticsUI"));
+}
+
+TEST(AchievementRewardSourceTest, NamesTheModeWithTheEasyModeAsCasual) {
+  EXPECT_EQ(AchievementRewardUI::Source(EGameMode::Classic), "achievement_Classic");
+  EXPECT_EQ(AchievementRewardUI::Source(EGameMode::Survival), "achievement_Survival");
+  EXPECT_EQ(AchievementRewardUI::Source(EGameMode::Easy), "achievement_Casual");
+}
+
+TEST(AchievementProgressTest, CountsAndTimesAgainstTheTarget) {
+  struct Case {
+    AchievementType type;
+    int target, progress;
+    float fraction;
+    const char* text;
+  };
+  const Case cases[] = {
+      {AchievementType::TotalMerge, 100, 37, 0.37f, "37 / 100"},
+      {AchievementType::TotalMerge, 100, 250, 1.f, "100 / 100"},
+      {AchievementType::TotalGameTimer, 3600, 754, 754.f / 3600, "12:34 / 60:00"},
+      {AchievementType::BestTimer, 300, 0, 0.f, "--:-- / 05:00"},
+      {AchievementType::BestTimer, 300, 600, 0.5f, "10:00 / 05:00"},
+      {AchievementType::CompleteAchieve, 5, -3, 0.f, "0 / 5"},
+  };
+  for (const Case& c : cases) {
+    AchievementData record;
+    record.Type = static_cast<int>(c.type);
+    record.Value = c.target;
+    const AchievementProgressView view = DescribeProgress(record, c.progress);
+    EXPECT_FLOAT_EQ(view.fraction, c.fraction) << c.text;
+    EXPECT_EQ(view.text, c.text);
+  }
 }
 
 TEST(StatisticsFormatTest, TimesAndFillers) {

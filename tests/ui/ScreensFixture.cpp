@@ -1,5 +1,6 @@
 #include "ScreensFixture.h"
 
+#include <stdexcept>
 #include "board/records/MapSaver.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/EventSystem.h"
@@ -15,13 +16,13 @@
 #include "play/PlayComponents.h"
 #include "play/PlayerData.h"
 #include "play/SelectHandler.h"
-#include <stdexcept>
 #include "play/StartupSteps.h"
 #include "play/presentation/PresentationComponents.h"
 #include "play/presentation/ThemeManager.h"
 #include "progress/config/ConfigManger.h"
 #include "progress/config/LocalizeManager.h"
 #include "support/HeadlessFrame.h"
+#include "support/PopupsSeen.h"
 #include "ui/kit/SceneHolder.h"
 #include "ui/kit/UIKitComponents.h"
 #include "ui/kit/UIManager.h"
@@ -51,6 +52,7 @@ ScreensFixture::ScreensFixture() {
   });
   // The colour theme was chosen on an earlier run.
   tc.store.SetInt(ThemeManager::kHasChooseThemeKey, 1);
+  PinDayWithPopupsSeen(tc.store);
   if (!StartupSteps::InitializeManagers()) throw std::runtime_error("the managers did not start");
 
   // The bomb marker's place in the board scene.

@@ -4,12 +4,18 @@ import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import {
-  distinctColours, dump, launch, legalPair, phone, seed, serve, storage, tap, waitFor, waitReady, webDir,
+  distinctColours, dump, launch, legalPair, phone, seed, serve, storage, tap, toHome, waitFor, waitReady, webDir,
 } from './support.mjs';
 
 const shots = process.env.TENFOLD_WEB_SHOTS ?? `${webDir}/shots`;
-// A player who has launched the game before: the home screen, not the first-launch teaching.
-const returning = { 'tenfold:settings.json': JSON.stringify({ version: 1, values: { MainIsFirstLaunchGame: { i: 1 } } }) };
+// A player who has launched the game before, played the tutorial and chosen
+// a theme: the home screen, not the first-launch teaching.
+const returning = {
+  'tenfold:settings.json': JSON.stringify({
+    version: 1,
+    values: { MainIsFirstLaunchGame: { i: 1 }, GuideManager: { i: 1 }, _hasChooseTheme: { i: 1 } },
+  }),
+};
 
 let browser;
 let site;
@@ -23,8 +29,6 @@ after(async () => {
   site?.server.close();
 });
 
-const onScreen = (name) => (d) => d.screens.includes(name);
-
 async function startClassicFixedOpening(page) {
   await tap(page, 'MenuUI/Classic');
   await waitFor(page, (d) => d.screens.includes('ChooseLvInitUI') || d.screens.includes('GameUI'), 'the opening chooser');
@@ -37,7 +41,7 @@ test('a classic move by touch survives a reload of the page', async () => {
   await seed(page, site.origin, returning);
   await page.goto(`${site.origin}/`);
   await waitReady(page);
-  await waitFor(page, onScreen('MenuUI'), 'the home screen');
+  await toHome(page);
 
   const opening = await startClassicFixedOpening(page);
   assert.equal(opening.mode, 'Classic');
@@ -58,7 +62,7 @@ test('a classic move by touch survives a reload of the page', async () => {
   await page.waitForTimeout(1500);
   await page.reload();
   await waitReady(page);
-  await waitFor(page, onScreen('MenuUI'), 'the home screen after the reload');
+  await toHome(page);
   await tap(page, 'MenuUI/Classic');
   const continued = await waitFor(page, (d) => d.playing && d.board, 'the continued game');
   assert.equal(continued.board, moved.board, 'the same board after the reload');
@@ -77,7 +81,7 @@ test('a damaged save in local storage is set aside and the game starts cleanly',
   await page.goto(`${site.origin}/`);
   await waitReady(page);
   // The backup's values are used: a returning player's home screen.
-  await waitFor(page, onScreen('MenuUI'), 'the home screen');
+  await toHome(page);
   await page.waitForTimeout(1500);
   const kept = await storage(page);
   assert.equal(kept['tenfold:settings.json.damaged-1'], damaged, 'the damaged text is kept');

@@ -122,6 +122,25 @@ export async function tap(page, target) {
   await page.waitForTimeout(120);
 }
 
+// Brings the game to its home screen with the classic button free to touch:
+// one-time pop-ups over the home screen (offers, rewards) are closed with the
+// back key, as a player on a phone would.
+export async function toHome(page, timeout = 20000) {
+  const start = Date.now();
+  let last;
+  while (Date.now() - start < timeout) {
+    last = await page.evaluate(() => window.tenfold.point('MenuUI/Classic'));
+    if (!last.error) return;
+    if (/covered by/.test(last.error)) {
+      await page.keyboard.press('Escape');
+      await page.waitForTimeout(400);
+    } else {
+      await page.waitForTimeout(100);
+    }
+  }
+  throw new Error(`the home screen did not come free: ${last?.error}; ${JSON.stringify(await dump(page))}`);
+}
+
 // The saved-board text: one integer per position, a negative one cleared.
 // Returns the first legal pair [a, b] by the game's rules: equal or adding up
 // to 10, with only cleared cells between them in reading order or in the

@@ -669,15 +669,16 @@ def menu_ui():
         logo,
         label("Title", 5001, 76, TITLE, anchor=(0.5, 1), pos=(0, -400), box=(640, 100)),
         label("Subtitle", 5002, 28, INK_SOFT, anchor=(0.5, 1), pos=(0, -470), box=(640, 44)),
-        mode_card("Classic", TEAL, 4201, 5003, 60, glyph("G", "10", 40, WHITE, box=(92, 70))),
-        mode_card("Dynamic", CORAL, 4202, 5004, -104, glyph("G", "x5", 38, WHITE, box=(92, 70))),
-        mode_card("Survival", GREEN, 4203, 5005, -268, glyph("G", "▼", 40, WHITE, box=(92, 70))),
-        mode_card("Easy", LAVENDER, 4210, 5006, -432, glyph("G", "+", 52, WHITE, box=(92, 80))),
+        # The cards sit close enough for the records and settings row below them.
+        mode_card("Classic", TEAL, 4201, 5003, 70, glyph("G", "10", 40, WHITE, box=(92, 70))),
+        mode_card("Dynamic", CORAL, 4202, 5004, -86, glyph("G", "x5", 38, WHITE, box=(92, 70))),
+        mode_card("Survival", GREEN, 4203, 5005, -242, glyph("G", "▼", 40, WHITE, box=(92, 70))),
+        mode_card("Easy", LAVENDER, 4210, 5006, -398, glyph("G", "+", 52, WHITE, box=(92, 80))),
         pill("LeaderBoard", (1, 1), (-120, -60), (200, 76), MUSTARD, 5007, font=26, active=False),
         pill("OppoCenter", (0, 1), (120, -60), (200, 76), CREAM, 5011, text_color=INK, font=26, active=False),
         importlib.import_module("screens_ranks").menu_rank_item(sys.modules[__name__]),
         importlib.import_module("screens_deal").menu_daily(sys.modules[__name__]),
-        node("Btm", anchor=(0.5, 0), pos=(0, 130), size=(600, 120), children=[
+        node("Btm", anchor=(0.5, 0), pos=(0, 110), size=(600, 120), children=[
             round_btn("Rank", -180, CREAM, glyph("Icon", "≡", 44, TEAL[2], box=(80, 70)), 5008),
             round_btn("Achieve", 0, CREAM, glyph("Icon", "★", 44, MUSTARD[2], box=(80, 70)), 5009),
             round_btn("Setting", 180, CREAM, node("Icon", size=(60, 60), children=[

@@ -1,6 +1,6 @@
 """The guide area's templates: the tutorial's overlay and end screen, the
-tutorial's board view with its finger, the scroll joystick's placement screen
-and its one-time explanation.
+tutorial's board view with its finger, the scroll joystick's view (built with
+the theme's scene), its placement screen and its one-time explanation.
 
 gen_screen_templates.main() calls write_screens() once per theme; every
 palette value is read from the generator module (g.INK, ...) while a template
@@ -73,9 +73,14 @@ def board_panel():
                   ])
 
 
+# The cells' selection and tip colours, as each theme's scene gives its boards.
+CELL_MARKS = {"": ("#FFD278", "#F7AE94"), "_pink": ("#FFC2D2", "#B8D8EE")}
+
+
 def num_item():
+    select, tip = CELL_MARKS.get(theme_suffix(), CELL_MARKS[""])
     return g.node("NumItem", size=(60, 60), active=False, comps=[
-        {"type": "NumItem", "SelectColor": "#FFD278", "TipColor": "#F7AE94"},
+        {"type": "NumItem", "SelectColor": select, "TipColor": tip},
         {"type": "InteractableImage"},
     ], children=[
         g.node("BG", size=(54, 54), comps=[g.image("#00000000", "roundedRect", 15)]),
@@ -184,7 +189,95 @@ def guide_win_ui():
     return {"base": g.UI_PATH + "/Style/Popup", "name": "GuideWinUI", "overrides": o}
 
 
+# --- the scroll joystick --------------------------------------------------------
+# Its presets: anchored at the bottom-right (or bottom-left) corner, beside the
+# lower half of the board. The placement screen uses the same frame.
+JOY_ANCHOR_RIGHT, JOY_POS_RIGHT = (1, 0), (-54, 330)
+JOY_ANCHOR_LEFT, JOY_POS_LEFT = (0, 0), (54, 330)
+JOY_SIZE = 104
+KNOB = 70
+
+
+def joystick_face(knob_name, knob_comps):
+    """The joystick's parts: the base, the arrow that stretches with the pull,
+    and the knob with its up-and-down mark."""
+    return [
+        g.shape("Shadow", g.SHADOW + "22", "circle", (JOY_SIZE + 8, JOY_SIZE + 8), (0, -4)),
+        g.shape("Base", None, "circle", (JOY_SIZE, JOY_SIZE), grad=(g.PANEL_TOP, g.PANEL_BOTTOM)),
+        g.shape("Rim", g.LINE, "ring", (JOY_SIZE, JOY_SIZE), thickness=4),
+        g.shape("Track", g.LINE, "roundedRect", (14, 66), radius=7),
+        g.node("Force", pivot=(0.5, 1), size=(18, 0), comps=[g.image(g.CORAL[0] + "C0", "roundedRect", 9)]),
+        g.node(knob_name, size=(KNOB, KNOB), comps=[g.image(g.CORAL[2], "circle", ray=True)] + knob_comps, children=[
+            g.shape("Face", None, "circle", (KNOB, KNOB - 6), (0, 3), grad=(g.CORAL[0], g.CORAL[1])),
+            g.glyph("Up", "▲", 18, g.WHITE, pos=(0, 13), box=(28, 24)),
+            g.glyph("Down", "▼", 18, g.WHITE, pos=(0, -9), box=(28, 24)),
+        ]),
+    ]
+
+
+def scroll_speed_control():
+    return g.node("ScrollSpeedControl", stretch=True, comps=[
+        {"type": "ScrollSpeedControl", "speed": 10, "rightPos": list(JOY_POS_RIGHT),
+         "rightAnchor": list(JOY_ANCHOR_RIGHT), "leftPos": list(JOY_POS_LEFT), "leftAnchor": list(JOY_ANCHOR_LEFT),
+         "btn": "Btn", "knob": "Btn/ScrollSpeed", "force": "Btn/Force"},
+        {"type": "ScrollSpeedGuide", "guideObjName": "ScrollSpeedGuide" + theme_suffix()},
+    ], children=[
+        g.node("Btn", anchor=JOY_ANCHOR_RIGHT, pos=JOY_POS_RIGHT, size=(JOY_SIZE, JOY_SIZE),
+               comps=[{"type": "Group", "alpha": 0, "interactable": False, "blocksRaycasts": False}],
+               children=joystick_face("ScrollSpeed", [{"type": "ScrollSpeedBtn"}])),
+    ])
+
+
+def scroll_speed_guide():
+    def step(name, title_id, content_id):
+        return g.node(name, stretch=True, comps=[{"type": "Group", "alpha": 0, "blocksRaycasts": False}], children=[
+            g.node("Panel", pos=(-20, 60), size=(560, 330), children=g.soft_shadow(40) + [
+                g.node("Face", stretch=True, comps=[g.image(None, "roundedRect", 40, (g.PANEL_TOP, g.PANEL_BOTTOM))]),
+                g.label("Title", title_id, 36, g.INK, anchor=(0.5, 1), pos=(0, -58), box=(500, 56)),
+                g.node("Content", anchor=(0.5, 1), pos=(0, -160), size=(490, 130),
+                       comps=g.text_comps(27, g.INK_SOFT, content_id, wrap=True)),
+                g.label("Hint", 6205, 22, g.CORAL[2], anchor=(0.5, 0), pos=(0, 36), box=(490, 36)),
+            ]),
+            # A light ring round the joystick's usual corner.
+            g.shape("Spot", g.WHITE + "CC", "ring", (JOY_SIZE + 40, JOY_SIZE + 40), JOY_POS_RIGHT,
+                    anchor=JOY_ANCHOR_RIGHT, thickness=6),
+        ])
+
+    return g.node("ScrollSpeedGuide", stretch=True, comps=[
+        {"type": "Group"}, {"type": "SlideGuideRoot", "mask": "Mask", "steps": "Steps"},
+    ], children=[
+        g.node("Mask", stretch=True, comps=[g.image(g.SHADE[:7] + "66", ray=True), {"type": "UIButton"}]),
+        g.node("Steps", stretch=True, comps=[{"type": "Group", "blocksRaycasts": False}], children=[
+            step("Step0", 6201, 6202),
+            step("Step1", 6203, 6204),
+        ]),
+    ])
+
+
+def btn_setting_ui():
+    header = g.node("Header", anchor=(0.5, 1), pos=(0, -150), size=(640, 200), children=g.soft_shadow(
+        36, (16, 8, 2), (-8, -5, -2)) + [
+        g.node("Face", stretch=True, comps=[g.image(None, "roundedRect", 36, (g.PANEL_TOP, g.PANEL_BOTTOM))]),
+        g.label("Title", 6206, 38, g.INK, anchor=(0.5, 1), pos=(0, -50), box=(580, 56)),
+        g.node("Content", anchor=(0.5, 1), pos=(0, -128), size=(560, 80),
+               comps=g.text_comps(26, g.INK_SOFT, 6207, wrap=True)),
+    ])
+    target = g.node("target", anchor=JOY_ANCHOR_RIGHT, pos=JOY_POS_RIGHT, size=(JOY_SIZE, JOY_SIZE),
+                    comps=[g.image("#00000000", "circle", ray=True), {"type": "ScrollSpeedBtnInSetting"}],
+                    children=[g.shape("Halo", g.CORAL[0] + "55", "circle", (JOY_SIZE + 36, JOY_SIZE + 36))]
+                    + joystick_face("Knob", []))
+    return g.node("BtnSettingUI", stretch=True, children=[
+        header,
+        target,
+        g.pill("Reset", (0.5, 0), (-140, 110), (250, 96), g.CREAM, 6208, text_color=g.INK, font=32),
+        g.pill("Save", (0.5, 0), (140, 110), (250, 96), g.CORAL, 6209, font=32),
+    ])
+
+
 def write_screens():
     write_guide("Map_Tutorial" + theme_suffix(), map_tutorial())
     g.write("GuideUI", guide_ui())
     g.write("GuideWinUI", guide_win_ui())
+    write_guide("ScrollSpeedGuide" + theme_suffix(), scroll_speed_guide())
+    g.write("ScrollSpeedControl", scroll_speed_control())
+    g.write("BtnSettingUI", btn_setting_ui())

@@ -179,12 +179,19 @@ def achievement_des_ui(g):
         g.node("Name", anchor=(0.5, 1), pos=(0, -330), size=(480, 56), comps=g.text_comps(38, g.INK, literal="")),
         g.node("Des", anchor=(0.5, 1), pos=(0, -396), size=(480, 84),
                comps=g.text_comps(25, g.INK_SOFT, literal="", wrap=True)),
-        g.label("AwardLabel", T_AWARDS, 24, g.INK_SOFT, anchor=(0.5, 1), pos=(0, -460), box=(300, 36)),
-        g.node("Got", anchor=(0.5, 1), pos=(0, -460), size=(300, 36), active=False,
+        # How far the player is: a bar whose fill the code sizes, and the count.
+        g.node("Progress", anchor=(0.5, 1), pos=(0, -470), size=(400, 44), children=[
+            g.shape("Track", g.PANEL_INSET, "roundedRect", (400, 14), (0, 12), radius=7),
+            g.node("Fill", anchor=(0, 0.5), pivot=(0, 0.5), pos=(0, 12), size=(0, 14),
+                   comps=[g.image(g.GREEN[1], "roundedRect", 7)]),
+            g.node("Text", pos=(0, -12), size=(400, 30), comps=g.text_comps(22, g.INK_SOFT, literal="")),
+        ]),
+        g.label("AwardLabel", T_AWARDS, 24, g.INK_SOFT, anchor=(0.5, 1), pos=(0, -524), box=(300, 36)),
+        g.node("Got", anchor=(0.5, 1), pos=(0, -524), size=(300, 36), active=False,
                comps=g.text_comps(24, g.GREEN[2], T_GOT)),
-        g.node("Awards", anchor=(0.5, 1), pos=(0, -556), size=(500, 130), children=awards),
+        g.node("Awards", anchor=(0.5, 1), pos=(0, -620), size=(500, 130), children=awards),
     ]
-    return g.variant("AchievementDesUI", T_TITLE, (580, 700), add,
+    return g.variant("AchievementDesUI", T_TITLE, (580, 740), add,
                      extra_overrides={"BG/Title": {"active": False}, "BG/Band": {"active": False}})
 
 

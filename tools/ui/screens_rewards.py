@@ -84,8 +84,8 @@ def prop_slot(g, name, x, y=0, box=(116, 150), icon=84, font=32, inset=True):
     ])
 
 
-def prop_row(g, name, pos, spacing=128, **kw):
-    return g.node(name, pos=pos, size=(4 * spacing, 150),
+def prop_row(g, name, pos, spacing=128, anchor=None, **kw):
+    return g.node(name, anchor=anchor, pos=pos, size=(4 * spacing, 150),
                   children=[prop_slot(g, "Item%d" % (i + 1), (i - 1.5) * spacing, **kw) for i in range(4)])
 
 
@@ -142,10 +142,10 @@ def daily_reward_ui(g):
 
     add = [
         row_label("NorLabel", 6405, -150, g.INK_SOFT),
-        prop_row(g, "NorReward", (0, -250)),
+        prop_row(g, "NorReward", (0, -250), anchor=(0.5, 1)),
         g.shape("Divider", g.LINE, "rect", (440, 2), (0, -342), anchor=(0.5, 1)),
         row_label("AdvLabel", 6406, -376, g.INK_SOFT),
-        prop_row(g, "AdvReward", (0, -476)),
+        prop_row(g, "AdvReward", (0, -476), anchor=(0.5, 1)),
         caption_pill(g, "ADReward", (0.5, 0), (0, 206), (440, 100), g.GREEN, 6408, font=34,
                      icon=video_badge(g, "Video", (-170, 0))),
         caption_pill(g, "Normal", (0.5, 0), (0, 90), (440, 92), g.CREAM, 6407, text_color=g.INK, font=32),
@@ -158,16 +158,16 @@ def daily_reward_ui(g):
 
 def enter_game_reward_ui(g):
     add = [
-        g.node("Content", anchor=(0.5, 1), pos=(0, -150), size=(480, 70),
+        g.node("Content", anchor=(0.5, 1), pos=(0, -150), size=(480, 84),
                comps=g.text_comps(26, g.INK_SOFT, 6412, wrap=True)),
-        prop_row(g, "AdvReward", (0, -30)),
-        caption_pill(g, "ADReward", (0.5, 0), (0, 196), (440, 100), g.GREEN, 6410, font=34,
+        prop_row(g, "AdvReward", (0, -260), anchor=(0.5, 1)),
+        caption_pill(g, "ADReward", (0.5, 0), (0, 190), (440, 100), g.GREEN, 6410, font=34,
                      icon=video_badge(g, "Video", (-170, 0))),
-        caption_pill(g, "Close", (0.5, 0), (0, 84), (300, 84), g.CREAM, 6411, text_color=g.INK_SOFT, font=28),
+        caption_pill(g, "Close", (0.5, 0), (0, 80), (300, 84), g.CREAM, 6411, text_color=g.INK_SOFT, font=28),
     ]
     # Its "Close" is the quiet button under the offer, not the corner cross.
     o = {
-        "BG": {"size": [580, 640], "addChildren": add},
+        "BG": {"size": [580, 700], "addChildren": add},
         "BG/Title": {"pos": [0, -66], "components": {"LocalizeText": {"TextID": 6409}}},
         "BG/Close": {"active": False, "name": "CornerClose"},
     }
@@ -183,7 +183,7 @@ def recommend_mode_ui(g):
                    comps=g.text_comps(38, g.WHITE, title_id, align="middleLeft")),
         ], radius=32, lip=8)
 
-    panel = g.node("Panel", size=(600, 860), children=g.soft_shadow(44) + [
+    panel = g.node("Panel", pos=(0, 30), size=(600, 800), children=g.soft_shadow(44) + [
         g.node("Face", stretch=True, comps=[g.image(None, "roundedRect", 44, (g.PANEL_TOP, g.PANEL_BOTTOM), ray=True)]),
         g.node("Band", anchor=(0.5, 1), pivot=(0.5, 1), pos=(0, -18), size=(-36, 96), anchor_min=(0, 1),
                anchor_max=(1, 1), comps=[g.image(g.PANEL_INSET, "roundedRect", 30)]),
@@ -205,7 +205,7 @@ def rate_ui(g):
     stars = g.node("stars", anchor=(0.5, 1), pos=(0, -270), size=(500, 100), children=[
         g.button("Star%d" % i, (0.5, 0.5), (-200 + 100 * i, 0), (92, 92), ("#FFFFFF00", "#FFFFFF00", "#FFFFFF00"),
                  [g.glyph("Back", "★", 76, g.LINE, box=(92, 92)),
-                  g.glyph("Fill", "★", 76, g.WHITE, box=(92, 92))],
+                  g.glyph("Fill", "★", 76, g.MUSTARD[1], box=(92, 92))],
                  radius=46, lip=0, ray_shape="circle")
         for i in range(5)])
     add = [

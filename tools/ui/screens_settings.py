@@ -111,7 +111,7 @@ def setting_ui():
 
 
 def access_row(name, label_id, desc_id, index):
-    top = -150
+    top = -200
     h = 150
     return g.node(name, anchor=(0.5, 1), pos=(0, top - h * index), size=(ROW_W, h - 12), children=[
         g.shape("Ground", g.PANEL_INSET, "roundedRect", (ROW_W, h - 12), radius=26),
@@ -125,7 +125,7 @@ def access_row(name, label_id, desc_id, index):
 
 
 def accessibility_ui():
-    preview = g.node("Preview", anchor=(0.5, 1), pos=(0, -640), size=(ROW_W, 120), children=[
+    preview = g.node("Preview", anchor=(0.5, 1), pos=(0, -652), size=(ROW_W, 120), children=[
         g.shape("Ground", g.PANEL_INSET, "roundedRect", (ROW_W, 120), radius=26),
         g.node("Label", anchor=(0.5, 1), pos=(0, -22), size=(500, 36), comps=g.text_comps(22, g.INK_SOFT, 6325)),
         g.node("Digits", pos=(0, -16), size=(520, 56), children=[
@@ -139,7 +139,7 @@ def accessibility_ui():
         access_row("LargerDigits", 6323, 6324, 2),
         preview,
     ]
-    return g.variant("AccessibilityUI", 6312, (640, 840), add)
+    return g.variant("AccessibilityUI", 6312, (640, 800), add)
 
 
 def setting_text_ui():

@@ -1,10 +1,10 @@
 #include "app/automation/StateDump.h"
 
 #include "board/MapBase.h"
-#include "board/cmd/MapCmdManager.h"
-#include "board/records/MapSaver.h"
 #include "board/Map_Endless.h"
 #include "board/NumNode.h"
+#include "board/cmd/MapCmdManager.h"
+#include "board/records/MapSaver.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"
 #include "foundation/Enums.h"

@@ -19,7 +19,8 @@ void DescribeLeaderboard(nlohmann::json& out) {
     lb["total"] = user->ShownScore();
     lb["guest_total"] = user->GuestScore();
     lb["signed_in"] = user->IsGetScore;
-    const RankData* band = board->RankDataList().empty() ? nullptr : board->GetRankDataByScore(user->ShownScore());
+    const RankData* band =
+        board->RankDataList().empty() ? nullptr : board->GetRankDataByScore(user->ShownScore());
     lb["band"] = band ? nlohmann::json(band->ID) : nlohmann::json(nullptr);
     UIManager* ui = UIManager::FindInstance();
     auto* screen = ui && ui->IsTheUIShowing(LeaderBoardUI::NAME)

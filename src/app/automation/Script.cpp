@@ -167,6 +167,12 @@ std::optional<Script> ParseScript(const std::string& text, const std::filesystem
 }
 
 std::optional<Script> LoadScript(const std::filesystem::path& file, std::string& error) {
+  // A folder opens as an empty stream: it would read as a script of no steps.
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    error = "script " + file.string() + ": is a folder, not a file";
+    return std::nullopt;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "script " + file.string() + ": cannot be read";

@@ -5,9 +5,6 @@
 // or more starts a new run of 1. Current() asked on a later day answers 0
 // once a whole day has been missed (today not yet cleared does not break it).
 // The state is two dates and two counts, kept by the caller (the settings).
-#include <optional>
-#include <string_view>
-
 #include "board/deal/DailyDeal.h"
 
 namespace tenfold {
@@ -23,10 +20,6 @@ namespace DailyStreak {
 // Days since 1970-01-01 of a calendar date (proleptic Gregorian).
 int64_t DayNumber(const CalendarDate& date);
 CalendarDate FromNumber(int yyyymmdd);
-// The date of a day number (the inverse of DayNumber).
-CalendarDate FromDayNumber(int64_t days);
-// Strict "YYYY-MM-DD" of a real calendar day; nullopt for anything else.
-std::optional<CalendarDate> ParseDate(std::string_view text);
 
 void RecordClear(DailyStreakState& state, const CalendarDate& today);
 int Current(const DailyStreakState& state, const CalendarDate& today);

@@ -8,6 +8,7 @@
 #include "board/NumNode.h"
 #include "board/seams/BoardSeams.h"
 #include "foundation/Callback.h"
+#include "foundation/Const.h"
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
@@ -18,7 +19,7 @@ namespace tenfold {
 namespace {
 
 int PositionOf(const NumNode& cell) {
-  return cell.Index.x * 9 + cell.Index.y;
+  return cell.Index.x * Const::CountPerLine + cell.Index.y;
 }
 
 // Keeps error lines about a damaged save short however long the damage is.
@@ -81,6 +82,23 @@ std::optional<std::vector<int>> MapSaver::ParseBoardText(std::string_view text) 
     start = end + 1;
   }
   return values;
+}
+
+int MapSaver::DropRowsWithoutLiveCell(std::vector<int>& values) {
+  const std::size_t perLine = Const::CountPerLine;
+  std::size_t kept = 0;
+  int dropped = 0;
+  for (std::size_t row = 0; row < values.size(); row += perLine) {
+    const std::size_t end = std::min(values.size(), row + perLine);
+    if (std::none_of(values.begin() + row, values.begin() + end, [](int v) { return v > 0; })) {
+      ++dropped;
+      continue;
+    }
+    std::copy(values.begin() + row, values.begin() + end, values.begin() + kept);
+    kept += end - row;
+  }
+  values.resize(kept);
+  return dropped;
 }
 
 void MapSaver::ResetCurrentRecords(const std::vector<NumNode*>& cells) {
@@ -246,7 +264,7 @@ void MapSaver::UseSwap() {
 void MapSaver::StepRun(StatisticItemInt& run, StatisticItemInt& best, int d) {
   // A run is "moves since the prop was last used": undoing a move made before the
   // prop was used must not take it below zero.
-  run.SetValue(std::max(0, run.Value() + d));
+  run.Add(d);
   if (run.Value() > best.Value()) best.SetValue(run.Value());
 }
 

@@ -43,6 +43,10 @@ class MapSaver {
   // continue", never a crash. Empty pieces are skipped ("1,,2" and "1,2," read
   // as 1,2); the empty text is an empty board.
   static std::optional<std::vector<int>> ParseBoardText(std::string_view text);
+  // Removes the rows (of CountPerLine positions, the last may be shorter) that
+  // hold no live cell, as the game itself would have; the rows after one move
+  // up. Returns how many went. A board left empty has no live cell at all.
+  static int DropRowsWithoutLiveCell(std::vector<int>& values);
 
   EGameMode GameMode() const { return _gameMode; }
   bool IsMapEmpty() const { return _curNodeList.Value().empty(); }

@@ -2,7 +2,10 @@
 
 #include "engine/core/SettingsStore.h"
 #include "foundation/Context.h"
+#include "foundation/StoredNumbers.h"
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace tenfold {
@@ -25,7 +28,11 @@ StatisticItemInt::StatisticItemInt(std::string_view name, StatisticKeyPrefix pre
 }
 
 void StatisticItemInt::LoadValue() {
-  _value = _store->GetInt(_key, 0);
+  _value = ClampStored(_store->GetInt(_key, 0), 0, INT_MAX, _key);
+}
+
+void StatisticItemInt::Add(int n) {
+  SetValue(std::max(0, SaturatingAdd(_value, n)));
 }
 
 void StatisticItemInt::SetValue(int value) {

@@ -46,6 +46,9 @@ class StatisticItemLv {
   std::string _key;
 };
 
+// Every counter, score and clock kept this way is a count: its valid range is
+// 0 to the int maximum. A stored value outside it is clamped when read (one
+// error line), and Add saturates at the ends of the range.
 class StatisticItemInt final : public StatisticItemLv<int> {
  public:
   StatisticItemInt(std::string_view name, EGameMode mode);
@@ -55,7 +58,7 @@ class StatisticItemInt final : public StatisticItemLv<int> {
   void SetValue(int value) override;
   void Clear() override { SetValue(0); }
 
-  void Add(int n) { SetValue(_value + n); }
+  void Add(int n);
 
  private:
   ISettingsStore* _store;

@@ -43,9 +43,18 @@ class Component {
 
   bool enabled = true;
 
+  // What kind of component this is, known without a dynamic_cast: the walks
+  // that run every frame (drawing, hit testing, the behaviours' updates) ask
+  // it of every component of every node.
+  enum class Kind : unsigned char { Plain, Behaviour, Graphic, Image, Text };
+  Kind GetKind() const { return _kind; }
+  bool IsGraphic() const { return _kind == Kind::Graphic || _kind == Kind::Image || _kind == Kind::Text; }
+
  protected:
   Component() = default;
-  Component(const Component& other) : enabled(other.enabled) {}
+  Component(const Component& other) : enabled(other.enabled), _kind(other._kind) {}
+  // Set by the constructors of the kinds above (the most derived one wins).
+  void SetKind(Kind kind) { _kind = kind; }
 
   // A handle to the copy of the referenced node when it lies in the cloned
   // tree, otherwise the handle unchanged.
@@ -55,6 +64,7 @@ class Component {
   friend class Node;
   Node* _node = nullptr;
   bool _awoken = false;
+  Kind _kind = Kind::Plain;
 };
 
 // Implements Clone() with the derived class's copy constructor.
@@ -75,7 +85,7 @@ class Behaviour : public Component {
   virtual void LateUpdate(float /*dt*/) {}
 
  protected:
-  Behaviour() = default;
+  Behaviour() { SetKind(Kind::Behaviour); }
   Behaviour(const Behaviour&) = default;
 };
 

@@ -34,14 +34,16 @@ bool IsHit(const Node& node, const WalkState& state, Vec2 p) {
   if (!state.blocksRaycasts || !state.InsideClip(p)) return false;
   bool candidate = false;
   for (size_t i = 0; i < node.ComponentCount() && !candidate; ++i) {
-    const auto* g = dynamic_cast<const Graphic*>(&node.ComponentAt(i));
+    const Component& c = node.ComponentAt(i);
+    const auto* g = c.IsGraphic() ? static_cast<const Graphic*>(&c) : nullptr;
     candidate = g && g->enabled && g->raycastTarget;
   }
   if (!candidate) return false;
   const Vec2 local = state.world.Inverse().Apply(p);
-  const Rect r = node.LocalRect();
+  const Rect r = state.rect;
   for (size_t i = 0; i < node.ComponentCount(); ++i) {
-    const auto* g = dynamic_cast<const Graphic*>(&node.ComponentAt(i));
+    const Component& c = node.ComponentAt(i);
+    const auto* g = c.IsGraphic() ? static_cast<const Graphic*>(&c) : nullptr;
     if (g && g->enabled && g->raycastTarget && g->HitLocal(local, r)) return true;
   }
   return false;

@@ -21,7 +21,7 @@ class Graphic : public Component {
   }
 
  protected:
-  Graphic() = default;
+  Graphic() { SetKind(Kind::Graphic); }
   Graphic(const Graphic&) = default;
 };
 

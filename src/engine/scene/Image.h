@@ -23,6 +23,8 @@ struct Gradient {
 
 class Image : public ClonableComponent<Image, Graphic> {
  public:
+  Image() { SetKind(Kind::Image); }
+
   std::string sprite;  // empty: plain colour
   ImageShape shape = ImageShape::Rect;
   float radius = 0.f;     // RoundedRect corner radius

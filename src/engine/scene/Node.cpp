@@ -1,5 +1,8 @@
 #include "engine/scene/Node.h"
 
+#include "engine/scene/Group.h"
+#include "engine/scene/RectMask.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -39,6 +42,7 @@ Node::~Node() {
   while (!_children.empty()) _children.pop_back();
   for (auto& c : _components) c->OnDestroy();
   _components.clear();
+  _walkLookupsValid = false;
 }
 
 std::string Node::Path() const {
@@ -280,7 +284,16 @@ Vec2 Node::AnchoredPositionForWorld(Vec2 world) const {
   return inParent - pivotAtZero;
 }
 
+const Node::WalkComponents& Node::WalkLookups() const {
+  if (!_walkLookupsValid) {
+    _walkLookups = {GetComponent<Group>(), GetComponent<RectMask>()};
+    _walkLookupsValid = true;
+  }
+  return _walkLookups;
+}
+
 Component& Node::AddComponent(std::unique_ptr<Component> component) {
+  _walkLookupsValid = false;
   Component& ref = *component;
   ref._node = this;
   _components.push_back(std::move(component));

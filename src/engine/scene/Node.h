@@ -31,6 +31,8 @@ namespace tenfold {
 
 class Scene;
 class Node;
+class Group;
+class RectMask;
 
 // Weak reference to a node: null once the node is destroyed (or freed).
 class NodeHandle {
@@ -155,6 +157,13 @@ class Node {
     return out;
   }
   size_t ComponentCount() const { return _components.size(); }
+  // The components the scene walk asks every node for on every frame, looked
+  // up once and kept until the node's components change.
+  struct WalkComponents {
+    const Group* group = nullptr;
+    const RectMask* mask = nullptr;
+  };
+  const WalkComponents& WalkLookups() const;
   Component& ComponentAt(size_t index) const { return *_components[index]; }
 
   // Construct through Create / CreateChild (the key keeps it that way).
@@ -188,6 +197,8 @@ class Node {
   std::vector<std::unique_ptr<Component>> _components;
   std::vector<std::unique_ptr<Node>> _children;
   std::shared_ptr<Node*> _alive;
+  mutable WalkComponents _walkLookups;
+  mutable bool _walkLookupsValid = false;
 };
 
 }  // namespace tenfold

@@ -71,7 +71,8 @@ void Scene::ForEachBehaviour(const std::function<void(Behaviour&)>& f) {
   std::vector<std::pair<NodeHandle, Behaviour*>> list;
   Walk([&list](Node& n, const WalkState&) {
     for (size_t i = 0; i < n.ComponentCount(); ++i)
-      if (auto* b = dynamic_cast<Behaviour*>(&n.ComponentAt(i))) list.emplace_back(NodeHandle(&n), b);
+      if (Component& c = n.ComponentAt(i); c.GetKind() == Component::Kind::Behaviour)
+        list.emplace_back(NodeHandle(&n), static_cast<Behaviour*>(&c));
     return true;
   });
   for (auto& [h, b] : list)

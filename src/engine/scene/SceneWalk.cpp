@@ -10,8 +10,15 @@ namespace tenfold {
 
 WalkState Descend(const WalkState& parentState, const Node& node) {
   WalkState s = parentState;
-  s.world = parentState.world * node.LocalMatrix();
-  if (const Group* g = node.GetComponent<Group>(); g && g->enabled) {
+  // A parent's rect comes with its state; a state made without one (the
+  // screen's, or a caller's) leaves the node to find it.
+  const Rect parentRect = parentState.hasRect && node.Parent() ? parentState.rect : node.ParentRect();
+  const RectTransform& t = node.Transform();
+  s.world = parentState.world * t.LocalMatrixIn(parentRect);
+  s.rect = t.LocalRectIn(parentRect.Size());
+  s.hasRect = true;
+  const Node::WalkComponents& lookups = node.WalkLookups();
+  if (const Group* g = lookups.group; g && g->enabled) {
     if (g->ignoreParentGroups) {
       s.alpha = g->alpha;
       s.interactable = g->interactable;
@@ -22,8 +29,8 @@ WalkState Descend(const WalkState& parentState, const Node& node) {
       s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
     }
   }
-  if (const RectMask* m = node.GetComponent<RectMask>(); m && m->enabled) {
-    const Rect local = node.LocalRect();
+  if (const RectMask* m = lookups.mask; m && m->enabled) {
+    const Rect local = s.rect;
     Vec2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
     for (Vec2 p :
          {local.Min(), local.Max(), Vec2{local.xMin(), local.yMax()}, Vec2{local.xMax(), local.yMin()}}) {

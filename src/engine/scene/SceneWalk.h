@@ -7,6 +7,8 @@
 //   blocksRaycasts AND of the Group blocksRaycasts flags
 //   clip           intersection of the RectMask rects (a ScrollView's
 //                  viewport has one) on the node and its ancestors
+//   rect           the node's own local rect (Node::LocalRect), worked out
+//                  from the parent's on the way down instead of from the root
 // A Group with ignoreParentGroups restarts the three group values at itself.
 // The visitor returns false to skip the node's children.
 #include <functional>
@@ -24,6 +26,8 @@ struct WalkState {
   bool blocksRaycasts = true;
   bool hasClip = false;
   Rect clip;  // world rect, meaningful when hasClip
+  bool hasRect = false;
+  Rect rect;  // own local rect, meaningful when hasRect
 
   bool InsideClip(Vec2 worldPoint) const { return !hasClip || clip.Contains(worldPoint); }
 };

@@ -23,7 +23,10 @@ enum class TextAlign {
 
 class Text : public ClonableComponent<Text, Graphic> {
  public:
-  Text() { raycastTarget = false; }
+  Text() {
+    raycastTarget = false;
+    SetKind(Kind::Text);
+  }
 
   std::string text;
   int fontSize = 32;

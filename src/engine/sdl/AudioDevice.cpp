@@ -68,7 +68,7 @@ bool AudioDevice::Open() {
   }
   // MP3 decoding is built into Debian's SDL_mixer; Mix_Init only reports it.
   Mix_Init(MIX_INIT_MP3);
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (Mix_OpenAudio(OutputRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Log::Warning(std::string("AudioDevice: no sound device, the game stays muted: ") + Mix_GetError());
     Mix_Quit();
     return false;

@@ -19,6 +19,12 @@ namespace tenfold {
 
 class AudioDevice {
  public:
+  // The rate every sound of the game is made at (tools/gen_sounds.sh). Mixing
+  // at it means an effect is only decoded when it loads, never resampled:
+  // resampling the effects to 44.1 kHz was a third of the start-up. Where the
+  // hardware runs at another rate, SDL converts the mixed output as it plays.
+  static constexpr int OutputRate = 22050;
+
   AudioDevice();
   ~AudioDevice();
   AudioDevice(const AudioDevice&) = delete;

@@ -8,8 +8,8 @@
 // punctuation (（「《 …): such a character moves to the other line with its
 // neighbour. Where a clause ends (，。！？ …) one or two characters before the
 // break, the line breaks there instead (when it keeps three quarters of its
-// length), so no word is split just after a comma. A single character wider than the line still gets a line of its
-// own, so layout always progresses.
+// length), so no word is split just after a comma. A single character wider than the line still gets a line
+// of its own, so layout always progresses.
 #include <string>
 #include <string_view>
 #include <vector>

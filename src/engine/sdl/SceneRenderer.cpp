@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Image.h"
@@ -37,6 +39,96 @@ void SceneRenderer::Draw(const Scene& scene) {
   _draw.SetClip(nullptr);
 }
 
+namespace {
+
+// A 64-bit running hash; cheap per word, and a frame feeds it a few
+// thousand words.
+struct Hasher {
+  uint64_t h = 0x9E3779B97F4A7C15ull;
+  void Word(uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    h *= 0xFF51AFD7ED558CCDull;
+  }
+  void Float(float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    Word(bits);
+  }
+  void Text(const std::string& s) { Word(std::hash<std::string>{}(s)); }
+  void Colour(const Rgba& c) {
+    Float(c.r);
+    Float(c.g);
+    Float(c.b);
+    Float(c.a);
+  }
+  void Matrix(const Affine2& m) {
+    for (float f : {m.a, m.b, m.c, m.d, m.tx, m.ty}) Float(f);
+  }
+  void Box(const Rect& r) {
+    for (float f : {r.x, r.y, r.w, r.h}) Float(f);
+  }
+};
+
+}  // namespace
+
+uint64_t SceneRenderer::Signature(const Scene& scene, Rgba background) {
+  Hasher h;
+  h.Colour(background);
+  const Viewport& v = _draw.GetViewport();
+  h.Word(static_cast<uint64_t>(v.pixelWidth) << 32 | static_cast<uint32_t>(v.pixelHeight));
+  h.Matrix(v.DesignToPixelMatrix());
+  _signature = h.h;
+  scene.Walk([this](Node& n, const WalkState& s) { return Sign(n, s); });
+  return _signature;
+}
+
+bool SceneRenderer::Sign(Node& node, const WalkState& state) {
+  // The same choices as Visit, so whatever Visit would draw is counted.
+  if (state.alpha <= 0.f) return true;
+  if (state.hasClip && (state.clip.w <= 0.f || state.clip.h <= 0.f)) return false;
+  const size_t count = node.ComponentCount();
+  if (count == 0) return true;
+  Hasher h{_signature};
+  bool drawn = false;
+  for (size_t i = 0; i < count; ++i) {
+    const Component& c = node.ComponentAt(i);
+    if (!c.enabled) continue;
+    if (c.GetKind() == Component::Kind::Image) {
+      const auto* image = static_cast<const Image*>(&c);
+      h.Word(1);
+      h.Colour(image->color);
+      h.Word(static_cast<uint64_t>(image->shape) | (image->preserveAspect ? 0x100u : 0u) |
+             (image->gradient ? 0x200u : 0u));
+      h.Float(image->radius);
+      h.Float(image->thickness);
+      if (image->gradient) {
+        h.Colour(image->gradient->topColor);
+        h.Colour(image->gradient->bottomColor);
+      }
+      // The texture itself, not its name: a theme may map one name to
+      // another picture.
+      if (!image->sprite.empty()) h.Word(reinterpret_cast<uintptr_t>(_textures.Get(image->sprite)));
+      drawn = true;
+    } else if (c.GetKind() == Component::Kind::Text) {
+      const auto* text = static_cast<const Text*>(&c);
+      h.Word(2);
+      h.Text(text->text);
+      h.Colour(text->color);
+      h.Word(static_cast<uint64_t>(text->fontSize) << 8 | static_cast<uint64_t>(text->alignment) << 1 |
+             (text->wrap ? 1u : 0u));
+      if (text->hasOutline) h.Colour(text->outlineColor);
+      drawn = true;
+    }
+  }
+  if (!drawn) return true;
+  h.Matrix(state.world);
+  h.Box(state.rect);
+  h.Float(state.alpha);
+  if (state.hasClip) h.Box(state.clip);
+  _signature = h.h;
+  return true;
+}
+
 void SceneRenderer::DrawSubtree(Node& root, const WalkState& parentState) {
   _images = _texts = 0;
   _path.clear();
@@ -55,10 +147,10 @@ bool SceneRenderer::Visit(Node& node, const WalkState& state) {
   for (size_t i = 0; i < node.ComponentCount(); ++i) {
     const Component& c = node.ComponentAt(i);
     if (!c.enabled) continue;
-    if (const auto* image = dynamic_cast<const Image*>(&c))
-      DrawImage(*image, node, state);
-    else if (const auto* text = dynamic_cast<const Text*>(&c))
-      DrawText(*text, node, state);
+    if (c.GetKind() == Component::Kind::Image)
+      DrawImage(static_cast<const Image&>(c), node, state);
+    else if (c.GetKind() == Component::Kind::Text)
+      DrawText(static_cast<const Text&>(c), node, state);
   }
   return true;
 }
@@ -69,8 +161,9 @@ namespace {
 const Image* OpaqueShape(const Node& node) {
   if (!node.ActiveSelf() || node.IsDestroyed()) return nullptr;
   for (size_t i = 0; i < node.ComponentCount(); ++i) {
-    const auto* image = dynamic_cast<const Image*>(&node.ComponentAt(i));
-    if (!image || !image->enabled) continue;
+    const Component& c = node.ComponentAt(i);
+    if (c.GetKind() != Component::Kind::Image || !c.enabled) continue;
+    const auto* image = static_cast<const Image*>(&c);
     const bool shape = image->shape == ImageShape::Rect || image->shape == ImageShape::RoundedRect;
     const bool opaque = image->gradient ? image->ColorAt(0.f).a >= 0.999f && image->ColorAt(1.f).a >= 0.999f
                                         : image->color.a >= 0.999f;
@@ -88,7 +181,7 @@ void SceneRenderer::FindOccluder(const Node& node, const WalkState& state) {
   if (!parent || _path.size() < 2 || _path[_path.size() - 2].node != parent) return;
   const WalkState& parentState = _path[_path.size() - 2].state;
   const float pixels = _draw.PixelScale(state.world);
-  const Rect local = node.LocalRect();
+  const Rect local = state.rect;
   if (local.w * local.h * pixels * pixels < kMinOccludedPixels) return;
   const size_t first = node.SiblingIndex() + 1;
   for (size_t i = first; i < parent->ChildCount() && i < first + kOccluderLookahead; ++i) {
@@ -104,7 +197,7 @@ void SceneRenderer::FindOccluder(const Node& node, const WalkState& state) {
 }
 
 void SceneRenderer::DrawImage(const Image& image, const Node& node, const WalkState& state) {
-  const Rect local = node.LocalRect();
+  const Rect local = state.rect;
   if (local.w <= 0.f || local.h <= 0.f) return;
   const Fill fill = image.gradient ? Fill(image.ColorAt(0.f), image.ColorAt(1.f), state.alpha)
                                    : Fill(image.color, image.color, state.alpha);
@@ -171,11 +264,11 @@ const std::vector<TextRun>& SceneRenderer::Layout(const Text& text, const Rect& 
   return _layouts.emplace(key, LayoutText(_fonts, p)).first->second;
 }
 
-void SceneRenderer::DrawText(const Text& text, const Node& node, const WalkState& state) {
+void SceneRenderer::DrawText(const Text& text, const Node& /*node*/, const WalkState& state) {
   if (text.text.empty() || text.color.a * state.alpha <= 0.f) return;
   const float scale = _draw.PixelScale(state.world);
   if (scale <= 0.f) return;
-  const auto& runs = Layout(text, node.LocalRect(), scale);
+  const auto& runs = Layout(text, state.rect, scale);
   if (runs.empty()) return;
   ++_texts;
   if (text.hasOutline && text.outlineColor.a > 0.f) {

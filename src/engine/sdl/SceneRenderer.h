@@ -13,10 +13,17 @@
 //
 // The scene's world units are design units: create the SdlApp with the
 // scene's screen size as its design size.
+//
+// Signature() sums up everything a Draw would put on screen (each drawn
+// graphic's placement, clip, opacity and looks) in one number, without
+// drawing: two frames with the same signature have the same pixels, so the
+// front end skips drawing and presenting an unchanged frame.
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/Rgba.h"
 #include "engine/scene/SceneWalk.h"
 #include "engine/sdl/TextLayout.h"
 
@@ -38,6 +45,8 @@ class SceneRenderer {
   explicit SceneRenderer(SdlApp& app);
 
   void Draw(const Scene& scene);
+  // background: the colour the frame is cleared with, part of the picture.
+  uint64_t Signature(const Scene& scene, Rgba background = Rgba::Black());
   // One subtree, with the state of its parent (tests, previews).
   void DrawSubtree(Node& root, const WalkState& parentState = {});
 
@@ -47,6 +56,7 @@ class SceneRenderer {
 
  private:
   bool Visit(Node& node, const WalkState& state);
+  bool Sign(Node& node, const WalkState& state);
   void DrawImage(const Image& image, const Node& node, const WalkState& state);
   void FindOccluder(const Node& node, const WalkState& state);
   void DrawText(const Text& text, const Node& node, const WalkState& state);
@@ -58,6 +68,7 @@ class SceneRenderer {
   TextureCache& _textures;
   int _images = 0;
   int _texts = 0;
+  uint64_t _signature = 0;
   bool _warnedSize = false;
   // The nodes from the layer's root down to the one being drawn, with their
   // states: a sibling's state derives from the parent's.

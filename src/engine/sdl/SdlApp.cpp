@@ -65,6 +65,58 @@ void InitialWindowSize(const SdlAppConfig& c, bool headless, int& w, int& h) {
   h = std::max(h, 320);
 }
 
+// Video and events, with the hints our input layer relies on. On failure
+// error says why (for a window: that no display was found).
+bool StartVideo(bool headless, std::string& error) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // Fingers also send mouse events (which == SDL_TOUCH_MOUSEID) that our
+  // input layer drops; the mouse never fakes touches.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (!headless) SdlEnvironment::PreferWindowDrivers();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = headless ? std::string("cannot start SDL video: ") + SDL_GetError()
+                     : SdlEnvironment::NoDisplayMessage(SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+// A driver that shows no window (offscreen, dummy) is no display for a player.
+bool ShowsAWindow(std::string& error) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (SdlEnvironment::ShowsWindow(driver ? driver : "")) return true;
+  error = SdlEnvironment::NoDisplayMessage(std::string("video driver \"") + (driver ? driver : "") + "\"");
+  return false;
+}
+
+WindowPtr OpenWindow(const SdlAppConfig& config, bool headless, std::string& error) {
+  int w = 0, h = 0;
+  InitialWindowSize(config, headless, w, h);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (headless)
+    flags = 0;
+  else if (config.fullscreen)
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  WindowPtr window(
+      SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
+  if (!window) error = std::string("cannot create the window: ") + SDL_GetError();
+  return window;
+}
+
+// The accelerated renderer for a window, the software one headless or as the
+// fallback.
+RendererPtr OpenRenderer(SDL_Window* window, const SdlAppConfig& config, bool headless, std::string& error) {
+  RendererPtr renderer;
+  if (!headless) {
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer.reset(SDL_CreateRenderer(window, -1, rflags));
+  }
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer) error = std::string("cannot create a renderer: ") + SDL_GetError();
+  return renderer;
+}
+
 }  // namespace
 
 SdlApp::SdlApp(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
@@ -76,54 +128,17 @@ std::unique_ptr<SdlApp> SdlApp::Create(const SdlAppConfig& config, std::string& 
   if (config.headless) SdlEnvironment::UseHeadlessDrivers();
   impl->headless = SdlEnvironment::IsHeadless();
 
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  // Fingers also send mouse events (which == SDL_TOUCH_MOUSEID) that our
-  // input layer drops; the mouse never fakes touches.
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (!impl->headless) SdlEnvironment::PreferWindowDrivers();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = impl->headless ? std::string("cannot start SDL video: ") + SDL_GetError()
-                           : SdlEnvironment::NoDisplayMessage(SDL_GetError());
-    return nullptr;
-  }
+  if (!StartVideo(impl->headless, error)) return nullptr;
   impl->videoStarted = true;
-  if (!impl->headless) {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!SdlEnvironment::ShowsWindow(driver ? driver : "")) {
-      error = SdlEnvironment::NoDisplayMessage(std::string("video driver \"") + (driver ? driver : "") + "\"");
-      return nullptr;
-    }
-  }
+  if (!impl->headless && !ShowsAWindow(error)) return nullptr;
   // A puzzle is often looked at for a long while without a touch: keep the
   // screen awake for the whole run (SDL's default, made explicit here).
   SDL_DisableScreenSaver();
 
-  int w = 0, h = 0;
-  InitialWindowSize(config, impl->headless, w, h);
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (impl->headless)
-    flags = 0;
-  else if (config.fullscreen)
-    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  impl->window.reset(
-      SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
-  if (!impl->window) {
-    error = std::string("cannot create the window: ") + SDL_GetError();
-    return nullptr;
-  }
-
-  if (!impl->headless) {
-    Uint32 rflags = SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, rflags));
-  }
-  if (!impl->renderer) {
-    impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
-  }
-  if (!impl->renderer) {
-    error = std::string("cannot create a renderer: ") + SDL_GetError();
-    return nullptr;
-  }
+  impl->window = OpenWindow(config, impl->headless, error);
+  if (!impl->window) return nullptr;
+  impl->renderer = OpenRenderer(impl->window.get(), config, impl->headless, error);
+  if (!impl->renderer) return nullptr;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(impl->renderer.get(), &info);
   impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;

@@ -37,7 +37,8 @@ void SdlEnvironment::PreferWindowDrivers() {
 }
 
 bool SdlEnvironment::ShowsWindow(std::string_view videoDriver) {
-  return !videoDriver.empty() && videoDriver != "offscreen" && videoDriver != "dummy" && videoDriver != "evdev";
+  return !videoDriver.empty() && videoDriver != "offscreen" && videoDriver != "dummy" &&
+         videoDriver != "evdev";
 }
 
 std::string SdlEnvironment::NoDisplayMessage(std::string_view detail) {

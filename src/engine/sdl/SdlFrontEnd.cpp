@@ -31,6 +31,12 @@ FrontEndEvents SdlFrontEnd::PumpInput(Scene& scene) {
   const Viewport& viewport = _app->GetViewport();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET ||
+        e.type == SDL_RENDER_DEVICE_RESET) {
+      // Exposed, resized, restored, a lost target: the window's pixels are
+      // not what we presented last.
+      _forceRedraw = true;
+    }
     if (e.type == SDL_WINDOWEVENT) {
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -72,15 +78,34 @@ FrontEndEvents SdlFrontEnd::PumpInput(Scene& scene) {
 }
 
 void SdlFrontEnd::Draw(const Scene& scene, Rgba background) {
+  _scene = &scene;
+  _background = background;
+  _app->UpdateViewport();
+  if (_skipUnchanged) {
+    const uint64_t signature = _renderer->Signature(scene, background);
+    _skipped = _haveSignature && !_forceRedraw && signature == _signature;
+    _signature = signature;
+    _haveSignature = true;
+    if (_skipped) return;
+  }
+  _forceRedraw = false;
   _app->BeginFrame(background);
   _renderer->Draw(scene);
 }
 
-bool SdlFrontEnd::SaveScreenshot(const std::filesystem::path& file, std::string& error) const {
+bool SdlFrontEnd::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+  // A skipped frame left the last presented picture, which the renderer
+  // need not keep readable: draw it for the picture.
+  if (_skipped && _scene) {
+    _app->BeginFrame(_background);
+    _renderer->Draw(*_scene);
+    _skipped = false;
+  }
   return _app->SaveScreenshot(file, error);
 }
 
 void SdlFrontEnd::Present() {
+  if (_skipped) return;
   _app->Present();
 }
 

@@ -8,6 +8,12 @@
 // covered or minimised is the nearest thing to a phone app that is left.
 // Each change is reported once (losing focus and then minimising is one trip
 // to the background).
+//
+// A frame that would draw exactly what the last presented one showed (the
+// scene's signature is unchanged, no window event came) is neither drawn nor
+// presented: an idle screen costs the signature walk only. A screenshot of
+// such a frame draws it first.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,10 +46,15 @@ class SdlFrontEnd {
   // Starts the frame's input (ended touches go) and drains SDL's queue into
   // the scene's EventSystem and Input.
   FrontEndEvents PumpInput(Scene& scene);
-  // Clears and draws the scene's layers; call SaveScreenshot before Present.
+  // Clears and draws the scene's layers, unless the frame is unchanged; call
+  // SaveScreenshot before Present.
   void Draw(const Scene& scene, Rgba background);
-  bool SaveScreenshot(const std::filesystem::path& file, std::string& error) const;
+  bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
   void Present();
+  // The frame was drawn (false: skipped as unchanged).
+  bool FrameDrawn() const { return !_skipped; }
+  // Off: every frame is drawn (comparisons, debugging).
+  void SetSkipUnchanged(bool on) { _skipUnchanged = on; }
 
  private:
   SdlFrontEnd() = default;
@@ -56,6 +67,14 @@ class SdlFrontEnd {
   bool _minimized = false;
   bool _appBackground = false;
   bool _inBackground = false;
+  // The unchanged-frame skip: what was presented last, and this frame's state.
+  bool _skipUnchanged = true;
+  bool _haveSignature = false;
+  bool _forceRedraw = true;
+  bool _skipped = false;
+  uint64_t _signature = 0;
+  const Scene* _scene = nullptr;
+  Rgba _background;
 };
 
 }  // namespace tenfold

@@ -43,89 +43,112 @@ void SdlInput::CancelAll(Scene& scene) {
 }
 
 bool SdlInput::HandleEvent(const SDL_Event& e, Scene& scene, const Viewport& viewport) {
-  EventSystem& events = scene.Events();
-  auto fromWindow = [&](float x, float y) { return viewport.WindowToDesign({x, y}); };
-  auto fromFinger = [&](float nx, float ny) {  // fingers come normalised to the window
-    return viewport.WindowToDesign({nx * viewport.windowWidth, ny * viewport.windowHeight});
-  };
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
-      if (_mouseDown || FingerHolds(0)) return false;  // a finger already holds pointer 0
-      _mousePos = fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-      _mouseDown = true;
-      events.PointerDown(_mousePos, 0);
-      return true;
-    case SDL_MOUSEMOTION: {
-      if (e.motion.which == SDL_TOUCH_MOUSEID || FingerHolds(0)) return false;
-      _mousePos = fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-      events.PointerMove(_mousePos, 0);
-      return true;
-    }
     case SDL_MOUSEBUTTONUP:
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !_mouseDown)
-        return false;
-      _mousePos = fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-      _mouseDown = false;
-      events.PointerUp(_mousePos, 0);
-      return true;
-    case SDL_MOUSEWHEEL: {
-      if (e.wheel.which == SDL_TOUCH_MOUSEID) return false;
-      float dy = e.wheel.preciseY;
-      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dy = -dy;
-      if (dy == 0.f) return false;
-      events.Wheel(_mousePos, dy);
-      return true;
-    }
-    case SDL_FINGERDOWN: {
-      const int id = PointerFor(e.tfinger.fingerId, true);
-      events.PointerDown(fromFinger(e.tfinger.x, e.tfinger.y), id);
-      return true;
-    }
-    case SDL_FINGERMOTION: {
-      const int id = PointerFor(e.tfinger.fingerId, false);
-      if (id < 0) return false;
-      events.PointerMove(fromFinger(e.tfinger.x, e.tfinger.y), id);
-      return true;
-    }
-    case SDL_FINGERUP: {
-      const int id = PointerFor(e.tfinger.fingerId, false);
-      if (id < 0) return false;
-      _fingers.erase(e.tfinger.fingerId);
-      events.PointerUp(fromFinger(e.tfinger.x, e.tfinger.y), id);
-      return true;
-    }
+      return OnMouseButton(e.button, scene, viewport);
+    case SDL_MOUSEMOTION:
+      return OnMouseMotion(e.motion, scene, viewport);
+    case SDL_MOUSEWHEEL:
+      return OnMouseWheel(e.wheel, scene);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      return OnFinger(e.tfinger, scene, viewport);
     case SDL_KEYDOWN:
-      if (e.key.repeat) return false;
-      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-        scene.GetInput().backKeyDown = true;
-        return true;
-      }
-      if (e.key.keysym.sym == SDLK_F11 ||
-          (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0)) {
-        _fullscreen = true;
-        return true;
-      }
-      return false;
+      return OnKeyDown(e.key, scene);
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) _resized = true;
-      // A press that loses its window never sees its release: end it without a click.
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll(scene);
+      OnWindow(e.window, scene);
       return false;
+    default:
+      OnApp(e.type, scene);
+      return false;
+  }
+}
+
+bool SdlInput::OnMouseButton(const SDL_MouseButtonEvent& b, Scene& scene, const Viewport& viewport) {
+  if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return false;
+  const bool down = b.type == SDL_MOUSEBUTTONDOWN;
+  if (down && (_mouseDown || FingerHolds(0))) return false;  // a finger already holds pointer 0
+  if (!down && !_mouseDown) return false;
+  _mousePos = viewport.WindowToDesign({static_cast<float>(b.x), static_cast<float>(b.y)});
+  _mouseDown = down;
+  if (down)
+    scene.Events().PointerDown(_mousePos, 0);
+  else
+    scene.Events().PointerUp(_mousePos, 0);
+  return true;
+}
+
+bool SdlInput::OnMouseMotion(const SDL_MouseMotionEvent& m, Scene& scene, const Viewport& viewport) {
+  if (m.which == SDL_TOUCH_MOUSEID || FingerHolds(0)) return false;
+  _mousePos = viewport.WindowToDesign({static_cast<float>(m.x), static_cast<float>(m.y)});
+  scene.Events().PointerMove(_mousePos, 0);
+  return true;
+}
+
+bool SdlInput::OnMouseWheel(const SDL_MouseWheelEvent& w, Scene& scene) {
+  if (w.which == SDL_TOUCH_MOUSEID) return false;
+  float dy = w.preciseY;
+  if (w.direction == SDL_MOUSEWHEEL_FLIPPED) dy = -dy;
+  if (dy == 0.f) return false;
+  scene.Events().Wheel(_mousePos, dy);
+  return true;
+}
+
+bool SdlInput::OnFinger(const SDL_TouchFingerEvent& f, Scene& scene, const Viewport& viewport) {
+  const int id = PointerFor(f.fingerId, f.type == SDL_FINGERDOWN);
+  if (id < 0) return false;
+  // Fingers come normalised to the window.
+  const Vec2 at = viewport.WindowToDesign({f.x * viewport.windowWidth, f.y * viewport.windowHeight});
+  EventSystem& events = scene.Events();
+  if (f.type == SDL_FINGERDOWN) {
+    events.PointerDown(at, id);
+  } else if (f.type == SDL_FINGERMOTION) {
+    events.PointerMove(at, id);
+  } else {
+    _fingers.erase(f.fingerId);
+    events.PointerUp(at, id);
+  }
+  return true;
+}
+
+bool SdlInput::OnKeyDown(const SDL_KeyboardEvent& k, Scene& scene) {
+  if (k.repeat) return false;
+  const SDL_Keycode key = k.keysym.sym;
+  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+    scene.GetInput().backKeyDown = true;
+    return true;
+  }
+  if (key == SDLK_F11 || (key == SDLK_RETURN && (k.keysym.mod & KMOD_ALT) != 0)) {
+    _fullscreen = true;
+    return true;
+  }
+  return false;
+}
+
+void SdlInput::OnWindow(const SDL_WindowEvent& w, Scene& scene) {
+  if (w.event == SDL_WINDOWEVENT_SIZE_CHANGED) _resized = true;
+  // A press that loses its window never sees its release: end it without a click.
+  if (w.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll(scene);
+}
+
+void SdlInput::OnApp(Uint32 type, Scene& scene) {
+  switch (type) {
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERBACKGROUND:
       _background = true;
       CancelAll(scene);
-      return false;
+      break;
     case SDL_APP_DIDENTERFOREGROUND:
       _foreground = true;
-      return false;
+      break;
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
       _quit = true;
-      return false;
+      break;
     default:
-      return false;
+      break;
   }
 }
 

@@ -47,6 +47,16 @@ class SdlInput {
     flag = false;
     return v;
   }
+  // One translator per kind of event; each says whether it used the event.
+  bool OnMouseButton(const SDL_MouseButtonEvent& button, Scene& scene, const Viewport& viewport);
+  bool OnMouseMotion(const SDL_MouseMotionEvent& motion, Scene& scene, const Viewport& viewport);
+  bool OnMouseWheel(const SDL_MouseWheelEvent& wheel, Scene& scene);
+  bool OnFinger(const SDL_TouchFingerEvent& finger, Scene& scene, const Viewport& viewport);
+  bool OnKeyDown(const SDL_KeyboardEvent& key, Scene& scene);
+  void OnWindow(const SDL_WindowEvent& window, Scene& scene);
+  // Quit and the application's trips to the background and back.
+  void OnApp(Uint32 type, Scene& scene);
+
   int PointerFor(SDL_FingerID finger, bool create);
   bool FingerHolds(int pointerId) const;
   void CancelAll(Scene& scene);

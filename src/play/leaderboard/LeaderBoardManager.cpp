@@ -4,8 +4,8 @@
 #include <chrono>
 
 #include "foundation/Const.h"
-#include "foundation/Main.h"
 #include "foundation/MDebug.h"
+#include "foundation/Main.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "foundation/Scheduler.h"
@@ -92,10 +92,11 @@ void LeaderBoardManager::OnAddScore(int oldScore, int newScore) {
   if (!newBand || (oldBand && newBand->ID <= oldBand->ID)) return;
   // A total that had no band before (a gap in the table) counts as a rise.
   const bool english = Main::Instance().CurrentLanguage() == EAppLanguage::English;
-  const std::string text = CommonFunction::FillPathPattern(ConfigManger::Instance().GetTextContent(kRankUpTextId),
-                                                           english ? newBand->NameEN : newBand->NameCN);
+  const std::string text = CommonFunction::FillPathPattern(
+      ConfigManger::Instance().GetTextContent(kRankUpTextId), english ? newBand->NameEN : newBand->NameCN);
   static const std::vector<ShopDataItem> kNone;
-  RankReward::Give(newBand->PropItems ? *newBand->PropItems : kNone, "ads", "progressbar", newBand->Icon, text);
+  RankReward::Give(newBand->PropItems ? *newBand->PropItems : kNone, "ads", "progressbar", newBand->Icon,
+                   text);
 }
 
 const AINameData* LeaderBoardManager::GetNextAI() {
@@ -229,9 +230,9 @@ void LeaderBoardManager::RequestLeaderboard(ELeaderboardType type) {
       return;
     }
     user.RequestFriendList([this](const std::vector<UserInfo>& friends) {
-      Scheduler::Instance().AddFrame(1, false, Callback<>::FromFunction(this, "OnFriendList", [this, friends] {
-                                       OnFriendList(friends);
-                                     }));
+      Scheduler::Instance().AddFrame(
+          1, false,
+          Callback<>::FromFunction(this, "OnFriendList", [this, friends] { OnFriendList(friends); }));
     });
   } else if (type == ELeaderboardType::Global) {
     if (user.IsGetScore) MessageCenter::SendMessage(MessageID::UI_LEADERBOARD_SHOW_GLOBAL, GetGlobalRank());

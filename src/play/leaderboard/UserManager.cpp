@@ -32,12 +32,14 @@ const std::vector<ShopDataItem>& UserManager::LoginRewards() {
 
 UserManager::~UserManager() {
   if (!_installed) return;
-  if (BoardSeams* seams = BoardSeams::FindInstance(); seams && &seams->User() == this) seams->SetUser(nullptr);
+  if (BoardSeams* seams = BoardSeams::FindInstance(); seams && &seams->User() == this)
+    seams->SetUser(nullptr);
 }
 
 void UserManager::Initialize() {
   UserSDK& sdk = UserSDK::Instance();
-  sdk.SetCallbacks([this](bool ok) { OnUserLogin(ok); }, [this](const tenfold::UserInfo& u) { OnGetUserInfo(u); },
+  sdk.SetCallbacks([this](bool ok) { OnUserLogin(ok); },
+                   [this](const tenfold::UserInfo& u) { OnGetUserInfo(u); },
                    [this](const tenfold::UserInfo& u) { OnUserGetScore(u); });
   _guestScore.emplace(kGuestScoreKey, 0);
   _isGotLoginReward.emplace(kGotLoginRewardKey, false);
@@ -103,6 +105,8 @@ bool UserManager::SetUserName(const std::string& name) {
   UserSDK& sdk = UserSDK::Instance();
   if (!sdk.SetProfileName(name)) return false;
   _userInfo.Name = sdk.Profile()->Name;
+  // The account's data changed: the screens that show it redraw.
+  MessageCenter::SendMessage(MessageID::LOGIN_STATE_CHANGE, true);
   return true;
 }
 

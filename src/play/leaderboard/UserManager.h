@@ -47,7 +47,8 @@ class UserManager : public Singleton<UserManager>, public IUserManager {
   void RequestFriendList(FriendsCallback callback);
   void AddScore(int score) override;
   // Renames the signed-in profile (trimmed and bounded by the account
-  // service); false when signed out or the name is empty.
+  // service) and sends "LOGIN_STATE_CHANGE" true so the screens showing the
+  // player redraw; false when signed out or the name is empty.
   bool SetUserName(const std::string& name);
 
   // The bridge's answers.

@@ -8,8 +8,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/Tween.h"
+#include "foundation/Accessibility.h"
 #include "foundation/Const.h"
 #include "foundation/MDebug.h"
+#include "platform/VibratorTool.h"
 #include "play/NumItem.h"
 #include "play/presentation/Placement.h"
 
@@ -121,7 +123,7 @@ void MapEffectManager::ShowEffect(ComponentPool<BoardEffect>& pool, Vec2 positio
   node.Transform().localScale = {scale, scale};
   Placement::SetPivotLocal(node, position);
   ComponentPool<BoardEffect>* home = &pool;
-  effect->Play(seconds, tint, [home, effect] { home->Recycle(effect); });
+  effect->Play(Accessibility::Instance().MotionSeconds(seconds), tint, [home, effect] { home->Recycle(effect); });
 }
 
 void MapEffectManager::ShowXiaoChu(ICellView* view, float delay) {
@@ -130,6 +132,7 @@ void MapEffectManager::ShowXiaoChu(ICellView* view, float delay) {
   const Vec2 position = TranslatePos(*cell);
   const std::optional<Rgba> tint = CellColour(view);
   Scene* scene = GetNode().GetScene();
+  delay = Accessibility::Instance().MotionSeconds(delay);
   if (delay <= 0.f || !scene) {
     ShowEffect(_xiaochuPool, position, kEffectTime, tint);
     return;
@@ -140,6 +143,8 @@ void MapEffectManager::ShowXiaoChu(ICellView* view, float delay) {
 
 void MapEffectManager::ShowHengPai(ICellView* view) {
   BoardSeams::Get().Sound().PlayOneShot(Const::Sound::Number_delete_hang);
+  // A removed row and a bomb are felt where the host can vibrate.
+  VibratorTool::Instance().StartVibrator();
   Node* cell = Placement::NodeOfView(view);
   if (!cell) return;
   // Across the whole board: only the row's height comes from the cell.
@@ -148,6 +153,7 @@ void MapEffectManager::ShowHengPai(ICellView* view) {
 
 void MapEffectManager::ShowBaoZha(ICellView* view) {
   BoardSeams::Get().Sound().PlayOneShot(Const::Sound::Bomb);
+  VibratorTool::Instance().StartVibrator();
   Node* cell = Placement::NodeOfView(view);
   if (!cell) return;
   ShowEffect(_baozhaPool, TranslatePos(*cell), kEffectTime, std::nullopt);
@@ -174,7 +180,7 @@ std::shared_ptr<IFlyHandle> MapEffectManager::FlyNumber(int number, const Color&
   const Vec2 to0 = TranslatePos(*end);
   Placement::SetPivotLocal(node, from0);
   const Vec2 target = node.Transform().anchoredPosition + (to0 - from0);
-  TweenerPtr tween = scene->Tweens().Move(node, target, kFlyTime);
+  TweenerPtr tween = scene->Tweens().Move(node, target, Accessibility::Instance().MotionSeconds(kFlyTime));
   tween->SetEase(Ease::InBack);
   // The target shows its old digit until this one lands on it.
   auto* landing = dynamic_cast<NumItem*>(to);

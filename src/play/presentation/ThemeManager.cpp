@@ -2,22 +2,24 @@
 
 #include <stdexcept>
 
+#include "board/MapBase.h"
+#include "board/Map_Classic.h"
+#include "board/Map_Daily.h"
+#include "board/Map_Dynamic.h"
+#include "board/Map_Easy.h"
+#include "board/Map_Survival.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "foundation/Accessibility.h"
 #include "foundation/Const.h"
 #include "foundation/MDebug.h"
-#include "board/MapBase.h"
-#include "board/Map_Classic.h"
-#include "board/Map_Dynamic.h"
-#include "board/Map_Daily.h"
-#include "board/Map_Easy.h"
-#include "board/Map_Survival.h"
 #include "play/BoomSelectHandler.h"
 #include "play/GuideManager.h"
 #include "play/LevelManager.h"
+#include "play/ScrollSpeedControl.h"
 #include "play/SwapSelectHandler.h"
+#include "play/presentation/BoardStarManager.h"
 #include "play/presentation/HighContrastPalette.h"
 #include "ui/kit/CommonFunction_Resources.h"
 #include "ui/kit/LoadingManager.h"
@@ -87,8 +89,8 @@ void ThemeManager::ApplyBoardColours() {
   Const::Color_Survival() = theme->Color_Survival;
 }
 
-bool ThemeManager::InstantiateScene(Scene& scene, const std::string& resPath,
-                                    std::vector<NodeHandle>& roots, bool report) {
+bool ThemeManager::InstantiateScene(Scene& scene, const std::string& resPath, std::vector<NodeHandle>& roots,
+                                    bool report) {
   TemplatePtr scenePrefab = TemplateLoader::Load(resPath);
   if (!scenePrefab) {
     if (report) MDebug::LogError("[ThemeManager] the theme scene \"" + resPath + "\" is missing or broken");
@@ -148,9 +150,12 @@ bool ThemeManager::LoadScene(bool& partsBound, bool report) {
     UnloadScene();
     return false;
   }
+  // Over the boards and their effects, under the screens' pop-ups.
+  ScrollSpeedControl::BuildView(scene, theme->UIPath + ScrollSpeedControl::kViewName, _roots);
   ApplyDrawOrder(scene, _roots);
   const bool boards = LevelManager::Instance().InitMapRoot();
   const bool markers = BindPropMarkers(scene);
+  BoardStarManager::Instance().BindScene(scene);
   partsBound = boards && markers;
   return true;
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Group.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "foundation/Accessibility.h"
 
 namespace tenfold {
 
@@ -62,6 +63,9 @@ void TweenAnim::Restart() {
   Scene* scene = GetNode().GetScene();
   if (!scene) return;
   Node* node = &GetNode();
+  // Reduced motion: the same change, over a few frames.
+  const float duration = Accessibility::Instance().MotionSeconds(this->duration);
+  const float delay = Accessibility::Instance().MotionSeconds(this->delay);
   switch (kind) {
     case TweenAnimKind::MoveBy: {
       const Vec2 from = _startPos, target = _startPos + by;

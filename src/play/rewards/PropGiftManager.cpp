@@ -161,7 +161,7 @@ void PropGiftManager::OnGameTimer(int time) {
 void PropGiftManager::DoMerge(ViewPoint position) {
   if (!_isActive || !_remainCount || _remainCount->Value() <= 0) return;
   Random& random = Context::Current().GlobalRandom();
-  if (random.Value01() >= kGiftChance) return;
+  if (random.Value01() >= _giftChance) return;
   Node* parent = _giftParent.Get();
   if (!parent) return;  // no board view to lie on
   _remainCount->SetValue(_remainCount->Value() - 1);

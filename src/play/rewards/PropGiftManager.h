@@ -60,6 +60,8 @@ class PropGiftManager : public Singleton<PropGiftManager>, public IPropGiftManag
   // the game controller's game start and end.
   void Initialize() override;
   void SetGiftTimers(std::vector<PropGiftTimer> timers) { _giftTimers = std::move(timers); }
+  // The chance that a cleared pair leaves a gift (tests set 1 to place one every time).
+  void SetGiftChance(float chance) { _giftChance = chance; }
   const std::vector<PropGiftTimer>& GiftTimers() const { return _giftTimers; }
 
   // Landing places: the game screen registers its prop buttons on every show.
@@ -106,6 +108,7 @@ class PropGiftManager : public Singleton<PropGiftManager>, public IPropGiftManag
   NodeHandle _recycleParents;
   ViewPoint _anchorPos;
   EGameMode _mode = EGameMode::Classic;
+  float _giftChance = kGiftChance;
   bool _isActive = false;
   bool _listening = false;
   bool _seamInstalled = false;

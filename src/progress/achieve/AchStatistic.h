@@ -7,8 +7,8 @@ namespace tenfold {
 
 class AchStatistic {
  public:
-  AchStatistic(int type, int progress) : AchieveType(type), EAchieveType(static_cast<AchievementType>(type)),
-                                         Progress(progress) {}
+  AchStatistic(int type, int progress)
+      : AchieveType(type), EAchieveType(static_cast<AchievementType>(type)), Progress(progress) {}
 
   int AchieveType;
   AchievementType EAchieveType;

@@ -44,12 +44,13 @@ void AchieveManager::Initialize(const AchievementDataConfig* table) {
   if (!table) return;
   for (const AchievementData* record : table->GetDataList()) {
     if (!Find(record->Type))
-      _achStatisticList.push_back(std::make_unique<AchStatistic>(record->Type, LoadAchievementProgress(record->Type)));
+      _achStatisticList.push_back(
+          std::make_unique<AchStatistic>(record->Type, LoadAchievementProgress(record->Type)));
     auto info = std::make_unique<AchievementInfo>();
     info->Data = record;
     info->ID = record->ID;
-    info->IsCompleted = LoadAchievementState(record->ID) != 0 ? AchievementState::Completed
-                                                               : AchievementState::Uncompleted;
+    info->IsCompleted =
+        LoadAchievementState(record->ID) != 0 ? AchievementState::Completed : AchievementState::Uncompleted;
     (info->Completed() ? CompletedList : UncompletedList).push_back(info.get());
     AchieveList.push_back(info.get());
     _infos.push_back(std::move(info));
@@ -189,9 +190,11 @@ void AchieveManager::AchieveComplete(std::size_t index, EGameMode mode) {
 }
 
 void AchieveManager::SaveDatas() {
-  for (const auto& counter : _achStatisticList) SaveAchievementProgress(counter->AchieveType, counter->Progress);
+  for (const auto& counter : _achStatisticList)
+    SaveAchievementProgress(counter->AchieveType, counter->Progress);
   for (const AchievementInfo* info : CompletedList) SaveAchievementState(info->ID, info->IsCompleted);
-  for (const AchievementInfo* info : UncompletedList) SaveAchievementState(info->ID, AchievementState::Uncompleted);
+  for (const AchievementInfo* info : UncompletedList)
+    SaveAchievementState(info->ID, AchievementState::Uncompleted);
 }
 
 int AchieveManager::LoadAchievementState(uint32_t id) {

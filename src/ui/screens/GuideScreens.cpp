@@ -1,6 +1,7 @@
 #include "ui/screens/GuideScreens.h"
 
 #include "ui/kit/UIManager_GetUIClass.h"
+#include "ui/screens/BtnSettingUI.h"
 #include "ui/screens/GuideUI.h"
 #include "ui/screens/GuideWinUI.h"
 
@@ -9,6 +10,7 @@ namespace tenfold {
 void RegisterGuideScreens(UIManager_GetUIClass& registry) {
   registry.Register<GuideUI>();
   registry.Register<GuideWinUI>();
+  registry.Register<BtnSettingUI>();
 }
 
 }  // namespace tenfold

@@ -1,16 +1,24 @@
 #include "ui/screens/MenuUI.h"
 
 #include <any>
+#include <memory>
+#include <string>
 
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
+#include "foundation/Scheduler.h"
 #include "platform/InlandSdkTools.h"
 #include "play/GameManager.h"
 #include "play/GuideManager.h"
 #include "play/presentation/ThemeManager.h"
+#include "play/rewards/DailyRewardManager.h"
+#include "play/rewards/RateManager.h"
+#include "play/rewards/RecommendModeManager.h"
+#include "play/rewards/RewardShow.h"
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/ScreenStyle.h"
+#include "ui/screens/rewards/RecommendModeUI.h"
 
 namespace tenfold {
 
@@ -80,15 +88,60 @@ void MenuUI::OnClose() {
 }
 
 void MenuUI::OnDestory() {
+  _alive.reset();
+  _waitingDailyReward = false;
+  Scheduler::Instance().RemoveFrame(MAKE_CALLBACK(this, &MenuUI::ListenForDailyRewardClose));
+  UIManager::Instance().RemoveUICloseListener(MAKE_CALLBACK(this, &MenuUI::OnUIClose));
+  RecommendModeUI::ClickAction = {};
   OnClose();
   MenuUIBase::OnDestory();
 }
 
 void MenuUI::CheckShowModeRecommend() {
   // One pop-up at a time: each step runs only when the ones before it showed
-  // nothing. The rating request, the daily reward and the mode
-  // recommendation follow the theme choice here once their managers exist.
-  ThemeManager::Instance().ShowChooseTheme();
+  // nothing. The daily reward hands over to the recommendation when it closes.
+  if (ThemeManager::Instance().ShowChooseTheme()) return;
+  if (RateManager::Instance().ShowRateUI()) return;
+  if (DailyRewardManager::Instance().ShowDailyReward()) {
+    _waitingDailyReward = true;
+    ListenForDailyRewardClose();
+    return;
+  }
+  ShowModeRecommend();
+}
+
+void MenuUI::ListenForDailyRewardClose() {
+  if (_waitingDailyReward) UIManager::Instance().AddUICloseListener(MAKE_CALLBACK(this, &MenuUI::OnUIClose));
+}
+
+void MenuUI::OnUIClose(std::string name) {
+  if (!_waitingDailyReward) return;
+  if (name == DailyRewardManager::kScreenName) {
+    _waitingDailyReward = false;
+    // The reward screen the daily reward opened comes first; the
+    // recommendation follows once the player has closed it.
+    if (UIManager::Instance().IsTheUIShowing(CommonFunction::RewardUIName)) {
+      std::weak_ptr<bool> alive = _alive;
+      RewardCallbacks::Instance().AddCloseCallback([this, alive] {
+        if (!alive.expired()) ShowModeRecommend();
+      });
+    } else {
+      ShowModeRecommend();
+    }
+    return;
+  }
+  // The screen manager forgets its listeners after each frame's closes:
+  // while the daily reward still shows, listen again from the next frame.
+  Scheduler::Instance().RemoveFrame(MAKE_CALLBACK(this, &MenuUI::ListenForDailyRewardClose));
+  Scheduler::Instance().AddFrame(1, false, MAKE_CALLBACK(this, &MenuUI::ListenForDailyRewardClose));
+}
+
+void MenuUI::ShowModeRecommend() {
+  UIManager& ui = UIManager::Instance();
+  if (!ui.IsTheUIShowing(NAME) || !RecommendModeManager::Instance().IsShowModeRecommend()) return;
+  RecommendModeUI::ClickAction = {[this] { BtnEvnt_Classic(); }, [this] { BtnEvnt_Dynamic(); },
+                                  [this] { BtnEvnt_Survival(); }, [this] { BtnEvnt_Easy(); }};
+  ui.ShowGameUI(RecommendModeUI::NAME);
 }
 
 void MenuUI::StartModeWithTip(EGameMode mode) {

@@ -3,9 +3,13 @@
 // and survival modes explain themselves over the game the first time, the
 // easy mode opens its explanation), shows each mode's description on its "?"
 // button, and, every time it is shown, runs the chain of one-at-a-time
-// pop-ups (the first-run theme choice, ...). The records, settings and
+// pop-ups (the first-run theme choice, the rating request, the daily reward,
+// the mode recommendation). The records, settings and
 // leaderboard buttons show only once their screens are part of the game.
 // The menu answers no back key: on the menu the key ends the application.
+#include <memory>
+#include <string>
+
 #include "foundation/Enums.h"
 #include "ui/screens/MenuUIBase.h"
 #include "ui/screens/deal/MenuDailyItem.h"
@@ -37,8 +41,13 @@ class MenuUI : public MenuUIBase {
   void BtnEvnt_Setting();
   void BtnEvnt_OppoCenter();
 
-  // The pop-up chain: stops at the first step that shows something.
+  // The pop-up chain: stops at the first step that shows something (the
+  // theme choice, the rating request, the daily reward, the recommendation).
   void CheckShowModeRecommend();
+  // Its last step: the mode recommendation, when due.
+  void ShowModeRecommend();
+  // Close listener while the daily reward shows.
+  void OnUIClose(std::string name);
 
  private:
   void BindingBtnEvent();
@@ -46,7 +55,11 @@ class MenuUI : public MenuUIBase {
   // Shows a button only when the screen it opens exists.
   void ShowIfScreenExists(UIButton* button, const char* screen);
 
+  void ListenForDailyRewardClose();
+
   bool _listening = false;
+  bool _waitingDailyReward = false;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   Menu_RankItem _rankItem;
   MenuDailyItem _dailyItem;
 };

@@ -29,7 +29,8 @@ void MessageBoxUI::OnShow(const UIArgs& args) {
   _noCallback = UIArg::Get<std::function<void()>>(args, 4, {});
   // A caller's title, or the box's own one written back (it may have shown
   // another's before).
-  if (LocalizeText* own = Txt_Title ? Txt_Title->GetNode().GetComponent<LocalizeText>() : nullptr) own->Apply();
+  if (LocalizeText* own = Txt_Title ? Txt_Title->GetNode().GetComponent<LocalizeText>() : nullptr)
+    own->Apply();
   if (const std::string title = UIArg::Get<std::string>(args, 5, ""); !title.empty() && Txt_Title)
     Txt_Title->text = title;
 }

@@ -76,9 +76,9 @@ void PauseUI::BtnEvnt_Restart() {
   AdService::Instance().ShowInterstitial(kAdScene);
   UIManager::Instance().CloseGameUI(NAME);
   ConfigManger& config = ConfigManger::Instance();
-  HintManager::Instance().ShowMessageBox(config.GetTextContent(kRestartConfirmText),
-                                         [] { GameManager::Instance().PauseToRestartGame(); }, {}, {}, {},
-                                         config.GetTextContent(kRestartTitleText));
+  HintManager::Instance().ShowMessageBox(
+      config.GetTextContent(kRestartConfirmText), [] { GameManager::Instance().PauseToRestartGame(); }, {},
+      {}, {}, config.GetTextContent(kRestartTitleText));
 }
 
 void PauseUI::BtnEvnt_Home() {

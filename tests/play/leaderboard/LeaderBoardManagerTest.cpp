@@ -181,8 +181,9 @@ TEST_F(LeaderBoardManagerTest, StoredListIsTheExactJsonAndReadsBack) {
   r.User.Country = "DE";
   r.User.Score = 421;
   one.Rank.push_back(r);
-  EXPECT_EQ(one.ToJson(),
-            R"({"RankID":3,"Rank":[{"User":{"ID":"plcu_7","Name":"Brezel_Bob","Country":"DE","PicUrl":"","Score":421},"Rank":0}]})");
+  EXPECT_EQ(
+      one.ToJson(),
+      R"({"RankID":3,"Rank":[{"User":{"ID":"plcu_7","Name":"Brezel_Bob","Country":"DE","PicUrl":"","Score":421},"Rank":0}]})");
 
   Start();
   user().AddScore(450);
@@ -204,8 +205,8 @@ TEST_F(LeaderBoardManagerTest, StoredListIsTheExactJsonAndReadsBack) {
 }
 
 TEST_F(LeaderBoardManagerTest, ADamagedStoredListIsReplacedWithoutACrash) {
-  for (const char* damaged : {"{not json", "[]", R"({"RankID":3,"Rank":[{"User":{"ID":7}}]})",
-                              R"({"RankID":-1,"Rank":[]})"}) {
+  for (const char* damaged :
+       {"{not json", "[]", R"({"RankID":3,"Rank":[{"User":{"ID":7}}]})", R"({"RankID":-1,"Rank":[]})"}) {
     EXPECT_FALSE(RankList::FromJson(damaged).has_value()) << damaged;
   }
   store.SetString(LeaderBoardManager::kRankListKey, R"({"RankID":3,"Rank":[{"User":)");
@@ -246,7 +247,8 @@ TEST_F(LeaderBoardManagerTest, OpponentsDriftAndTheClockKeepsTheRemainder) {
   now = kNow + std::chrono::hours(17);  // two updates and one hour left over
   board().RefreshGlobalRank();
   const RankList after = board().StoredRankList();
-  EXPECT_EQ(store.GetString(LeaderBoardManager::kUpdateTimeKey), FormatDateTime(kNow + std::chrono::hours(16)));
+  EXPECT_EQ(store.GetString(LeaderBoardManager::kUpdateTimeKey),
+            FormatDateTime(kNow + std::chrono::hours(16)));
   ASSERT_EQ(after.Rank.size(), 49u);
   EXPECT_NE(after.ToJson(), before.ToJson());
   // Nobody who stayed lost points; newcomers score within the band.

@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "PresentationTestSupport.h"
-#include "board/cmd/MapCmdManager.h"
 #include "board/Map_Classic.h"
 #include "board/NumNode.h"
+#include "board/cmd/MapCmdManager.h"
 #include "engine/scene/RectMask.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
+#include "foundation/Accessibility.h"
+#include "platform/InlandSdkTools.h"
+#include "platform/RecordingHost.h"
+#include "platform/VibratorTool.h"
 #include "foundation/Const.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
@@ -224,6 +228,44 @@ TEST_F(MapEffectTest, ADigitFliesInHalfASecondPullingBackFirstAndCanLandAtOnce) 
   Run(0.5f);
   EXPECT_EQ(landed, 2) << "and only once";
   EXPECT_EQ(fx->FlyNumberPool().countActive(), 0);
+}
+
+TEST_F(MapEffectTest, WithReducedMotionBurstsAndFlightsLastAFewFramesAndTheBoardStillGetsItsLanding) {
+  Accessibility::Instance().SetReducedMotion(true);
+  StartClassic();
+  NumNode* first = board->NodeList[9];
+  NumNode* second = board->NodeList[10];
+  ASSERT_TRUE(board->Judge(first, second));
+  board->Merge(first, second);
+  const auto& pool = fx->XiaoChuPool();
+  EXPECT_GE(pool.countActive(), 1);
+  for (int frame = 0; frame < 3 * Accessibility::kReducedMotionFrames; ++frame) Step();
+  EXPECT_EQ(pool.countActive(), 0) << "both bursts are over within a few frames";
+
+  int landed = 0;
+  auto flight = fx->FlyNumber(6, Color::FromRGB255(192, 110, 97), board->NodeList[0]->Item,
+                              board->NodeList[4]->Item, [&] { ++landed; });
+  ASSERT_TRUE(flight);
+  for (int frame = 0; frame <= Accessibility::kReducedMotionFrames; ++frame) Step();
+  EXPECT_EQ(landed, 1);
+  EXPECT_EQ(fx->FlyNumberPool().countActive(), 0);
+}
+
+TEST_F(MapEffectTest, ABombAndARemovedRowShakeTheDeviceWhileVibrationIsOn) {
+  auto host = std::make_shared<testing::RecordingHost>();
+  InlandSdkTools::Instance().SetHost(host);
+  StartClassic();
+  ICellView* view = board->NodeList[0]->Item;
+  fx->ShowBaoZha(view);
+  Run(0.1f);
+  fx->ShowHengPai(view);
+  Run(0.1f);
+  EXPECT_EQ(host->CountOf("StartShock"), 2);
+  VibratorTool::Instance().SetVibatorState(false);
+  fx->ShowBaoZha(view);
+  Run(0.1f);
+  EXPECT_EQ(host->CountOf("StartShock"), 2) << "the switch is off";
+  InlandSdkTools::Instance().SetHost(nullptr);
 }
 
 TEST_F(MapEffectTest, WithoutViewsNothingShowsAndAFlightCompletesAtOnce) {

@@ -106,12 +106,13 @@ TEST_F(ThemeSceneTest, TheSceneHasEveryPartTheCodeLooksUpAndStartUpBindsThem) {
   EXPECT_NE(dynamic_cast<MapEffectManager*>(&BoardSeams::Get().Effects()), nullptr);
   EXPECT_NE(dynamic_cast<FullScreenMask*>(&BoardSeams::Get().FullScreenMask()), nullptr);
 
-  // Boards draw between the Bottom and the Middle screen layers; the blocker over everything.
+  // Boards draw between the Bottom and the Middle screen layers, the scroll
+  // joystick over them; the blocker over everything.
   std::vector<std::string> layers;
   for (Node* layer : scene.DrawLayers()) layers.push_back(layer->Name());
-  EXPECT_EQ(layers,
-            (std::vector<std::string>{"BottomCanvas", "Map_Classic", "Map_Survival", "Map_Bottom", "Map_Top",
-                                      "LvCamera", "MiddleCanvas", "TopCanvas", "FullScreenMask"}));
+  EXPECT_EQ(layers, (std::vector<std::string>{"BottomCanvas", "Map_Classic", "Map_Survival", "Map_Bottom",
+                                              "Map_Top", "LvCamera", "ScrollSpeedControl", "MiddleCanvas",
+                                              "TopCanvas", "FullScreenMask"}));
 
   // A hidden board view lets touches through to the screens.
   Step();
@@ -269,7 +270,8 @@ class ThemeSceneMissingTest : public ThemeSceneTest {
     fs::create_directories(root / "Scenes");
     const fs::path assets = TENFOLD_ASSETS_DIR;
     for (const auto& entry : fs::directory_iterator(assets))
-      if (entry.path().filename() != "Scenes") fs::create_symlink(entry.path(), root / entry.path().filename());
+      if (entry.path().filename() != "Scenes")
+        fs::create_symlink(entry.path(), root / entry.path().filename());
     fs::create_symlink(assets / "Scenes" / "Theme01.json", root / "Scenes" / "Theme01.json");
     Resources::SetRoot(root);
     TemplateLoader::ClearCache();

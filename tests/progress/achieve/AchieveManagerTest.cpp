@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "board/records/MapSaver.h"
 #include "board/Map_Classic.h"
+#include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
 #include "engine/core/Log.h"
 #include "progress/achieve/AchieveManager.h"

@@ -74,12 +74,12 @@ TEST_F(RewardUITest, FiveItemsShowTheFirstFourAndFewerHideTheRest) {
                               {EPropType::Tip, 9}});
   EXPECT_EQ(ShownCounts(), (std::vector<std::string>{"1", "2", "3", "4"}));
   const auto& items = reward()->Items();
-  EXPECT_EQ(items[3].IconType(), EPropType::Swap);
+  EXPECT_EQ(items.PropItems()[3].IconType(), EPropType::Swap);
   Tap("RewardUI", "BG/BtnClose");
 
   CommonFunction::ShowReward({{EPropType::Undo, 7}});
   EXPECT_EQ(ShownCounts(), (std::vector<std::string>{"7"}));
-  EXPECT_EQ(items[0].IconType(), EPropType::Undo) << "the slot's icon follows its prop";
+  EXPECT_EQ(items.PropItems()[0].IconType(), EPropType::Undo) << "the slot's icon follows its prop";
   EXPECT_TRUE(Shown("RewardUI", "BG/DefaultContent")) << "no caption: the default one";
   EXPECT_FALSE(Shown("RewardUI", "BG/Content"));
 }

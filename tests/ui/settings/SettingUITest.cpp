@@ -23,6 +23,7 @@
 #include "progress/config/LocalizeManager.h"
 #include "ui/kit/LoadingManager.h"
 #include "ui/kit/UIManager.h"
+#include "ui/screens/settings/SettingUI.h"
 
 namespace tenfold::test {
 namespace {
@@ -237,10 +238,15 @@ TEST_F(SettingUITest, TheChoosersSecondThemeChangesTheThemeAndOpensTheSettings) 
 }
 
 TEST_F(SettingUITest, EntriesWithNothingBehindThemStayHiddenUntilTheyHave) {
-  EXPECT_FALSE(Visible("BtnSlide")) << "no joystick placement screen in this build";
+  EXPECT_TRUE(Visible("BtnSlide")) << "the joystick's placement screen is in this build";
   EXPECT_FALSE(Visible("Logout")) << "nobody is signed in";
-  EXPECT_FALSE(Visible("User")) << "the desktop has no account page and there is no profile screen";
   EXPECT_FALSE(Shown("SettingUI", "Help"));
+  // The account: the local profile on the desktop, which has no account page.
+  Press("User/BtnUser");
+  EXPECT_TRUE(Showing(SettingUI::kProfileUI));
+  EXPECT_EQ(host->Count("showUserCenter"), 0);
+  UIManager::Instance().CloseGameUI(SettingUI::kProfileUI);
+  Frames(2);
 
   UIManager::Instance().Registry().Register("BtnSettingUI", [] { return std::make_unique<PlainScreen>(); });
   UserManager::Instance().IsLogin = true;
@@ -250,7 +256,6 @@ TEST_F(SettingUITest, EntriesWithNothingBehindThemStayHiddenUntilTheyHave) {
   Frames(2);
   EXPECT_TRUE(Visible("BtnSlide"));
   EXPECT_TRUE(Visible("Logout"));
-  EXPECT_TRUE(Visible("User"));
   Press("Logout/BtnLogout");
   EXPECT_FALSE(UserManager::Instance().IsLogin);
   EXPECT_FALSE(Visible("Logout"));

@@ -26,7 +26,8 @@ void FBBindingUI::OnShow(const UIArgs& args) {
   UIBase::OnShow(args);
   _onCancel = UIArg::Get(args, 0, std::function<void()>());
   if (!_listening) {
-    MessageCenter::AddListener(MessageID::LOGIN_STATE_CHANGE, MAKE_CALLBACK(this, &FBBindingUI::OnLoginStateChange));
+    MessageCenter::AddListener(MessageID::LOGIN_STATE_CHANGE,
+                               MAKE_CALLBACK(this, &FBBindingUI::OnLoginStateChange));
     _listening = true;
   }
   Main::Instance().AddKeyEscapeEvt([this] { BtnEvnt_Later(); });
@@ -45,7 +46,8 @@ void FBBindingUI::OnDestory() {
 
 void FBBindingUI::RemoveListener() {
   if (!_listening) return;
-  MessageCenter::RemoveListener(MessageID::LOGIN_STATE_CHANGE, MAKE_CALLBACK(this, &FBBindingUI::OnLoginStateChange));
+  MessageCenter::RemoveListener(MessageID::LOGIN_STATE_CHANGE,
+                                MAKE_CALLBACK(this, &FBBindingUI::OnLoginStateChange));
   _listening = false;
 }
 

@@ -36,7 +36,8 @@ void LeaderBoardUI::OnInitialize(Node* uiRoot) {
   LeaderBoardUIBase::OnInitialize(uiRoot);
   ScreenStyle::AddPressFeedback(uiRoot);
   _userItem.Bind(Tran_User);
-  if (UIDynamic_Content) UIDynamic_Content->UpdateItem = [this](Node* item, int index) { UpdateRow(item, index); };
+  if (UIDynamic_Content)
+    UIDynamic_Content->UpdateItem = [this](Node* item, int index) { UpdateRow(item, index); };
   BindingBtnEvent();
 }
 
@@ -72,12 +73,16 @@ void LeaderBoardUI::OnDestory() {
 
 void LeaderBoardUI::AddListeners() {
   if (_listening) return;
-  MessageCenter::AddListener(MessageID::LOGIN_STATE_CHANGE, MAKE_CALLBACK(this, &LeaderBoardUI::OnLoginStateChange));
-  MessageCenter::AddListener(MessageID::GET_DB_USER_SCORE, MAKE_CALLBACK(this, &LeaderBoardUI::OnGetUserScore));
+  MessageCenter::AddListener(MessageID::LOGIN_STATE_CHANGE,
+                             MAKE_CALLBACK(this, &LeaderBoardUI::OnLoginStateChange));
+  MessageCenter::AddListener(MessageID::GET_DB_USER_SCORE,
+                             MAKE_CALLBACK(this, &LeaderBoardUI::OnGetUserScore));
   MessageCenter::AddListener(MessageID::NATIVE_LOGIN_STATE_CHANGE,
                              MAKE_CALLBACK(this, &LeaderBoardUI::OnNativeLoginStateChange));
-  MessageCenter::AddListener(MessageID::UI_LEADERBOARD_SHOW_GLOBAL, MAKE_CALLBACK(this, &LeaderBoardUI::OnShowRankList));
-  MessageCenter::AddListener(MessageID::UI_LEADERBOARD_SHOW_FRIEND, MAKE_CALLBACK(this, &LeaderBoardUI::OnShowRankList));
+  MessageCenter::AddListener(MessageID::UI_LEADERBOARD_SHOW_GLOBAL,
+                             MAKE_CALLBACK(this, &LeaderBoardUI::OnShowRankList));
+  MessageCenter::AddListener(MessageID::UI_LEADERBOARD_SHOW_FRIEND,
+                             MAKE_CALLBACK(this, &LeaderBoardUI::OnShowRankList));
   _listening = true;
 }
 
@@ -85,7 +90,8 @@ void LeaderBoardUI::RemoveListeners() {
   if (!_listening) return;
   MessageCenter::RemoveListener(MessageID::LOGIN_STATE_CHANGE,
                                 MAKE_CALLBACK(this, &LeaderBoardUI::OnLoginStateChange));
-  MessageCenter::RemoveListener(MessageID::GET_DB_USER_SCORE, MAKE_CALLBACK(this, &LeaderBoardUI::OnGetUserScore));
+  MessageCenter::RemoveListener(MessageID::GET_DB_USER_SCORE,
+                                MAKE_CALLBACK(this, &LeaderBoardUI::OnGetUserScore));
   MessageCenter::RemoveListener(MessageID::NATIVE_LOGIN_STATE_CHANGE,
                                 MAKE_CALLBACK(this, &LeaderBoardUI::OnNativeLoginStateChange));
   MessageCenter::RemoveListener(MessageID::UI_LEADERBOARD_SHOW_GLOBAL,

@@ -45,8 +45,10 @@ void RankStrip::Show() {
 
 void RankStrip::Close() {
   if (!_listening || !Context::HasCurrent()) return;
-  MessageCenter::RemoveListener(MessageID::GET_DB_USER_SCORE, MAKE_CALLBACK(this, &RankStrip::OnProgressChange));
-  MessageCenter::RemoveListener(MessageID::USER_SCORE_CHANGE, MAKE_CALLBACK(this, &RankStrip::OnProgressChange));
+  MessageCenter::RemoveListener(MessageID::GET_DB_USER_SCORE,
+                                MAKE_CALLBACK(this, &RankStrip::OnProgressChange));
+  MessageCenter::RemoveListener(MessageID::USER_SCORE_CHANGE,
+                                MAKE_CALLBACK(this, &RankStrip::OnProgressChange));
   _listening = false;
 }
 
@@ -65,15 +67,17 @@ std::string RankStrip::ProgressText(int score, int maxScore) {
 
 void RankStrip::SetProgress(int score, const RankData& rank) {
   // The top band's maximum can lie below a total that outgrew the table.
-  _fill = rank.MaxScore > 0 ? std::clamp(static_cast<float>(score) / static_cast<float>(rank.MaxScore), 0.f, 1.f)
-                            : 1.f;
+  _fill = rank.MaxScore > 0
+              ? std::clamp(static_cast<float>(score) / static_cast<float>(rank.MaxScore), 0.f, 1.f)
+              : 1.f;
   if (Img_ProgressFg) Img_ProgressFg->Transform().anchorMax.x = _fill;
   if (Txt_ProgressNum) Txt_ProgressNum->text = ProgressText(score, rank.MaxScore);
   if (rank.ID == _lastRankID) return;
   if (Node* old = _iconObj.Get()) old->Destroy();
   _iconObj = {};
   if (Trans_Icon) {
-    if (TemplatePtr icon = CommonFunction::LoadResourceIconPrefab(rank.Icon)) _iconObj = &icon->Instantiate(*Trans_Icon);
+    if (TemplatePtr icon = CommonFunction::LoadResourceIconPrefab(rank.Icon))
+      _iconObj = &icon->Instantiate(*Trans_Icon);
   }
   _lastRankID = rank.ID;
 }
@@ -88,7 +92,8 @@ void GameUI_RankItem::Init(Node* root) {
   RankStrip::Init(root);
   if (!root) return;
   if (Node* n = root->Find("ProgressNum")) CGrp_ProgressNum = n->GetComponent<Group>();
-  if (auto* button = root->GetComponent<UIButton>()) button->onClick.AddListener([this] { BtnEvt_ShowProgressNum(); });
+  if (auto* button = root->GetComponent<UIButton>())
+    button->onClick.AddListener([this] { BtnEvt_ShowProgressNum(); });
 }
 
 void GameUI_RankItem::Show() {
@@ -115,7 +120,8 @@ void GameUI_RankItem::SetNumberShown(bool shown) {
     Scheduler::Instance().AddUpdator(MAKE_CALLBACK(this, &GameUI_RankItem::CheckHide));
     _watching = true;
   } else if (!shown && _watching) {
-    if (Scheduler* s = Scheduler::FindInstance()) s->RemoveUpdator(MAKE_CALLBACK(this, &GameUI_RankItem::CheckHide));
+    if (Scheduler* s = Scheduler::FindInstance())
+      s->RemoveUpdator(MAKE_CALLBACK(this, &GameUI_RankItem::CheckHide));
     _watching = false;
   }
 }

@@ -27,7 +27,8 @@ T* Find(Node* root, const char* path) {
 }  // namespace
 
 UserItem::~UserItem() {
-  if (HeadIconManager* icons = Context::HasCurrent() ? HeadIconManager::FindInstance() : nullptr) icons->Cancel(this);
+  if (HeadIconManager* icons = Context::HasCurrent() ? HeadIconManager::FindInstance() : nullptr)
+    icons->Cancel(this);
 }
 
 void UserItem::Bind(Node* root) {

@@ -5,11 +5,14 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
 #include "foundation/Main.h"
+#include "progress/achieve/AchieveManager.h"
 #include "progress/achieve/AchievementInfo.h"
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/ScreenStyle.h"
+#include "ui/screens/records/CentredRow.h"
 #include "ui/screens/records/AchievementIcon.h"
+#include "ui/screens/records/AchievementProgress.h"
 #include "ui/screens/records/AchievementTexts.h"
 
 namespace tenfold {
@@ -41,16 +44,20 @@ void AchievementDesUI::Fill(const AchievementInfo& info) {
     if (Gobj_AwardGot[i]) Gobj_AwardGot[i]->SetActive(done);
     shown += awards[i] > 0 ? 1 : 0;
   }
-  // The shown cells stay centred.
-  constexpr float kPitch = 124.f;
-  float x = -kPitch * static_cast<float>(shown - 1) / 2.f;
-  for (Node* cell : Gobj_Awards) {
-    if (!cell || !cell->ActiveSelf()) continue;
-    cell->Transform().anchoredPosition.x = x;
-    x += kPitch;
-  }
+  CentreShownCells(Gobj_Awards, kCellPitch);
+  ShowProgress(info);
   if (Gobj_AwardLabel) Gobj_AwardLabel->SetActive(!done && shown > 0);
   if (Gobj_Got) Gobj_Got->SetActive(done && shown > 0);
+}
+
+void AchievementDesUI::ShowProgress(const AchievementInfo& info) {
+  if (Gobj_Progress) Gobj_Progress->SetActive(!info.Completed());
+  if (info.Completed()) return;
+  const AchievementProgressView view =
+      DescribeProgress(*info.Data, AchieveManager::Instance().GetAchieveProgress(info.Data->Type));
+  if (Txt_Progress) Txt_Progress->text = view.text;
+  if (Tran_ProgressFill && Gobj_Progress)
+    Tran_ProgressFill->Transform().sizeDelta.x = Gobj_Progress->Transform().sizeDelta.x * view.fraction;
 }
 
 void AchievementDesUI::OnClose() {

@@ -16,6 +16,9 @@ void AchievementDesUIBase::OnInitialize(Node* uiRoot) {
   Txt_Des = Bind<Text>(uiRoot, "BG/Des");
   Gobj_AwardLabel = Bind<Node>(uiRoot, "BG/AwardLabel");
   Gobj_Got = Bind<Node>(uiRoot, "BG/Got");
+  Gobj_Progress = Bind<Node>(uiRoot, "BG/Progress");
+  Tran_ProgressFill = Bind<Node>(uiRoot, "BG/Progress/Fill");
+  Txt_Progress = Bind<Text>(uiRoot, "BG/Progress/Text");
   for (std::size_t i = 0; i < kAwardCells.size(); ++i) {
     const std::string cell = std::string("BG/Awards/") + kAwardCells[i];
     Gobj_Awards[i] = Bind<Node>(uiRoot, cell);

@@ -1,6 +1,7 @@
 #pragma once
 // Widgets of one achievement's description (assets/Prefabs/UI/AchievementDesUI.json):
-// icon, name, description, and one award cell per prop ("BG/Awards/Tip" ...
+// icon, name, description, the progress bar ("BG/Progress/Fill", "BG/Progress/Text"),
+// and one award cell per prop ("BG/Awards/Tip" ...
 // "BG/Awards/Swap", each with "Num" and the received mark "Got").
 #include <array>
 
@@ -26,6 +27,9 @@ class AchievementDesUIBase : public UIBase {
   Text* Txt_Des = nullptr;
   Node* Gobj_AwardLabel = nullptr;
   Node* Gobj_Got = nullptr;
+  Node* Gobj_Progress = nullptr;
+  Node* Tran_ProgressFill = nullptr;
+  Text* Txt_Progress = nullptr;
   std::array<Node*, 4> Gobj_Awards{};
   std::array<Text*, 4> Txt_AwardNums{};
   std::array<Node*, 4> Gobj_AwardGot{};

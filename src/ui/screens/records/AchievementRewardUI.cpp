@@ -2,12 +2,15 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
+#include "foundation/Accessibility.h"
 #include "play/LevelManager.h"
 #include "play/PlayCommon.h"
 #include "progress/config/AchievementData.h"
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/ScreenStyle.h"
+#include "ui/screens/records/CentredRow.h"
+#include "ui/screens/records/PendingAchievementAward.h"
 
 namespace tenfold {
 
@@ -44,6 +47,7 @@ void AchievementRewardUI::OnShow(const UIArgs& args) {
   _totals[2] += record->AwardUndo;
   _totals[3] += record->AwardSwap;
   _records.push_back(record);
+  PendingAchievementAward::Save(_totals);
   if (_records.size() == 1) {
     if (Gobj_MultipleTip) Gobj_MultipleTip->SetActive(false);
     if (Gobj_TapTip) Gobj_TapTip->SetActive(true);
@@ -59,16 +63,7 @@ void AchievementRewardUI::RefreshItems() {
     if (Gobj_Items[i]) Gobj_Items[i]->SetActive(_totals[i] > 0);
     if (Txt_ItemNums[i]) Txt_ItemNums[i]->text = "+" + std::to_string(_totals[i]);
   }
-  // The shown cells sit side by side around the middle.
-  constexpr float kPitch = 136.f;
-  int shown = 0;
-  for (Node* cell : Gobj_Items) shown += cell && cell->ActiveSelf() ? 1 : 0;
-  float x = -kPitch * static_cast<float>(shown - 1) / 2.f;
-  for (Node* cell : Gobj_Items) {
-    if (!cell || !cell->ActiveSelf()) continue;
-    cell->Transform().anchoredPosition.x = x;
-    x += kPitch;
-  }
+  CentreShownCells(Gobj_Items, kCellPitch);
 }
 
 void AchievementRewardUI::PlayOpen() {
@@ -79,29 +74,33 @@ void AchievementRewardUI::PlayOpen() {
     _acceptTap = true;
     return;
   }
+  const Accessibility& access = Accessibility::Instance();
   Tran_Box->Transform().localScale = {0.3f, 0.3f};
-  _tweens.push_back(tweens->Scale(*Tran_Box, 1.f, kOpenTime));
-  _tweens.back()->SetEase(Ease::OutBack);
-  if (Tran_Lid) {
+  _tweens.push_back(tweens->Scale(*Tran_Box, 1.f, access.MotionSeconds(kOpenTime)));
+  _tweens.back()->SetEase(access.ReducedMotion() ? Ease::OutQuad : Ease::OutBack);
+  if (Tran_Lid && !access.ReducedMotion()) {
     Tran_Lid->Transform().anchoredPosition.y = _lidHeight;
     // The lid hops once the box has landed.
     auto hop = tweens->Move(*Tran_Lid, {Tran_Lid->Transform().anchoredPosition.x, _lidHeight + 18.f}, 0.18f);
     hop->SetDelay(kOpenTime).SetEase(Ease::OutSine).SetLoops(2, LoopType::Yoyo);
     _tweens.push_back(hop);
   }
-  _tweens.push_back(tweens->Delay(kAcceptTapDelay, [this] { _acceptTap = true; }, Tran_Box));
+  _tweens.push_back(tweens->Delay(
+      kAcceptTapDelay, [this] { _acceptTap = true; }, Tran_Box));
 }
 
 void AchievementRewardUI::PlayClose() {
   TweenManager* tweens = Tweens();
   if (!Tran_Box || !tweens) return;
+  const Accessibility& access = Accessibility::Instance();
   if (Tran_Lid) {
-    auto lift = tweens->Move(*Tran_Lid, {Tran_Lid->Transform().anchoredPosition.x, _lidHeight + 90.f}, 0.25f);
+    auto lift = tweens->Move(*Tran_Lid, {Tran_Lid->Transform().anchoredPosition.x, _lidHeight + 90.f},
+                             access.MotionSeconds(0.25f));
     lift->SetEase(Ease::OutQuad);
     _tweens.push_back(lift);
   }
-  auto shrink = tweens->Scale(*Tran_Box, 0.6f, kGrantDelay);
-  shrink->SetEase(Ease::InBack);
+  auto shrink = tweens->Scale(*Tran_Box, 0.6f, access.MotionSeconds(kGrantDelay));
+  shrink->SetEase(access.ReducedMotion() ? Ease::InQuad : Ease::InBack);
   _tweens.push_back(shrink);
 }
 
@@ -117,10 +116,13 @@ void AchievementRewardUI::BtnEvnt_Box() {
     UIManager::Instance().CloseGameUI(NAME);
     return;
   }
-  _tweens.push_back(tweens->Delay(kGrantDelay, [this] {
-    Grant();
-    UIManager::Instance().CloseGameUI(NAME);
-  }, Tran_Box));
+  _tweens.push_back(tweens->Delay(
+      kGrantDelay,
+      [this] {
+        Grant();
+        UIManager::Instance().CloseGameUI(NAME);
+      },
+      Tran_Box));
 }
 
 void AchievementRewardUI::Grant() {
@@ -131,9 +133,18 @@ void AchievementRewardUI::Grant() {
     Node* from = Gobj_Items[i] ? Gobj_Items[i] : Tran_Box;
     if (_totals[i] > 0) CommonFunction::FlyProps(from, kProps[i], _totals[i], "get", source);
   }
+  _granted = true;
+  PendingAchievementAward::Clear();
 }
 
 void AchievementRewardUI::OnClose() {
+  // Closed before its tap (the screens discarded by a theme change): what the
+  // player was shown is still theirs.
+  if (!_records.empty() && !_granted) {
+    PendingAchievementAward::GrantNow(_totals, Source(LevelManager::Instance().GameMode).c_str());
+    PendingAchievementAward::Clear();
+  }
+  _granted = false;
   for (TweenerPtr& tween : _tweens)
     if (tween) tween->Kill();
   _tweens.clear();

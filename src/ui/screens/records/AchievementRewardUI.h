@@ -5,9 +5,12 @@
 // is open show the several-rewards note instead. The tap closes the box
 // ("Close"), kGrantDelay later sends every non-zero total flying to its prop
 // button (the props reach the stock when they land) and closes the screen;
-// closing forgets the totals.
+// closing forgets the totals. With reduced motion the box's animations take a
+// few frames and the lid does not hop; the delays stay as they are.
 //
-// This is the only place achievement props are granted.
+// This is the only place achievement props are granted. Until the tap the
+// totals wait in the settings store (PendingAchievementAward), so closing the
+// game first loses nothing; a box closed unopened hands them over at once.
 #include <array>
 #include <string>
 #include <vector>
@@ -25,6 +28,7 @@ class AchievementRewardUI : public AchievementRewardUIBase {
   static constexpr float kAcceptTapDelay = 1.5f;
   static constexpr float kGrantDelay = 0.5f;
   static constexpr float kOpenTime = 0.45f;
+  static constexpr float kCellPitch = 136.f;
 
   AchievementRewardUI() { CanOpenRepeat = true; }
 
@@ -55,6 +59,7 @@ class AchievementRewardUI : public AchievementRewardUIBase {
   std::vector<const AchievementData*> _records;
   bool _acceptTap = false;
   bool _closing = false;
+  bool _granted = false;
   float _lidHeight = 0.f;
   std::vector<TweenerPtr> _tweens;
 };

@@ -3,6 +3,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
+#include "foundation/Accessibility.h"
 #include "foundation/Const.h"
 #include "play/SoundManager.h"
 #include "progress/config/AchievementData.h"
@@ -52,9 +53,11 @@ void AchievementTipUI::ShowNext() {
   if (!Tran_Banner || !tweens) return;
   Tran_Banner->Transform().anchoredPosition.y = kHiddenHeight;
   const Vec2 shown{Tran_Banner->Transform().anchoredPosition.x, _shownHeight};
-  _tween = tweens->Move(*Tran_Banner, shown, kSlideTime);
+  _tween = tweens->Move(*Tran_Banner, shown, Accessibility::Instance().MotionSeconds(kSlideTime));
   _tween->SetEase(Ease::OutSine).OnComplete([this] {
-    if (TweenManager* t = Tweens()) _tween = t->Delay(kShowTime, [this] { SlideOut(); }, Tran_Banner);
+    if (TweenManager* t = Tweens())
+      _tween = t->Delay(
+          kShowTime, [this] { SlideOut(); }, Tran_Banner);
   });
 }
 
@@ -62,7 +65,7 @@ void AchievementTipUI::SlideOut() {
   TweenManager* tweens = Tweens();
   if (!Tran_Banner || !tweens) return;
   const Vec2 hidden{Tran_Banner->Transform().anchoredPosition.x, kHiddenHeight};
-  _tween = tweens->Move(*Tran_Banner, hidden, kSlideTime);
+  _tween = tweens->Move(*Tran_Banner, hidden, Accessibility::Instance().MotionSeconds(kSlideTime));
   _tween->SetEase(Ease::InSine).OnComplete([this] { ShowNext(); });
 }
 

@@ -3,6 +3,7 @@
 // up; each one slides in from above (kSlideTime, easing out along a sine),
 // stays kShowTime and slides back out, then the next one follows. The screen
 // closes when the queue is empty. It never takes taps, so play goes on beneath.
+// With reduced motion the slides take a few frames; the 2 s stay as they are.
 #include <deque>
 
 #include "engine/scene/Tween.h"

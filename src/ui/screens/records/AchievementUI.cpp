@@ -33,8 +33,9 @@ void AchievementUI::BuildRows() {
     node.SetName("Item" + std::to_string(i + 1));
     const int column = static_cast<int>(i) % kColumns;
     const int row = static_cast<int>(i) / kColumns;
-    node.Transform().anchoredPosition = {(static_cast<float>(column) - (kColumns - 1) / 2.f) * (card.x + kCardGap),
-                                         -static_cast<float>(row) * (card.y + kCardGap)};
+    node.Transform().anchoredPosition = {
+        (static_cast<float>(column) - (kColumns - 1) / 2.f) * (card.x + kCardGap),
+        -static_cast<float>(row) * (card.y + kCardGap)};
     node.SetActive(true);
     Row r{list[i], &node, nullptr, nullptr, nullptr};
     if (Node* icon = node.Find("Face/Icon")) r.icon = icon->GetComponent<Image>();
@@ -63,7 +64,8 @@ void AchievementUI::RefreshRows() {
     if (row.check) row.check->SetActive(done);
   }
   if (Txt_Summary) {
-    std::string summary = ScreenText::Format(ConfigManger::Instance().GetTextContent(kSummaryText), completed);
+    std::string summary =
+        ScreenText::Format(ConfigManger::Instance().GetTextContent(kSummaryText), completed);
     if (const std::size_t at = summary.find("{1}"); at != std::string::npos)
       summary.replace(at, 3, std::to_string(_rows.size()));
     Txt_Summary->text = summary;

@@ -93,9 +93,9 @@ void StatisticsUI::RefreshLines() {
   if (!saver) return;
   const StatisticData& s = saver->Statistic();
   const std::string values[kLineCount] = {
-      std::to_string(s.WinGameCount.Value()),       std::to_string(s.BestScore.Value()),
-      std::to_string(s.TotalMerge.Value()),         std::to_string(s.TotalDelLine.Value()),
-      std::to_string(s.MaxStepWhitoutTip.Value()),  std::to_string(s.MaxStepWhitoutUndo.Value()),
+      std::to_string(s.WinGameCount.Value()),      std::to_string(s.BestScore.Value()),
+      std::to_string(s.TotalMerge.Value()),        std::to_string(s.TotalDelLine.Value()),
+      std::to_string(s.MaxStepWhitoutTip.Value()), std::to_string(s.MaxStepWhitoutUndo.Value()),
       StatisticsFormat::Time(s.BestTimer.Value()), StatisticsFormat::Time(s.TotalTimer.Value())};
   for (std::size_t i = 0; i < kLineCount; ++i) SetLine(i, values[i]);
 
@@ -105,8 +105,9 @@ void StatisticsUI::RefreshLines() {
   if (Txt_Best) {
     int best = 0;
     for (const GameRecord& game : HistoryChart::Shown(games)) best = std::max(best, game.score);
-    Txt_Best->text =
-        games.empty() ? std::string() : ScreenText::Format(ConfigManger::Instance().GetTextContent(kBestText), best);
+    Txt_Best->text = games.empty()
+                         ? std::string()
+                         : ScreenText::Format(ConfigManger::Instance().GetTextContent(kBestText), best);
   }
 }
 

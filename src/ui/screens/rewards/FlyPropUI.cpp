@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tween.h"
+#include "foundation/Accessibility.h"
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
@@ -88,9 +89,10 @@ void FlyPropUI::OnFlyProp(Node* from, EPropType type, int num, std::string way, 
   const Vec2 target = icon->AnchoredPositionForWorld(TargetOf(type));
   const Vec2 control{target.x + (start.x - target.x) * kControlShare, (start.y + target.y) / 2.f};
   TweenManager& tweens = scene->Tweens();
-  tweens.Path(*icon, {control, target}, kFlyTime)->SetEase(Ease::Linear);
-  tweens.Scale(*icon, 0.f, kShrinkTime)
-      ->SetDelay(kShrinkDelay)
+  const Accessibility& motion = Accessibility::Instance();  // reduced motion: a few frames
+  tweens.Path(*icon, {control, target}, motion.MotionSeconds(kFlyTime))->SetEase(Ease::Linear);
+  tweens.Scale(*icon, 0.f, motion.MotionSeconds(kShrinkTime))
+      ->SetDelay(motion.MotionSeconds(kShrinkDelay))
       .SetEase(Ease::Linear)
       .OnComplete([this, flight] { Land(flight); });
 }

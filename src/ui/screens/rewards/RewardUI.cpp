@@ -1,7 +1,5 @@
 #include "ui/screens/rewards/RewardUI.h"
 
-#include <algorithm>
-
 #include "engine/scene/Text.h"
 #include "foundation/CommonFunction.h"
 #include "foundation/Main.h"
@@ -17,26 +15,10 @@
 
 namespace tenfold {
 
-namespace {
-// The shown items sit centred in their row, however many there are.
-void CentreRow(const std::array<PropItem, RewardUIBase::kItemCount>& items, int shown, float spacing) {
-  for (int i = 0; i < shown; ++i)
-    if (Node* node = items[i].Root())
-      node->Transform().anchoredPosition.x =
-          (static_cast<float>(i) - static_cast<float>(shown - 1) / 2.f) * spacing;
-}
-
-float Spacing(const std::array<Node*, RewardUIBase::kItemCount>& nodes) {
-  if (nodes[0] && nodes[1])
-    return nodes[1]->Transform().anchoredPosition.x - nodes[0]->Transform().anchoredPosition.x;
-  return 0.f;
-}
-}  // namespace
-
 void RewardUI::OnInitialize(Node* uiRoot) {
   RewardUIBase::OnInitialize(uiRoot);
   ScreenStyle::AddPressFeedback(uiRoot);
-  for (int i = 0; i < kItemCount; ++i) AllProp[i] = PropItem(Tran_Items[i]);
+  AllProp = DailyReward_RewardItem(Tran_AllItem);
   if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvnt_Close(); });
   if (Btn_BtnClose) Btn_BtnClose->onClick.AddListener([this] { BtnEvnt_Close(); });
 }
@@ -95,16 +77,7 @@ void RewardUI::SetReward(std::vector<ShopDataItem> items, std::string icon, std:
     Txt_Content->text = content;
   }
 
-  const int shown = std::min<int>(static_cast<int>(items.size()), kItemCount);
-  for (int i = 0; i < kItemCount; ++i) {
-    if (i < shown) {
-      AllProp[i].SetValueNoX(items[i]);
-      AllProp[i].SetActive(true);
-    } else {
-      AllProp[i].SetActive(false);
-    }
-  }
-  CentreRow(AllProp, shown, Spacing(Tran_Items));
+  AllProp.Init(items, &PropItem::SetValueNoX);
 
   if (!CommonFunction::IsConfigStringNull(icon) && Tran_Icon) {
     if (Node* old = objIcon.Get()) old->Destroy();

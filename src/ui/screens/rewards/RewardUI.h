@@ -13,7 +13,7 @@
 
 #include "engine/scene/Node.h"
 #include "progress/config/ShopDataItem.h"
-#include "ui/screens/rewards/PropItem.h"
+#include "ui/screens/rewards/DailyReward_RewardItem.h"
 #include "ui/screens/rewards/RewardUIBase.h"
 
 namespace tenfold {
@@ -37,13 +37,13 @@ class RewardUI : public RewardUIBase {
 
   bool IsShowingReward() const { return _isShowing; }
   std::size_t WaitingCount() const { return _waitingReward.size(); }
-  const std::array<PropItem, kItemCount>& Items() const { return AllProp; }
+  const DailyReward_RewardItem& Items() const { return AllProp; }
 
  private:
   void AddListeners();
   void RemoveListeners();
 
-  std::array<PropItem, kItemCount> AllProp;
+  DailyReward_RewardItem AllProp;  // its four PropItems
   NodeHandle objIcon;
   std::deque<std::vector<ShopDataItem>> _waitingReward;
   std::deque<std::string> _waitingIcon;

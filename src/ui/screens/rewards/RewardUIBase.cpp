@@ -1,7 +1,5 @@
 #include "ui/screens/rewards/RewardUIBase.h"
 
-#include <string>
-
 #include "engine/scene/Text.h"
 #include "ui/kit/UIButton.h"
 
@@ -13,8 +11,7 @@ void RewardUIBase::OnInitialize(Node* uiRoot) {
   Btn_Close = Bind<UIButton>(uiRoot, "BG/Close");
   Btn_BtnClose = Bind<UIButton>(uiRoot, "BG/BtnClose");
   Tran_Icon = Bind<Node>(uiRoot, "BG/Icon");
-  for (int i = 0; i < kItemCount; ++i)
-    Tran_Items[i] = Bind<Node>(uiRoot, "BG/AllItem/Item" + std::to_string(i + 1));
+  Tran_AllItem = Bind<Node>(uiRoot, "BG/AllItem");
   Txt_DefaultContent = Bind<Text>(uiRoot, "BG/DefaultContent");
   Txt_Content = Bind<Text>(uiRoot, "BG/Content");
   Txt_ADCountTip = Bind<Text>(uiRoot, "BG/ADCountTip");

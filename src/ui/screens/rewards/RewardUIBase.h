@@ -1,7 +1,5 @@
 #pragma once
 // Widgets of the reward screen (assets/Prefabs/UI/RewardUI.json).
-#include <array>
-
 #include "ui/kit/UIBase.h"
 
 namespace tenfold {
@@ -11,8 +9,6 @@ class UIButton;
 
 class RewardUIBase : public UIBase {
  public:
-  static constexpr int kItemCount = 4;
-
   EUICanvas GetUICanvas() override { return EUICanvas::Top; }
   void OnInitialize(Node* uiRoot) override;
 
@@ -21,7 +17,7 @@ class RewardUIBase : public UIBase {
   UIButton* Btn_Close = nullptr;
   UIButton* Btn_BtnClose = nullptr;
   Node* Tran_Icon = nullptr;
-  std::array<Node*, kItemCount> Tran_Items{};  // "BG/AllItem/Item1" .. "Item4"
+  Node* Tran_AllItem = nullptr;  // the four items "Item1" .. "Item4"
   Text* Txt_DefaultContent = nullptr;
   Text* Txt_Content = nullptr;
   Text* Txt_ADCountTip = nullptr;

@@ -25,7 +25,7 @@ class SettingUI : public SettingUIBase {
   static constexpr const char* kBtnSettingUI = "BtnSettingUI";
   static constexpr const char* kAccessibilityUI = "AccessibilityUI";
   static constexpr const char* kSettingTextUI = "SettingTextUI";
-  static constexpr const char* kProfileUI = "ProfileUI";
+  static constexpr const char* kProfileUI = "LocalProfileUI";
   static constexpr const char* kMenuUI = "MenuUI";
   static constexpr int kTermsTitle = 6315;
   static constexpr int kTermsText = 6317;

@@ -1,0 +1,85 @@
+#pragma once
+// ScrollSpeedGuide: the scroll joystick's one-time explanation. Init (while
+// the joystick wakes) builds the explanation's view "Prefabs/Guide/" +
+// _guideObjName under the joystick's view, hidden, unless it was seen; Show
+// marks it seen at once (it shows only once, even when not read to the end)
+// and opens it.
+//
+// SlideGuideRoot: the explanation's view, a few steps shown one at a time. A
+// tap anywhere ("Mask") moves to the next step, but not within a second of a
+// step appearing, so no step is skipped by a hurried double tap. While it
+// shows, the game screen ("/UIRoot/BottomCanvas/GameUI") is hidden, leaving
+// the board and the joystick in view; after the last step the view goes and
+// the game screen comes back.
+//
+// Stored: the record "_completeScrollSpeedGuide" (key "key__completeScrollSpeedGuide").
+#include <optional>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "foundation/RecordItem.h"
+
+namespace tenfold {
+
+class Group;
+class SlideGuideRoot;
+
+class ScrollSpeedGuide : public ClonableComponent<ScrollSpeedGuide> {
+ public:
+  static constexpr const char* kCompleteKey = "_completeScrollSpeedGuide";
+  static constexpr const char* kGuidePath = "Prefabs/Guide/";
+  // The explanation goes above the joystick's own parts.
+  static constexpr std::size_t kSiblingIndex = 5;
+
+  std::string _guideObjName = "ScrollSpeedGuide";
+
+  ScrollSpeedGuide() = default;
+  ScrollSpeedGuide(const ScrollSpeedGuide& other)
+      : ClonableComponent<ScrollSpeedGuide>(other), _guideObjName(other._guideObjName) {}
+
+  void Init();
+  void Show();
+  bool IsComplete() const { return CompleteScrollSpeedGuide && CompleteScrollSpeedGuide->Value(); }
+  SlideGuideRoot* GuideRoot() const;
+
+  std::optional<RecordBool> CompleteScrollSpeedGuide;
+
+ private:
+  NodeHandle _guideObj;
+};
+
+class SlideGuideRoot : public ClonableComponent<SlideGuideRoot, Behaviour> {
+ public:
+  static constexpr const char* kGameUIPath = "/UIRoot/BottomCanvas/GameUI";
+  static constexpr float kStepMinTime = 1.f;
+
+  NodeHandle Btn_Mask;  // the full-screen "Mask" button
+  NodeHandle Steps;     // its children are the steps, each with a Group
+
+  SlideGuideRoot() = default;
+  SlideGuideRoot(const SlideGuideRoot& other);
+  void OnCloned(const CloneMap& map) override;
+
+  void Awake() override;
+  void Update(float dt) override { _clock += dt; }
+
+  void ShowGuide();
+  void ShowStep();
+  void ClickMask();
+  void CloseGuide();
+  int StepIndex() const { return _stepIndex; }
+  int StepCount() const;
+  bool IsShowing() const;
+
+ private:
+  void DestroyGuide();
+  Group* RootGroup() const;
+
+  int _stepIndex = 0;
+  float _showTimer = 0.f;
+  float _clock = 0.f;
+  NodeHandle _gameUI;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,70 @@
+#pragma once
+// RecommendModeManager: counts the games started in each of the four
+// playable modes and says when the home screen should recommend modes
+// (least played first):
+//   - never during the application's first run;
+//   - while some mode was never played ("Zero"): at the first home screen of
+//     a run, then at most every 180 s of running time;
+//   - once every mode was played, the least played fewer than 5 times
+//     ("Less5"): once a day (due after the last showing's day plus 1 day);
+//   - every mode played at least 5 times ("More5"): every other day.
+// The counts and the day of the last showing are stored; the date is kept as
+// "YYYY-MM-DD" (one form on every platform and locale).
+//
+// Until Initialize (the start-up order) nothing is due.
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "foundation/DateTime.h"
+#include "foundation/Enums.h"
+#include "foundation/PrefsValue.h"
+#include "foundation/Singleton.h"
+
+namespace tenfold {
+
+enum class EConditionType { FirstLaunch = 0, Zero = 1, Less5 = 2, More5 = 3 };
+
+struct RecommendModeData {
+  EGameMode Mode = EGameMode::Classic;
+  int PlayCount = 0;
+  // Smaller counts first.
+  int CompareTo(const RecommendModeData& other) const { return PlayCount - other.PlayCount; }
+};
+
+class RecommendModeManager : public Singleton<RecommendModeManager> {
+ public:
+  static constexpr double SHOWTIMECD = 180.0;
+  static constexpr double kNeverShown = -99999.0;
+  static constexpr const char* kCountKeyPrefix = "_playModeCount_";
+  static constexpr const char* kDateKey = "_lastShowDateStr";
+
+  ~RecommendModeManager() override;
+
+  void Initialize() override;
+  bool IsShowModeRecommend();
+  // The four modes, least played first (a stable order for equal counts).
+  std::vector<RecommendModeData> GetRecommendList() const;
+
+  void OnGameStart();
+  EConditionType Condition() const { return _conditionType; }
+  int PlayCount(EGameMode mode) const;
+  DateTime LastShowDate() const { return _lastShowDate; }
+
+ private:
+  void SetCondition();
+
+  struct Record {
+    RecommendModeData data;
+    std::unique_ptr<PrefsInt> stored;
+  };
+  std::array<Record, 4> _modeDatas;  // Classic, Dynamic, Survival, Easy
+  EConditionType _conditionType = EConditionType::FirstLaunch;
+  double _lastShowTime = kNeverShown;
+  DateTime _lastShowDate = DateTimeMin();
+  std::unique_ptr<PrefsString> _lastShowDateStr;
+  bool _initialized = false;
+};
+
+}  // namespace tenfold
