@@ -20,6 +20,8 @@ def menu_daily(g):
 
 def statistics_daily_line(g):
     """The daily streak and best streak under the chart."""
-    return g.node("Daily", anchor=(0.5, 0), pos=(0, 52), size=(600, 40),
-                  comps=g.text_comps(24, g.INK_SOFT, literal=""))
+    return g.node("Daily", anchor=(0.5, 0), pos=(0, 50), size=(600, 52),
+                  comps=[g.image(g.PANEL_TOP + "D0", "roundedRect", 26)], children=[
+        g.node("Text", stretch=True, comps=g.text_comps(24, g.INK_SOFT, literal="")),
+    ])
 

@@ -34,7 +34,7 @@ void StatisticsUI::OnInitialize(Node* uiRoot) {
   StatisticsUIBase::OnInitialize(uiRoot);
   ScreenStyle::AddPressFeedback(uiRoot);
   if (Btn_BtnBack) Btn_BtnBack->onClick.AddListener([this] { BtnEvnt_BtnBack(); });
-  if (Node* daily = uiRoot ? uiRoot->Find("Daily") : nullptr) Txt_Daily = daily->GetComponent<Text>();
+  if (Node* daily = uiRoot ? uiRoot->Find("Daily/Text") : nullptr) Txt_Daily = daily->GetComponent<Text>();
   for (std::size_t i = 0; i < kModes.size(); ++i) {
     const EGameMode mode = kModes[i];
     if (Btn_Tabs[i]) Btn_Tabs[i]->onClick.AddListener([this, mode] { SelectTab(mode); });
