@@ -115,6 +115,14 @@ void MapBase::SaveMap() {
   GetMapSaver().SaveNodeList(NodeList);
 }
 
+bool MapBase::ShowMarkedTip() {
+  if (TipList.size() != 2) return false;
+  for (const NumNode* cell : TipList)
+    if (cell == nullptr || !cell->IsTip || !cell->IsActive) return false;
+  LocateTip();
+  return true;
+}
+
 void MapBase::ClearNeighbors() {
   for (auto& [index, list] : _neighborRecord) RecycleList(list);
   _neighborRecord.clear();

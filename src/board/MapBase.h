@@ -61,6 +61,11 @@ class MapBase {
   virtual void ShowMap(bool show);
   virtual void InitMapSaver() = 0;
   virtual bool ShowTip() = 0;
+  // A tip pair still marked (nothing changed since it was shown) is brought
+  // back into view instead of searched and paid for again: true when there is one.
+  bool ShowMarkedTip();
+  // Scrolls the tip pair into view (boards that scroll).
+  virtual void LocateTip() {}
   virtual void ClearTip();
   virtual NumNode* GetDefaultBoomCenter() = 0;
   virtual void Boom(NumNode* center) = 0;

@@ -238,7 +238,12 @@ void Map_Endless::CollectItem(ICellView* view, int) {
 
 void Map_Endless::LocateTip() {
   if (TipList.empty()) return;
-  _itemGrid->SetIndexInSightSmoothly(TipList.front()->Index.Position(), kLocateTipDuration);
+  const int first = TipList.front()->Index.Position();
+  if (TipList.size() < 2) {
+    _itemGrid->SetIndexInSightSmoothly(first, kLocateTipDuration);
+    return;
+  }
+  _itemGrid->SetPairInSightSmoothly(first, TipList[1]->Index.Position(), kLocateTipDuration);
 }
 
 NumNode* Map_Endless::GetDefaultBoomCenter() {

@@ -87,7 +87,8 @@ class Map_Endless : public MapBase {
   // The cell grid every endless board shows (classic, easy, dynamic).
   void InitUI();
   void RefreshUIGrid();
-  void LocateTip();
+  // Both cells of the pair when their rows fit the view together, else the first.
+  void LocateTip() override;
   // The grid's part of removing `removedCount` cells from `startIndex`: at once,
   // or after the rows' removal animation when the removal asked for a delay.
   void RefreshGridAfterRemove(int startIndex, int removedCount, bool delayRefreshUI);

@@ -60,6 +60,8 @@ inline constexpr const char* StartGame = "start";
 inline constexpr const char* Undo = "undo";
 inline constexpr const char* WinGame = "win";
 inline constexpr const char* Swap = "swap";
+// Two digits that make no pair: a soft low knock (loaded when first played).
+inline constexpr const char* WrongPair = "wrong_pair";
 
 inline constexpr std::array<const char*, 13> AllEffectSounds = {
     BtnClick,           Achievement, Add_Number, Bomb, Hint,    LoseGame, Number_delete,

@@ -25,13 +25,14 @@ void AdService::Initialize() {
 }
 
 void AdService::RegisterButton(const std::string& scene, const void* owner,
-                               AvailabilityHandler onAvailability) {
+                               AvailabilityHandler onAvailability, std::string buttonPath) {
   auto it = std::find_if(_buttons.begin(), _buttons.end(),
                          [&](const Button& b) { return b.scene == scene && b.owner == owner; });
   if (it != _buttons.end()) {
     it->handler = std::move(onAvailability);
+    it->path = std::move(buttonPath);
   } else {
-    _buttons.push_back({scene, owner, std::move(onAvailability)});
+    _buttons.push_back({scene, owner, std::move(onAvailability), std::move(buttonPath)});
     it = std::prev(_buttons.end());
   }
   if (it->handler) {
@@ -49,6 +50,12 @@ void AdService::RefreshButtons() {
   for (const Button& b : snapshot) {
     if (b.handler) b.handler(IsRewardedAvailable(b.scene));
   }
+}
+
+std::vector<AdService::OfferedButton> AdService::OfferedButtons() const {
+  std::vector<OfferedButton> out;
+  for (const Button& b : _buttons) out.push_back({b.scene, b.path});
+  return out;
 }
 
 bool AdService::IsRewardedAvailable(const std::string& scene) const {

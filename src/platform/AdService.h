@@ -17,6 +17,11 @@
 //
 // Buttons that offer a video register per scene with a handler that is told
 // whether the video is available: at once, and again on RefreshButtons().
+//
+// Tenfold shows no advertisements, so those buttons never promise one: each
+// says what it does (revive, refresh the board, take the extra reward) with a
+// text of kAdFreeTextIds and carries no video badge. A button registers with
+// its path ("GameLoseUI/BG/Revive") so a test can check every one of them.
 
 #include <cstdint>
 #include <functional>
@@ -40,6 +45,14 @@ class AdService : public Singleton<AdService> {
   inline static constexpr const char* kSceneRevive = "revive";
   inline static constexpr const char* kScenePreProp = "preprop";
   inline static constexpr const char* kSceneFirstOpen = "firstopen";
+  // The captions of the buttons registered here: revive and play on, refresh
+  // the board, take the extra reward, take the props.
+  inline static constexpr int kAdFreeTextIds[] = {6101, 6102, 6103, 6104};
+
+  struct OfferedButton {
+    std::string scene;
+    std::string path;  // the button, as a screen's name and its path in it
+  };
 
   AdService();
   ~AdService() override;
@@ -48,10 +61,12 @@ class AdService : public Singleton<AdService> {
 
   // owner identifies the button; registering the same (scene, owner) again
   // replaces its handler.
-  void RegisterButton(const std::string& scene, const void* owner, AvailabilityHandler onAvailability);
+  void RegisterButton(const std::string& scene, const void* owner, AvailabilityHandler onAvailability,
+                      std::string buttonPath = {});
   void UnregisterButton(const std::string& scene, const void* owner);
   // Tells every registered button its scene's availability again.
   void RefreshButtons();
+  std::vector<OfferedButton> OfferedButtons() const;
 
   bool IsRewardedAvailable(const std::string& scene) const;
   void ShowRewarded(const std::string& scene, RewardedDone onComplete);
@@ -64,6 +79,7 @@ class AdService : public Singleton<AdService> {
     std::string scene;
     const void* owner;
     AvailabilityHandler handler;
+    std::string path;
   };
 
   void CompleteNextFrame(const std::string& scene, bool success, bool endsShow, RewardedDone onComplete);

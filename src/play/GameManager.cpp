@@ -183,6 +183,8 @@ void GameManager::UserAct_AddNewNodes() {
 
 void GameManager::UserAct_Tip() {
   if (!IsPlaying() || Level().CurMap == nullptr) return;
+  // Pressing tip again on an unchanged board shows the same pair again, free.
+  if (Level().CurMap->ShowMarkedTip()) return;
   if (!Level().CurMap->ShowTip()) {
     GuideManager::Instance().CheckShowAddBtnGuide();
     return;

@@ -1,6 +1,8 @@
 #include "play/NumItem.h"
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "board/NumNode.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
+#include "foundation/Accessibility.h"
 #include "foundation/Accessibility.h"
 #include "foundation/Const.h"
 #include "foundation/MDebug.h"
@@ -52,6 +55,8 @@ void NumItem::OnDestroy() {
   Img_BG = nullptr;
   if (_numTween) _numTween->Kill();
   _numTween.reset();
+  if (_shakeTween) _shakeTween->Kill();
+  _shakeTween.reset();
   Uninit();
   if (_touch) {
     _touch->OnImgDown = nullptr;
@@ -86,6 +91,7 @@ void NumItem::InitItem(NumNode* cell) {
 
 void NumItem::Uninit() {
   StopNumberChange();
+  StopShake();
   _heldDigit = 0;
   if (_node == nullptr) return;
   _node->ClearHooks();
@@ -121,6 +127,35 @@ void NumItem::SetNumImg(int number) {
   // The "larger digits" switch is read as each cell is drawn, so a change
   // reaches the board the next time its cells are laid out.
   Txt_Num->fontSize = static_cast<int>(std::lround(_baseFontSize * Accessibility::Instance().DigitScale()));
+}
+
+void NumItem::ShowWrongPair() {
+  StopShake();
+  const float amount = Accessibility::Instance().ShakeAmount(kShakeAmount);
+  Node* digit = Txt_Num ? &Txt_Num->GetNode() : nullptr;
+  Scene* scene = digit ? digit->GetScene() : nullptr;
+  if (amount <= 0.f || !scene) return;
+  _shakeHome = digit->Transform().anchoredPosition;
+  // Right, left, right, home: four quick steps.
+  const Vec2 steps[] = {{amount, 0.f}, {-amount, 0.f}, {amount * 0.5f, 0.f}, {0.f, 0.f}};
+  // Each step's completion holds the chain; a killed step lets go of it.
+  auto next = std::make_shared<std::function<void(int)>>();
+  *next = [this, digit, scene, steps, chain = std::weak_ptr<std::function<void(int)>>(next)](int i) {
+    if (i >= 4) {
+      _shakeTween.reset();
+      return;
+    }
+    _shakeTween = scene->Tweens().Move(*digit, _shakeHome + steps[i], kShakeStep);
+    _shakeTween->OnComplete([self = chain.lock(), i] { (*self)(i + 1); });
+  };
+  (*next)(0);
+}
+
+void NumItem::StopShake() {
+  if (!_shakeTween) return;
+  _shakeTween->Kill();
+  _shakeTween.reset();
+  if (Txt_Num) Txt_Num->GetNode().Transform().anchoredPosition = _shakeHome;
 }
 
 int NumItem::HoldDigit() {

@@ -63,6 +63,12 @@ class NumItem : public ClonableComponent<NumItem>, public ICellView {
   void ChangeNumWithAnim(int number) override;
   ViewPoint BoardPosition() const override;
 
+  // A short side-to-side shake of the digit (none with reduced motion).
+  void ShowWrongPair() override;
+  bool IsShaking() const { return _shakeTween && _shakeTween->IsPlaying(); }
+  static constexpr float kShakeAmount = 8.f;
+  static constexpr float kShakeStep = 0.05f;
+
   int HoldDigit();
   void ReleaseDigit(int hold);
   bool IsDigitHeld() const { return _heldDigit != 0; }
@@ -95,7 +101,11 @@ class NumItem : public ClonableComponent<NumItem>, public ICellView {
   Text* Txt_Index = nullptr;
   Image* Img_BG = nullptr;
   InteractableImage* _touch = nullptr;
+  void StopShake();
+
   TweenerPtr _numTween;
+  TweenerPtr _shakeTween;
+  Vec2 _shakeHome;
   bool _bound = false;
   int _baseFontSize = 32;  // the template's digit size, before "larger digits"
   int _heldDigit = 0;      // the hold in force, 0 for none

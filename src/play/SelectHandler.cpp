@@ -151,8 +151,16 @@ void SelectHandler::FirstSelectDrag(NumNode* cell) {
       Merge(anchor, cell);
       return;
     }
+    ShowWrongPair(cell);
   }
   AddToSelectList(cell);
+}
+
+void SelectHandler::ShowWrongPair(NumNode* cell) {
+  // The new cell becomes the selection as before; the shake and the knock
+  // only say that the two did not pair.
+  BoardSeams::Get().Sound().PlayOneShot(Const::Sound::WrongPair);
+  if (cell->Item != nullptr) cell->Item->ShowWrongPair();
 }
 
 void SelectHandler::SelectFromDrag(NumNode* cell) {
@@ -178,6 +186,7 @@ void SelectHandler::SelectFromClick(NumNode* cell) {
       Merge(anchor, cell);
       return;
     }
+    ShowWrongPair(cell);
   } else if (_selectNums.size() > 1) {
     MDebug::LogError("[SelectHandler] a tap arrived with several cells selected");
     return;

@@ -69,6 +69,8 @@ class SelectHandler : public MonoSingleton<SelectHandler>, public ISelectHandler
   void SelectFromDrag(NumNode* cell);
   void SelectFromClick(NumNode* cell);
   void AddToSelectList(NumNode* cell);
+  // A soft sound and a shake of the cell tapped second when the two make no pair.
+  void ShowWrongPair(NumNode* cell);
   bool IsSelected(const NumNode* cell) const;
 
   std::vector<NumNode*> _selectNums;

@@ -23,6 +23,7 @@ TEST(SdlAudioOutput, OnTheDummyDriverEveryEffectLoadsAndEveryTrackHasALength) {
     SdlAudioOutput out;
     ASSERT_TRUE(out.Open());
     for (const char* name : Const::Sound::AllEffectSounds) EXPECT_TRUE(out.LoadEffect(name)) << name;
+    EXPECT_TRUE(out.LoadEffect(Const::Sound::WrongPair));
     for (const char* name : Const::Sound::BgmList) {
       out.SetMusicMuted(true);
       ASSERT_TRUE(out.PlayMusic(name, false)) << name;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "board/NumNode.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Image.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/Tween.h"
+#include "foundation/Accessibility.h"
 #include "foundation/Const.h"
 #include "play/PlayComponents.h"
 #include "support/TestContext.h"
@@ -92,6 +95,23 @@ TEST_F(NumItemTest, SelectionAndTipShareOneHighlightAndTheLastChangeDecides) {
   view->InitItem(&cell);
   EXPECT_TRUE(Shown()) << "bound afresh, the selection shows";
   EXPECT_EQ(Bg(), select);
+}
+
+TEST_F(NumItemTest, AWrongPairShakesTheDigitAndBringsItHomeButNotWithReducedMotion) {
+  Node& digit = view->NumText()->GetNode();
+  const Vec2 home = digit.Transform().anchoredPosition;
+  view->ShowWrongPair();
+  Run(0.05f);
+  EXPECT_GT(std::abs(digit.Transform().anchoredPosition.x - home.x), 4.f) << "it moves aside";
+  Run(0.2f);
+  EXPECT_FALSE(view->IsShaking());
+  EXPECT_EQ(digit.Transform().anchoredPosition, home);
+
+  t.store.SetInt(Accessibility::kReducedMotionKey, 1);
+  view->ShowWrongPair();
+  EXPECT_FALSE(view->IsShaking());
+  Run(0.05f);
+  EXPECT_EQ(digit.Transform().anchoredPosition, home);
 }
 
 TEST_F(NumItemTest, AClearedDigitTakesTheInactiveColourAndUndoingGivesItsOwnBack) {

@@ -122,6 +122,23 @@ TEST_F(PropTest, ATipThatShowsAPairCostsOne) {
   EXPECT_FALSE(GuideManager::Instance().IsShowingAddBtnGuide());
 }
 
+TEST_F(PropTest, ATipPressedAgainOnAnUnchangedBoardShowsItsPairAgainForFree) {
+  StartFixedClassic();
+  PlayerData::Instance().TipNum().SetNum(2);
+  GameManager::Instance().UserAct_Tip();
+  ASSERT_EQ(classic->TipList.size(), 2u);
+  const NodeList_t pair = classic->TipList;
+  classicGrid->sightIndex = -1;  // the player scrolled away
+  GameManager::Instance().UserAct_Tip();
+  EXPECT_EQ(Stock(EPropType::Tip), 1) << "the marked pair is not paid for twice";
+  EXPECT_EQ(classic->TipList, pair);
+  EXPECT_EQ(classicGrid->sightIndex, pair[0]->Index.Position()) << "it comes back into view";
+
+  classic->Merge(pair[0], pair[1]);  // the board changed: the next tip is a new one
+  GameManager::Instance().UserAct_Tip();
+  EXPECT_EQ(Stock(EPropType::Tip), 0);
+}
+
 TEST_F(PropTest, ATipWithoutAPairIsFreeAndPointsAtTheAddButton) {
   StartWith(EGameMode::Classic, {1, 2, 4, 1, 2});
   PlayerData::Instance().TipNum().SetNum(1);

@@ -6,10 +6,14 @@
 //   5 1 6 1 7 1 8 1                  18 .. 26
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "PlayFixture.h"
+#include "board/seams/BoardSeams.h"
+#include "foundation/Accessibility.h"
+#include "foundation/Const.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Input.h"
@@ -132,6 +136,36 @@ TEST_F(SelectionExtraTest, TheCellViewShowsItsCellAndFollowsItsChanges) {
   Tap(5);
   EXPECT_EQ(View(4)->Background()->color.a, 0.f);
   EXPECT_EQ(Cell(4)->Item, View(4));
+}
+
+struct HeardSounds final : ISoundManager {
+  std::vector<std::string> played;
+  void PlayOneShot(const std::string& name) override { played.push_back(name); }
+};
+
+TEST_F(SelectionExtraTest, AWrongPairKnocksSoftlyAndShakesTheSecondCellUnlessMotionIsReduced) {
+  HeardSounds heard;
+  BoardSeams::Get().SetSound(&heard);
+  StartFixedClassic();
+  for (const bool reduced : {false, true}) {
+    SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+    Accessibility::Instance().SetReducedMotion(reduced);
+    heard.played.clear();
+    Tap(4);  // 5
+    Tap(5);  // 6: no pair
+    EXPECT_EQ(heard.played, std::vector<std::string>{Const::Sound::WrongPair});
+    EXPECT_EQ(View(5)->IsShaking(), !reduced);
+    EXPECT_FALSE(View(4)->IsShaking());
+    EXPECT_TRUE(Cell(5)->IsSelected) << "the second cell is the new selection, as before";
+    Wait(0.3f);
+    EXPECT_FALSE(View(5)->IsShaking());
+    SelectHandler::Instance().ClearSelectList();
+  }
+  heard.played.clear();
+  Tap(0);
+  Tap(9);  // 1 and 1: a pair, no knock
+  EXPECT_TRUE(std::find(heard.played.begin(), heard.played.end(), Const::Sound::WrongPair) == heard.played.end());
+  BoardSeams::Get().SetSound(nullptr);
 }
 
 TEST_F(SelectionExtraTest, ADisabledHandlerIgnoresTouches) {

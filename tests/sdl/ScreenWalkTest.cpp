@@ -5,6 +5,11 @@
 // table fails the walk, so a new screen cannot slip past it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +35,7 @@
 #include "play/leaderboard/UserManager.h"
 #include "play/presentation/PresentationComponents.h"
 #include "play/presentation/ThemeManager.h"
+#include "platform/AdService.h"
 #include "progress/config/ConfigManger.h"
 #include "progress/config/LocalizeManager.h"
 #include "support/TestContext.h"
@@ -38,6 +44,7 @@
 #include "ui/kit/UIKitComponents.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/GameScreens.h"
+#include "ui/screens/LocalizeText.h"
 #include "ui/screens/RegisterScreens.h"
 
 namespace tenfold {
@@ -129,6 +136,8 @@ class ScreenWalk : public ::testing::Test {
     }
   }
 
+  int WalkAll(const std::function<void(const std::string& name, const std::string& where, const Node& root)>& check);
+
   std::unique_ptr<SdlApp> app;
   TestContext tc;
   Scene scene;
@@ -138,24 +147,21 @@ const char* LanguageName(EAppLanguage language) {
   return language == EAppLanguage::English ? "en" : "zh";
 }
 
-TEST_F(ScreenWalk, EveryScreenOfBothThemesInBothLanguagesKeepsItsTextsInTheirBoxes) {
+// Opens every screen of the walk's table in both themes and both languages
+// and hands each open screen to `check`; answers how many were opened.
+int ScreenWalk::WalkAll(const std::function<void(const std::string& name, const std::string& where,
+                                                 const Node& root)>& check) {
   UIManager& ui = UIManager::Instance();
   const auto& table = testing::ScreenWalkCases();
   const std::vector<std::string> names = ui.Registry().Names();
-  ASSERT_FALSE(names.empty());
-  for (const std::string& name : names)
-    EXPECT_TRUE(table.count(name) && !table.at(name).empty())
-        << "the screen \"" << name << "\" has no row in tests/sdl/ScreenWalkCases.cpp: give it its "
-        << "representative arguments there, so the walk opens it";
-
   const std::vector<ThemeData>& themes = ThemeManager::Instance().ThemeNames();
-  ASSERT_EQ(themes.size(), 2u);
+  EXPECT_EQ(themes.size(), 2u);
   ui.DestroyAllGameUI();
   int opened = 0;
   for (const ThemeData& theme : themes) {
     ui.SetUIPrefabPath(theme.UIPath);
     for (EAppLanguage language : {EAppLanguage::Chinese, EAppLanguage::English}) {
-      ASSERT_TRUE(LocalizeManager::Instance().SetLanguage(language));
+      EXPECT_TRUE(LocalizeManager::Instance().SetLanguage(language));
       for (const std::string& name : names) {
         auto row = table.find(name);
         if (row == table.end()) continue;
@@ -169,7 +175,7 @@ TEST_F(ScreenWalk, EveryScreenOfBothThemesInBothLanguagesKeepsItsTextsInTheirBox
           Frames(30);
           const Node* root = ui.GetGameUIRoot(name);
           EXPECT_TRUE(root && root->ActiveInHierarchy()) << where << " did not open";
-          if (root) CheckTexts(*root, where);
+          if (root) check(name, where, *root);
           for (const auto& [level, line] : log.lines)
             EXPECT_LT(level, LogLevel::Error) << where << " " << line;
           ui.DestroyAllGameUI();
@@ -179,7 +185,62 @@ TEST_F(ScreenWalk, EveryScreenOfBothThemesInBothLanguagesKeepsItsTextsInTheirBox
       }
     }
   }
+  return opened;
+}
+
+TEST_F(ScreenWalk, EveryScreenOfBothThemesInBothLanguagesKeepsItsTextsInTheirBoxes) {
+  UIManager& ui = UIManager::Instance();
+  const auto& table = testing::ScreenWalkCases();
+  const std::vector<std::string> names = ui.Registry().Names();
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names)
+    EXPECT_TRUE(table.count(name) && !table.at(name).empty())
+        << "the screen \"" << name << "\" has no row in tests/sdl/ScreenWalkCases.cpp: give it its "
+        << "representative arguments there, so the walk opens it";
+  const int opened =
+      WalkAll([](const std::string&, const std::string& where, const Node& root) { CheckTexts(root, where); });
   EXPECT_GE(opened, static_cast<int>(names.size()) * 4);
+}
+
+// Tenfold shows no advertisements: no screen speaks of a video, and every
+// button offered through the advertising stand-in says what it does (a text
+// of the ad-free set) and shows no video badge.
+TEST_F(ScreenWalk, NoScreenPromisesAVideoAndEveryAdButtonSaysWhatItDoes) {
+  const std::vector<int> adFree(std::begin(AdService::kAdFreeTextIds), std::end(AdService::kAdFreeTextIds));
+  std::set<std::string> checked;
+  WalkAll([&](const std::string& name, const std::string& where, const Node& root) {
+    for (const Text* text : root.GetComponentsInChildren<Text>()) {
+      if (!text->enabled) continue;
+      std::string lower = text->text;
+      for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      EXPECT_EQ(lower.find("video"), std::string::npos) << where << " " << text->GetNode().Path() << " \"" << text->text << "\"";
+      EXPECT_EQ(text->text.find("视频"), std::string::npos) << where << " " << text->GetNode().Path() << " \"" << text->text << "\"";
+    }
+    for (const AdService::OfferedButton& offer : AdService::Instance().OfferedButtons()) {
+      EXPECT_FALSE(offer.path.empty()) << where << " a button of the scene \"" << offer.scene
+                                       << "\" registered without its path: pass it to RegisterButton";
+      if (offer.path.rfind(name + "/", 0) != 0) continue;
+      const Node* button = root.Find(offer.path.substr(name.size() + 1));
+      ASSERT_NE(button, nullptr) << where << " no node " << offer.path;
+      const LocalizeText* caption = nullptr;
+      for (const LocalizeText* t : button->GetComponentsInChildren<LocalizeText>(true))
+        if (!caption) caption = t;
+      ASSERT_NE(caption, nullptr) << where << " " << offer.path << " has no caption from the text table";
+      EXPECT_NE(std::find(adFree.begin(), adFree.end(), caption->TextID), adFree.end())
+          << where << " " << offer.path << " says text " << caption->TextID << ", not one of the ad-free set";
+      // A video badge is a play sign on the button or on a badge over it.
+      const Rect area = button->WorldRect();
+      for (const Text* text : root.GetComponentsInChildren<Text>()) {
+        if (!text->enabled || text->text.find("▶") == std::string::npos) continue;
+        const Rect at = text->GetNode().WorldRect();
+        const bool over = at.x < area.x + area.w && area.x < at.x + at.w && at.y < area.y + area.h && area.y < at.y + at.h;
+        EXPECT_FALSE(over) << where << " " << offer.path << " shows a video badge: " << text->GetNode().Path();
+      }
+      checked.insert(offer.path);
+    }
+  });
+  for (const char* path : {"GameLoseUI/BG/Revive", "DynamicRefreshUI/BG/SeeAD"})
+    EXPECT_TRUE(checked.count(path)) << path << " was not seen registered with the stand-in";
 }
 
 }  // namespace

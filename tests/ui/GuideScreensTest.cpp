@@ -86,6 +86,14 @@ TEST_F(GuideScreensTest, FromTheSettingsPathItHasACloseButtonThatLeadsHome) {
   EXPECT_EQ(LevelManager::Instance().CurMap, nullptr) << "nothing may point at the gone board";
   EXPECT_NE(SelectHandler::Instance().CurrentMap(), board);
   EXPECT_EQ(scene().Find("/Map_Tutorial"), nullptr);
+
+  // The back key leaves it the same way.
+  ASSERT_TRUE(guide().ShowGuide(true));
+  Frame();
+  Main::Instance().OnBackKey();
+  Frame();
+  EXPECT_FALSE(guide().IsGuideShowing());
+  EXPECT_TRUE(Showing("MenuUI"));
 }
 
 TEST_F(GuideScreensTest, PlayedByTapsToTheEndScreenAndHome) {

@@ -254,6 +254,22 @@ TEST_F(UIDynamicTest, BringsAnEntryIntoSightSmoothlyAndHandsOverItsObject) {
   EXPECT_NE(grid->FindItem(450), nullptr);
 }
 
+TEST_F(UIDynamicTest, APairComesIntoSightTogetherWhenItsRowsFitTheView) {
+  grid->Init(900);
+  // Rows 20 and 22, below the five-row view: the farther row rests at the bottom edge.
+  EXPECT_TRUE(grid->SetPairInSightSmoothly(180, 204, 0.3f));
+  frames.Run(0.32f);
+  EXPECT_NEAR(grid->ScrollOffset(), 60.f * 23 - 300.f, 0.5f);
+  // Rows 7 and 3, above: the farther one (row 3) comes to the top edge, row 7 still shows.
+  EXPECT_TRUE(grid->SetPairInSightSmoothly(63, 27, 0.3f));
+  frames.Run(0.32f);
+  EXPECT_NEAR(grid->ScrollOffset(), 180.f, 0.5f);
+  // Rows 12 and 1 do not fit together: the first one is brought into sight.
+  EXPECT_FALSE(grid->SetPairInSightSmoothly(108, 9, 0.3f));
+  frames.Run(0.32f);
+  EXPECT_NEAR(grid->ScrollOffset(), 60.f * 13 - 300.f, 0.5f);
+}
+
 TEST_F(UIDynamicTest, AddedEntriesFadeInButEntriesScrolledIntoSightDoNot) {
   grid->ItemFadeIn = true;
   grid->Init(18);

@@ -435,12 +435,12 @@ def lose_ui():
              ]),
         stat_box((0, 70), [((5102, "TimeLabel"), "Time"), ((5101, "ScoreLabel"), "Score")]),
     ] + stats_values(70, ["Time", "Score"]) + [
-        pill("Revive", (0.5, 0), (0, 268), (460, 108), GREEN, 5402, icon=icon_play(WHITE, 30, (-118, 2)), font=36),
-        # A small "video" badge on the revive button.
+        # Tenfold shows no advertisements: the button says what it does, with no video badge.
+        pill("Revive", (0.5, 0), (0, 268), (460, 108), GREEN, 6101, font=36),
+        # A small "+1" badge on the revive button: one more go at this board.
         node("ReviveTip", anchor=(0.5, 0), pos=(200, 318), size=(64, 44),
              comps=[image(MUSTARD[1], "roundedRect", 14)],
-             children=[shape("Screen", "#FFFFFF40", "roundedRect", (44, 28), (0, 0), radius=6),
-                       glyph("Play", "▶", 18, WHITE, box=(30, 30), pos=(1, 0))]),
+             children=[glyph("Again", "+1", 22, WHITE, box=(56, 36), pos=(0, 1))]),
         label("ReviveHint", 5403, 22, INK_SOFT, anchor=(0.5, 0), pos=(0, 194), box=(480, 36)),
         pill("Restart", (0.5, 0), (-116, 92), (220, 92), CORAL, 5302, font=30),
         pill("Home", (0.5, 0), (116, 92), (220, 92), CREAM, 5204, text_color=INK, font=30),
@@ -456,8 +456,9 @@ def refresh_ui():
             label("MultipleLabel", 5503, 22, "#FFF1EA", pos=(0, 44), box=(140, 30)),
         ]),
         node("Multiple", anchor=(0.5, 1), pos=(0, -214), size=(170, 90), comps=text_comps(72, WHITE, literal="x2")),
-        node("Content", anchor=(0.5, 1), pos=(0, -356), size=(460, 100), comps=text_comps(28, INK, 4101, wrap=True)),
-        pill("SeeAD", (0.5, 0), (0, 86), (440, 104), GREEN, 5502, icon=icon_play(WHITE, 30, (-90, 2)), font=36),
+        node("Content", anchor=(0.5, 1), pos=(0, -356), size=(460, 100), comps=text_comps(28, INK, 6105, wrap=True)),
+        # No advertisements: the button refreshes the board at once, no video badge.
+        pill("SeeAD", (0.5, 0), (0, 86), (440, 104), GREEN, 6102, font=36),
     ]
     return variant("DynamicRefreshUI", 5501, (560, 600), add)
 

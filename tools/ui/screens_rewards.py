@@ -89,12 +89,6 @@ def prop_row(g, name, pos, spacing=128, anchor=None, **kw):
                   children=[prop_slot(g, "Item%d" % (i + 1), (i - 1.5) * spacing, **kw) for i in range(4)])
 
 
-def video_badge(g, name, pos):
-    return g.node(name, pos=pos, size=(56, 40), comps=[g.image(g.MUSTARD[1], "roundedRect", 12)],
-                  children=[g.shape("Screen", "#FFFFFF40", "roundedRect", (40, 26), (0, 0), radius=6),
-                            g.glyph("Play", "▶", 16, g.WHITE, box=(26, 26), pos=(1, 0))])
-
-
 def caption_pill(g, name, anchor, pos, size, colours, text_id, text_color=None, font=34, icon=None):
     """A pill whose caption is the node "<name>/Text" (the screens' paths)."""
     text_color = text_color or g.WHITE
@@ -144,10 +138,10 @@ def daily_reward_ui(g):
         row_label("NorLabel", 6405, -150, g.INK_SOFT),
         prop_row(g, "NorReward", (0, -250), anchor=(0.5, 1)),
         g.shape("Divider", g.LINE, "rect", (440, 2), (0, -342), anchor=(0.5, 1)),
-        row_label("AdvLabel", 6406, -376, g.INK_SOFT),
+        row_label("AdvLabel", 6106, -376, g.INK_SOFT),
         prop_row(g, "AdvReward", (0, -476), anchor=(0.5, 1)),
-        caption_pill(g, "ADReward", (0.5, 0), (0, 206), (440, 100), g.GREEN, 6408, font=34,
-                     icon=video_badge(g, "Video", (-170, 0))),
+        # No advertisements: the extra button takes the extra reward, no video badge.
+        caption_pill(g, "ADReward", (0.5, 0), (0, 206), (440, 100), g.GREEN, 6103, font=34),
         caption_pill(g, "Normal", (0.5, 0), (0, 90), (440, 92), g.CREAM, 6407, text_color=g.INK, font=32),
     ]
     return g.variant("DailyRewardUI", 6404, (600, 900), add,
@@ -159,10 +153,10 @@ def daily_reward_ui(g):
 def enter_game_reward_ui(g):
     add = [
         g.node("Content", anchor=(0.5, 1), pos=(0, -150), size=(480, 84),
-               comps=g.text_comps(26, g.INK_SOFT, 6412, wrap=True)),
+               comps=g.text_comps(26, g.INK_SOFT, 6107, wrap=True)),
         prop_row(g, "AdvReward", (0, -260), anchor=(0.5, 1)),
-        caption_pill(g, "ADReward", (0.5, 0), (0, 190), (440, 100), g.GREEN, 6410, font=34,
-                     icon=video_badge(g, "Video", (-170, 0))),
+        # No advertisements: the button hands the props over, no video badge.
+        caption_pill(g, "ADReward", (0.5, 0), (0, 190), (440, 100), g.GREEN, 6104, font=34),
         caption_pill(g, "Close", (0.5, 0), (0, 80), (300, 84), g.CREAM, 6411, text_color=g.INK_SOFT, font=28),
     ]
     # Its "Close" is the quiet button under the offer, not the corner cross.

@@ -24,6 +24,8 @@ class ICellView {
   // Animated digit change; the cell already holds the new digit.
   virtual void ChangeNumWithAnim(int number) = 0;
   virtual ViewPoint BoardPosition() const = 0;
+  // The cell was tapped as the second of two digits that make no pair.
+  virtual void ShowWrongPair() {}
 };
 
 }  // namespace tenfold

@@ -26,6 +26,13 @@ class IEndlessGrid {
   // List positions of the views built right now, in no particular order.
   virtual void BuiltPositions(std::vector<int>& out) const = 0;
   virtual void SetIndexInSightSmoothly(int listPosition, float duration) = 0;
+  // Scrolls so that both positions are in sight when their rows fit the view
+  // together, else so that `first` is; answers whether both are in sight.
+  virtual bool SetPairInSightSmoothly(int first, int second, float duration) {
+    (void)second;
+    SetIndexInSightSmoothly(first, duration);
+    return false;
+  }
   virtual void DeleteLineSmoothly(int startPosition, int count, float duration, float delay) = 0;
 };
 

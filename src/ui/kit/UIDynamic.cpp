@@ -330,6 +330,25 @@ void UIDynamic::SetIndexInSightSmoothly(int index, float duration, std::function
   Anim().SetIndexInSightSmoothly(*this, index, duration, std::move(callback));
 }
 
+bool UIDynamic::SetPairInSightSmoothly(int first, int second, float duration) {
+  const int perLine = std::max(1, maxPerLine);
+  const int lo = std::min(first, second) / perLine;
+  const int hi = std::max(first, second) / perLine;
+  const float step = LineStep();
+  const int visible = step > 0.f ? static_cast<int>(std::floor(ViewLength() / step)) : 0;
+  if (hi - lo + 1 > visible) {
+    SetIndexInSightSmoothly(first, duration);
+    return false;
+  }
+  // The smallest scroll that shows the farther row shows the nearer one too.
+  const int current = CurrentLine();
+  if (lo <= current)
+    SetIndexInSightSmoothly(std::min(first, second), duration);
+  else
+    SetIndexInSightSmoothly(std::max(first, second), duration);
+  return true;
+}
+
 void UIDynamic::DeleteLineSmoothly(int startIndex, int count, float duration, float delay) {
   Anim().DeleteLineSmoothly(*this, startIndex, count, duration, delay);
 }

@@ -84,6 +84,7 @@ class UIDynamic : public ClonableComponent<UIDynamic>, public IEndlessGrid {
   void SetIndexInSightSmoothly(int index, float duration) override {
     SetIndexInSightSmoothly(index, duration, {});
   }
+  bool SetPairInSightSmoothly(int first, int second, float duration) override;
   void DeleteLineSmoothly(int startIndex, int count, float duration, float delay) override;
   void SortChild();
 

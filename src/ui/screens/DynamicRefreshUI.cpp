@@ -24,9 +24,11 @@ void DynamicRefreshUI::OnInitialize(Node* uiRoot) {
   BindingBtnEvent();
   // The stand-in service always has a video; a real one may not, and then
   // the button is not offered.
-  AdService::Instance().RegisterButton(AdService::kSceneRefresh, this, [this](bool available) {
-    if (Btn_SeeAD) Btn_SeeAD->interactable = available;
-  });
+  AdService::Instance().RegisterButton(
+      AdService::kSceneRefresh, this, [this](bool available) {
+        if (Btn_SeeAD) Btn_SeeAD->interactable = available;
+      },
+      std::string(NAME) + "/BG/SeeAD");
   _adRegistered = true;
 }
 

@@ -14,7 +14,8 @@ namespace tenfold {
 class DynamicRefreshUI : public DynamicRefreshUIBase {
  public:
   static constexpr const char* NAME = "DynamicRefreshUI";
-  static constexpr int kContentText = 4101;
+  // "Refresh the board and add {0} to your score multiple" (no video to watch).
+  static constexpr int kContentText = 6105;
 
   void OnInitialize(Node* uiRoot) override;
   void OnShow(const UIArgs& args) override;

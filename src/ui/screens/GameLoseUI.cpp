@@ -21,9 +21,11 @@ void GameLoseUI::OnInitialize(Node* uiRoot) {
   GameLoseUIBase::OnInitialize(uiRoot);
   ScreenStyle::AddPressFeedback(uiRoot);
   BindingBtnEvent();
-  AdService::Instance().RegisterButton(AdService::kSceneRevive, this, [this](bool available) {
-    if (Btn_Revive) Btn_Revive->interactable = available;
-  });
+  AdService::Instance().RegisterButton(
+      AdService::kSceneRevive, this, [this](bool available) {
+        if (Btn_Revive) Btn_Revive->interactable = available;
+      },
+      std::string(NAME) + "/BG/Revive");
   _adRegistered = true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/Tween.h"
+#include "foundation/Main.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "play/GuideManager.h"
@@ -42,6 +43,10 @@ void GuideUI::OnShow(const UIArgs& args) {
   _map = UIArg::Get<Map_Tutorial*>(args, 0, nullptr);
   const bool showSkip = UIArg::Get(args, 1, false);
   if (Btn_Close) Btn_Close->GetNode().SetActive(showSkip);
+  // The back key leaves the way the close button does; with no close button
+  // it is not this screen's to answer.
+  _backKeyPushed = showSkip;
+  if (showSkip) Main::Instance().AddKeyEscapeEvt([this] { BtnEvnt_Close(); });
   SetButtonsShown(false);
   ScreenStyle::SetButtonEnabled(Btn_Boom, false);
   ScreenStyle::SetButtonEnabled(Btn_Add, false);
@@ -56,6 +61,8 @@ void GuideUI::OnShow(const UIArgs& args) {
 }
 
 void GuideUI::OnClose() {
+  if (_backKeyPushed) Main::Instance().RemoveTopKeyEscapeEvt();
+  _backKeyPushed = false;
   _map = nullptr;
   RemoveListeners();
   // Out of sight to the right, ready to slide in next time.

@@ -7,7 +7,8 @@
 // a text that differs from the one showing fades out and slides in from the
 // right with the new words; the same id again leaves it alone. The prop
 // buttons stay hidden until the free game ("GUIDE_SHOW_BTN"); there Tip and
-// Undo act on the board and Add and Boom are shown but not pressable.
+// Undo act on the board and Add and Boom are shown but not pressable. With
+// its close button the back key closes the tutorial too.
 #include "ui/screens/GuideUIBase.h"
 
 namespace tenfold {
@@ -52,6 +53,7 @@ class GuideUI : public GuideUIBase {
   Map_Tutorial* _map = nullptr;
   int preTitle = 0;
   int preContent = 0;
+  bool _backKeyPushed = false;
 };
 
 }  // namespace tenfold

@@ -107,10 +107,11 @@ TEST_F(RewardUITest, TheIconIsReplacedByANamedOneAndKeptForEmptyOrZero) {
 TEST_F(RewardUITest, TheAdCountLineAndTheBackKey) {
   CommonFunction::ShowReward({{EPropType::Tip, 1}});
   EXPECT_EQ(TextOf("RewardUI", "BG/ADCountTip"), "");
+  // No advertisements, so no count of videos: the line stays empty.
   MessageCenter::SendMessage(MessageID::UI_REWARD_SEEADCOUNT, 1, 3);
-  EXPECT_EQ(TextOf("RewardUI", "BG/ADCountTip"), "再观看2次视频即可领取奖励");
+  EXPECT_EQ(TextOf("RewardUI", "BG/ADCountTip"), "");
   MessageCenter::SendMessage(MessageID::UI_REWARD_SEEADCOUNT, 3, 3);
-  EXPECT_EQ(TextOf("RewardUI", "BG/ADCountTip"), Text(RewardUI::kAdsDoneText));
+  EXPECT_EQ(TextOf("RewardUI", "BG/ADCountTip"), "");
 
   EXPECT_EQ(Main::Instance().KeyEscapeCount(), 1u);
   Main::Instance().OnBackKey();

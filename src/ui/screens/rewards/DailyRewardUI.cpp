@@ -27,10 +27,13 @@ void DailyRewardUI::OnInitialize(Node* uiRoot) {
   if (Tran_BG) _fullHeight = Tran_BG->Transform().sizeDelta.y;
   if (Btn_Normal) Btn_Normal->onClick.AddListener([this] { BtnEvnt_Normal(); });
   if (Btn_ADReward) Btn_ADReward->onClick.AddListener([this] { BtnEvnt_ADReward(); });
-  AdService::Instance().RegisterButton(AdService::kSceneFirstOpen, this, [this](bool available) {
-    _adAvailable = available;
-    if (UIManager::Instance().IsTheUIShowing(NAME)) ShowVideoOffer(available);
-  });
+  AdService::Instance().RegisterButton(
+      AdService::kSceneFirstOpen, this,
+      [this](bool available) {
+        _adAvailable = available;
+        if (UIManager::Instance().IsTheUIShowing(NAME)) ShowVideoOffer(available);
+      },
+      std::string(NAME) + "/BG/ADReward");
   _adRegistered = true;
 }
 

@@ -19,9 +19,11 @@ void EnterGameRewardUI::OnInitialize(Node* uiRoot) {
   ScreenStyle::AddPressFeedback(uiRoot);
   if (Btn_ADReward) Btn_ADReward->onClick.AddListener([this] { BtnEvnt_ADReward(); });
   if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvnt_Close(); });
-  AdService::Instance().RegisterButton(AdService::kScenePreProp, this, [this](bool available) {
-    if (Btn_ADReward) Btn_ADReward->interactable = available;
-  });
+  AdService::Instance().RegisterButton(
+      AdService::kScenePreProp, this, [this](bool available) {
+        if (Btn_ADReward) Btn_ADReward->interactable = available;
+      },
+      std::string(NAME) + "/BG/ADReward");
   _adRegistered = true;
   _row = DailyReward_RewardItem(Tran_AdvReward);
   _row.Init(Const::EnterGameRewards());

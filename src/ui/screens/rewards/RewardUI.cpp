@@ -11,7 +11,6 @@
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/ScreenStyle.h"
-#include "ui/screens/ScreenText.h"
 
 namespace tenfold {
 
@@ -108,12 +107,10 @@ void RewardUI::BtnEvnt_Close() {
   RewardCallbacks::Instance().RunCloseCallback();
 }
 
-void RewardUI::SetSeeAdCount(int now, int total) {
-  if (!Txt_ADCountTip) return;
-  ConfigManger& config = ConfigManger::Instance();
-  Txt_ADCountTip->text = total - now <= 0
-                             ? config.GetTextContent(kAdsDoneText)
-                             : ScreenText::Format(config.GetTextContent(kWaitAdsText), total - now);
+void RewardUI::SetSeeAdCount(int /*now*/, int /*total*/) {
+  // Tenfold shows no advertisements, so there are no videos to count: the
+  // line stays empty rather than promise a video that never comes.
+  if (Txt_ADCountTip) Txt_ADCountTip->text.clear();
 }
 
 }  // namespace tenfold

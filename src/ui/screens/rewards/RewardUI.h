@@ -21,8 +21,6 @@ namespace tenfold {
 class RewardUI : public RewardUIBase {
  public:
   static constexpr const char* NAME = "RewardUI";
-  static constexpr int kWaitAdsText = 2029;  // "watch {0} more videos"
-  static constexpr int kAdsDoneText = 2030;
 
   void OnInitialize(Node* uiRoot) override;
   void OnShow(const UIArgs& args) override;
