@@ -301,6 +301,28 @@ INSTANTIATE_TEST_SUITE_P(
                       BadAsset{"Scenes/Theme01.json", nullptr, "Theme01.json"}),
     BadAssetName);
 
+TEST_F(GameBinaryTest, AStoredThemeWhoseSceneIsMissingStartsInTheFirstThemeNamingTheKey) {
+  const fs::path assets = CopyAssets();
+  fs::remove(assets / "Scenes" / "Theme02.json");
+  fs::create_directories(data);
+  std::ofstream(data / "settings.json")
+      << R"({"version":1,"values":{"_themeIndex":{"i":1},"MainIsFirstLaunchGame":{"i":1},"GuideManager":{"i":1},)"
+      << R"("_hasChooseTheme":{"i":1}}})" << "\n";
+  const fs::path script = Script("s.jsonl", "{\"cmd\":\"wait\",\"frames\":5}\n{\"cmd\":\"dump\",\"file\":\"" +
+                                                (work / "state.json").string() + "\"}\n{\"cmd\":\"quit\"}\n");
+  const RunResult r =
+      Run({"--no-min-loading", "--data-dir", data.string(), "--script", script.string()},
+          {"TENFOLD_ASSETS=" + assets.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto lines = Lines(r.err);
+  ASSERT_EQ(lines.size(), 1u) << r.err;
+  EXPECT_NE(lines[0].find("\"_themeIndex\""), std::string::npos) << lines[0];
+  const nlohmann::json state = Json(work / "state.json");
+  EXPECT_EQ(state["theme"], 0);
+  ASSERT_FALSE(state["screens"].empty());
+  EXPECT_EQ(state["screens"][0], "MenuUI");
+}
+
 TEST_F(GameBinaryTest, ASaveThatCannotBeReadIsLeftAloneAndThePlayerIsTold) {
   // A folder in the save's place: it exists, but reading it fails (also for
   // root, whom a mode of 000 would not stop).

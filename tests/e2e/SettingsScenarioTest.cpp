@@ -1,7 +1,8 @@
 // The settings screen in a real run: the theme and the language changed in
 // the middle of a classic game, the game continued with one more move, and
-// both choices and the game kept by the next start. Pictures of every step
-// (both themes, both languages) go to the build's e2e-shots folder.
+// both choices and the game kept by the next start. Pictures of the settings,
+// home and game screens in both themes and both languages go to the build's
+// e2e-shots folder.
 #include <gtest/gtest.h>
 
 #include "ScenarioRun.h"
@@ -50,6 +51,17 @@ TEST_F(SettingsScenario, ThemeAndLanguageChangeMidGameKeepTheGameAndSurviveARest
   EXPECT_EQ(Screens(restarted), std::vector<std::string>{"MenuUI"}) << "the theme offer is made once only";
   const json continued = Dump("continued");
   EXPECT_EQ(BoardOf(continued), BoardOf(moved));
+
+  // The other two combinations, for their pictures; the game goes on through both.
+  PlayOk("settings_shots.jsonl");
+  const json classicEn = Dump("classic_en");
+  EXPECT_EQ(classicEn["theme"], 0);
+  EXPECT_EQ(classicEn["language"], "en");
+  EXPECT_EQ(BoardOf(classicEn), BoardOf(moved));
+  const json pinkZh = Dump("pink_zh");
+  EXPECT_EQ(pinkZh["theme"], 1);
+  EXPECT_EQ(pinkZh["language"], "zh");
+  EXPECT_EQ(BoardOf(pinkZh), BoardOf(moved));
 }
 
 TEST_F(SettingsScenario, TheLangOptionChoosesTheLanguageForAScript) {

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -145,26 +143,32 @@ std::vector<Documented> ReadDocument(const std::string& markdown, std::string* e
   return out;
 }
 
-bool Matches(const std::string& pattern, const std::string& key) {
-  std::string re;
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    const char c = pattern[i];
-    if (c == '{') {
-      const size_t close = pattern.find('}', i);
-      if (close == std::string::npos) return false;
-      const std::string name = pattern.substr(i + 1, close - i - 1);
-      if (name == "mode") re += "(Classic|Dynamic|Survival|Easy|Tutorial)";
-      else if (name == "prop") re += "(Tip|Boom|Undo|Swap)";
-      else re += ".+";
-      i = close;
-    } else if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
-      re += c;
-    } else {
-      re += '\\';
-      re += c;
-    }
+namespace {
+
+// Backtracking match of pattern[p..] against key[k..].
+bool MatchFrom(const std::string& pattern, size_t p, const std::string& key, size_t k) {
+  if (p == pattern.size()) return k == key.size();
+  if (pattern[p] != '{') return k < key.size() && key[k] == pattern[p] && MatchFrom(pattern, p + 1, key, k + 1);
+  const size_t close = pattern.find('}', p);
+  if (close == std::string::npos) return false;
+  const std::string name = pattern.substr(p + 1, close - p - 1);
+  std::vector<std::string> words;
+  if (name == "mode") words = {"Classic", "Dynamic", "Survival", "Easy", "Tutorial"};
+  if (name == "prop") words = {"Tip", "Boom", "Undo", "Swap"};
+  if (!words.empty()) {
+    for (const std::string& w : words)
+      if (key.compare(k, w.size(), w) == 0 && MatchFrom(pattern, close + 1, key, k + w.size())) return true;
+    return false;
   }
-  return std::regex_match(key, std::regex(re));
+  for (size_t end = k + 1; end <= key.size(); ++end)  // any other name: one or more characters
+    if (MatchFrom(pattern, close + 1, key, end)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool Matches(const std::string& pattern, const std::string& key) {
+  return MatchFrom(pattern, 0, key, 0);
 }
 
 }  // namespace StorageAudit

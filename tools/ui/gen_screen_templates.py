@@ -678,6 +678,7 @@ def menu_ui():
         pill("LeaderBoard", (1, 1), (-120, -60), (200, 76), MUSTARD, 5007, font=26, active=False),
         pill("OppoCenter", (0, 1), (120, -60), (200, 76), CREAM, 5011, text_color=INK, font=26, active=False),
         importlib.import_module("screens_ranks").menu_rank_item(sys.modules[__name__]),
+        importlib.import_module("screens_deal").menu_daily(sys.modules[__name__]),
         node("Btm", anchor=(0.5, 0), pos=(0, 110), size=(600, 120), children=[
             round_btn("Rank", -180, CREAM, glyph("Icon", "≡", 44, TEAL[2], box=(80, 70)), 5008),
             round_btn("Achieve", 0, CREAM, glyph("Icon", "★", 44, MUSTARD[2], box=(80, 70)), 5009),

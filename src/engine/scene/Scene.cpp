@@ -69,12 +69,14 @@ void Scene::Walk(const NodeVisitor& visit) const {
 void Scene::ForEachBehaviour(const std::function<void(Behaviour&)>& f) {
   // Collect first: behaviours may create, move or destroy nodes.
   std::vector<std::pair<NodeHandle, Behaviour*>> list;
+  list.reserve(_lastBehaviourCount);
   Walk([&list](Node& n, const WalkState&) {
     for (size_t i = 0; i < n.ComponentCount(); ++i)
       if (Component& c = n.ComponentAt(i); c.GetKind() == Component::Kind::Behaviour)
         list.emplace_back(NodeHandle(&n), static_cast<Behaviour*>(&c));
     return true;
   });
+  _lastBehaviourCount = list.size();
   for (auto& [h, b] : list)
     if (h.Get() && b->IsActiveAndEnabled()) f(*b);
 }

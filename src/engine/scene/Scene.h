@@ -75,6 +75,7 @@ class Scene {
   size_t RootIndex(const Node& root) const;
   void MoveRoot(const Node& root, size_t index);
   void ForEachBehaviour(const std::function<void(Behaviour&)>& f);
+  size_t _lastBehaviourCount = 0;
 
   std::vector<std::unique_ptr<Node>> _roots;
   std::vector<std::unique_ptr<Node>> _graveyard;

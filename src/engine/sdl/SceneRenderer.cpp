@@ -241,15 +241,14 @@ const std::vector<TextRun>& SceneRenderer::Layout(const Text& text, const Rect& 
   // looks up a hundred layouts, and a hit must not allocate.
   std::string& key = _layoutKey;
   key.clear();
-  char number[24];
+  // Raw bytes, not digits: formatting nine numbers per text was a few
+  // percent of a full board's frame.
+  auto put = [&key](int32_t v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
   for (float f : {local.x, local.y, local.w, local.h, pixelScale, text.color.r, text.color.g, text.color.b,
-                  text.color.a}) {
-    const int n = std::snprintf(number, sizeof number, "%ld,", std::lround(f * 100.f));
-    key.append(number, static_cast<size_t>(std::max(n, 0)));
-  }
-  const int n = std::snprintf(number, sizeof number, "%d,%d%s", text.fontSize,
-                              static_cast<int>(text.alignment), text.wrap ? "w|" : "|");
-  key.append(number, static_cast<size_t>(std::max(n, 0)));
+                  text.color.a})
+    put(static_cast<int32_t>(f * 100.f + (f < 0.f ? -0.5f : 0.5f)));
+  put(text.fontSize);
+  put(static_cast<int32_t>(text.alignment) * 2 + (text.wrap ? 1 : 0));
   key += text.text;
   if (auto it = _layouts.find(key); it != _layouts.end()) return it->second;
   if (_layouts.size() > 4096) _layouts.clear();

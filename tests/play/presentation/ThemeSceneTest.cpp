@@ -22,6 +22,7 @@
 #include "board/records/MapSaver.h"
 #include "engine/scene/Group.h"
 #include "engine/scene/Template.h"
+#include "foundation/Accessibility.h"
 #include "foundation/Const.h"
 #include "play/BoardHolder.h"
 #include "play/BoomSelectHandler.h"
@@ -30,6 +31,7 @@
 #include "play/SwapSelectHandler.h"
 #include "play/presentation/FlyScoreControl.h"
 #include "play/presentation/FullScreenMask.h"
+#include "play/presentation/HighContrastPalette.h"
 #include "play/presentation/MapEffectManager.h"
 #include "ui/kit/CommonFunction_Resources.h"
 #include "ui/kit/LoadingManager.h"
@@ -181,6 +183,20 @@ TEST_F(ThemeSceneTest, SetLoadPathAppliesTheStoredThemesPathsAndColours) {
   EXPECT_EQ(Const::Color_InActive(), Const::DefaultColor_InActive());
   EXPECT_EQ(Const::Color_Classic(), Const::DefaultColor_Classic());
   EXPECT_EQ(Const::Color_Survival(), Const::DefaultColor_Survival());
+}
+
+TEST_F(ThemeSceneTest, WithHighContrastStoredEitherThemeUsesTheHighContrastDigits) {
+  t.store.SetInt(Accessibility::kHighContrastKey, 1);
+  for (int theme : {0, 1}) {
+    t.store.SetInt(ThemeManager::kThemeIndexKey, theme);
+    ThemeManager& themes = ThemeManager::Instance();
+    themes.Initialize();
+    themes.SetLoadPath();
+    EXPECT_EQ(Const::Color_InActive(), HighContrastPalette::InActive()) << theme;
+    EXPECT_EQ(Const::Color_Classic().size(), 8u);
+    EXPECT_EQ(Const::Color_Classic()[0], HighContrastPalette::Classic()[0]) << theme;
+    EXPECT_EQ(Const::Color_Survival()[8], HighContrastPalette::Survival()[8]) << theme;
+  }
 }
 
 TEST_F(ThemeSceneTest, AStoredIndexOfNoThemeFallsBackToTheFirstWithAnErrorLine) {

@@ -59,10 +59,14 @@ void SettingUI::OnInitialize(Node* uiRoot) {
 void SettingUI::LayoutEntries() {
   if (_entrySlots.empty() || _links.empty() || !_bg.node || !_content.node) return;
   std::size_t used = 0;
+  Node* last = nullptr;
   for (const Placed& entry : _entrySlots) {
     if (!entry.node || !entry.node->ActiveSelf()) continue;
     entry.node->Transform().anchoredPosition = _entrySlots[used++].pos;
+    last = entry.node;
   }
+  // Two to a row; one left alone in its row stands in the middle.
+  if (last && used % 2 == 1) last->Transform().anchoredPosition.x = 0.f;
   // The links keep their distance below the last row in use.
   const float lastRow = used > 0 ? _entrySlots[used - 1].pos.y : _entrySlots.front().pos.y;
   const float gap = _links.front().pos.y - _entrySlots.back().pos.y;
