@@ -48,7 +48,7 @@ std::string CommandLineUsage(std::string_view program) {
       "  --script FILE         run the automation steps in FILE (JSON lines)\n"
       "  --verbose             let info and warning lines through the log\n"
       "  --no-min-loading      close the loading screen as soon as loading is done\n"
-      "  --today YYYY-MM-DD    play as if it were that day (dated rewards and prompts)\n"
+      "  --today YYYY-MM-DD    play as if it were that day (dated rewards, prompts, daily deal)\n"
       "  --seed N              start the game's random draws from N (0 to 4294967295)\n"
       "  --lang zh|en          play in Chinese or English (kept, as the settings screen does)\n"
       "  --tutorial            start the tutorial (with its close button) after start-up\n"

@@ -9,6 +9,7 @@
 namespace tenfold {
 
 class Map_Classic;
+class Map_Daily;
 class Map_Dynamic;
 class Map_Easy;
 class Map_Survival;
@@ -18,6 +19,7 @@ class BoardHolder : public ClonableComponent<BoardHolder> {
   Map_Classic* classic = nullptr;
   Map_Dynamic* dynamic = nullptr;
   Map_Easy* easy = nullptr;
+  Map_Daily* daily = nullptr;  // on the endless view, beside the classic board
   Map_Survival* survival = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include "foundation/Scheduler.h"
 #include "platform/AdService.h"
 #include "platform/AnalyticsService.h"
+#include "play/DailyDealManager.h"
 #include "play/GuideManager.h"
 #include "play/HintManager.h"
 #include "play/LevelManager.h"
@@ -83,6 +84,12 @@ void GameManager::SetGameMode(EGameMode mode) {
 }
 
 void GameManager::SetNewMap(EGameMode mode) {
+  if (Level().IsDaily()) {
+    // A new daily game is today's deal again, never a choice of opening.
+    DailyDealManager::Instance().DealToday();
+    StartGame();
+    return;
+  }
   if (mode == EGameMode::Classic) {
     // Nothing more until the player picks the opening (InitClassicMap).
     UIManager::Instance().ShowGameUI(kChooseLvInitUI);

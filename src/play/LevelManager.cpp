@@ -3,6 +3,7 @@
 #include "board/MapBase.h"
 #include "board/MapRandomManager.h"
 #include "board/Map_Classic.h"
+#include "board/Map_Daily.h"
 #include "board/Map_Dynamic.h"
 #include "board/Map_Easy.h"
 #include "board/Map_Survival.h"
@@ -50,6 +51,7 @@ bool LevelManager::InitMapRoot() {
   BindBoards(
       classicHolder ? classicHolder->classic : nullptr, classicHolder ? classicHolder->dynamic : nullptr,
       survivalHolder ? survivalHolder->survival : nullptr, classicHolder ? classicHolder->easy : nullptr);
+  BindDailyBoard(classicHolder ? classicHolder->daily : nullptr);
   return classicHolder && survivalHolder;
 }
 
@@ -64,6 +66,26 @@ void LevelManager::BindBoards(tenfold::Map_Classic* classic, tenfold::Map_Dynami
   // the same mode's board of the new scene.
   for (MapBase* old : previous)
     if (CurMap != nullptr && CurMap == old) CurMap = BoardOf(GameMode);
+}
+
+void LevelManager::BindDailyBoard(tenfold::Map_Daily* daily) {
+  const bool wasCurrent = CurMap != nullptr && CurMap == Map_Daily;
+  Map_Daily = daily;
+  if (wasCurrent) CurMap = daily;
+}
+
+bool LevelManager::IsDaily() const {
+  return CurMap != nullptr && CurMap == Map_Daily;
+}
+
+bool LevelManager::SetDailyMode() {
+  GameMode = EGameMode::Classic;
+  // Without a daily board there is no current board at all: the classic
+  // board must never receive the daily deal.
+  CurMap = Map_Daily;
+  if (!HasCurMap("SetDailyMode")) return true;
+  if (CurMap->GetMapSaver().IsMapEmpty()) return true;
+  return !CurMap->Init();
 }
 
 MapBase* LevelManager::BoardOf(EGameMode mode) const {

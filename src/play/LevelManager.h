@@ -18,6 +18,7 @@ namespace tenfold {
 
 class MapBase;
 class Map_Classic;
+class Map_Daily;
 class Map_Dynamic;
 class Map_Easy;
 class Map_Survival;
@@ -44,6 +45,7 @@ class LevelManager : public Singleton<LevelManager>, public ILevelManager {
   tenfold::Map_Dynamic* Map_Dynamic = nullptr;
   tenfold::Map_Survival* Map_Survival = nullptr;
   tenfold::Map_Easy* Map_Easy = nullptr;
+  tenfold::Map_Daily* Map_Daily = nullptr;
   EGameMode GameMode = EGameMode::Classic;
 
   // Cell lists given back to the pool come back empty.
@@ -57,6 +59,13 @@ class LevelManager : public Singleton<LevelManager>, public ILevelManager {
   // True when the mode needs a new opening (no saved game, or one that
   // cannot be read); otherwise the saved game has been restored.
   bool SetMode(EGameMode mode);
+  // The daily deal: classic rules on the daily board, which keeps its own
+  // saved game. The answer is SetMode's (whether a new opening is needed).
+  bool SetDailyMode();
+  // Whether the current board is the daily board.
+  bool IsDaily() const;
+  // The scene's daily board, bound apart from the four mode boards.
+  void BindDailyBoard(tenfold::Map_Daily* daily);
   void ResetCurMapRandom();
   void ResetCurMapFixed(const std::vector<int>& nums);
   void LevelStart();

@@ -7,6 +7,7 @@
 #include "platform/AdService.h"
 #include "platform/AnalyticsService.h"
 #include "platform/RemoteConfigManager.h"
+#include "play/DailyDealManager.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "play/PlayRandomBGM.h"
@@ -68,6 +69,7 @@ constexpr Step kSteps[] = {
     // the advertising-count reward
     {"MapRandomManager", Init<MapRandomManager>},
     {"GameManager", Init<GameManager>},
+    {"DailyDealManager", Init<DailyDealManager>},
     {"ThemeManager", Init<ThemeManager>},
     {"LevelManager", Init<LevelManager>},
     // The prop gifts belong with the boards (their seam) and listen to the game controller.

@@ -6,11 +6,13 @@
 #include "board/MapBase.h"
 #include "board/Map_Tutorial.h"
 #include "board/records/MapSaver.h"
+#include "engine/core/SettingsStore.h"
 #include "foundation/Context.h"
 #include "foundation/Enums.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "platform/AdService.h"
+#include "play/DailyDealManager.h"
 #include "play/HintManager.h"
 #include "play/LevelManager.h"
 #include "play/leaderboard/UserManager.h"
@@ -88,7 +90,18 @@ UIArgs RecordArgs() {
 
 // Every statistic of every mode at a value far past what play reaches, and a
 // full chart.
+// The daily deal's longest streak figures, cleared today.
+void LongDailyStreak() {
+  DailyDealManager& daily = DailyDealManager::Instance();
+  ISettingsStore& store = Context::Current().Store();
+  store.SetInt("key_DailyLastClearedDay", daily.Today().Number());
+  store.SetInt("key_DailyStreakRun", 9999);
+  store.SetInt("key_DailyStreakBest", 9999);
+  daily.Initialize();
+}
+
 UIArgs WidestStatistics() {
+  LongDailyStreak();
   for (EGameMode mode : {EGameMode::Classic, EGameMode::Dynamic, EGameMode::Survival, EGameMode::Easy}) {
     MapBase* board = LevelManager::Instance().BoardOf(mode);
     if (!board) continue;
@@ -134,7 +147,10 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
            return Args(
                {T(1001), T(1002), T(1003), std::function<void()>{}, std::function<void()>{}, T(5203)});
          }}}},
-      {"MenuUI", {{"home"}}},
+      {"MenuUI", {{"home"}, {"long daily streak", [] {
+                     LongDailyStreak();
+                     return UIArgs{};
+                   }}}},
       {"ModeTipUI",
        {{"classic", [] { return Args({EGameMode::Classic}); }},
         {"dynamic", [] { return Args({EGameMode::Dynamic}); }},

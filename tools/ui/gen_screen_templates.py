@@ -678,6 +678,7 @@ def menu_ui():
         pill("LeaderBoard", (1, 1), (-120, -60), (200, 76), MUSTARD, 5007, font=26, active=False),
         pill("OppoCenter", (0, 1), (120, -60), (200, 76), CREAM, 5011, text_color=INK, font=26, active=False),
         importlib.import_module("screens_ranks").menu_rank_item(sys.modules[__name__]),
+        importlib.import_module("screens_deal").menu_daily(sys.modules[__name__]),
         node("Btm", anchor=(0.5, 0), pos=(0, 110), size=(600, 120), children=[
             round_btn("Rank", -180, CREAM, glyph("Icon", "≡", 44, TEAL[2], box=(80, 70)), 5008),
             round_btn("Achieve", 0, CREAM, glyph("Icon", "★", 44, MUSTARD[2], box=(80, 70)), 5009),
@@ -756,6 +757,9 @@ def game_ui():
         bottom_panel,
         button("Pause", (0, 1), (70, -78), (92, 100), CREAM, [icon_pause(INK)], radius=30, lip=8),
         node("Score", anchor=(0.5, 1), pos=(46 - 138, -96), size=(240, 56), comps=text_comps(42, INK, literal="0")),
+        # The dynamic mode's score multiple ("×2"), beside the score's label; hidden in other modes.
+        node("Multiple", anchor=(0.5, 1), pos=(46 - 138 + 84, -52), size=(84, 34), active=False,
+             comps=text_comps(26, CORAL[2], literal="")),
         node("Timer", anchor=(0.5, 1), pos=(46 + 138, -96), size=(240, 56),
              comps=text_comps(40, INK, literal="0:00:00")),
         importlib.import_module("screens_ranks").game_rank_item(sys.modules[__name__]),

@@ -8,6 +8,8 @@ palette value is read from the generator module (g) when a screen is built.
 Paths the code binds are listed with each screen (src/ui/screens/records/).
 """
 
+import importlib
+
 import gen_screen_templates as _generator
 
 # Text ids of the records range.
@@ -254,6 +256,7 @@ def statistics_ui(g):
         tabs,
         lines,
         chart,
+        importlib.import_module("screens_deal").statistics_daily_line(g),
     ])
 
 

@@ -142,7 +142,7 @@ def daily_reward_ui(g):
         prop_row(g, "AdvReward", (0, -476), anchor=(0.5, 1)),
         # No advertisements: the extra button takes the extra reward, no video badge.
         caption_pill(g, "ADReward", (0.5, 0), (0, 206), (440, 100), g.GREEN, 6103, font=34),
-        caption_pill(g, "Normal", (0.5, 0), (0, 90), (440, 92), g.CREAM, 6407, text_color=g.INK, font=32),
+        caption_pill(g, "Normal", (0.5, 0), (0, 90), (440, 92), g.CORAL, 6407, font=32),
     ]
     return g.variant("DailyRewardUI", 6404, (600, 900), add,
                      extra_overrides={"BG/Title": {"pos": [0, -66], "components": {"LocalizeText": {"TextID": 6404}}},

@@ -31,15 +31,17 @@ std::string Excerpt(std::string_view piece) {
 
 }  // namespace
 
-MapSaver::MapSaver(EGameMode mode)
+MapSaver::MapSaver(EGameMode mode) : MapSaver(mode, StatisticKeyPrefix{ToString(mode)}) {}
+
+MapSaver::MapSaver(EGameMode mode, StatisticKeyPrefix currentGame)
     : _gameMode(mode),
-      _curTimer("CurTimer", mode),
-      _curScore("CurScore", mode),
-      _curNodeList("CurNodeList", mode),
-      _curSetpWithoutTip("CurSetpWithoutTip", mode),
-      _curSetpWithoutUndo("CurSetpWithoutUndo", mode),
-      _curSetpWithoutBomb("CurSetpWithoutBomb", mode),
-      _curSetpWithoutSwap("CurSetpWithoutSwap", mode),
+      _curTimer("CurTimer", currentGame),
+      _curScore("CurScore", currentGame),
+      _curNodeList("CurNodeList", currentGame),
+      _curSetpWithoutTip("CurSetpWithoutTip", currentGame),
+      _curSetpWithoutUndo("CurSetpWithoutUndo", currentGame),
+      _curSetpWithoutBomb("CurSetpWithoutBomb", currentGame),
+      _curSetpWithoutSwap("CurSetpWithoutSwap", currentGame),
       _statistic(mode),
       _history(mode) {
   // One entry is at most two characters and a comma; a full classic board is 1620.

@@ -27,6 +27,9 @@ class NumNode;
 class MapSaver {
  public:
   explicit MapSaver(EGameMode mode);
+  // The current game under "{prefix}_key_{name}" instead of the mode's keys;
+  // the lifetime statistics and the history stay the mode's.
+  MapSaver(EGameMode mode, StatisticKeyPrefix currentGame);
   virtual ~MapSaver();
   MapSaver(const MapSaver&) = delete;
   MapSaver& operator=(const MapSaver&) = delete;

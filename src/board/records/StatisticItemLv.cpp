@@ -22,6 +22,11 @@ StatisticItemInt::StatisticItemInt(std::string_view name, EGameMode mode)
   LoadValue();
 }
 
+StatisticItemInt::StatisticItemInt(std::string_view name, StatisticKeyPrefix prefix)
+    : StatisticItemLv<int>(name, prefix), _store(&Context::Current().Store()) {
+  LoadValue();
+}
+
 void StatisticItemInt::LoadValue() {
   _value = ClampStored(_store->GetInt(_key, 0), 0, INT_MAX, _key);
 }
@@ -37,6 +42,11 @@ void StatisticItemInt::SetValue(int value) {
 
 StatisticItemStr::StatisticItemStr(std::string_view name, EGameMode mode)
     : StatisticItemLv<std::string>(name, mode), _store(&Context::Current().Store()) {
+  LoadValue();
+}
+
+StatisticItemStr::StatisticItemStr(std::string_view name, StatisticKeyPrefix prefix)
+    : StatisticItemLv<std::string>(name, prefix), _store(&Context::Current().Store()) {
   LoadValue();
 }
 

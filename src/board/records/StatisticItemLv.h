@@ -16,6 +16,12 @@ class ISettingsStore;
 // "{0}_key_{1}" with the mode's member name, never its number.
 std::string StatisticKey(EGameMode mode, std::string_view name);
 
+// The first part of the key for values that belong to no mode's name (the
+// daily deal's current game keeps "Daily_key_{name}").
+struct StatisticKeyPrefix {
+  std::string_view text;
+};
+
 template <class T>
 class StatisticItemLv {
  public:
@@ -33,6 +39,8 @@ class StatisticItemLv {
 
  protected:
   StatisticItemLv(std::string_view name, EGameMode mode) : _key(StatisticKey(mode, name)) {}
+  StatisticItemLv(std::string_view name, StatisticKeyPrefix prefix)
+      : _key(std::string(prefix.text) + "_key_" + std::string(name)) {}
 
   T _value{};
   std::string _key;
@@ -44,6 +52,7 @@ class StatisticItemLv {
 class StatisticItemInt final : public StatisticItemLv<int> {
  public:
   StatisticItemInt(std::string_view name, EGameMode mode);
+  StatisticItemInt(std::string_view name, StatisticKeyPrefix prefix);
 
   void LoadValue() override;
   void SetValue(int value) override;
@@ -58,6 +67,7 @@ class StatisticItemInt final : public StatisticItemLv<int> {
 class StatisticItemStr final : public StatisticItemLv<std::string> {
  public:
   StatisticItemStr(std::string_view name, EGameMode mode);
+  StatisticItemStr(std::string_view name, StatisticKeyPrefix prefix);
 
   void LoadValue() override;
   void SetValue(std::string value) override;

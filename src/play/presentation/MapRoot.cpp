@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/Map_Classic.h"
+#include "board/Map_Daily.h"
 #include "board/Map_Dynamic.h"
 #include "board/Map_Easy.h"
 #include "board/Map_Survival.h"
@@ -34,7 +35,7 @@ void MapRoot::OnCloned(const CloneMap& map) {
 std::vector<MapBase*> MapRoot::Boards() const {
   std::vector<MapBase*> boards;
   for (MapBase* b :
-       std::initializer_list<MapBase*>{_classic.get(), _dynamic.get(), _easy.get(), _survival.get()})
+       std::initializer_list<MapBase*>{_classic.get(), _dynamic.get(), _easy.get(), _daily.get(), _survival.get()})
     if (b) boards.push_back(b);
   return boards;
 }
@@ -53,6 +54,7 @@ void MapRoot::Awake() {
   holder->classic = _classic.get();
   holder->dynamic = _dynamic.get();
   holder->easy = _easy.get();
+  holder->daily = _daily.get();
   holder->survival = _survival.get();
   if (!GetNode().GetComponent<Group>()) GetNode().AddComponent<Group>();
   LateUpdate(0.f);
@@ -62,13 +64,14 @@ void MapRoot::MakeEndless() {
   _classic = std::make_unique<tenfold::Map_Classic>();
   _dynamic = std::make_unique<tenfold::Map_Dynamic>();
   _easy = std::make_unique<tenfold::Map_Easy>();
+  _daily = std::make_unique<tenfold::Map_Daily>();
   Node* view = scrollView.Get();
   UIDynamic* cells = view ? view->GetComponent<UIDynamic>() : nullptr;
   if (!cells) MDebug::LogError("[MapRoot] the endless board view has no list grid (UIDynamic) on scrollView");
   BoardScroll* scroll = view ? view->GetComponent<BoardScroll>() : nullptr;
   if (view && !scroll) scroll = &view->AddComponent<BoardScroll>();
   for (Map_Endless* board :
-       std::initializer_list<Map_Endless*>{_classic.get(), _dynamic.get(), _easy.get()}) {
+       std::initializer_list<Map_Endless*>{_classic.get(), _dynamic.get(), _easy.get(), _daily.get()}) {
     board->imgParent = cells;
     board->scroll = scroll;
   }
@@ -111,12 +114,14 @@ void MapRoot::ReleaseBoards() {
     auto keep = [&isMine](auto* b) { return isMine(b) ? nullptr : b; };
     level->BindBoards(keep(level->Map_Classic), keep(level->Map_Dynamic), keep(level->Map_Survival),
                       keep(level->Map_Easy));
+    level->BindDailyBoard(keep(level->Map_Daily));
     if (isMine(level->CurMap)) level->CurMap = nullptr;
   }
   if (BoardHolder* holder = GetNode().GetComponent<BoardHolder>()) {
     holder->classic = nullptr;
     holder->dynamic = nullptr;
     holder->easy = nullptr;
+    holder->daily = nullptr;
     holder->survival = nullptr;
   }
 }
@@ -126,6 +131,7 @@ void MapRoot::OnDestroy() {
   _classic.reset();
   _dynamic.reset();
   _easy.reset();
+  _daily.reset();
   _survival.reset();
 }
 

@@ -24,6 +24,7 @@ namespace tenfold {
 
 class MapBase;
 class Map_Classic;
+class Map_Daily;
 class Map_Dynamic;
 class Map_Easy;
 class Map_Survival;
@@ -49,6 +50,7 @@ class MapRoot : public ClonableComponent<MapRoot, Behaviour> {
   tenfold::Map_Classic* Classic() const { return _classic.get(); }
   tenfold::Map_Dynamic* Dynamic() const { return _dynamic.get(); }
   tenfold::Map_Easy* Easy() const { return _easy.get(); }
+  tenfold::Map_Daily* Daily() const { return _daily.get(); }
   tenfold::Map_Survival* Survival() const { return _survival.get(); }
   std::vector<MapBase*> Boards() const;
 
@@ -60,6 +62,7 @@ class MapRoot : public ClonableComponent<MapRoot, Behaviour> {
   std::unique_ptr<tenfold::Map_Classic> _classic;
   std::unique_ptr<tenfold::Map_Dynamic> _dynamic;
   std::unique_ptr<tenfold::Map_Easy> _easy;
+  std::unique_ptr<tenfold::Map_Daily> _daily;
   std::unique_ptr<tenfold::Map_Survival> _survival;
 };
 

@@ -4,6 +4,7 @@
 
 #include "board/MapBase.h"
 #include "board/Map_Classic.h"
+#include "board/Map_Daily.h"
 #include "board/Map_Dynamic.h"
 #include "board/Map_Easy.h"
 #include "board/Map_Survival.h"
@@ -187,7 +188,8 @@ bool ThemeManager::LoadDefaultTheme() {
 void ThemeManager::SaveBoards() {
   LevelManager& level = LevelManager::Instance();
   for (MapBase* map : {static_cast<MapBase*>(level.Map_Classic), static_cast<MapBase*>(level.Map_Dynamic),
-                       static_cast<MapBase*>(level.Map_Survival), static_cast<MapBase*>(level.Map_Easy)})
+                       static_cast<MapBase*>(level.Map_Survival), static_cast<MapBase*>(level.Map_Easy),
+                       static_cast<MapBase*>(level.Map_Daily)})
     if (map && map->IsSavePending()) map->SaveMap();
 }
 

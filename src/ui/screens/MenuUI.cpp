@@ -37,6 +37,7 @@ void MenuUI::OnInitialize(Node* uiRoot) {
   BindingBtnEvent();
   ShowIfScreenExists(Btn_LeaderBoard, "LeaderBoardUI");
   _rankItem.Init(uiRoot ? uiRoot->Find("Menu_RankItem") : nullptr);
+  _dailyItem.Init(uiRoot);
   ShowIfScreenExists(Btn_Rank, "StatisticsUI");
   ShowIfScreenExists(Btn_Achieve, "AchievementUI");
   ShowIfScreenExists(Btn_Setting, "SettingUI");
@@ -68,6 +69,7 @@ void MenuUI::OnShow(const UIArgs& args) {
   MenuUIBase::OnShow(args);
   CheckShowModeRecommend();
   _rankItem.Show();
+  _dailyItem.Show();
   if (!_listening) {
     MessageCenter::AddListener(MessageID::UI_MENU_CHECK_SHOW_RECOMMEND,
                                MAKE_CALLBACK(this, &MenuUI::CheckShowModeRecommend));

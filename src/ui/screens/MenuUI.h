@@ -12,6 +12,7 @@
 
 #include "foundation/Enums.h"
 #include "ui/screens/MenuUIBase.h"
+#include "ui/screens/deal/MenuDailyItem.h"
 #include "ui/screens/ranks/RankStrip.h"
 
 namespace tenfold {
@@ -60,6 +61,7 @@ class MenuUI : public MenuUIBase {
   bool _waitingDailyReward = false;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   Menu_RankItem _rankItem;
+  MenuDailyItem _dailyItem;
 };
 
 }  // namespace tenfold

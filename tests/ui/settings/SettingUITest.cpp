@@ -61,8 +61,6 @@ class CallsHost final : public Host {
   std::string _channel;
 };
 
-class PlainScreen final : public UIBase {};
-
 class SettingUITest : public ScreensFixture {
  protected:
   SettingUITest() {
@@ -237,8 +235,14 @@ TEST_F(SettingUITest, TheChoosersSecondThemeChangesTheThemeAndOpensTheSettings) 
   EXPECT_TRUE(Visible("Theme/bg/Theme02"));
 }
 
+TEST_F(SettingUITest, TheJoystickButtonOpensItsPlacementScreen) {
+  ASSERT_TRUE(Visible("BtnSlide")) << "the joystick's placement screen is in this build";
+  Press("BtnSlide/BtnSlide");
+  EXPECT_TRUE(Showing(SettingUI::kBtnSettingUI));
+  EXPECT_FALSE(Showing("SettingUI"));
+}
+
 TEST_F(SettingUITest, EntriesWithNothingBehindThemStayHiddenUntilTheyHave) {
-  EXPECT_TRUE(Visible("BtnSlide")) << "the joystick's placement screen is in this build";
   EXPECT_FALSE(Visible("Logout")) << "nobody is signed in";
   EXPECT_FALSE(Shown("SettingUI", "Help"));
   // The account: the local profile on the desktop, which has no account page.
@@ -248,13 +252,11 @@ TEST_F(SettingUITest, EntriesWithNothingBehindThemStayHiddenUntilTheyHave) {
   UIManager::Instance().CloseGameUI(SettingUI::kProfileUI);
   Frames(2);
 
-  UIManager::Instance().Registry().Register("BtnSettingUI", [] { return std::make_unique<PlainScreen>(); });
   UserManager::Instance().IsLogin = true;
   InlandSdkTools::Instance().SetHost(std::make_shared<CallsHost>("oppo"));
   UIManager::Instance().CloseGameUI("SettingUI");
   UIManager::Instance().ShowGameUI("SettingUI");
   Frames(2);
-  EXPECT_TRUE(Visible("BtnSlide"));
   EXPECT_TRUE(Visible("Logout"));
   Press("Logout/BtnLogout");
   EXPECT_FALSE(UserManager::Instance().IsLogin);

@@ -8,12 +8,14 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
 #include "foundation/Main.h"
+#include "play/DailyDealManager.h"
 #include "play/LevelManager.h"
 #include "progress/config/ConfigManger.h"
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/ScreenStyle.h"
 #include "ui/screens/ScreenText.h"
+#include "ui/screens/deal/DailyTexts.h"
 #include "ui/screens/records/StatisticsFormat.h"
 
 namespace tenfold {
@@ -32,6 +34,7 @@ void StatisticsUI::OnInitialize(Node* uiRoot) {
   StatisticsUIBase::OnInitialize(uiRoot);
   ScreenStyle::AddPressFeedback(uiRoot);
   if (Btn_BtnBack) Btn_BtnBack->onClick.AddListener([this] { BtnEvnt_BtnBack(); });
+  if (Node* daily = uiRoot ? uiRoot->Find("Daily/Text") : nullptr) Txt_Daily = daily->GetComponent<Text>();
   for (std::size_t i = 0; i < kModes.size(); ++i) {
     const EGameMode mode = kModes[i];
     if (Btn_Tabs[i]) Btn_Tabs[i]->onClick.AddListener([this, mode] { SelectTab(mode); });
@@ -46,6 +49,9 @@ void StatisticsUI::OnShow(const UIArgs& args) {
   StatisticsUIBase::OnShow(args);
   RefreshTabs();
   SelectTab(_selected);
+  if (Txt_Daily)
+    Txt_Daily->text = DailyTexts::StatisticsLine(DailyDealManager::Instance().CurrentStreak(),
+                                                 DailyDealManager::Instance().BestStreak());
   Main::Instance().AddKeyEscapeEvt([this] { BtnEvnt_BtnBack(); });
 }
 

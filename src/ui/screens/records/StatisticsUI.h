@@ -3,7 +3,7 @@
 // its mode's best score; the selected tab's mode fills the eight lines (games
 // won, best score, merges, rows removed, the longest runs without a tip and
 // without an undo, best time and time played as mm:ss) and the chart of its
-// last finished games. A mode without a board leaves the lines as they were.
+// last finished games; under it, the daily deal's streak and best streak. A mode without a board leaves the lines as they were.
 // Back and the back key close it.
 #include "ui/screens/records/HistoryChart.h"
 #include "ui/screens/records/StatisticsUIBase.h"
@@ -29,6 +29,7 @@ class StatisticsUI : public StatisticsUIBase {
   void SetLine(std::size_t index, const std::string& value);
 
   EGameMode _selected = EGameMode::Classic;
+  Text* Txt_Daily = nullptr;  // the daily deal's streak and best streak
   HistoryChart _chart;
 };
 

@@ -1,0 +1,92 @@
+// The daily deal played by the real binary on the scenarios' fixed day:
+// started from the home screen, one pair, left through the pause screen,
+// continued in a new process, and replaced by the next day's deal.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "ScenarioRun.h"
+#include "board/deal/DailyDeal.h"
+
+namespace tenfold::e2e {
+namespace {
+
+using nlohmann::json;
+
+CalendarDate Day(const char* text) {
+  int y = 0, m = 0, d = 0;
+  std::sscanf(text, "%d-%d-%d", &y, &m, &d);
+  return {y, m, d};
+}
+
+std::string BoardText(const std::vector<int>& digits) {
+  std::string out;
+  for (int d : digits) out += (out.empty() ? "" : ",") + std::to_string(d);
+  return out;
+}
+
+// A pair side by side in a row or one above the other.
+std::pair<int, int> FirstPair(const std::vector<int>& d) {
+  const int n = static_cast<int>(d.size());
+  auto pair = [&d](int a, int b) { return d[a] == d[b] || d[a] + d[b] == 10; };
+  for (int i = 0; i < n; ++i) {
+    if (i % 9 != 8 && i + 1 < n && pair(i, i + 1)) return {i, i + 1};
+    if (i + 9 < n && pair(i, i + 9)) return {i, i + 9};
+  }
+  return {-1, -1};
+}
+
+std::string BoardOf(const json& dump) {
+  return dump.contains("board") && dump["board"].is_string() ? dump["board"].get<std::string>() : "";
+}
+
+class DailyScenario : public ScenarioRun {};
+
+TEST_F(DailyScenario, StartedFromTheHomeScreenLeftAndContinuedInANewProcess) {
+  const std::vector<int> deal = DailyDeal::For(Day(kScenarioDay)).digits;
+  const auto [a, b] = FirstPair(deal);
+  ASSERT_GE(a, 0) << "the day's deal has no pair side by side";
+  std::vector<int> afterPair = deal;
+  afterPair[a] = -afterPair[a];
+  afterPair[b] = -afterPair[b];
+  const std::string kDeal = BoardText(deal), kAfterPair = BoardText(afterPair);
+
+  FirstStart();
+  PlayOk("daily_start.jsonl", {{"A", std::to_string(a)}, {"B", std::to_string(b)}});
+  const json start = Dump("start");
+  EXPECT_EQ(BoardOf(start), kDeal);
+  EXPECT_EQ(start["mode"], "Classic");
+  EXPECT_EQ(start["playing"], true);
+  EXPECT_FALSE(Showing(start, "ChooseLvInitUI")) << "the daily deal asks for no opening";
+  const json home = Dump("home");
+  EXPECT_EQ(Screens(home), std::vector<std::string>{"MenuUI"});
+  EXPECT_EQ(BoardOf(home), kAfterPair);
+
+  json settings = ReadSettings();
+  EXPECT_EQ(settings["Daily_key_CurNodeList"]["s"], kAfterPair);
+  EXPECT_EQ(settings["Daily_key_Date"]["i"], Day(kScenarioDay).Number());
+  EXPECT_FALSE(settings.contains("Classic_key_CurNodeList") &&
+               !settings["Classic_key_CurNodeList"]["s"].get<std::string>().empty())
+      << "the daily game was saved as the classic game";
+
+  PlayOk("daily_continue.jsonl");
+  const json continued = Dump("continued");
+  EXPECT_EQ(BoardOf(continued), kAfterPair);
+  EXPECT_EQ(continued["score"], home["score"]);
+  EXPECT_EQ(continued["playing"], true);
+
+  // The next day (its pop-ups seen): that day's deal, a new game.
+  const char* const kNextDay = "2026-03-06";
+  settings = ReadSettings();
+  settings["DailyRewardManager_rewardDate"] = {{"s", std::string(kNextDay) + " 12:00:00"}};
+  settings["_lastShowDateStr"] = {{"s", kNextDay}};
+  WriteSettings(settings);
+  extraArgs = std::string("--today ") + kNextDay;
+  PlayOk("daily_continue.jsonl");
+  const json nextDay = Dump("continued");
+  EXPECT_EQ(BoardOf(nextDay), BoardText(DailyDeal::For(Day(kNextDay)).digits));
+  EXPECT_EQ(nextDay["score"], 0);
+}
+
+}  // namespace
+}  // namespace tenfold::e2e

@@ -1,0 +1,124 @@
+// The daily deal in the game: its own board and saved game, the day from the
+// calendar clock (fixed here), and the streak fed by cleared daily games only.
+#include "play/DailyDealManager.h"
+
+#include <gtest/gtest.h>
+
+#include "board/Map_Daily.h"
+#include "board/records/MapSaver.h"
+#include "engine/core/SettingsStore.h"
+#include "foundation/CalendarClock.h"
+#include "foundation/Context.h"
+#include "play/GameManager.h"
+#include "play/LevelManager.h"
+#include "PlayFixture.h"
+
+namespace tenfold::test {
+namespace {
+
+std::string DealText(const std::vector<int>& digits) {
+  std::string out;
+  for (int d : digits) out += (out.empty() ? "" : ",") + std::to_string(d);
+  return out;
+}
+
+class DailyDealManagerTest : public PlayFixture {
+ protected:
+  DailyDealManagerTest() {
+    daily = std::make_unique<Map_Daily>();
+    dailyGrid = std::make_unique<AllInSightGrid>(scene().CreateRoot("DailyGrid"));
+    daily->imgParent = dailyGrid.get();
+    daily->scroll = boardScroll;
+    daily->Awake();
+    LevelManager::Instance().BindDailyBoard(daily.get());
+    SetToday(2026, 12, 24);
+    manager().Initialize();
+  }
+  ~DailyDealManagerTest() override { LevelManager::Instance().BindDailyBoard(nullptr); }
+
+  static DailyDealManager& manager() { return DailyDealManager::Instance(); }
+  static ISettingsStore& store() { return Context::Current().Store(); }
+
+  void SetToday(int year, int month, int day) {
+    today = {year, month, day};
+    CalendarClock::Instance().SetNow(MakeDateTime(year, month, day, 12));
+  }
+
+  CalendarDate today;
+  std::unique_ptr<Map_Daily> daily;
+  std::unique_ptr<AllInSightGrid> dailyGrid;
+};
+
+TEST_F(DailyDealManagerTest, StartsTodaysDealOnItsOwnBoardAndSaveKeys) {
+  ASSERT_TRUE(manager().StartDaily());
+  EXPECT_EQ(&Cur(), daily.get());
+  EXPECT_TRUE(LevelManager::Instance().IsDaily());
+  EXPECT_EQ(BoardText(), DealText(DailyDeal::For(today).digits));
+  // The deal of the checked-in table's first date.
+  EXPECT_EQ(BoardText().substr(0, 17), "4,7,6,8,2,1,8,2,7");
+  EXPECT_EQ(store().GetInt("Daily_key_Date", 0), 20261224);
+  EXPECT_EQ(store().GetString("Daily_key_CurNodeList", ""), BoardText());
+  EXPECT_EQ(store().GetString("Classic_key_CurNodeList", ""), "") << "the classic game's save was touched";
+}
+
+TEST_F(DailyDealManagerTest, ContinuesTodaysGameAndDealsAnewOnALaterDay) {
+  StartFixedClassic();  // a classic game in progress stays as it was
+  const std::string classicSave = store().GetString("Classic_key_CurNodeList", "");
+  ASSERT_FALSE(classicSave.empty());
+
+  ASSERT_TRUE(manager().StartDaily());
+  daily->GetMapSaver().ChangeScore(40);
+  GameManager::Instance().BackToMenu();
+  ASSERT_TRUE(manager().StartDaily());
+  EXPECT_EQ(daily->GetMapSaver().CurScore(), 40) << "today's daily game was not continued";
+  GameManager::Instance().BackToMenu();
+
+  SetToday(2026, 12, 25);
+  ASSERT_TRUE(manager().StartDaily());
+  EXPECT_EQ(BoardText(), DealText(DailyDeal::For(today).digits));
+  EXPECT_EQ(daily->GetMapSaver().CurScore(), 0);
+  EXPECT_EQ(store().GetString("Classic_key_CurNodeList", ""), classicSave);
+
+  // A restart deals today's deal again, never the opening chooser.
+  GameManager::Instance().RestartGame();
+  EXPECT_EQ(&Cur(), daily.get());
+  EXPECT_EQ(BoardText(), DealText(DailyDeal::For(today).digits));
+}
+
+TEST_F(DailyDealManagerTest, ClearedDailyGamesMakeTheStreakAndClassicWinsDoNot) {
+  auto clearDaily = [this] {
+    ASSERT_TRUE(manager().StartDaily());
+    LevelManager::Instance().LevelSuccess();
+    GameManager::Instance().BackToMenu();
+  };
+  clearDaily();
+  EXPECT_EQ(manager().CurrentStreak(), 1);
+  EXPECT_TRUE(manager().IsClearedToday());
+  clearDaily();  // twice on one day
+  EXPECT_EQ(manager().CurrentStreak(), 1);
+
+  StartFixedClassic();
+  SetToday(2026, 12, 25);
+  LevelManager::Instance().LevelSuccess();
+  EXPECT_EQ(manager().CurrentStreak(), 1) << "a classic win counted for the daily streak";
+  EXPECT_FALSE(manager().IsClearedToday());
+  GameManager::Instance().BackToMenu();
+
+  clearDaily();
+  EXPECT_EQ(manager().CurrentStreak(), 2);
+  SetToday(2026, 12, 27);  // the 26th missed
+  EXPECT_EQ(manager().CurrentStreak(), 0);
+  clearDaily();
+  EXPECT_EQ(manager().CurrentStreak(), 1);
+  EXPECT_EQ(manager().BestStreak(), 2);
+  EXPECT_EQ(store().GetInt("key_DailyStreakBest", 0), 2);
+  EXPECT_EQ(store().GetInt("key_DailyLastClearedDay", 0), 20261227);
+}
+
+TEST_F(DailyDealManagerTest, RefusesWithoutADailyBoard) {
+  LevelManager::Instance().BindDailyBoard(nullptr);
+  EXPECT_FALSE(manager().StartDaily());
+}
+
+}  // namespace
+}  // namespace tenfold::test
