@@ -161,6 +161,16 @@ TEST_F(GameScreensTest, TheRewardedRefreshReshufflesWithTheOfferedMultipleAFrame
   EXPECT_FALSE(Showing("DynamicRefreshUI"));
   EXPECT_FALSE(Shown("GameUI", "NormalBtn/Refresh")) << "the refresh is used up";
   EXPECT_EQ(dynamic->ScoreMultiple(), before + 6) << "the board raises its multiple by the offered one";
+  EXPECT_EQ(TextOf("GameUI", "Multiple"), "×" + std::to_string(before + 6)) << "shown beside the score";
+}
+
+TEST_F(GameScreensTest, TheScoreMultipleShowsBesideTheScoreInTheDynamicModeOnly) {
+  StartWith(EGameMode::Dynamic, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+  EXPECT_TRUE(Shown("GameUI", "Multiple"));
+  EXPECT_EQ(TextOf("GameUI", "Multiple"), "×" + std::to_string(dynamic->ScoreMultiple()));
+  ui().CloseGameUI("GameUI");
+  StartClassic();
+  EXPECT_FALSE(Shown("GameUI", "Multiple"));
 }
 
 TEST_F(GameScreensTest, PausingWhileAimingTheBombLeavesTheAimBeforeThePauseOpens) {

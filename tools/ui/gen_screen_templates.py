@@ -758,6 +758,9 @@ def game_ui():
         bottom_panel,
         button("Pause", (0, 1), (70, -78), (92, 100), CREAM, [icon_pause(INK)], radius=30, lip=8),
         node("Score", anchor=(0.5, 1), pos=(46 - 138, -96), size=(240, 56), comps=text_comps(42, INK, literal="0")),
+        # The dynamic mode's score multiple ("×2"), beside the score's label; hidden in other modes.
+        node("Multiple", anchor=(0.5, 1), pos=(46 - 138 + 84, -52), size=(84, 34), active=False,
+             comps=text_comps(26, CORAL[2], literal="")),
         node("Timer", anchor=(0.5, 1), pos=(46 + 138, -96), size=(240, 56),
              comps=text_comps(40, INK, literal="0:00:00")),
         importlib.import_module("screens_ranks").game_rank_item(sys.modules[__name__]),

@@ -83,9 +83,10 @@ void DynamicRefreshUI::OnAdCompleted(bool success) {
 }
 
 void DynamicRefreshUI::OnRefreshReward() {
-  MessageCenter::SendMessage(MessageID::MAP_DYNAMIC_CAN_REFRESH, false);
   LevelManager& level = LevelManager::Instance();
   if (auto* board = dynamic_cast<Map_Dynamic*>(level.CurMap)) board->RefreshScoreMultiple(_rewardMultiple);
+  // After the refresh, so the game screen shows the raised multiple with it.
+  MessageCenter::SendMessage(MessageID::MAP_DYNAMIC_CAN_REFRESH, false);
   UIManager::Instance().CloseGameUI(NAME);
 }
 

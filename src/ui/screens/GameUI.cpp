@@ -16,6 +16,7 @@
 #include "play/BoomSelectHandler.h"
 #include "play/GameManager.h"
 #include "play/GuideManager.h"
+#include "board/Map_Dynamic.h"
 #include "play/LevelManager.h"
 #include "play/NoTouchHandler.h"
 #include "play/PlayerData.h"
@@ -225,6 +226,14 @@ void GameUI::OnUpdateTimer(int seconds) {
 
 void GameUI::OnScoreChange(int score) {
   if (Txt_Score) Txt_Score->text = std::to_string(score);
+  ShowScoreMultiple();
+}
+
+void GameUI::ShowScoreMultiple() {
+  if (!Txt_Multiple) return;
+  const auto* dynamic = dynamic_cast<const Map_Dynamic*>(LevelManager::Instance().CurMap);
+  Txt_Multiple->GetNode().SetActive(dynamic != nullptr);
+  if (dynamic) Txt_Multiple->text = "×" + std::to_string(dynamic->ScoreMultiple());
 }
 
 void GameUI::OnMapIsFull(bool isFull) {
@@ -236,6 +245,7 @@ void GameUI::OnMapCanUndo(bool canUndo) {
 }
 
 void GameUI::OnDynamicCanRefresh(bool canRefresh) {
+  ShowScoreMultiple();
   if (canRefresh)
     _dynamicMultiple = Context::Current().GlobalRandom().Range(kMinRefreshMultiple, kMaxRefreshMultiple + 1);
   ShowRefreshBtn(canRefresh);

@@ -55,6 +55,8 @@ class GameUI : public GameUIBase {
   // Message handlers.
   void OnUpdateTimer(int seconds);
   void OnScoreChange(int score);
+  // "×N" beside the score in the dynamic mode, hidden in the others.
+  void ShowScoreMultiple();
   void OnMapIsFull(bool isFull);
   void OnMapCanUndo(bool canUndo);
   void OnDynamicCanRefresh(bool canRefresh);

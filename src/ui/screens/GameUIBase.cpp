@@ -12,6 +12,7 @@ void GameUIBase::OnInitialize(Node* uiRoot) {
   Btn_Pause = Bind<UIButton>(uiRoot, "Pause");
   Txt_Timer = Bind<Text>(uiRoot, "Timer");
   Txt_Score = Bind<Text>(uiRoot, "Score");
+  Txt_Multiple = Bind<Text>(uiRoot, "Multiple");
   CvsGrp_NormalBtn = Bind<Group>(uiRoot, "NormalBtn");
   Btn_Add = Bind<UIButton>(uiRoot, "NormalBtn/Add");
   Btn_Tip = Bind<UIButton>(uiRoot, "NormalBtn/Tip");

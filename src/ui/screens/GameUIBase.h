@@ -18,6 +18,7 @@ class GameUIBase : public UIBase {
   UIButton* Btn_Pause = nullptr;
   Text* Txt_Timer = nullptr;
   Text* Txt_Score = nullptr;
+  Text* Txt_Multiple = nullptr;
   Group* CvsGrp_NormalBtn = nullptr;
   UIButton* Btn_Add = nullptr;
   UIButton* Btn_Tip = nullptr;
