@@ -23,7 +23,6 @@ namespace tenfold {
 namespace {
 constexpr int kPerLine = NodeIndex::PerLine;
 constexpr float kLocateTipDuration = 0.3f;
-constexpr float kCellHeight = 60.f;
 }  // namespace
 
 void Map_Endless::Update() {
@@ -206,7 +205,7 @@ void Map_Endless::CleanMap() {
 void Map_Endless::InitUI() {
   _itemGrid = imgParent != nullptr ? imgParent : &_nullGrid;
   const float height = scroll != nullptr ? scroll->ViewportHeight() : 0.f;
-  _itemGrid->SetViewCount(static_cast<int>(std::ceil(height / kCellHeight)) + 4);
+  _itemGrid->SetViewCount(static_cast<int>(std::ceil(height / Const::CellHeight)) + 4);
   _itemGrid->SetBindAction([this](ICellView* view, int index) { UpdateItem(view, index); });
   _itemGrid->SetCollectAction([this](ICellView* view, int index) { CollectItem(view, index); });
   RefreshUIGrid();

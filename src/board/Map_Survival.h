@@ -24,7 +24,7 @@ class Map_Survival : public MapBase {
  public:
   static constexpr int MAX_NODE_COUNT = 108;
   static constexpr int MAX_ROW = 12;
-  static constexpr int MAX_COLUMN = 9;
+  static constexpr int MAX_COLUMN = Const::CountPerLine;
   // More cells than this and adding numbers loses the game.
   static constexpr int FULL_NODE_COUNT = 54;
   // Draws made by a revive (repeats remove nothing more).

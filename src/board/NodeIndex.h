@@ -6,13 +6,15 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Const.h"
+
 namespace tenfold {
 
 struct NodeIndex {
   int x = 0;
   int y = 0;
 
-  static constexpr int PerLine = 9;
+  static constexpr int PerLine = Const::CountPerLine;
   static const NodeIndex Invalid;
 
   constexpr NodeIndex() = default;

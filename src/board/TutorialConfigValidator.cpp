@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "foundation/Const.h"
+
 namespace tenfold {
 
 namespace {
 
-constexpr int kPerLine = 9;
+constexpr int kPerLine = Const::CountPerLine;
 
 struct Cell {
   int digit;

@@ -164,6 +164,27 @@ TEST_F(GameScreensTest, TheRewardedRefreshReshufflesWithTheOfferedMultipleAFrame
   EXPECT_EQ(TextOf("GameUI", "Multiple"), "×" + std::to_string(before + 6)) << "shown beside the score";
 }
 
+TEST_F(GameScreensTest, AFullClassicBoardWithNoPairSaysSoOnceAndOffersPropsAndANewGame) {
+  // 182 rows of 1 2 1 2 ... shifted a place each row: no pair anywhere, and
+  // the last cell (2) does not pair with the first (1) either.
+  std::vector<int> stuck;
+  for (int r = 0; r < 182; ++r)
+    for (int c = 0; c < 9; ++c) stuck.push_back((r + c) % 2 ? 2 : 1);
+  SetStock(EPropType::Boom, 1);
+  SetStock(EPropType::Swap, 0);
+  StartWith(EGameMode::Classic, stuck);  // its first save reports the full board
+  ASSERT_TRUE(Showing("MessageBoxUI"));
+  EXPECT_EQ(TextOf("MessageBoxUI", "BG/Title"), Text(5401));
+  const std::string content = TextOf("MessageBoxUI", "BG/Content");
+  EXPECT_NE(content.find(Text(1005)), std::string::npos) << "the bomb in stock is offered: " << content;
+  EXPECT_EQ(content.find(Text(1007)), std::string::npos) << "no swap is left to offer: " << content;
+  EXPECT_EQ(TextOf("MessageBoxUI", "BG/Yes/Text"), Text(6110));
+
+  ui().CloseGameUI("MessageBoxUI");
+  MessageCenter::SendMessage(MessageID::MAP_IS_FULL, true);
+  EXPECT_FALSE(Showing("MessageBoxUI")) << "said once while the board stays stuck";
+}
+
 TEST_F(GameScreensTest, TheScoreMultipleShowsBesideTheScoreInTheDynamicModeOnly) {
   StartWith(EGameMode::Dynamic, {1, 2, 3, 4, 5, 6, 7, 8, 9});
   EXPECT_TRUE(Shown("GameUI", "Multiple"));

@@ -9,6 +9,7 @@
 // growth). TENFOLD_SOAK_MOVES and TENFOLD_SOAK_SEED choose length and seed.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@
 
 #include "ScreensFixture.h"
 #include "board/MapBase.h"
+#include "board/cmd/MapCmdManager.h"
 #include "board/NumNode.h"
 #include "board/records/MapSaver.h"
 #include "engine/core/Log.h"
@@ -196,6 +198,36 @@ TEST_F(Soak, RandomLegalMovesInEveryModeKeepTheBoardWholeAndSaved) {
     quiet.lines.clear();
   }
   EXPECT_GT(merges, moves / 4) << "the bot found too few pairs to test anything";
+}
+
+// One game kept going (no leaving, no new games) to see what a long game
+// costs: the heap in use and the undo stack, printed as it goes.
+// TENFOLD_SOAK_LONG_MODE picks the mode by number (default 2, survival).
+TEST_F(Soak, OneLongGameReportsItsMemory) {
+  const int moves = EnvInt("TENFOLD_SOAK_LONG_MOVES", 300);
+  Log::ScopedCapture quiet;
+  Start(static_cast<EGameMode>(EnvInt("TENFOLD_SOAK_LONG_MODE", 2) % 4));
+  const size_t heapAtStart = mallinfo2().uordblks;
+  int made = 0;
+  for (int move = 1; move <= moves && !GameEnded(); ++move) {
+    if (MergeRandomPair()) {
+      ++made;
+    } else {
+      GameManager::Instance().UserAct_AddNewNodes();
+    }
+    Frame();
+    CheckInvariants(move);
+    if (HasFatalFailure()) return;
+    quiet.lines.clear();
+    if (move % 1000 == 0 || move == moves) {
+      const size_t heap = mallinfo2().uordblks;
+      std::printf("long game: %d actions (%d pairs), undo stack %d, heap +%zu KB (%.0f bytes per action)\n",
+                  move, made, MapCmdManager::Instance().Count(), (heap - heapAtStart) / 1024,
+                  double(heap - heapAtStart) / move);
+      std::fflush(stdout);
+    }
+  }
+  EXPECT_GT(made, 0);
 }
 
 }  // namespace

@@ -4,11 +4,10 @@
 #include "board/Map_Endless.h"
 #include "board/seams/BoardSeams.h"
 #include "foundation/MDebug.h"
+#include "foundation/Context.h"
 #include "foundation/ObjectPool.h"
 
 namespace tenfold {
-
-CmdCopyActiveNodeToEnd::CmdCopyActiveNodeToEnd() : _random(Random::SystemSeed()) {}
 
 void CmdCopyActiveNodeToEnd::Init(std::vector<NumNode*>* curList) {
   IsManual = true;
@@ -28,7 +27,7 @@ void CmdCopyActiveNodeToEnd::Do() {
   for (std::size_t p = 0; p < n; ++p) {
     const NumNode* cell = (*_curList)[p];
     if (!cell->IsActive) continue;
-    const int digit = randomDigits ? _random.Range(1, 10) : cell->Number;
+    const int digit = randomDigits ? Context::Current().GlobalRandom().Range(1, 10) : cell->Number;
     list->push_back(ObjectPool::Spawn<NumNode>()->Init(NodeIndex::Invalid, digit, true));
   }
   _spawnCount = static_cast<int>(list->size());

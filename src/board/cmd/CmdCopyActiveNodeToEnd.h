@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "board/cmd/MapCmdBase.h"
-#include "engine/core/Random.h"
 
 namespace tenfold {
 
@@ -14,7 +13,6 @@ class NumNode;
 
 class CmdCopyActiveNodeToEnd : public MapCmdBase {
  public:
-  CmdCopyActiveNodeToEnd();
   void Init(std::vector<NumNode*>* curList);
   void Do() override;
   void Undo() override;
@@ -26,7 +24,6 @@ class CmdCopyActiveNodeToEnd : public MapCmdBase {
   std::vector<NumNode*>* _curList = nullptr;
   int _spawnCount = 0;
   Map_Endless* _map = nullptr;
-  Random _random;
 };
 
 }  // namespace tenfold

@@ -3,11 +3,10 @@
 #include "board/records/MapSaver.h"
 #include "board/Map_Survival.h"
 #include "board/seams/BoardSeams.h"
+#include "foundation/Context.h"
 #include "foundation/ObjectPool.h"
 
 namespace tenfold {
-
-CmdInsertNodes_Survival::CmdInsertNodes_Survival() : _random(Random::SystemSeed()) {}
 
 void CmdInsertNodes_Survival::Init(std::vector<NumNode*>* nodes, Map_Survival* map) {
   IsManual = true;
@@ -16,7 +15,7 @@ void CmdInsertNodes_Survival::Init(std::vector<NumNode*>* nodes, Map_Survival* m
   _map = map;
   if (BoardSeams::Get().RemoteConfig().GetValueInt(IncreaseKey) != 0) {
     for (NumNode* cell : *_nodes) {
-      cell->SetNumber(_random.Range(1, 10));
+      cell->SetNumber(Context::Current().GlobalRandom().Range(1, 10));
       Map_Survival::SetColorByNumber(cell);
     }
   }

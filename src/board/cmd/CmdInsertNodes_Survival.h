@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "board/cmd/SurvivalCmdBase.h"
-#include "engine/core/Random.h"
 
 namespace tenfold {
 
@@ -17,7 +16,6 @@ class CmdInsertNodes_Survival : public SurvivalCmdBase {
  public:
   static constexpr const char* IncreaseKey = "Increase_controller";
 
-  CmdInsertNodes_Survival();
 
   // Takes ownership of the pooled list.
   void Init(std::vector<NumNode*>* nodes, Map_Survival* map);
@@ -27,7 +25,6 @@ class CmdInsertNodes_Survival : public SurvivalCmdBase {
   void Recycle() override;
 
  private:
-  Random _random;
   bool _undone = false;
 };
 

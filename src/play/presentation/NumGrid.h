@@ -8,13 +8,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Rgba.h"
+#include "foundation/Const.h"
 
 namespace tenfold {
 
 class NumGrid : public ClonableComponent<NumGrid, Behaviour> {
  public:
   NodeHandle ContectRect;
-  float cellSize = 60.f;
+  float cellSize = Const::CellWidth;
   float thickness = 2.f;
   Rgba lineColor = Rgba::FromBytes(226, 214, 190);
 

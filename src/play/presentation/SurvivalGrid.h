@@ -20,6 +20,7 @@
 #include "engine/scene/ComponentPool.h"
 #include "engine/scene/Math2D.h"
 #include "engine/scene/Node.h"
+#include "foundation/Const.h"
 #include "play/presentation/NumItem_Survival.h"
 
 namespace tenfold {
@@ -27,10 +28,10 @@ namespace tenfold {
 class SurvivalGrid : public ClonableComponent<SurvivalGrid>, public ISurvivalGrid {
  public:
   static constexpr int kRows = 12;
-  static constexpr int kColumns = 9;
+  static constexpr int kColumns = Const::CountPerLine;
 
   NodeHandle NumPref;
-  float NodeWidth = 60.f;
+  float NodeWidth = Const::CellWidth;
   float GridScale = 0.9f;
 
   SurvivalGrid() = default;

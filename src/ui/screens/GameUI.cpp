@@ -3,6 +3,10 @@
 #include <string>
 
 #include "board/MapBase.h"
+#include "board/Map_Classic.h"
+#include "board/Map_Dynamic.h"
+#include "board/Map_Tutorial.h"
+#include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver.h"
 #include "engine/scene/Group.h"
 #include "engine/scene/Text.h"
@@ -16,13 +20,14 @@
 #include "play/BoomSelectHandler.h"
 #include "play/GameManager.h"
 #include "play/GuideManager.h"
-#include "board/Map_Dynamic.h"
+#include "play/HintManager.h"
 #include "play/LevelManager.h"
 #include "play/NoTouchHandler.h"
 #include "play/PlayerData.h"
 #include "play/SwapSelectHandler.h"
 #include "play/presentation/FlyScoreControl.h"
 #include "play/rewards/PropGiftManager.h"
+#include "progress/config/ConfigManger.h"
 #include "ui/kit/SceneHolder.h"
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UICommon.h"
@@ -30,6 +35,7 @@
 #include "ui/screens/KeyBindings.h"
 #include "ui/screens/KeyShortcutRelay.h"
 #include "ui/screens/ScreenStyle.h"
+#include "ui/screens/ScreenText.h"
 
 namespace tenfold {
 
@@ -238,6 +244,33 @@ void GameUI::ShowScoreMultiple() {
 
 void GameUI::OnMapIsFull(bool isFull) {
   ScreenStyle::SetButtonEnabled(Btn_Add, !isFull);
+  // Told once each time a classic board gets stuck: full, so no numbers can be
+  // added, and no pair left. (Easy boards still have sums, and the dynamic
+  // board offers its refresh instead.)
+  auto* board = dynamic_cast<Map_Classic*>(LevelManager::Instance().CurMap);
+  const bool stuck = isFull && board != nullptr && dynamic_cast<Map_Tutorial*>(board) == nullptr &&
+                     !board->NodeList.empty() && !board->IsCanMerge();
+  if (stuck && !_stuckShown) ShowStuckBoard();
+  _stuckShown = stuck;
+}
+
+void GameUI::ShowStuckBoard() {
+  ConfigManger& config = ConfigManger::Instance();
+  PlayerData& player = PlayerData::Instance();
+  std::string props;
+  const auto offer = [&](EPropType type, int textId, bool usable) {
+    if (!usable || player.GetPropCount(type) <= 0) return;
+    if (!props.empty()) props += config.GetTextContent(kListSeparatorText);
+    props += config.GetTextContent(textId);
+  };
+  offer(EPropType::Boom, kBombText, true);
+  offer(EPropType::Swap, kSwapText, true);
+  offer(EPropType::Undo, kUndoText, MapCmdManager::Instance().CanUndo());
+  const std::string content = props.empty() ? config.GetTextContent(kStuckText)
+                                            : ScreenText::Format(config.GetTextContent(kStuckPropsText), props);
+  HintManager::Instance().ShowMessageBox(
+      content, [] { GameManager::Instance().PauseToRestartGame(); }, {}, config.GetTextContent(kNewGameText),
+      config.GetTextContent(kKeepPlayingText), config.GetTextContent(kStuckTitleText));
 }
 
 void GameUI::OnMapCanUndo(bool canUndo) {

@@ -57,6 +57,19 @@ class GameUI : public GameUIBase {
   void OnScoreChange(int score);
   // "×N" beside the score in the dynamic mode, hidden in the others.
   void ShowScoreMultiple();
+  // A full board with no pair: says so, names the props in stock that can
+  // still help, and offers a new game.
+  void ShowStuckBoard();
+  static constexpr int kStuckTitleText = 5401;   // "The board is full"
+  static constexpr int kStuckText = 6108;        // no pair and full
+  static constexpr int kStuckPropsText = 6109;   // ... still to hand: {0}
+  static constexpr int kNewGameText = 6110;
+  static constexpr int kKeepPlayingText = 6111;
+  static constexpr int kListSeparatorText = 6112;
+  static constexpr int kBombText = 1005;
+  static constexpr int kUndoText = 1006;
+  static constexpr int kSwapText = 1007;
+  bool _stuckShown = false;
   void OnMapIsFull(bool isFull);
   void OnMapCanUndo(bool canUndo);
   void OnDynamicCanRefresh(bool canRefresh);
