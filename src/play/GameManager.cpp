@@ -5,6 +5,7 @@
 #include "board/MapBase.h"
 #include "board/MapRandomManager.h"
 #include "board/cmd/MapCmdManager.h"
+#include "board/deal/DealGenerator.h"
 #include "board/seams/BoardSeams.h"
 #include "foundation/CommonFunction.h"
 #include "foundation/Const.h"
@@ -109,6 +110,18 @@ void GameManager::InitClassicMap(bool fixedNums) {
   }
   _isFixedClassic->SetValue(fixedNums);
   StartGame();
+}
+
+bool GameManager::InitClassicDeal(const DealId& deal) {
+  if (deal.version != DealGenerator::kVersion) {
+    MDebug::LogError("[GameManager] no deal generator of version " + std::to_string(deal.version));
+    return false;
+  }
+  if (!_isFixedClassic) _isFixedClassic.emplace("IsFixedClassic");
+  Level().ResetCurMapDeal(deal.seed, DealGenerator::Classic(deal.seed));
+  _isFixedClassic->SetValue(false);
+  StartGame();
+  return true;
 }
 
 void GameManager::StartGame() {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "board/deal/DealCode.h"
 #include "board/seams/IGameManager.h"
 #include "foundation/Enums.h"
 #include "foundation/RecordItem.h"
@@ -52,6 +53,9 @@ class GameManager : public MonoSingleton<GameManager>, public IGameManager {
   void SetGameMode(EGameMode mode);
   void SetNewMap(EGameMode mode);
   void InitClassicMap(bool fixedNums);
+  // A classic game of the deal a code names (DealCode): false, and nothing
+  // started, for a generator version this build does not have.
+  bool InitClassicDeal(const DealId& deal);
   void StartGame();
   void RestartGame();
   void PauseToRestartGame();

@@ -7,6 +7,8 @@
 #include "board/Map_Dynamic.h"
 #include "board/Map_Easy.h"
 #include "board/Map_Survival.h"
+#include "board/deal/DealCode.h"
+#include "board/deal/DealGenerator.h"
 #include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
 #include "engine/scene/Scene.h"
@@ -121,12 +123,38 @@ bool LevelManager::SetMode(EGameMode mode) {
 
 void LevelManager::ResetCurMapRandom() {
   if (!HasCurMap("ResetCurMapRandom")) return;
+  if (IsClassicBoard()) {
+    const ClassicDeal deal = MapRandomManager::Instance().GetClassicDeal();
+    ResetCurMapDeal(deal.seed, deal.digits);
+    return;
+  }
   CurMap->Init(MapRandomManager::Instance().GetRamdomMap(), true);
 }
 
 void LevelManager::ResetCurMapFixed(const std::vector<int>& nums) {
   if (!HasCurMap("ResetCurMapFixed")) return;
   CurMap->Init(nums, true);
+  if (IsClassicBoard()) SetClassicDealCode("");
+}
+
+void LevelManager::ResetCurMapDeal(uint32_t seed, const std::vector<int>& digits) {
+  if (!HasCurMap("ResetCurMapDeal")) return;
+  CurMap->Init(digits, true);
+  if (IsClassicBoard()) SetClassicDealCode(DealCode::Encode({DealGenerator::kVersion, seed}));
+}
+
+bool LevelManager::IsClassicBoard() const {
+  return CurMap != nullptr && CurMap == Map_Classic;
+}
+
+const std::string& LevelManager::ClassicDealCode() {
+  if (!_classicDealCode) _classicDealCode.emplace("DealCode", EGameMode::Classic);
+  return _classicDealCode->Value();
+}
+
+void LevelManager::SetClassicDealCode(std::string code) {
+  ClassicDealCode();
+  _classicDealCode->SetValue(std::move(code));
 }
 
 void LevelManager::LevelStart() {

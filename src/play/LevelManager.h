@@ -8,7 +8,12 @@
 // Choosing a mode makes its board current and restores the saved game of that
 // mode when there is one (SetMode answers whether a new opening is needed).
 // A saved text that cannot be read counts as no saved game.
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
+
+#include "board/records/StatisticItemLv.h"
 
 #include "board/seams/ILevelManager.h"
 #include "foundation/Enums.h"
@@ -66,8 +71,15 @@ class LevelManager : public Singleton<LevelManager>, public ILevelManager {
   bool IsDaily() const;
   // The scene's daily board, bound apart from the four mode boards.
   void BindDailyBoard(tenfold::Map_Daily* daily);
+  // On the classic board the generated opening is a deal its code
+  // reproduces (MapRandomManager::GetClassicDeal).
   void ResetCurMapRandom();
   void ResetCurMapFixed(const std::vector<int>& nums);
+  // The deal of `seed` (DealGenerator::Classic gives `digits`), with its code.
+  void ResetCurMapDeal(uint32_t seed, const std::vector<int>& digits);
+  // The code of the classic game's deal, "" for an opening that has none (the
+  // fixed one); stored as "Classic_key_DealCode".
+  const std::string& ClassicDealCode();
   void LevelStart();
   void LevelSuccess() override;
   void LevelFailed() override;
@@ -80,6 +92,10 @@ class LevelManager : public Singleton<LevelManager>, public ILevelManager {
 
  private:
   bool HasCurMap(const char* operation) const;
+  bool IsClassicBoard() const;
+  void SetClassicDealCode(std::string code);
+
+  std::optional<StatisticItemStr> _classicDealCode;
 };
 
 }  // namespace tenfold

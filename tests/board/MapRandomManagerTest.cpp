@@ -6,6 +6,8 @@
 #include <string>
 
 #include "board/MapRandomHandler.h"
+#include "board/deal/DealGenerator.h"
+#include "engine/core/Random.h"
 #include "board/seams/BoardSeams.h"
 #include "support/TestContext.h"
 
@@ -121,6 +123,35 @@ TEST_F(MapRandomManagerTest, CountersPersistAcrossRuns) {
     EXPECT_EQ(manager.StartGameCount(), 1);
     EXPECT_EQ(manager.ContinuousResult(), 2);
   }
+}
+
+// A generated classic deal is its seed's deal (so its code gives it back)
+// and holds the target's number of ready pairs, as the adjustment counts them.
+TEST_F(MapRandomManagerTest, ClassicDealsAreTheirSeedsDealsWithTheTargetsPairs) {
+  for (int target : {4, 5, 7}) {
+    for (uint32_t run = 1; run <= 5; ++run) {
+      Random random(run * 7919 + static_cast<uint32_t>(target));
+      const ClassicDeal deal = MapRandomManager::DealWithPairs(target, random);
+      EXPECT_EQ(deal.digits, DealGenerator::Classic(deal.seed)) << "target " << target;
+      EXPECT_EQ(MapRandomManager::PairCount(deal.digits), target) << "seed " << deal.seed;
+    }
+  }
+  Random random(3);
+  const uint32_t first = [] {
+    Random again(3);
+    const auto high = static_cast<uint32_t>(again.Range(0, 1 << 16));
+    return high << 16 | static_cast<uint32_t>(again.Range(0, 1 << 16));
+  }();
+  EXPECT_EQ(MapRandomManager::DealWithPairs(-1, random).seed, first) << "no target: the first seed";
+}
+
+TEST_F(MapRandomManagerTest, ClassicDealFollowsTheDifficultyController) {
+  remote.difficulty = 1;
+  auto& manager = MapRandomManager::Instance();
+  const ClassicDeal deal = manager.GetClassicDeal();
+  EXPECT_EQ(manager.LastTarget(), 7);
+  EXPECT_EQ(t.store.GetInt("_startGameCount"), 1);
+  EXPECT_EQ(MapRandomManager::PairCount(deal.digits), 7);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The daily deal played by the real binary on the scenarios' fixed day:
 // started from the home screen, one pair, left through the pause screen,
-// continued in a new process, and replaced by the next day's deal.
+// continued in a new process, and replaced by the next day's deal; and the
+// code of a generated classic deal.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
 #include "ScenarioRun.h"
 #include "board/deal/DailyDeal.h"
+#include "board/deal/DealCode.h"
+#include "board/deal/DealGenerator.h"
 
 namespace tenfold::e2e {
 namespace {
@@ -86,6 +89,19 @@ TEST_F(DailyScenario, StartedFromTheHomeScreenLeftAndContinuedInANewProcess) {
   const json nextDay = Dump("continued");
   EXPECT_EQ(BoardOf(nextDay), BoardText(DailyDeal::For(Day(kNextDay)).digits));
   EXPECT_EQ(nextDay["score"], 0);
+}
+
+// A generated classic opening is the deal of the code the game keeps for
+// it, and the pause screen shows that code.
+TEST_F(DailyScenario, AGeneratedClassicOpeningIsTheDealOfItsCode) {
+  FirstStart();
+  PlayOk("deal_code.jsonl");
+  const std::string code = ReadSettings()["Classic_key_DealCode"]["s"];
+  std::string why;
+  const std::optional<DealId> id = DealCode::Decode(code, &why);
+  ASSERT_TRUE(id) << code << ": " << why;
+  EXPECT_EQ(BoardOf(Dump("dealt")), BoardText(DealGenerator::Classic(id->seed)));
+  EXPECT_TRUE(Showing(Dump("paused"), "PauseUI"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "board/MapBase.h"
 #include "board/Map_Tutorial.h"
+#include "board/deal/DealGenerator.h"
 #include "board/records/MapSaver.h"
 #include "engine/core/SettingsStore.h"
 #include "foundation/Context.h"
@@ -167,7 +168,12 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
         {"dynamic refresh offered", [] { return UIArgs{}; },
          [] { MessageCenter::SendMessage(MessageID::MAP_DYNAMIC_CAN_REFRESH, true); }}}},
       {"DynamicRefreshUI", {{"multiple 8", [] { return Args({8}); }}}},
-      {"PauseUI", {{"paused"}}},
+      {"PauseUI", {{"paused"}, {"classic deal with its code", [] {
+                     LevelManager& level = LevelManager::Instance();
+                     level.CurMap = level.BoardOf(EGameMode::Classic);
+                     level.ResetCurMapDeal(0xFFFFFFFFu, DealGenerator::Classic(0xFFFFFFFFu));
+                     return UIArgs{};
+                   }}}},
       {"GameWinUI", {{"won", ResultArgs}}},
       {"GameLoseUI", {{"lost", ResultArgs}}},
       {"SettingUI", {{"settings"}}},

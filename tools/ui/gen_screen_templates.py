@@ -387,8 +387,9 @@ def pause_ui():
         pill("Info", (0.5, 1), (0, -410), (440, 104), CORAL, 5202, icon=icon_play(WHITE, 30, (-96, 2)), font=38),
         pill("Restart", (0.5, 1), (-113, -536), (214, 92), CREAM, 5203, text_color=INK, font=30),
         pill("Home", (0.5, 1), (113, -536), (214, 92), CREAM, 5204, text_color=INK, font=30),
+        importlib.import_module("screens_deal").pause_deal_code(sys.modules[__name__]),
     ]
-    return variant("PauseUI", 5201, (560, 620), add,
+    return variant("PauseUI", 5201, (560, 680), add,
                    extra_overrides={"BG/Title": {"pos": [0, -66], "components": {"LocalizeText": {"TextID": 5201}}}})
 
 

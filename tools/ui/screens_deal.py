@@ -8,6 +8,13 @@ T_STREAK = 6851     # "Streak {0}"
 T_BEST = 6852       # "Best {0}"
 
 
+def pause_deal_code(g):
+    """The classic game's deal code under the pause screen's buttons (the code
+    fills it in and shows it only for a deal that has a code)."""
+    return g.node("DealCode", anchor=(0.5, 1), pos=(0, -620), size=(480, 40), active=False,
+                  comps=g.text_comps(24, g.INK_SOFT, literal=""))
+
+
 def menu_daily(g):
     """The Daily entry: a card beside the logo, its title, the streak and the
     best streak (the code writes both numbers into their texts)."""

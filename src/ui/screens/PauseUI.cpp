@@ -40,6 +40,7 @@ void PauseUI::OnInitialize(Node* uiRoot) {
   PauseUIBase::OnInitialize(uiRoot);
   ScreenStyle::AddPressFeedback(uiRoot);
   BindingBtnEvent();
+  _dealCode.Init(uiRoot);
 }
 
 void PauseUI::BindingBtnEvent() {
@@ -54,6 +55,7 @@ void PauseUI::OnShow(const UIArgs& args) {
   GameManager::Instance().PauseGame(true);
   const int text = ModeContentText(LevelManager::Instance().GameMode);
   if (text != 0 && Txt_Content) Txt_Content->text = ConfigManger::Instance().GetTextContent(text);
+  _dealCode.Show();
   Main::Instance().AddKeyEscapeEvt([this] { BtnEvnt_Close(); });
 }
 

@@ -4,6 +4,7 @@
 // (after a confirmation) and going home. Every way out resumes the game
 // first, so a confirmed restart happens while the game runs.
 #include "ui/screens/PauseUIBase.h"
+#include "ui/screens/deal/PauseDealCode.h"
 
 namespace tenfold {
 
@@ -28,6 +29,7 @@ class PauseUI : public PauseUIBase {
 
  private:
   void BindingBtnEvent();
+  PauseDealCode _dealCode;
 };
 
 }  // namespace tenfold
