@@ -8,12 +8,21 @@ import {
 } from './support.mjs';
 
 const shots = process.env.TENFOLD_WEB_SHOTS ?? `${webDir}/shots`;
-// A player who has launched the game before, played the tutorial and chosen
-// a theme: the home screen, not the first-launch teaching.
+// A player who has launched the game before on a fixed day, played the
+// tutorial, chosen a theme, taken the day's reward and played every mode: the
+// home screen comes up with no pop-up over it.
+const day = '2026-03-05';
+const query = `?--today=${day}`;
 const returning = {
   'tenfold:settings.json': JSON.stringify({
     version: 1,
-    values: { MainIsFirstLaunchGame: { i: 1 }, GuideManager: { i: 1 }, _hasChooseTheme: { i: 1 } },
+    values: {
+      MainIsFirstLaunchGame: { i: 1 }, GuideManager: { i: 1 }, _hasChooseTheme: { i: 1 },
+      key__completeScrollSpeedGuide: { i: 1 },
+      DailyRewardManager_rewardDate: { s: `${day} 12:00:00` }, _lastShowDateStr: { s: day },
+      _playModeCount_Classic: { i: 5 }, _playModeCount_Dynamic: { i: 5 },
+      _playModeCount_Survival: { i: 5 }, _playModeCount_Easy: { i: 5 },
+    },
   }),
 };
 
@@ -39,7 +48,7 @@ async function startClassicFixedOpening(page) {
 test('a classic move by touch survives a reload of the page', async () => {
   const { context, page, errors } = await phone(browser);
   await seed(page, site.origin, returning);
-  await page.goto(`${site.origin}/`);
+  await page.goto(`${site.origin}/${query}`);
   await waitReady(page);
   await toHome(page);
 
@@ -78,7 +87,7 @@ test('a damaged save in local storage is set aside and the game starts cleanly',
     'tenfold:settings.json': damaged,
     'tenfold:settings.json.bak': returning['tenfold:settings.json'],
   });
-  await page.goto(`${site.origin}/`);
+  await page.goto(`${site.origin}/${query}`);
   await waitReady(page);
   // The backup's values are used: a returning player's home screen.
   await toHome(page);
@@ -96,7 +105,7 @@ test('start-up to the first interactive frame', async () => {
   await seed(page, site.origin, returning);
   const runs = [];
   for (let i = 0; i < 3; i++) {
-    await page.goto(`${site.origin}/?--no-min-loading`);
+    await page.goto(`${site.origin}/${query}&--no-min-loading`);
     runs.push(await waitReady(page));
   }
   runs.sort((a, b) => a - b);

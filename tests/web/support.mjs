@@ -122,21 +122,15 @@ export async function tap(page, target) {
   await page.waitForTimeout(120);
 }
 
-// Brings the game to its home screen with the classic button free to touch:
-// one-time pop-ups over the home screen (offers, rewards) are closed with the
-// back key, as a player on a phone would.
-export async function toHome(page, timeout = 20000) {
+// Waits for the home screen with the classic button free to touch (a pop-up
+// over it fails the wait, naming what covers the button).
+export async function toHome(page, timeout = 15000) {
   const start = Date.now();
   let last;
   while (Date.now() - start < timeout) {
     last = await page.evaluate(() => window.tenfold.point('MenuUI/Classic'));
     if (!last.error) return;
-    if (/covered by/.test(last.error)) {
-      await page.keyboard.press('Escape');
-      await page.waitForTimeout(400);
-    } else {
-      await page.waitForTimeout(100);
-    }
+    await page.waitForTimeout(100);
   }
   throw new Error(`the home screen did not come free: ${last?.error}; ${JSON.stringify(await dump(page))}`);
 }

@@ -92,7 +92,7 @@ bool BoardStarManager::BindScene(Scene& scene) {
   _usingItems.clear();
   _noUseItems.clear();
   _curStarRoot = nullptr;
-  auto makeLayer = [&scene, this](const char* parentPath) -> Node* {
+  auto makeLayer = [&scene](const char* parentPath) -> Node* {
     Node* parent = scene.Find(parentPath);
     if (!parent) {
       MDebug::LogError(std::string("[BoardStarManager] the scene lacks ") + parentPath);
