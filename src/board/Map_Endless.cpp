@@ -23,6 +23,8 @@ namespace tenfold {
 namespace {
 constexpr int kPerLine = NodeIndex::PerLine;
 constexpr float kLocateTipDuration = 0.3f;
+constexpr int kTipPartnerBelowText = 6113;
+constexpr int kTipPartnerAboveText = 6114;
 }  // namespace
 
 void Map_Endless::Update() {
@@ -242,7 +244,10 @@ void Map_Endless::LocateTip() {
     _itemGrid->SetIndexInSightSmoothly(first, kLocateTipDuration);
     return;
   }
-  _itemGrid->SetPairInSightSmoothly(first, TipList[1]->Index.Position(), kLocateTipDuration);
+  const int second = TipList[1]->Index.Position();
+  if (_itemGrid->SetPairInSightSmoothly(first, second, kLocateTipDuration)) return;
+  // Too far apart to show together: the first is in view, a note points the way.
+  BoardSeams::Get().Hint().ShowHintById(second > first ? kTipPartnerBelowText : kTipPartnerAboveText);
 }
 
 NumNode* Map_Endless::GetDefaultBoomCenter() {

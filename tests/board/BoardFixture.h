@@ -134,6 +134,11 @@ class FakeGrid final : public IEndlessGrid {
     sightIndex = index;
     sightDuration = duration;
   }
+  bool SetPairInSightSmoothly(int first, int second, float duration) override {
+    SetIndexInSightSmoothly(first, duration);
+    sightPartner = second;
+    return pairFits;
+  }
   void DeleteLineSmoothly(int start, int n, float duration, float delay) override {
     deletes.push_back({start, n, duration, delay});
   }
@@ -148,6 +153,8 @@ class FakeGrid final : public IEndlessGrid {
   ItemAction bind, collect;
   std::vector<int> built;
   int sightIndex = -1;
+  int sightPartner = -1;
+  bool pairFits = true;  // whether a tip's two rows fit the view together
   float sightDuration = 0;
   std::vector<Delete> deletes;
 };

@@ -162,6 +162,20 @@ TEST_F(ClassicBoardTest, TipMarksTheFirstPairInSearchOrderAndScrollsToIt) {
   EXPECT_FALSE(At(3)->IsTip || At(12)->IsTip);
 }
 
+TEST_F(ClassicBoardTest, ATipPairTooFarApartToShowTogetherPointsTheWayToThePartner) {
+  FakeGrid grid;
+  board->imgParent = &grid;
+  Load("1,2,4,3,-1,-1,-1,-1,-1, -1,-1,-1,7,8,9,1,2,5, 2,3,5,3");
+  board->LevelStart();
+  EXPECT_TRUE(board->ShowTip());
+  EXPECT_EQ(grid.sightPartner, 12) << "both cells are asked into view";
+  EXPECT_TRUE(seams.hints.empty()) << "they fit together: nothing more to say";
+  grid.pairFits = false;
+  EXPECT_TRUE(board->ShowMarkedTip());
+  EXPECT_EQ(grid.sightIndex, 3);
+  EXPECT_EQ(seams.hints, std::vector<int>{6113}) << "the partner is further down";
+}
+
 TEST_F(ClassicBoardTest, TipWithoutPairShowsTheHint) {
   Load("1,2,3,1,2,3,1,2,3");
   board->ShowTip();

@@ -43,6 +43,10 @@ class AllInSightGrid final : public IEndlessGrid {
   void SetCollectAction(ItemAction onCollect) override { _collect = std::move(onCollect); }
   void BuiltPositions(std::vector<int>& out) const override;
   void SetIndexInSightSmoothly(int listPosition, float) override { sightIndex = listPosition; }
+  bool SetPairInSightSmoothly(int first, int, float) override {
+    sightIndex = first;
+    return true;
+  }
   void DeleteLineSmoothly(int, int, float, float) override { Rebind(); }
 
   NumItem* View(int position) const;

@@ -290,6 +290,9 @@ Loaded ParseAndBuild(std::string_view text, const std::string& fileName, std::ve
     doc = json::parse(text);
   } catch (const json::parse_error& e) {
     throw TemplateError("not valid JSON (byte " + std::to_string(e.byte) + ")");
+  } catch (const json::exception& e) {
+    // A number too large for any field (out of range) is no template either.
+    throw TemplateError(std::string("not valid JSON (") + e.what() + ")");
   }
   return BuildFrom(std::move(doc), fileName, stack);
 }
