@@ -104,5 +104,30 @@ TEST_F(DailyScenario, AGeneratedClassicOpeningIsTheDealOfItsCode) {
   EXPECT_TRUE(Showing(Dump("paused"), "PauseUI"));
 }
 
+// "Enter a code": a mistyped code is refused on the keypad screen, the
+// mended one starts that exact deal.
+TEST_F(DailyScenario, AnEnteredCodeStartsItsDealAndAMistypedOneIsRefused) {
+  const uint32_t seed = 123456789;
+  std::string code = DealCode::Encode({DealGenerator::kVersion, seed});
+  code.erase(code.find('-'), 1);
+  ASSERT_EQ(code.size(), 10u);
+  const char last = code.back();
+  const char typo = last == '0' ? '1' : '0';
+  std::string keys;
+  for (std::size_t i = 0; i + 1 < code.size(); ++i)
+    keys += std::string(R"({"cmd":"tap","path":"DealCodeUI/BG/Keys/K)") + code[i] + "\"}\n";
+  keys += std::string(R"({"cmd":"tap","path":"DealCodeUI/BG/Keys/K)") + typo + "\"}";
+  FirstStart();
+  PlayOk("enter_code.jsonl", {{"KEYS", keys}, {"LAST", std::string(1, last)}});
+  const json refused = Dump("refused");
+  EXPECT_TRUE(Showing(refused, "DealCodeUI")) << refused.dump();
+  const json started = Dump("started");
+  EXPECT_FALSE(Showing(started, "DealCodeUI")) << started.dump();
+  EXPECT_FALSE(Showing(started, "ChooseLvInitUI")) << started.dump();
+  EXPECT_EQ(started["playing"], true);
+  EXPECT_EQ(BoardOf(started), BoardText(DealGenerator::Classic(seed)));
+  EXPECT_EQ(ReadSettings()["Classic_key_DealCode"]["s"], DealCode::Encode({DealGenerator::kVersion, seed}));
+}
+
 }  // namespace
 }  // namespace tenfold::e2e

@@ -168,6 +168,7 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
         {"dynamic refresh offered", [] { return UIArgs{}; },
          [] { MessageCenter::SendMessage(MessageID::MAP_DYNAMIC_CAN_REFRESH, true); }}}},
       {"DynamicRefreshUI", {{"multiple 8", [] { return Args({8}); }}}},
+      {"DealCodeUI", {{"empty"}}},
       {"PauseUI", {{"paused"}, {"classic deal with its code", [] {
                      LevelManager& level = LevelManager::Instance();
                      level.CurMap = level.BoardOf(EGameMode::Classic);

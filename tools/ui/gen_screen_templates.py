@@ -511,8 +511,9 @@ def choose_lv_ui():
     add = [
         option("OneTo19", TEAL, 5602, 5603, (0, -238), fixed_art),
         option("Random", CORAL, 5604, 5605, (0, -438), random_art),
+        importlib.import_module("screens_deal").choose_enter_code(sys.modules[__name__]),
     ]
-    return variant("ChooseLvInitUI", 5601, (560, 580), add)
+    return variant("ChooseLvInitUI", 5601, (560, 680), add)
 
 
 def choose_theme_ui():
@@ -839,6 +840,7 @@ def main():
         "screens_ranks",
         "screens_guide",
         "screens_records",
+        "screens_deal",
     )
     for palette in THEMES:
         use(palette)

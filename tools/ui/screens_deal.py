@@ -1,7 +1,9 @@
 """The daily deal's parts of other screens: the home screen's Daily entry and
 the statistics screen's streak line. Built from the generator's helpers and
 read from its palette at call time (`g` is the generator module), so each
-theme gets its own colours."""
+theme gets its own colours; and the keypad screen for entering a deal code."""
+
+import gen_screen_templates as _generator
 
 T_DAILY = 6850      # "Daily deal"
 T_STREAK = 6851     # "Streak {0}"
@@ -32,3 +34,42 @@ def statistics_daily_line(g):
         g.node("Text", stretch=True, comps=g.text_comps(24, g.INK_SOFT, literal="")),
     ])
 
+
+
+T_ENTER_CODE = 6854  # "Enter a code"
+T_DELETE = 6855      # "Delete"
+T_START = 6856       # "Start"
+ALPHABET = "0123456789ABCDEFGHJKMNPQRSTVWXYZ"
+
+
+def choose_enter_code(g):
+    """The opening chooser's way to a shared deal."""
+    return g.pill("EnterCode", (0.5, 1), (0, -592), (360, 80), g.CREAM, T_ENTER_CODE, text_color=g.INK, font=30)
+
+
+def deal_code_ui(g):
+    """The keypad of the code's alphabet: eight keys a row, four rows."""
+    keys = []
+    for i, c in enumerate(ALPHABET):
+        x = -245 + 70 * (i % 8)
+        y = 105 - 78 * (i // 8)
+        keys.append(g.button("K" + c, (0.5, 0.5), (x, y), (62, 70), g.CREAM,
+                             [g.node("Text", stretch=True, comps=g.text_comps(30, g.INK, literal=c))],
+                             radius=16, lip=6))
+    add = [
+        g.node("Code", anchor=(0.5, 1), pos=(0, -190), size=(520, 90),
+               comps=[g.image(g.PANEL_INSET, "roundedRect", 24)], children=[
+            g.node("Text", stretch=True, comps=g.text_comps(44, g.INK, literal="_____-_____")),
+        ]),
+        g.node("Message", anchor=(0.5, 1), pos=(0, -266), size=(540, 40),
+               comps=g.text_comps(22, g.CORAL[2], literal="")),
+        g.node("Keys", anchor=(0.5, 1), pos=(0, -440), size=(560, 320), children=keys),
+        g.pill("Delete", (0.5, 0), (-135, 70), (240, 92), g.CREAM, T_DELETE, text_color=g.INK, font=30),
+        g.pill("Start", (0.5, 0), (135, 70), (240, 92), g.CORAL, T_START, font=32),
+    ]
+    return g.variant("DealCodeUI", T_ENTER_CODE, (620, 770), add)
+
+
+def write_screens():
+    g = _generator
+    g.write("DealCodeUI", deal_code_ui(g))

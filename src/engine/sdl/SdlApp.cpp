@@ -10,6 +10,7 @@
 #include "engine/sdl/SdlTextMeasurer.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
+#include "engine/sdl/WindowManagerProbe.h"
 
 namespace tenfold {
 
@@ -19,6 +20,9 @@ struct SdlApp::Impl {
   bool headless = false;
   bool software = false;
   Viewport viewport;
+  // Full screen done by hand (no window manager): the window's place before.
+  bool manualFullscreen = false;
+  SDL_Rect restore{0, 0, 0, 0};
   // Declaration order is destruction order reversed: caches go before the
   // renderer, the renderer before the window.
   WindowPtr window;
@@ -233,14 +237,42 @@ bool SdlApp::SaveScreenshot(const std::filesystem::path& file, std::string& erro
 }
 
 bool SdlApp::IsFullscreen() const {
-  return (SDL_GetWindowFlags(_impl->window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  return _impl->manualFullscreen || (SDL_GetWindowFlags(_impl->window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 bool SdlApp::SetFullscreen(bool on) {
   if (_impl->headless) return false;
-  const bool ok = SDL_SetWindowFullscreen(_impl->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  SDL_Window* window = _impl->window.get();
+  bool ok = true;
+  if (_impl->manualFullscreen || (on && !HasWindowManager(window))) {
+    // Nobody would answer a full-screen request: cover the display with a
+    // borderless window ourselves, and give the old place back after.
+    ok = SetManualFullscreen(on);
+  } else {
+    ok = SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  }
   UpdateViewport();
   return ok;
+}
+
+bool SdlApp::SetManualFullscreen(bool on) {
+  SDL_Window* window = _impl->window.get();
+  if (on == _impl->manualFullscreen) return true;
+  if (on) {
+    SDL_Rect display{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) return false;
+    SDL_GetWindowPosition(window, &_impl->restore.x, &_impl->restore.y);
+    SDL_GetWindowSize(window, &_impl->restore.w, &_impl->restore.h);
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
+  } else {
+    SDL_SetWindowBordered(window, SDL_TRUE);
+    SDL_SetWindowSize(window, _impl->restore.w, _impl->restore.h);
+    SDL_SetWindowPosition(window, _impl->restore.x, _impl->restore.y);
+  }
+  _impl->manualFullscreen = on;
+  return true;
 }
 
 }  // namespace tenfold

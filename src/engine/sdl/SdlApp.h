@@ -79,6 +79,7 @@ class SdlApp {
   bool ToggleFullscreen() { return SetFullscreen(!IsFullscreen()); }
 
  private:
+  bool SetManualFullscreen(bool on);
   struct Impl;
   explicit SdlApp(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> _impl;

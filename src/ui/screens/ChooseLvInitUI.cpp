@@ -13,6 +13,9 @@ void ChooseLvInitUI::OnInitialize(Node* uiRoot) {
   if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvnt_Close(); });
   if (Btn_OneTo19) Btn_OneTo19->onClick.AddListener([this] { BtnEvnt_OneTo19(); });
   if (Btn_Random) Btn_Random->onClick.AddListener([this] { BtnEvnt_Random(); });
+  // A shared deal: the code screen starts it and closes this choice.
+  if (auto* b = Bind<UIButton>(uiRoot, "BG/EnterCode"))
+    b->onClick.AddListener([] { UIManager::Instance().ShowGameUI("DealCodeUI"); });
 }
 
 void ChooseLvInitUI::BtnEvnt_Close() {

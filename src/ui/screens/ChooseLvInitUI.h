@@ -1,6 +1,6 @@
 #pragma once
 // ChooseLvInitUI: the opening of a new classic board, the digits 1 to 19
-// written out or a generated one. Closing the choice counts as the fixed
+// written out or a generated one, or a shared deal by its code (DealCodeUI). Closing the choice counts as the fixed
 // opening, so a classic game always starts from here.
 #include "ui/screens/ChooseLvInitUIBase.h"
 

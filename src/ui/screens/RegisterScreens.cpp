@@ -5,6 +5,7 @@
 #include "ui/screens/GuideScreens.h"
 #include "ui/screens/LoadingUI.h"
 #include "ui/screens/PlayScreens.h"
+#include "ui/screens/deal/DealScreens.h"
 #include "ui/screens/ranks/RanksScreens.h"
 #include "ui/screens/records/RecordsScreens.h"
 #include "ui/screens/rewards/RewardScreens.h"
@@ -21,6 +22,7 @@ void RegisterScreens(UIManager_GetUIClass& registry) {
   RegisterRewardScreens(registry);
   RegisterSettingScreens(registry);
   RegisterRecordsScreens(registry);
+  RegisterDealScreens(registry);
 }
 
 }  // namespace tenfold
