@@ -215,7 +215,9 @@ TEST_F(ScrollSpeedControlTest, TheExplanationShowsOnceAndItsStepsTakeASecondEach
   tap();
   EXPECT_EQ(slides->StepIndex(), 1);
   Run(1.1f);
-  for (int i = 1; i < slides->StepCount(); ++i) {
+  // The last tap destroys the slides: count their steps before.
+  const int steps = slides->StepCount();
+  for (int i = 1; i < steps; ++i) {
     tap();
     Run(1.1f);
   }

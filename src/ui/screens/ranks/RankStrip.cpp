@@ -85,7 +85,10 @@ void RankStrip::SetProgress(int score, const RankData& rank) {
 // ---- the game screen's strip ----------------------------------------------
 
 GameUI_RankItem::~GameUI_RankItem() {
-  GameUI_RankItem::Close();
+  // The screen's nodes may already be gone (the screens are destroyed with
+  // the manager at shutdown): only let go of the scheduler and the messages.
+  StopWatching();
+  RankStrip::Close();
 }
 
 void GameUI_RankItem::Init(Node* root) {
@@ -119,11 +122,15 @@ void GameUI_RankItem::SetNumberShown(bool shown) {
   if (shown && !_watching) {
     Scheduler::Instance().AddUpdator(MAKE_CALLBACK(this, &GameUI_RankItem::CheckHide));
     _watching = true;
-  } else if (!shown && _watching) {
-    if (Scheduler* s = Scheduler::FindInstance())
-      s->RemoveUpdator(MAKE_CALLBACK(this, &GameUI_RankItem::CheckHide));
-    _watching = false;
+  } else if (!shown) {
+    StopWatching();
   }
+}
+
+void GameUI_RankItem::StopWatching() {
+  if (!_watching || !Context::HasCurrent()) return;
+  if (Scheduler* s = Scheduler::FindInstance()) s->RemoveUpdator(MAKE_CALLBACK(this, &GameUI_RankItem::CheckHide));
+  _watching = false;
 }
 
 void GameUI_RankItem::CheckHide() {

@@ -62,6 +62,7 @@ class GameUI_RankItem : public RankStrip {
  private:
   void CheckHide();
   void SetNumberShown(bool shown);
+  void StopWatching();
 
   class Group* CGrp_ProgressNum = nullptr;
   bool _isShowing = false;
