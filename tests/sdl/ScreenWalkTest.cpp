@@ -15,7 +15,6 @@
 
 #include "ScreenWalkCases.h"
 #include "SdlTestSupport.h"
-#include "board/MapRandomManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -24,20 +23,15 @@
 #include "engine/scene/Tween.h"
 #include "foundation/Main.h"
 #include "foundation/Scheduler.h"
-#include "play/GameManager.h"
 #include "play/GuideManager.h"
-#include "play/LevelManager.h"
 #include "play/PlayComponents.h"
 #include "play/PlayerData.h"
-#include "play/SelectHandler.h"
-#include "play/leaderboard/HeadIconManager.h"
-#include "play/leaderboard/LeaderBoardManager.h"
-#include "play/leaderboard/UserManager.h"
+#include "play/StartupSteps.h"
 #include "play/presentation/PresentationComponents.h"
 #include "play/presentation/ThemeManager.h"
 #include "platform/AdService.h"
-#include "progress/config/ConfigManger.h"
 #include "progress/config/LocalizeManager.h"
+#include "support/PopupsSeen.h"
 #include "support/TestContext.h"
 #include "ui/kit/LoadingManager.h"
 #include "ui/kit/SceneHolder.h"
@@ -64,23 +58,15 @@ class ScreenWalk : public ::testing::Test {
     scene.SetScreenSize({720.f, 1280.f});
     SceneHolder::Instance().Set(&scene);
     TemplateLoader::ClearCache();
-    ConfigManger::Instance().Initialize();
-    ASSERT_TRUE(ConfigManger::Instance().IsLoaded());
     RegisterUIKitComponents();
     RegisterPlayComponents();
     RegisterPresentationComponents();
     RegisterScreenComponents();
     UIManager::Instance().SetScreenTable(RegisterScreens);
-    UIManager::Instance().Initialize();
-    PlayerData::Instance().Initialize();
+    // The game's own start-up order, on a day whose pop-ups are seen.
+    PinDayWithPopupsSeen(tc.store);
+    ASSERT_TRUE(StartupSteps::InitializeManagers());
     PlayerData::Instance().GiveDefaultProp();
-    UserManager::Instance().Initialize();
-    HeadIconManager::Instance().Initialize();
-    LeaderBoardManager::Instance().Initialize();
-    SelectHandler::Instance().Initialize();
-    MapRandomManager::Instance().Initialize();
-    GameManager::Instance().Initialize();
-    LevelManager::Instance().Initialize();
     LoadingManager::Instance().SetMinimumShowTime(0.f);
     ASSERT_TRUE(ThemeManager::Instance().LoadDefaultTheme());
     Frames(3);
