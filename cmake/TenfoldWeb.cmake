@@ -5,13 +5,6 @@
 # exception catching stays on: without it a damaged save would abort the page.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
-# The desktop build (g++, every warning an error) is the gate for warnings;
-# clang here warns about a few things g++ does not, which are shown but do
-# not stop the page from building.
-add_compile_options(-Wno-error)
-# The page has no threads: the settings are written inline, within the frame
-# (local storage is fast; there is no disk to wait for).
-add_compile_definitions(TENFOLD_NO_THREADS)
 
 # SDL_image was built with its own PNG reader (tools/web/build-deps); its
 # package file would look for the system's libpng unless these exist.
