@@ -4,7 +4,7 @@
 // foundation/CommonFunction.h, the scene ones in ui/kit/UICommon.h.
 #include <string>
 
-#include "foundation/Enums.h"
+#include "board/GameWords.h"
 
 namespace tenfold {
 class Node;

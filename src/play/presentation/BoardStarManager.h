@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "board/GameWords.h"
 #include "engine/scene/Math2D.h"
 #include "engine/scene/Node.h"
-#include "foundation/Enums.h"
 #include "foundation/Singleton.h"
 
 namespace tenfold {
