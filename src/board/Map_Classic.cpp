@@ -4,9 +4,10 @@
 #include <array>
 #include <vector>
 
+#include "board/BoardColors.h"
+#include "board/BoardRules.h"
 #include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
-#include "foundation/Const.h"
 
 namespace tenfold {
 

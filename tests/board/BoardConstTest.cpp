@@ -1,9 +1,9 @@
-#include "foundation/Const.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "board/BoardColors.h"
+#include "board/BoardRules.h"
 #include "support/TestContext.h"
 
 namespace tenfold::consttest {
