@@ -9,7 +9,7 @@
 #include "board/deal/DealGenerator.h"
 #include "board/seams/BoardSeams.h"
 #include "board/seams/SoundNames.h"
-#include "foundation/CommonFunction.h"
+#include "foundation/CommonFunction_Text.h"
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"

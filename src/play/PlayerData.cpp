@@ -3,7 +3,7 @@
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "platform/AnalyticsService.h"
-#include "play/PlayCommon.h"
+#include "play/CommonFunction_Play.h"
 #include "play/PlayRules.h"
 #include "progress/config/ConfigManger.h"
 
