@@ -106,6 +106,7 @@ void MapBase::Undo() {
 }
 
 void MapBase::OnMapChange() {
+  ++_changeCount;
   ClearNeighbors();
   ClearTip();
   _saveMap = true;
@@ -129,6 +130,7 @@ void MapBase::ClearNeighbors() {
 }
 
 void MapBase::CleanMap() {
+  ++_changeCount;
   for (NumNode* cell : NodeList) ObjectPool::Recycle<NumNode>(cell);
   NodeList.clear();
   ClearNeighbors();
