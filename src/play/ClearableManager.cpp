@@ -9,6 +9,17 @@
 
 namespace tenfold {
 
+const char* ToString(EClearableState state) {
+  switch (state) {
+    case EClearableState::Hidden: return "Hidden";
+    case EClearableState::Thinking: return "Thinking";
+    case EClearableState::Clearable: return "Clearable";
+    case EClearableState::NotClearable: return "NotClearable";
+    case EClearableState::Unknown: return "Unknown";
+  }
+  return "Hidden";
+}
+
 ClearableManager::~ClearableManager() = default;
 
 bool ClearableManager::Enabled() const {

@@ -31,6 +31,9 @@ enum class EClearableState {
   Unknown,       // the search's budget ran out first
 };
 
+// The member's name ("NotClearable").
+const char* ToString(EClearableState state);
+
 class ClearableManager : public MonoSingleton<ClearableManager> {
  public:
   static constexpr const char* kShowKey = "key_ShowClearable";
