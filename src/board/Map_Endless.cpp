@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "board/BoardGeometry.h"
+#include "board/BoardRules.h"
 #include "board/cmd/CmdBoomInactive.h"
 #include "board/cmd/CmdCopyActiveNodeToEnd.h"
 #include "board/cmd/CmdDeleteLine.h"
@@ -12,7 +14,6 @@
 #include "board/seams/BoardSeams.h"
 #include "board/seams/IBoardScroll.h"
 #include "board/seams/ICellView.h"
-#include "foundation/Const.h"
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "foundation/Const.h"
+#include "board/BoardColors.h"
 
 namespace tenfold::test {
 namespace {

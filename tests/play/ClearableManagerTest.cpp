@@ -11,7 +11,7 @@
 
 #include "board/solver/ThreadSolverRunner.h"
 #include "engine/core/SettingsStore.h"
-#include "foundation/Const.h"
+#include "board/BoardRules.h"
 #include "foundation/Context.h"
 #include "play/GameManager.h"
 #include "PlayFixture.h"

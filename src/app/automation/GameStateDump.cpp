@@ -1,5 +1,6 @@
 #include "app/automation/StateDump.h"
 
+#include "board/GameWords.h"
 #include "board/MapBase.h"
 #include "board/Map_Endless.h"
 #include "board/NumNode.h"
@@ -7,7 +8,6 @@
 #include "board/records/MapSaver.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"
-#include "foundation/Enums.h"
 #include "play/ClearableManager.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"

@@ -3,6 +3,7 @@
 #include "board/records/MapSaver.h"
 #include "board/Map_Survival.h"
 #include "board/seams/BoardSeams.h"
+#include "board/seams/SoundNames.h"
 #include "board/seams/ICellView.h"
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
@@ -29,7 +30,7 @@ void CmdMergeDelete::Do() {
   if (_nodes->size() == 2 && (*_nodes)[1]->Item != nullptr) {
     MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, (*_nodes)[1]->Item, _score);
   }
-  seams.Sound().PlayOneShot("number_delete");
+  seams.Sound().PlayOneShot(Const::Sound::Number_delete);
   for (std::size_t i = 0; i < _nodes->size(); ++i) {
     NumNode* cell = (*_nodes)[i];
     cell->SetTip(false);

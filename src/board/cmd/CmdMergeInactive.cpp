@@ -4,6 +4,7 @@
 #include "board/records/MapSaver.h"
 #include "board/Map_Endless.h"
 #include "board/seams/BoardSeams.h"
+#include "board/seams/SoundNames.h"
 #include "board/seams/ICellView.h"
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
@@ -25,7 +26,7 @@ void CmdMergeInactive::Init(NumNode* first, NumNode* second) {
 void CmdMergeInactive::Do() {
   if (_map == nullptr) return;
   auto& seams = BoardSeams::Get();
-  seams.Sound().PlayOneShot("number_delete");
+  seams.Sound().PlayOneShot(Const::Sound::Number_delete);
   ICellView* view1 = _node1->Item;
   ICellView* view2 = _node2->Item;
   if (view1 != nullptr) seams.Effects().ShowXiaoChu(view1, 0.f);

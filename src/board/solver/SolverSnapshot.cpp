@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "board/BoardRules.h"
 #include "board/Map_Easy.h"
 #include "board/Map_Tutorial.h"
-#include "foundation/Const.h"
 
 namespace tenfold {
 

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "board/solver/ThreadSolverRunner.h"
-#include "foundation/Const.h"
+#include "board/BoardRules.h"
 
 namespace tenfold::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Text.h"
-#include "play/PlayCommon.h"
+#include "play/CommonFunction_Play.h"
 #include "progress/config/ConfigManger.h"
 #include "ui/kit/UIButton.h"
 #include "ui/screens/ScreenText.h"
