@@ -102,8 +102,10 @@ class MapBase {
 
  protected:
   bool HoldsNode(const NumNode* cell) const;
-  // Gives a pooled list back, emptied.
+  // Gives a pooled list back, emptied (and, when it held more than
+  // kPooledListCapacity cells, without its storage).
   static void RecycleList(NodeList_t* list);
+  static constexpr std::size_t kPooledListCapacity = 64;
   static NodeList_t* SpawnList();
   // Runs the pending save (if any) and the deferred actions; the endless board
   // adds its "MAP_IS_FULL" report.

@@ -14,6 +14,7 @@
 #include "play/PlayerData.h"
 #include "play/SelectHandler.h"
 #include "play/presentation/MapRoot.h"
+#include "play/presentation/TipPointer.h"
 #include "ui/kit/SceneHolder.h"
 
 namespace tenfold {
@@ -38,13 +39,24 @@ nlohmann::json BoardScroll(const MapBase& map) {
   if (!content) return nullptr;
   return content->Transform().anchoredPosition.y;
 }
+
+// The arrow towards a tip's far partner while it shows: the partner's
+// position and the edge it sits at; null otherwise.
+nlohmann::json TipPointerState() {
+  Node* view = SceneHolder::Instance().Current().Find("/Map_Classic");
+  MapRoot* root = view ? view->GetComponent<MapRoot>() : nullptr;
+  Node* node = root ? root->tipPointer.Get() : nullptr;
+  const TipPointer* pointer = node ? node->GetComponent<TipPointer>() : nullptr;
+  if (!pointer || !pointer->IsShowing()) return nullptr;
+  return {{"partner", pointer->Partner()}, {"side", pointer->Side() == PartnerSide::Above ? "above" : "below"}};
+}
 }  // namespace
 
 // Only managers that exist already are read (FindInstance): a dump must not
 // create game state that the run itself never made.
 void DescribeGame(nlohmann::json& out) {
   for (const char* key : {"mode", "playing", "paused", "board", "score", "seconds", "props", "can_undo",
-                          "selected", "tip_marked", "board_scroll", "clearable"})
+                          "selected", "tip_marked", "board_scroll", "tip_pointer", "clearable"})
     out[key] = nullptr;
   DescribeLeaderboard(out);
   if (const ClearableManager* clearable = ClearableManager::FindInstance())
@@ -65,6 +77,7 @@ void DescribeGame(nlohmann::json& out) {
   if (!map) return;
   out["mode"] = ToString(level->GameMode);
   out["board_scroll"] = BoardScroll(*map);
+  out["tip_pointer"] = TipPointerState();
   if (map->HasMapSaver()) {
     const MapSaver& saver = map->GetMapSaver();
     out["board"] = saver.CurNodeListText();
