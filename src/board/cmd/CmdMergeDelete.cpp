@@ -1,10 +1,11 @@
 #include "board/cmd/CmdMergeDelete.h"
 
+#include "board/BoardRules.h"
 #include "board/records/MapSaver.h"
 #include "board/Map_Survival.h"
 #include "board/seams/BoardSeams.h"
-#include "board/seams/SoundNames.h"
 #include "board/seams/ICellView.h"
+#include "board/seams/SoundNames.h"
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
@@ -35,7 +36,7 @@ void CmdMergeDelete::Do() {
     NumNode* cell = (*_nodes)[i];
     cell->SetTip(false);
     if (cell->Item != nullptr) {
-      seams.Effects().ShowXiaoChu(cell->Item, 0.1f * static_cast<float>(i));
+      seams.Effects().ShowXiaoChu(cell->Item, Const::AnimTime::MergeDelayTime * static_cast<float>(i));
     } else {
       MDebug::LogError("CmdMergeDelete SetNodeActiveFalse tmp.Item == null");
     }

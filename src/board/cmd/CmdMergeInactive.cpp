@@ -1,11 +1,12 @@
 #include "board/cmd/CmdMergeInactive.h"
 
+#include "board/BoardRules.h"
 #include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver.h"
 #include "board/Map_Endless.h"
 #include "board/seams/BoardSeams.h"
-#include "board/seams/SoundNames.h"
 #include "board/seams/ICellView.h"
+#include "board/seams/SoundNames.h"
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
@@ -30,7 +31,7 @@ void CmdMergeInactive::Do() {
   ICellView* view1 = _node1->Item;
   ICellView* view2 = _node2->Item;
   if (view1 != nullptr) seams.Effects().ShowXiaoChu(view1, 0.f);
-  if (view2 != nullptr) seams.Effects().ShowXiaoChu(view2, 0.1f);
+  if (view2 != nullptr) seams.Effects().ShowXiaoChu(view2, Const::AnimTime::MergeDelayTime);
   ICellView* scoreView = view2 != nullptr ? view2 : view1;
 
   bool rowRemoved = false;
