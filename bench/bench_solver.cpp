@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "board/BoardRules.h"
 #include "board/deal/DealGenerator.h"
 #include "board/solver/BoardSolver.h"
-#include "foundation/Const.h"
 
 namespace tenfold {
 namespace {

@@ -111,6 +111,25 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
   if (!_audio->Open() && !_options.headless) Say("sound is off: no sound device was found");
 
   // Everything checked: from here on the player's data is ours to touch.
+  OpenRun();
+
+  StartupOptions so;
+  so.verbose = _options.verbose;
+  so.minimumLoadingTime = _options.minLoading;
+  so.audio = _audio.get();
+  if (!Startup::Run(so)) return kStartFailed;
+  // The first launch starts its own tutorial (without a close button).
+  if (_options.tutorial && !GuideManager::Instance().IsFirstGuide) GuideManager::Instance().ShowGuide(true);
+  // The store has said why in its error line; the player hears it once too.
+  if (_store->SavingBlocked()) HintManager::Instance().ShowHintById(kSavingBlockedText);
+
+  if (script) StartDriver(std::move(*script));
+  return std::nullopt;
+}
+
+// The store, the clock, the run's context and the scene, and the host with
+// the remote settings: the run the managers start in.
+void GameApp::OpenRun() {
   _store = std::make_unique<FileSettingsStore>(_dataDir / kSettingsFileName);
   _clock = _options.headless ? static_cast<IClock*>(&_manualClock) : static_cast<IClock*>(&_realClock);
   _context = std::make_unique<Context>(*_store, *_clock);
@@ -138,37 +157,28 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
     _store->SetInt(
         LocalizeManager::kLanguageKey,
         static_cast<int>(*_options.language == "en" ? EAppLanguage::English : EAppLanguage::Chinese));
+}
 
-  StartupOptions so;
-  so.verbose = _options.verbose;
-  so.minimumLoadingTime = _options.minLoading;
-  so.audio = _audio.get();
-  if (!Startup::Run(so)) return kStartFailed;
-  // The first launch starts its own tutorial (without a close button).
-  if (_options.tutorial && !GuideManager::Instance().IsFirstGuide) GuideManager::Instance().ShowGuide(true);
-  // The store has said why in its error line; the player hears it once too.
-  if (_store->SavingBlocked()) HintManager::Instance().ShowHintById(kSavingBlockedText);
-
-  if (script) {
-    AutomationEnv env;
-    env.scene = _scene;
-    env.clock = _clock;
-    env.revealCell = [](int index, std::string& why) { return CellViewFinder::Reveal(index, why); };
-    env.cellView = [](int index, std::string& why) { return CellViewFinder::ViewOf(index, why); };
-    env.passingCover = [](const Node& hit) {
-      // The loading cover of the first second and the board's short touch
-      // blocker while a row goes.
-      if (hit.GetComponentInParent<FullScreenMask>() != nullptr) return true;
-      const Node* cover = UIManager::Instance().GetGameUIRoot(LoadingManager::kLoadingUIName);
-      return cover != nullptr && (&hit == cover || hit.IsChildOf(*cover));
-    };
-    env.dumpState = [this] { return DumpState(*_clock); };
-    env.screenshot = [this](const std::filesystem::path& file, std::string& error) {
-      return _frontEnd->SaveScreenshot(file, error);
-    };
-    _driver = std::make_unique<AutomationDriver>(std::move(*script), std::move(env));
-  }
-  return std::nullopt;
+// The automation driver, reaching the game through the same paths a player's
+// input takes.
+void GameApp::StartDriver(Script script) {
+  AutomationEnv env;
+  env.scene = _scene;
+  env.clock = _clock;
+  env.revealCell = [](int index, std::string& why) { return CellViewFinder::Reveal(index, why); };
+  env.cellView = [](int index, std::string& why) { return CellViewFinder::ViewOf(index, why); };
+  env.passingCover = [](const Node& hit) {
+    // The loading cover of the first second and the board's short touch
+    // blocker while a row goes.
+    if (hit.GetComponentInParent<FullScreenMask>() != nullptr) return true;
+    const Node* cover = UIManager::Instance().GetGameUIRoot(LoadingManager::kLoadingUIName);
+    return cover != nullptr && (&hit == cover || hit.IsChildOf(*cover));
+  };
+  env.dumpState = [this] { return DumpState(*_clock); };
+  env.screenshot = [this](const std::filesystem::path& file, std::string& error) {
+    return _frontEnd->SaveScreenshot(file, error);
+  };
+  _driver = std::make_unique<AutomationDriver>(std::move(script), std::move(env));
 }
 
 std::optional<int> GameApp::Prepare(std::optional<Script>& script) {

@@ -71,6 +71,8 @@ class GameApp {
 
  private:
   std::optional<int> Prepare(std::optional<Script>& script);
+  void OpenRun();
+  void StartDriver(Script script);
   void EnterBackground();
   void EnterForeground();
 

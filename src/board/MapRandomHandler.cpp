@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "board/NodeIndex.h"
 #include "engine/core/Random.h"
 #include "foundation/MDebug.h"
 #include "foundation/RandomHelper.h"
@@ -11,15 +12,17 @@ namespace tenfold {
 
 namespace {
 
+constexpr int kPerLine = NodeIndex::PerLine;
+
 struct Step {
   int offset;
   bool wrap;  // along the reading order the 27 positions form a ring; along a column they do not
 };
 
 // Order of the pairing search: next, previous, below, above.
-constexpr Step kPairSteps[] = {{1, true}, {-1, true}, {9, false}, {-9, false}};
+constexpr Step kPairSteps[] = {{1, true}, {-1, true}, {kPerLine, false}, {-kPerLine, false}};
 // Order in which the too-few adjustment collects candidates: previous, next, above, below.
-constexpr Step kGrowSteps[] = {{-1, true}, {1, true}, {-9, false}, {9, false}};
+constexpr Step kGrowSteps[] = {{-1, true}, {1, true}, {-kPerLine, false}, {kPerLine, false}};
 
 // The draws of the adjustment follow the calendar day: year * 1000 + day of the year.
 uint32_t DateSeed() {

@@ -4,13 +4,17 @@
 #include <array>
 #include <vector>
 
+#include "board/BoardColors.h"
+#include "board/BoardRules.h"
+#include "board/NodeIndex.h"
 #include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
-#include "foundation/Const.h"
 
 namespace tenfold {
 
 namespace {
+
+constexpr int kPerLine = NodeIndex::PerLine;
 
 // Last row (counted from 1) of each band, its Score and its colour index.
 struct RowBand {
@@ -76,7 +80,7 @@ void Map_Classic::RecolourMovedCells(int startIndex, int moved) {
   // Whole rows came or went: every later row is made of the cells of one
   // former row, all scored for that row's band. A row whose band is the same
   // is right already; only rows that crossed a band boundary change.
-  if (startIndex % 9 != 0 || moved % 9 != 0) {
+  if (startIndex % kPerLine != 0 || moved % kPerLine != 0) {
     RefreshColor(startIndex);
     return;
   }
@@ -86,13 +90,13 @@ void Map_Classic::RecolourMovedCells(int startIndex, int moved) {
   // Cells that came in are coloured whatever they held before.
   const std::size_t arrivedEnd = std::min(n, first + static_cast<std::size_t>(std::max(moved, 0)));
   RefreshColor(startIndex, static_cast<int>(arrivedEnd));
-  for (std::size_t rowStart = arrivedEnd; rowStart < n; rowStart += 9) {
+  for (std::size_t rowStart = arrivedEnd; rowStart < n; rowStart += kPerLine) {
     const NumNode& head = *NodeList[rowStart];
     const std::size_t band = BandOfRow(head.Index.x);
     const bool right =
         head.Score == kBands[band].score && (band >= colours.size() || head.Color == colours[band]);
     if (right) continue;
-    for (std::size_t p = rowStart; p < std::min(rowStart + 9, n); ++p) ApplyBand(NodeList[p], band, colours);
+    for (std::size_t p = rowStart; p < std::min(rowStart + kPerLine, n); ++p) ApplyBand(NodeList[p], band, colours);
   }
 }
 

@@ -2,11 +2,12 @@
 
 #include <climits>
 
+#include "board/BoardColors.h"
+#include "board/BoardRules.h"
 #include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
 #include "board/seams/ICellView.h"
-#include "foundation/Const.h"
 #include "foundation/Context.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"

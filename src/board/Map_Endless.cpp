@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "board/BoardGeometry.h"
+#include "board/BoardRules.h"
 #include "board/cmd/CmdBoomInactive.h"
 #include "board/cmd/CmdCopyActiveNodeToEnd.h"
 #include "board/cmd/CmdDeleteLine.h"
@@ -12,7 +14,6 @@
 #include "board/seams/BoardSeams.h"
 #include "board/seams/IBoardScroll.h"
 #include "board/seams/ICellView.h"
-#include "foundation/Const.h"
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
@@ -23,8 +24,6 @@ namespace tenfold {
 namespace {
 constexpr int kPerLine = NodeIndex::PerLine;
 constexpr float kLocateTipDuration = 0.3f;
-constexpr int kTipPartnerBelowText = 6113;
-constexpr int kTipPartnerAboveText = 6114;
 }  // namespace
 
 void Map_Endless::Update() {
@@ -35,6 +34,7 @@ void Map_Endless::Update() {
 void Map_Endless::Init(const std::vector<int>& initParams, bool resetCurRecord) {
   // Normally CleanMap has given the previous game's cells back already.
   MapBase::CleanMap();
+  TipPointer().HidePointer();
   _saveSuspended = false;
   // An add at the end of the previous game must not make the first add of
   // this one count as the second in a row.
@@ -199,7 +199,13 @@ void Map_Endless::LevelStart() {
 
 void Map_Endless::CleanMap() {
   MapBase::CleanMap();
+  TipPointer().HidePointer();
   RefreshUIGrid();
+}
+
+void Map_Endless::ClearTip() {
+  MapBase::ClearTip();
+  TipPointer().HidePointer();
 }
 
 // ---- grid --------------------------------------------------------------------
@@ -238,6 +244,7 @@ void Map_Endless::CollectItem(ICellView* view, int) {
 }
 
 void Map_Endless::LocateTip() {
+  TipPointer().HidePointer();
   if (TipList.empty()) return;
   const int first = TipList.front()->Index.Position();
   if (TipList.size() < 2) {
@@ -246,8 +253,8 @@ void Map_Endless::LocateTip() {
   }
   const int second = TipList[1]->Index.Position();
   if (_itemGrid->SetPairInSightSmoothly(first, second, kLocateTipDuration)) return;
-  // Too far apart to show together: the first is in view, a note points the way.
-  BoardSeams::Get().Hint().ShowHintById(second > first ? kTipPartnerBelowText : kTipPartnerAboveText);
+  // Too far apart to show together: the first is in view, the pointer shows the way.
+  TipPointer().PointToPartner(second, second > first ? PartnerSide::Below : PartnerSide::Above);
 }
 
 NumNode* Map_Endless::GetDefaultBoomCenter() {

@@ -15,6 +15,7 @@
 
 #include "board/MapBase.h"
 #include "board/seams/IEndlessGrid.h"
+#include "board/seams/ITipPointer.h"
 
 namespace tenfold {
 
@@ -24,10 +25,12 @@ class Map_Endless : public MapBase {
  public:
   Map_Endless() = default;
 
-  // Bound by the presentation: the container of the cell views (its grid) and
-  // the scroll view of the rows. Either may stay null for a headless board.
+  // Bound by the presentation: the container of the cell views (its grid),
+  // the scroll view of the rows and the pointer towards a far tip partner.
+  // Any may stay null for a headless board.
   IEndlessGrid* imgParent = nullptr;
   IBoardScroll* scroll = nullptr;
+  ITipPointer* tipPointer = nullptr;
 
   void Update() override;
   using MapBase::Init;
@@ -46,6 +49,8 @@ class Map_Endless : public MapBase {
   // Binds the cell grid, which then follows every change of rows.
   void LevelStart() override;
   void CleanMap() override;
+  // The marks go, and with them the pointer towards the partner.
+  void ClearTip() override;
   // The middle cell of the fifth row below the top of what the grid has built.
   NumNode* GetDefaultBoomCenter() override;
 
@@ -87,8 +92,10 @@ class Map_Endless : public MapBase {
   // The cell grid every endless board shows (classic, easy, dynamic).
   void InitUI();
   void RefreshUIGrid();
-  // Both cells of the pair when their rows fit the view together, else the first.
+  // Both cells of the pair when their rows fit the view together, else the
+  // first, with the pointer showing the way to the partner.
   void LocateTip() override;
+  ITipPointer& TipPointer() const { return tipPointer != nullptr ? *tipPointer : _nullPointer; }
   // The grid's part of removing `removedCount` cells from `startIndex`: at once,
   // or after the rows' removal animation when the removal asked for a delay.
   void RefreshGridAfterRemove(int startIndex, int removedCount, bool delayRefreshUI);
@@ -101,6 +108,7 @@ class Map_Endless : public MapBase {
   void ReIndexFrom(int startIndex);
 
   NullEndlessGrid _nullGrid;
+  mutable NullTipPointer _nullPointer;
   std::vector<int> _builtScratch;
 };
 

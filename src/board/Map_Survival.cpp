@@ -7,15 +7,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "board/BoardColors.h"
+#include "board/NodeListSort.h"
 #include "board/cmd/CmdBoomDelete.h"
 #include "board/cmd/CmdInsertNodes_Survival.h"
 #include "board/cmd/CmdMergeDelete.h"
 #include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver.h"
-#include "board/NodeListSort.h"
 #include "board/seams/BoardSeams.h"
 #include "engine/core/Random.h"
-#include "foundation/Const.h"
 #include "foundation/Context.h"
 #include "foundation/MDebug.h"
 #include "foundation/ObjectPool.h"

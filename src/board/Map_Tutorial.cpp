@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "board/BoardColors.h"
 #include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver_None.h"
-#include "foundation/Const.h"
 #include "foundation/Context.h"
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"

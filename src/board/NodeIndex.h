@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "foundation/Const.h"
+#include "board/BoardGeometry.h"
 
 namespace tenfold {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "foundation/Const.h"
+#include "board/BoardGeometry.h"
 
 namespace tenfold {
 

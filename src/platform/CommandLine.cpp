@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include <utility>
 #include <vector>
 
 namespace tenfold {
@@ -29,6 +30,80 @@ std::optional<std::string_view> TakeValue(std::span<const std::string_view> args
   if (next.empty() || next.starts_with("--")) return std::nullopt;
   ++i;
   return next;
+}
+
+// "--name=value" as the name and the value; any other argument as it is.
+std::pair<std::string_view, std::optional<std::string_view>> SplitOption(std::string_view arg) {
+  if (arg.starts_with("--")) {
+    if (size_t eq = arg.find('='); eq != std::string_view::npos)
+      return {arg.substr(0, eq), arg.substr(eq + 1)};
+  }
+  return {arg, std::nullopt};
+}
+
+// The options without a value ("--headless=1" is not one of them).
+struct Flag {
+  std::string_view name;
+  bool CommandLineOptions::*field;
+  bool value;
+};
+constexpr Flag kFlags[] = {
+    {"--headless", &CommandLineOptions::headless, true},
+    {"--verbose", &CommandLineOptions::verbose, true},
+    {"--no-min-loading", &CommandLineOptions::minLoading, false},
+    {"--tutorial", &CommandLineOptions::tutorial, true},
+};
+
+// The options with a value, each with its reader: the error message when the
+// value is not one the option takes.
+using ReadValue = std::optional<std::string> (*)(std::string_view value, CommandLineOptions& o);
+struct ValueOption {
+  std::string_view name;
+  ReadValue read;
+};
+
+template <std::optional<std::filesystem::path> CommandLineOptions::*Field>
+std::optional<std::string> ReadPath(std::string_view value, CommandLineOptions& o) {
+  o.*Field = std::filesystem::path(std::string(value));
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadToday(std::string_view value, CommandLineOptions& o) {
+  o.today = ParseDateTime(std::string(value) + " 12:00:00");
+  if (!o.today) return "option --today needs a date as YYYY-MM-DD, not '" + std::string(value) + "'";
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadSeed(std::string_view value, CommandLineOptions& o) {
+  uint32_t seed = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+  if (error != std::errc() || end != value.data() + value.size())
+    return "option --seed needs a whole number from 0 to 4294967295, not '" + std::string(value) + "'";
+  o.seed = seed;
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadLanguage(std::string_view value, CommandLineOptions& o) {
+  if (value != "zh" && value != "en") return "option --lang takes zh or en, not '" + std::string(value) + "'";
+  o.language = std::string(value);
+  return std::nullopt;
+}
+
+constexpr ValueOption kValueOptions[] = {
+    {"--data-dir", ReadPath<&CommandLineOptions::dataDir>},
+    {"--remote-config", ReadPath<&CommandLineOptions::remoteConfig>},
+    {"--script", ReadPath<&CommandLineOptions::script>},
+    {"--today", ReadToday},
+    {"--seed", ReadSeed},
+    {"--lang", ReadLanguage},
+};
+
+template <class Entry, size_t N>
+const Entry* Find(const Entry (&table)[N], std::string_view name) {
+  for (const Entry& entry : table) {
+    if (entry.name == name) return &entry;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -62,76 +137,28 @@ CommandLineResult ParseCommandLine(std::span<const std::string_view> args, std::
   CommandLineOptions& o = result.options;
 
   for (size_t i = 0; i < args.size(); ++i) {
-    std::string_view arg = args[i];
-    std::string_view name = arg;
-    std::optional<std::string_view> inlineValue;
-    if (arg.starts_with("--")) {
-      if (size_t eq = arg.find('='); eq != std::string_view::npos) {
-        name = arg.substr(0, eq);
-        inlineValue = arg.substr(eq + 1);
-      }
-    }
-
-    auto pathOption = [&](std::optional<std::filesystem::path>& target) -> bool {
-      auto value = TakeValue(args, i, inlineValue);
-      if (!value) return false;
-      target = std::filesystem::path(std::string(*value));
-      return true;
-    };
-    auto flag = [&](bool& target, bool value) -> bool {
-      if (inlineValue) return false;  // "--headless=1" is not a flag we know
-      target = value;
-      return true;
-    };
-
-    bool ok = true;
-    if (name == "--data-dir") {
-      ok = pathOption(o.dataDir);
-    } else if (name == "--remote-config") {
-      ok = pathOption(o.remoteConfig);
-    } else if (name == "--script") {
-      ok = pathOption(o.script);
-    } else if (name == "--headless") {
-      if (!flag(o.headless, true)) return UsageError("option " + std::string(name) + " takes no value");
-    } else if (name == "--verbose") {
-      if (!flag(o.verbose, true)) return UsageError("option " + std::string(name) + " takes no value");
-    } else if (name == "--no-min-loading") {
-      if (!flag(o.minLoading, false)) return UsageError("option " + std::string(name) + " takes no value");
-    } else if (name == "--today") {
-      auto value = TakeValue(args, i, inlineValue);
-      if (!value) return UsageError("option --today needs a value");
-      o.today = ParseDateTime(std::string(*value) + " 12:00:00");
-      if (!o.today)
-        return UsageError("option --today needs a date as YYYY-MM-DD, not '" + std::string(*value) + "'");
-    } else if (name == "--seed") {
-      auto value = TakeValue(args, i, inlineValue);
-      if (!value) return UsageError("option --seed needs a value");
-      uint32_t seed = 0;
-      const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), seed);
-      if (error != std::errc() || end != value->data() + value->size())
-        return UsageError("option --seed needs a whole number from 0 to 4294967295, not '" +
-                          std::string(*value) + "'");
-      o.seed = seed;
-    } else if (name == "--lang") {
-      auto value = TakeValue(args, i, inlineValue);
-      if (!value) return UsageError("option --lang needs a value");
-      if (*value != "zh" && *value != "en")
-        return UsageError("option --lang takes zh or en, not '" + std::string(*value) + "'");
-      o.language = std::string(*value);
-    } else if (name == "--tutorial") {
-      if (!flag(o.tutorial, true)) return UsageError("option " + std::string(name) + " takes no value");
-    } else if (name == "--help" && !inlineValue) {
+    const std::string_view arg = args[i];
+    const auto [name, inlineValue] = SplitOption(arg);
+    if (name == "--help" && !inlineValue) {
       result.exitCode = 0;
       result.out = CommandLineUsage();
       return result;
-    } else if (name == "--version" && !inlineValue) {
+    }
+    if (name == "--version" && !inlineValue) {
       result.exitCode = 0;
       result.out = "tenfold " + std::string(version) + "\n";
       return result;
-    } else {
-      return UsageError("unknown option '" + std::string(arg) + "'");
     }
-    if (!ok) return UsageError("option " + std::string(name) + " needs a value");
+    if (const Flag* flag = Find(kFlags, name)) {
+      if (inlineValue) return UsageError("option " + std::string(name) + " takes no value");
+      o.*(flag->field) = flag->value;
+      continue;
+    }
+    const ValueOption* option = Find(kValueOptions, name);
+    if (!option) return UsageError("unknown option '" + std::string(arg) + "'");
+    const auto value = TakeValue(args, i, inlineValue);
+    if (!value) return UsageError("option " + std::string(name) + " needs a value");
+    if (auto error = option->read(*value, o)) return UsageError(*error);
   }
   return result;
 }

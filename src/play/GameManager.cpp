@@ -2,13 +2,14 @@
 
 #include <any>
 
+#include "board/BoardRules.h"
 #include "board/MapBase.h"
 #include "board/MapRandomManager.h"
 #include "board/cmd/MapCmdManager.h"
 #include "board/deal/DealGenerator.h"
 #include "board/seams/BoardSeams.h"
-#include "foundation/CommonFunction.h"
-#include "foundation/Const.h"
+#include "board/seams/SoundNames.h"
+#include "foundation/CommonFunction_Text.h"
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "board/GameWords.h"
 #include "board/deal/DealCode.h"
 #include "board/seams/IGameManager.h"
-#include "foundation/Enums.h"
 #include "foundation/RecordItem.h"
 #include "foundation/Singleton.h"
 #include "play/GameEvent.h"

@@ -19,9 +19,9 @@
 #include <optional>
 #include <string>
 
+#include "board/GameWords.h"
 #include "board/seams/ITutorialHost.h"
 #include "engine/scene/Node.h"
-#include "foundation/Enums.h"
 #include "foundation/PrefsValue.h"
 #include "foundation/RecordItem.h"
 #include "foundation/Singleton.h"

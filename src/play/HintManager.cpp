@@ -3,7 +3,7 @@
 #include <any>
 
 #include "board/seams/BoardSeams.h"
-#include "play/PlayCommon.h"
+#include "play/CommonFunction_Play.h"
 #include "progress/config/ConfigManger.h"
 #include "ui/kit/UIManager.h"
 

@@ -15,8 +15,8 @@
 
 #include "board/records/StatisticItemLv.h"
 
+#include "board/GameWords.h"
 #include "board/seams/ILevelManager.h"
-#include "foundation/Enums.h"
 #include "foundation/Singleton.h"
 
 namespace tenfold {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "board/BoardColors.h"
 #include "board/NumNode.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
@@ -12,13 +13,12 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
 #include "foundation/Accessibility.h"
-#include "foundation/Accessibility.h"
-#include "foundation/Const.h"
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "play/BoomSelectHandler.h"
 #include "play/InteractableImage.h"
+#include "play/PlayRules.h"
 #include "play/SelectHandler.h"
 #include "play/SwapSelectHandler.h"
 

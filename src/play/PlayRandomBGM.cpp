@@ -1,6 +1,6 @@
 #include "play/PlayRandomBGM.h"
 
-#include "foundation/Const.h"
+#include "board/seams/SoundNames.h"
 #include "foundation/MDebug.h"
 #include "foundation/RandomHelper.h"
 #include "foundation/Scheduler.h"

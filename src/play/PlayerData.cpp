@@ -1,10 +1,10 @@
 #include "play/PlayerData.h"
 
-#include "foundation/Const.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "platform/AnalyticsService.h"
-#include "play/PlayCommon.h"
+#include "play/CommonFunction_Play.h"
+#include "play/PlayRules.h"
 #include "progress/config/ConfigManger.h"
 
 namespace tenfold {

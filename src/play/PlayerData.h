@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Enums.h"
+#include "board/GameWords.h"
 #include "foundation/Singleton.h"
 #include "play/PropNum.h"
 #include "progress/config/ShopDataItem.h"

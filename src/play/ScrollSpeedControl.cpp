@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/BoardGeometry.h"
 #include "board/MapBase.h"
 #include "board/seams/BoardSeams.h"
 #include "engine/core/SettingsStore.h"
@@ -19,7 +20,6 @@
 namespace tenfold {
 
 namespace {
-constexpr float kCellHeight = 60.f;
 constexpr float kPi = 3.14159265f;
 }  // namespace
 
@@ -109,7 +109,7 @@ void ScrollSpeedControl::Awake() {
   // 4.
   ScrollView* view = SRect_MapScoll();
   const float height = view && view->Viewport() ? view->Viewport()->Size().y : 0.f;
-  if (view) _lineInSight = static_cast<int>(height) / static_cast<int>(kCellHeight) - 3;
+  if (view) _lineInSight = static_cast<int>(height) / static_cast<int>(Const::CellHeight) - 3;
 }
 
 void ScrollSpeedControl::OnDestroy() {

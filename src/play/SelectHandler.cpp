@@ -7,10 +7,11 @@
 #include "board/NumNode.h"
 #include "board/seams/BoardSeams.h"
 #include "board/seams/IBoardScroll.h"
-#include "foundation/Const.h"
+#include "board/seams/SoundNames.h"
 #include "foundation/Context.h"
 #include "foundation/MDebug.h"
 #include "play/MouseEvent.h"
+#include "play/PlayRules.h"
 
 namespace tenfold {
 

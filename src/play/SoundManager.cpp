@@ -1,7 +1,7 @@
 #include "play/SoundManager.h"
 
 #include "board/seams/BoardSeams.h"
-#include "foundation/Const.h"
+#include "board/seams/SoundNames.h"
 
 namespace tenfold {
 

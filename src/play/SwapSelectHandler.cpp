@@ -4,11 +4,11 @@
 
 #include "board/NumNode.h"
 #include "engine/scene/Scene.h"
-#include "foundation/Const.h"
 #include "foundation/MDebug.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "play/NumItem.h"
+#include "play/PlayRules.h"
 #include "play/SelectHandler.h"
 #include "ui/kit/SceneHolder.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "foundation/Const.h"
+#include "board/BoardColors.h"
 
 namespace tenfold::test {
 namespace {
@@ -162,18 +162,41 @@ TEST_F(ClassicBoardTest, TipMarksTheFirstPairInSearchOrderAndScrollsToIt) {
   EXPECT_FALSE(At(3)->IsTip || At(12)->IsTip);
 }
 
+// What the board tells the view's pointer towards a far partner.
+struct FakePointer final : ITipPointer {
+  int partner = -1;
+  PartnerSide side = PartnerSide::Above;
+  void PointToPartner(int position, PartnerSide s) override {
+    partner = position;
+    side = s;
+  }
+  void HidePointer() override { partner = -1; }
+};
+
 TEST_F(ClassicBoardTest, ATipPairTooFarApartToShowTogetherPointsTheWayToThePartner) {
   FakeGrid grid;
+  FakePointer pointer;
   board->imgParent = &grid;
+  board->tipPointer = &pointer;
   Load("1,2,4,3,-1,-1,-1,-1,-1, -1,-1,-1,7,8,9,1,2,5, 2,3,5,3");
   board->LevelStart();
   EXPECT_TRUE(board->ShowTip());
   EXPECT_EQ(grid.sightPartner, 12) << "both cells are asked into view";
-  EXPECT_TRUE(seams.hints.empty()) << "they fit together: nothing more to say";
+  EXPECT_EQ(pointer.partner, -1) << "they fit together: nothing to point at";
   grid.pairFits = false;
   EXPECT_TRUE(board->ShowMarkedTip());
   EXPECT_EQ(grid.sightIndex, 3);
-  EXPECT_EQ(seams.hints, std::vector<int>{6113}) << "the partner is further down";
+  EXPECT_EQ(pointer.partner, 12);
+  EXPECT_EQ(pointer.side, PartnerSide::Below);
+  EXPECT_TRUE(seams.hints.empty()) << "the pointer says it: no toast on top";
+
+  // The pointer goes with the marks: a change of the board, or a new game.
+  board->SetNodeActive({0, 0}, false);
+  EXPECT_EQ(pointer.partner, -1);
+  EXPECT_TRUE(board->ShowTip());
+  ASSERT_EQ(pointer.partner, 12);
+  Load("1,2,3,1,2,3,1,2,3");
+  EXPECT_EQ(pointer.partner, -1);
 }
 
 TEST_F(ClassicBoardTest, TipWithoutPairShowsTheHint) {

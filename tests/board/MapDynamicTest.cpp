@@ -9,9 +9,9 @@
 #include <random>
 
 #include "BoardFixture.h"
+#include "board/BoardColors.h"
 #include "board/Map_Dynamic.h"
 #include "engine/core/Log.h"
-#include "foundation/Const.h"
 
 namespace tenfold::test {
 namespace {

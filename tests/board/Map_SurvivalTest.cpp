@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "SurvivalFixture.h"
-#include "board/records/MapSaver.h"
+#include "board/BoardColors.h"
 #include "board/NodeListSort.h"
+#include "board/records/MapSaver.h"
 #include "engine/core/Log.h"
-#include "foundation/Const.h"
 #include "foundation/ObjectPool.h"
 
 namespace tenfold::test {

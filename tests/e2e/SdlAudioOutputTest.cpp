@@ -7,9 +7,9 @@
 
 #include <cstdlib>
 
+#include "board/seams/SoundNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "foundation/Const.h"
 
 namespace tenfold {
 namespace {

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "foundation/Enums.h"
 #include "support/TestContext.h"
 
 namespace tenfold::mctest {
+
+// A message argument of an enumeration type, as the game's props are.
+enum class Prop { Tip = 1, Undo = 3 };
+static const char* ToString(Prop p) { return p == Prop::Undo ? "Undo" : "Tip"; }
 
 // Records every call as "<name>:<args>" in a shared journal.
 struct Receiver {
@@ -22,7 +25,7 @@ struct Receiver {
   void OnInt(int v) { journal->push_back(name + ":" + std::to_string(v)); }
   void OnBool(bool v) { journal->push_back(name + (v ? ":true" : ":false")); }
   void OnText(const std::string& s, int n) { journal->push_back(name + ":" + s + "/" + std::to_string(n)); }
-  void OnFive(int a, bool b, EPropType p, std::string s, float f) {
+  void OnFive(int a, bool b, Prop p, std::string s, float f) {
     journal->push_back(name + ":" + std::to_string(a) + (b ? "T" : "F") + ToString(p) + s +
                        std::to_string(static_cast<int>(f)));
   }
@@ -88,12 +91,12 @@ TEST_F(MessageCenterTest, ArgumentsAreMatchedByExactTypes) {
   MessageCenter::AddListener("P", MAKE_CALLBACK(&a, &Receiver::OnFive));
   MessageCenter::AddListener("T", MAKE_CALLBACK(&a, &Receiver::OnText));
   Log::ScopedCapture log;
-  MessageCenter::SendMessage("P", 1, true, EPropType::Undo, std::string("x"), 2.f);
+  MessageCenter::SendMessage("P", 1, true, Prop::Undo, std::string("x"), 2.f);
   MessageCenter::SendMessage("T", std::string("hi"), 4);
   EXPECT_EQ(journal, (std::vector<std::string>{"a:1TUndox2", "a:hi/4"}));
   EXPECT_TRUE(log.lines.empty());
 
-  // An int where an EPropType is expected, or a missing argument, is a mismatch.
+  // An int where an enumeration is expected, or a missing argument, is a mismatch.
   MessageCenter::SendMessage("P", 1, true, 3, std::string("x"), 2.f);
   MessageCenter::SendMessage("T", std::string("hi"));
   EXPECT_EQ(journal.size(), 2u);

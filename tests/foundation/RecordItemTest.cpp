@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/Enums.h"
 #include "support/TestContext.h"
 
 namespace tenfold::recordtest {
@@ -24,7 +23,7 @@ TEST_F(RecordItemTest, KeyIsKeyPrefixPlusName) {
   EXPECT_EQ(t.store.GetInt("key__current_level_count"), 12);
   EXPECT_EQ(RecordInt("_current_level_count").Value(), 12);
 
-  RecordInt tips(std::string("PropCount_") + ToString(EPropType::Tip));
+  RecordInt tips("PropCount_Tip");
   EXPECT_EQ(tips.Key(), "key_PropCount_Tip");
 }
 

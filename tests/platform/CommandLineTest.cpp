@@ -102,6 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorCase{"FlagWithValue", {"--headless=1"}, "--headless takes no value"},
         UsageErrorCase{"LanguageWithoutValue", {"--lang"}, "--lang needs a value"},
         UsageErrorCase{"UnknownLanguage", {"--lang", "de"}, "--lang takes zh or en, not 'de'"},
+        UsageErrorCase{
+            "NotADate", {"--today", "2026-13-01"}, "--today needs a date as YYYY-MM-DD, not '2026-13-01'"},
+        UsageErrorCase{"SeedOutOfRange", {"--seed=4294967296"}, "--seed needs a whole number"},
+        UsageErrorCase{"SeedNotANumber", {"--seed", "12x"}, "not '12x'"},
+        UsageErrorCase{"HelpWithValue", {"--help=all"}, "unknown option '--help=all'"},
         UsageErrorCase{"ErrorBeforeHelp", {"--nope", "--help"}, "unknown option '--nope'"}),
     [](const ::testing::TestParamInfo<UsageErrorCase>& info) { return std::string(info.param.label); });
 

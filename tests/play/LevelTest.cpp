@@ -9,9 +9,9 @@
 #include "foundation/MessageID.h"
 #include "foundation/ObjectPool.h"
 #include "play/BoardHolder.h"
+#include "play/CommonFunction_Play.h"
 #include "play/LevelConfig.h"
 #include "play/LevelManager.h"
-#include "play/PlayCommon.h"
 
 namespace tenfold::test {
 namespace {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "board/BoardColors.h"
 #include "board/NumNode.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Image.h"
@@ -15,8 +16,8 @@
 #include "engine/scene/Text.h"
 #include "engine/scene/Tween.h"
 #include "foundation/Accessibility.h"
-#include "foundation/Const.h"
 #include "play/PlayComponents.h"
+#include "play/PlayRules.h"
 #include "support/TestContext.h"
 
 namespace tenfold {

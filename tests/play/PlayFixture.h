@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "board/GameWords.h"
 #include "board/Map_Classic.h"
 #include "board/Map_Dynamic.h"
 #include "board/Map_Easy.h"
@@ -17,7 +18,6 @@
 #include "board/seams/IEndlessGrid.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "foundation/Enums.h"
 #include "play/BoardScroll.h"
 #include "play/NumItem.h"
 #include "support/TestContext.h"

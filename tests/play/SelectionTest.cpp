@@ -12,12 +12,12 @@
 
 #include "PlayFixture.h"
 #include "board/seams/BoardSeams.h"
-#include "foundation/Accessibility.h"
-#include "foundation/Const.h"
+#include "board/seams/SoundNames.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Text.h"
+#include "foundation/Accessibility.h"
 #include "play/NoTouchHandler.h"
 #include "play/SelectHandler.h"
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "board/seams/BoardSeams.h"
+#include "board/seams/SoundNames.h"
 #include "engine/core/Log.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
-#include "foundation/Const.h"
 #include "foundation/Scheduler.h"
 #include "play/PlayRandomBGM.h"
 #include "play/SoundManager.h"

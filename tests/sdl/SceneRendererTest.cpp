@@ -198,6 +198,18 @@ TEST_F(TextLayoutTest, WrapsLongLinesDownwards) {
   EXPECT_EQ(Lay("一二三四五六七八九十一二三四五", TextAlign::UpperLeft, false).size(), 1u);
 }
 
+TEST_F(TextLayoutTest, AnEmptyLineKeepsOneLineSkipOfTheBaseSize) {
+  const auto runs = Lay("一\n\n二", TextAlign::UpperLeft);
+  ASSERT_EQ(runs.size(), 2u) << "an empty line has no run";
+  EXPECT_FLOAT_EQ(runs[0].local.yMax() - runs[1].local.yMax(), 2.f * fonts.LineSkip(30));
+  // Mixed sizes share one baseline, and the line is as high as its tallest span.
+  const auto mixed = Lay("<size=16>一</size><size=40>二</size>\n三", TextAlign::UpperLeft);
+  ASSERT_EQ(mixed.size(), 3u);
+  EXPECT_FLOAT_EQ(mixed[1].local.yMax(), 50);
+  EXPECT_FLOAT_EQ(mixed[0].local.yMax(), 50 - (fonts.Ascent(40) - fonts.Ascent(16)));
+  EXPECT_FLOAT_EQ(mixed[1].local.yMax() - mixed[2].local.yMax(), fonts.LineSkip(40));
+}
+
 TEST_F(TextLayoutTest, RichTextCaptionsBecomeStyledRuns) {
   const auto runs =
       Lay("<color=#F0A23C><size=32>3</size>\n<size=16 >提示</size></color>", TextAlign::MiddleCenter);

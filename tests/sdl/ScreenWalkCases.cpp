@@ -3,13 +3,13 @@
 #include <any>
 #include <functional>
 
+#include "board/GameWords.h"
 #include "board/MapBase.h"
 #include "board/Map_Tutorial.h"
 #include "board/deal/DealGenerator.h"
 #include "board/records/MapSaver.h"
 #include "engine/core/SettingsStore.h"
 #include "foundation/Context.h"
-#include "foundation/Enums.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "platform/AdService.h"

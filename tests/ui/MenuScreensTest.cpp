@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "ScreensFixture.h"
+#include "board/BoardRules.h"
 #include "board/records/MapSaver.h"
-#include "foundation/Const.h"
 #include "platform/Host.h"
 #include "platform/InlandSdkTools.h"
 #include "play/GameManager.h"
 #include "play/GuideManager.h"
 #include "play/LevelManager.h"
+#include "play/PlayRules.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/ModeTipUI.h"
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "board/GameWords.h"
 #include "board/Map_Classic.h"
 #include "board/Map_Dynamic.h"
 #include "board/Map_Easy.h"
 #include "board/Map_Survival.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "foundation/Enums.h"
 #include "support/TestContext.h"
 #include "ui/kit/UIArgs.h"
 

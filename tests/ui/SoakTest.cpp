@@ -19,12 +19,12 @@
 #include <string>
 
 #include "ScreensFixture.h"
+#include "board/BoardGeometry.h"
 #include "board/MapBase.h"
-#include "board/cmd/MapCmdManager.h"
 #include "board/NumNode.h"
+#include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver.h"
 #include "engine/core/Log.h"
-#include "foundation/Const.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 

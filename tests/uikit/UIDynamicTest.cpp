@@ -254,6 +254,16 @@ TEST_F(UIDynamicTest, BringsAnEntryIntoSightSmoothlyAndHandsOverItsObject) {
   EXPECT_NE(grid->FindItem(450), nullptr);
 }
 
+TEST_F(UIDynamicTest, TheRowJustPastEitherEdgeOfTheViewIsBroughtIntoSight) {
+  grid->Init(900);
+  grid->SetIndexInSightSmoothly(45, 0.3f);  // row 5, just below rows 0 to 4
+  frames.Run(0.32f);
+  EXPECT_NEAR(grid->ScrollOffset(), 60.f * 6 - 300.f, 0.5f);
+  grid->SetIndexInSightSmoothly(0, 0.3f);  // row 0, now above the view
+  frames.Run(0.32f);
+  EXPECT_NEAR(grid->ScrollOffset(), 0.f, 0.5f);
+}
+
 TEST_F(UIDynamicTest, APairComesIntoSightTogetherWhenItsRowsFitTheView) {
   grid->Init(900);
   // Rows 20 and 22, below the five-row view: the farther row rests at the bottom edge.

@@ -358,5 +358,12 @@ TEST_F(UIManagerTest, AWidgetBaseBindsByPathAndAScreenMayDiscardItselfFromItsOwn
   scene().ReapDestroyed();
 }
 
+TEST(UICanvasTest, ToStringGivesTheMemberName) {
+  EXPECT_STREQ(ToString(EUICanvas::Bottom), "Bottom");
+  EXPECT_STREQ(ToString(EUICanvas::Middle), "Middle");
+  EXPECT_STREQ(ToString(EUICanvas::Top), "Top");
+  EXPECT_STREQ(ToString(static_cast<EUICanvas>(7)), "");
+}
+
 }  // namespace
 }  // namespace tenfold

@@ -1,5 +1,6 @@
 #include "app/automation/StateDump.h"
 
+#include "board/GameWords.h"
 #include "board/MapBase.h"
 #include "board/Map_Endless.h"
 #include "board/NumNode.h"
@@ -7,12 +8,12 @@
 #include "board/records/MapSaver.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"
-#include "foundation/Enums.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "play/PlayerData.h"
 #include "play/SelectHandler.h"
 #include "play/presentation/MapRoot.h"
+#include "play/presentation/TipPointer.h"
 #include "ui/kit/SceneHolder.h"
 
 namespace tenfold {
@@ -37,13 +38,24 @@ nlohmann::json BoardScroll(const MapBase& map) {
   if (!content) return nullptr;
   return content->Transform().anchoredPosition.y;
 }
+
+// The arrow towards a tip's far partner while it shows: the partner's
+// position and the edge it sits at; null otherwise.
+nlohmann::json TipPointerState() {
+  Node* view = SceneHolder::Instance().Current().Find("/Map_Classic");
+  MapRoot* root = view ? view->GetComponent<MapRoot>() : nullptr;
+  Node* node = root ? root->tipPointer.Get() : nullptr;
+  const TipPointer* pointer = node ? node->GetComponent<TipPointer>() : nullptr;
+  if (!pointer || !pointer->IsShowing()) return nullptr;
+  return {{"partner", pointer->Partner()}, {"side", pointer->Side() == PartnerSide::Above ? "above" : "below"}};
+}
 }  // namespace
 
 // Only managers that exist already are read (FindInstance): a dump must not
 // create game state that the run itself never made.
 void DescribeGame(nlohmann::json& out) {
   for (const char* key : {"mode", "playing", "paused", "board", "score", "seconds", "props", "can_undo",
-                          "selected", "tip_marked", "board_scroll"})
+                          "selected", "tip_marked", "board_scroll", "tip_pointer"})
     out[key] = nullptr;
   DescribeLeaderboard(out);
 
@@ -62,6 +74,7 @@ void DescribeGame(nlohmann::json& out) {
   if (!map) return;
   out["mode"] = ToString(level->GameMode);
   out["board_scroll"] = BoardScroll(*map);
+  out["tip_pointer"] = TipPointerState();
   if (map->HasMapSaver()) {
     const MapSaver& saver = map->GetMapSaver();
     out["board"] = saver.CurNodeListText();

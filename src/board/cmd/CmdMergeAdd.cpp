@@ -5,6 +5,7 @@
 #include "board/Map_Easy.h"
 #include "board/seams/BoardSeams.h"
 #include "board/seams/ICellView.h"
+#include "board/seams/SoundNames.h"
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
@@ -41,7 +42,7 @@ void CmdMergeAdd::OnFlyComplete(std::uint32_t generation) {
 void CmdMergeAdd::Do() {
   if (_map == nullptr) return;
   auto& seams = BoardSeams::Get();
-  seams.Sound().PlayOneShot("number_delete");
+  seams.Sound().PlayOneShot(Const::Sound::Number_delete);
   ICellView* view1 = _node1->Item;
   ICellView* view2 = _node2->Item;
   const int firstNumber = _node1->Number;

@@ -1,9 +1,11 @@
 #include "board/cmd/CmdMergeDelete.h"
 
+#include "board/BoardRules.h"
 #include "board/records/MapSaver.h"
 #include "board/Map_Survival.h"
 #include "board/seams/BoardSeams.h"
 #include "board/seams/ICellView.h"
+#include "board/seams/SoundNames.h"
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
@@ -29,12 +31,12 @@ void CmdMergeDelete::Do() {
   if (_nodes->size() == 2 && (*_nodes)[1]->Item != nullptr) {
     MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, (*_nodes)[1]->Item, _score);
   }
-  seams.Sound().PlayOneShot("number_delete");
+  seams.Sound().PlayOneShot(Const::Sound::Number_delete);
   for (std::size_t i = 0; i < _nodes->size(); ++i) {
     NumNode* cell = (*_nodes)[i];
     cell->SetTip(false);
     if (cell->Item != nullptr) {
-      seams.Effects().ShowXiaoChu(cell->Item, 0.1f * static_cast<float>(i));
+      seams.Effects().ShowXiaoChu(cell->Item, Const::AnimTime::MergeDelayTime * static_cast<float>(i));
     } else {
       MDebug::LogError("CmdMergeDelete SetNodeActiveFalse tmp.Item == null");
     }

@@ -1,10 +1,12 @@
 #include "board/cmd/CmdMergeInactive.h"
 
+#include "board/BoardRules.h"
 #include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver.h"
 #include "board/Map_Endless.h"
 #include "board/seams/BoardSeams.h"
 #include "board/seams/ICellView.h"
+#include "board/seams/SoundNames.h"
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
@@ -25,11 +27,11 @@ void CmdMergeInactive::Init(NumNode* first, NumNode* second) {
 void CmdMergeInactive::Do() {
   if (_map == nullptr) return;
   auto& seams = BoardSeams::Get();
-  seams.Sound().PlayOneShot("number_delete");
+  seams.Sound().PlayOneShot(Const::Sound::Number_delete);
   ICellView* view1 = _node1->Item;
   ICellView* view2 = _node2->Item;
   if (view1 != nullptr) seams.Effects().ShowXiaoChu(view1, 0.f);
-  if (view2 != nullptr) seams.Effects().ShowXiaoChu(view2, 0.1f);
+  if (view2 != nullptr) seams.Effects().ShowXiaoChu(view2, Const::AnimTime::MergeDelayTime);
   ICellView* scoreView = view2 != nullptr ? view2 : view1;
 
   bool rowRemoved = false;

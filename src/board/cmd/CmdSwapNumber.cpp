@@ -3,6 +3,7 @@
 #include "board/MapBase.h"
 #include "board/cmd/MapCmdManager.h"
 #include "board/seams/BoardSeams.h"
+#include "board/seams/SoundNames.h"
 #include "foundation/MDebug.h"
 #include "foundation/ObjectPool.h"
 
@@ -26,7 +27,7 @@ void CmdSwapNumber::Exchange(bool anim) {
 }
 
 void CmdSwapNumber::Do() {
-  BoardSeams::Get().Sound().PlayOneShot("swap");
+  BoardSeams::Get().Sound().PlayOneShot(Const::Sound::Swap);
   Exchange(true);
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <system_error>
 
+#include "board/BoardGeometry.h"
 #include "board/NumNode.h"
 #include "board/seams/BoardSeams.h"
 #include "foundation/Callback.h"
-#include "foundation/Const.h"
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"

@@ -15,10 +15,10 @@
 #include <string_view>
 #include <vector>
 
+#include "board/GameWords.h"
 #include "board/records/GameHistory.h"
 #include "board/records/StatisticData.h"
 #include "board/records/StatisticItemLv.h"
-#include "foundation/Enums.h"
 
 namespace tenfold {
 

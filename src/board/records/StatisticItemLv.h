@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/Enums.h"
+#include "board/GameWords.h"
 
 namespace tenfold {
 

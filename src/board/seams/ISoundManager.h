@@ -1,5 +1,5 @@
 #pragma once
-// One-shot sound effects asked for by board commands ("number_delete", "swap").
+// One-shot sound effects asked for by board commands (names in SoundNames.h).
 #include <string>
 
 namespace tenfold {

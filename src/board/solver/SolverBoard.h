@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardGeometry.h"
+#include "board/BoardRules.h"
+
 namespace tenfold {
 
 enum class SolverRules { Classic, Easy };
@@ -27,8 +30,8 @@ struct SolverMove {
 
 class SolverBoard {
  public:
-  static constexpr int kRowLength = 9;
-  static constexpr int kMaxRows = 180;  // classic's row limit
+  static constexpr int kRowLength = Const::CountPerLine;
+  static constexpr int kMaxRows = Const::MaxRow_Classic;
 
   SolverBoard(std::vector<int> digits, SolverRules rules, int maxRows = kMaxRows);
   // From the saved-board text (comma-separated, a negative digit cleared).

@@ -55,6 +55,77 @@ FileState ReadSettingsFile(const std::filesystem::path& file, SettingsMap& value
   return SettingsFileFormat::Decode(content, values, &why) ? FileState::Good : FileState::Damaged;
 }
 
+// What is wrong with a main file that gave no values. Its problem and the
+// backup's outcome go into one line, so a damaged file shows up as one clear
+// message: `report` is that line's start.
+struct MainProblem {
+  std::string report;
+  LogLevel level = LogLevel::Error;
+  // Set for a file that exists but cannot be read: why saving waits.
+  std::optional<std::string> blocked;
+};
+
+// Describes the main file's problem; a damaged one is moved aside.
+MainProblem HandleUnusableMain(const std::filesystem::path& file, FileState main, const std::string& why) {
+  MainProblem problem;
+  switch (main) {
+    case FileState::Missing:
+      problem.report = "Settings file " + Quoted(file) + " is missing";
+      problem.level = LogLevel::Warning;
+      break;
+    case FileState::Damaged: {
+      std::string moveError;
+      const auto moved = MoveAside(file, &moveError);
+      problem.report =
+          "Settings file " + Quoted(file) + " is damaged (" + why + "); " + MovedText(moved, moveError);
+      break;
+    }
+    case FileState::Unreadable:
+      // It may hold all of the player's progress: it is left alone, and
+      // nothing is written until it can be read.
+      problem.blocked = "the settings file " + Quoted(file) + " cannot be read (" + why + ")";
+      problem.report = "Settings file " + Quoted(file) + " cannot be read (" + why +
+                       "); progress is not being saved until it can be read, the file is left as it is";
+      break;
+    case FileState::Good:
+      break;
+  }
+  return problem;
+}
+
+// Reads the backup into `values` after the main file gave none, and logs the
+// whole outcome. False when the run must start with empty settings (a damaged
+// backup is moved aside).
+bool RestoreFromBackup(const std::filesystem::path& backup, FileState main, const MainProblem& problem,
+                       SettingsMap& values) {
+  std::string backupWhy;
+  switch (ReadSettingsFile(backup, values, backupWhy)) {
+    case FileState::Good:
+      Log::Write(problem.level, problem.report + "; restored " + std::to_string(values.size()) +
+                                    " values from the backup " + Quoted(backup));
+      return true;
+    case FileState::Missing:
+      // No file and no backup: the first run, nothing to report.
+      if (main != FileState::Missing)
+        Log::Error(problem.report + "; there is no backup, starting with empty settings");
+      break;
+    case FileState::Damaged: {
+      if (main != FileState::Missing) Log::Error(problem.report);
+      std::string moveError;
+      const auto moved = MoveAside(backup, &moveError);
+      Log::Error("Settings backup " + Quoted(backup) + " is damaged too (" + backupWhy + "); " +
+                 MovedText(moved, moveError) + "; starting with empty settings");
+      break;
+    }
+    case FileState::Unreadable:
+      if (main != FileState::Missing) Log::Error(problem.report);
+      Log::Error("Settings backup " + Quoted(backup) + " cannot be read (" + backupWhy +
+                 "); starting with empty settings");
+      break;
+  }
+  return false;
+}
+
 // A key as part of a file name: letters, digits, '-' and '_' only.
 std::string FileNamePart(const std::string& key) {
   std::string out;
@@ -91,61 +162,12 @@ void FileSettingsStore::Load() {
     _mainGood = true;
     return;
   }
-
-  // The main file is unusable or gone: its problem and the backup's outcome
-  // go into one line, so a damaged file shows up as one clear message.
-  std::string report;
-  LogLevel level = LogLevel::Error;
-  switch (main) {
-    case FileState::Missing:
-      report = "Settings file " + Quoted(_file) + " is missing";
-      level = LogLevel::Warning;
-      break;
-    case FileState::Damaged: {
-      std::string moveError;
-      const auto moved = MoveAside(_file, &moveError);
-      report = "Settings file " + Quoted(_file) + " is damaged (" + why + "); " + MovedText(moved, moveError);
-      break;
-    }
-    case FileState::Unreadable:
-      // It may hold all of the player's progress: it is left alone, and
-      // nothing is written until it can be read.
-      _blocked = "the settings file " + Quoted(_file) + " cannot be read (" + why + ")";
-      report = "Settings file " + Quoted(_file) + " cannot be read (" + why +
-               "); progress is not being saved until it can be read, the file is left as it is";
-      break;
-    case FileState::Good:
-      break;
-  }
-
-  const std::filesystem::path backup = BackupFile();
-  std::string backupWhy;
-  const FileState fromBackup = ReadSettingsFile(backup, _values, backupWhy);
-  switch (fromBackup) {
-    case FileState::Good:
-      Log::Write(level, report + "; restored " + std::to_string(_values.size()) + " values from the backup " +
-                            Quoted(backup));
-      // Write a fresh main file soon so the backup is not the only copy.
-      if (!_blocked) MarkDirty();
-      return;
-    case FileState::Missing:
-      // No file and no backup: the first run, nothing to report.
-      if (main != FileState::Missing)
-        Log::Error(report + "; there is no backup, starting with empty settings");
-      break;
-    case FileState::Damaged: {
-      if (main != FileState::Missing) Log::Error(report);
-      std::string moveError;
-      const auto moved = MoveAside(backup, &moveError);
-      Log::Error("Settings backup " + Quoted(backup) + " is damaged too (" + backupWhy + "); " +
-                 MovedText(moved, moveError) + "; starting with empty settings");
-      break;
-    }
-    case FileState::Unreadable:
-      if (main != FileState::Missing) Log::Error(report);
-      Log::Error("Settings backup " + Quoted(backup) + " cannot be read (" + backupWhy +
-                 "); starting with empty settings");
-      break;
+  MainProblem problem = HandleUnusableMain(_file, main, why);
+  if (problem.blocked) _blocked = std::move(problem.blocked);
+  if (RestoreFromBackup(BackupFile(), main, problem, _values)) {
+    // Write a fresh main file soon so the backup is not the only copy.
+    if (!_blocked) MarkDirty();
+    return;
   }
   _values.clear();
 }

@@ -86,6 +86,69 @@ std::vector<Line> SplitLines(const std::vector<TextSpan>& spans) {
   return lines;
 }
 
+// The pixel size a design size is drawn at: never below one pixel.
+int PixelSize(int designSize, float pixelScale) {
+  return std::max(1, static_cast<int>(std::lround(designSize * pixelScale)));
+}
+
+// Lines of one style wrap at `maxWidth` pixels; lines that mix styles stay as they are.
+std::vector<Line> WrapLines(FontCache& fonts, std::vector<Line> lines, int maxWidth, float pixelScale) {
+  std::vector<Line> wrapped;
+  for (auto& line : lines) {
+    if (line.spans.size() != 1) {
+      wrapped.push_back(std::move(line));
+      continue;
+    }
+    const TextSpan& sp = line.spans[0];
+    for (auto& piece : BreakLines(fonts, sp.text, PixelSize(sp.fontSize, pixelScale), maxWidth))
+      wrapped.push_back(Line{{TextSpan{std::move(piece), sp.fontSize, sp.color}}});
+  }
+  return wrapped;
+}
+
+// A line in pixels: width, height (line skip) and ascent.
+struct Measured {
+  float width = 0, height = 0, ascent = 0;
+};
+
+// Every line measured; an empty line is one line skip of the base size high.
+std::vector<Measured> MeasureLines(FontCache& fonts, const std::vector<Line>& lines, int baseSize,
+                                   float pixelScale) {
+  std::vector<Measured> m(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    for (const auto& sp : lines[i].spans) {
+      const int ps = PixelSize(sp.fontSize, pixelScale);
+      m[i].width += static_cast<float>(fonts.Measure(sp.text, ps).width);
+      m[i].height = std::max(m[i].height, static_cast<float>(fonts.LineSkip(ps)));
+      m[i].ascent = std::max(m[i].ascent, static_cast<float>(fonts.Ascent(ps)));
+    }
+    if (lines[i].spans.empty())
+      m[i].height = static_cast<float>(fonts.LineSkip(PixelSize(baseSize, pixelScale)));
+  }
+  return m;
+}
+
+// The line's runs, one per span, left to right from pixel `x`: `y` is the
+// line's top in pixels from the rect's top, and every span's baseline lies
+// `ascent` below it.
+void PlaceLine(FontCache& fonts, const Line& line, float ascent, float x, float y, const TextLayoutParams& p,
+               std::vector<TextRun>& runs) {
+  const float s = p.pixelScale;
+  for (const auto& sp : line.spans) {
+    const int ps = PixelSize(sp.fontSize, s);
+    const TextExtent e = fonts.Measure(sp.text, ps);
+    const float top = y + (ascent - static_cast<float>(fonts.Ascent(ps)));
+    TextRun r;
+    r.text = sp.text;
+    r.pixelSize = ps;
+    r.color = sp.color;
+    // Pixel offsets from the rect's top-left, back to local units (y up).
+    r.local = {p.rect.x + x / s, p.rect.yMax() - (top + e.height) / s, e.width / s, e.height / s};
+    runs.push_back(std::move(r));
+    x += static_cast<float>(e.width);
+  }
+}
+
 }  // namespace
 
 std::vector<TextSpan> ParseRichText(std::string_view text, int fontSize, Rgba color) {
@@ -134,41 +197,13 @@ std::vector<TextRun> LayoutText(FontCache& fonts, const TextLayoutParams& p) {
   std::vector<TextRun> runs;
   if (p.text.empty() || p.pixelScale <= 0.f) return runs;
   const float s = p.pixelScale;
-  auto px = [&](int designSize) { return std::max(1, static_cast<int>(std::lround(designSize * s))); };
 
   std::vector<Line> lines = SplitLines(ParseRichText(p.text, p.fontSize, p.color));
-  if (p.wrap && p.rect.w > 0) {
-    std::vector<Line> wrapped;
-    const int maxWidth = static_cast<int>(std::floor(p.rect.w * s + 0.5f));
-    for (auto& line : lines) {
-      if (line.spans.size() != 1) {
-        wrapped.push_back(std::move(line));
-        continue;
-      }
-      const TextSpan& sp = line.spans[0];
-      for (auto& piece : BreakLines(fonts, sp.text, px(sp.fontSize), maxWidth))
-        wrapped.push_back(Line{{TextSpan{std::move(piece), sp.fontSize, sp.color}}});
-    }
-    lines = std::move(wrapped);
-  }
-
-  // Measure every line in pixels: width, height (line skip), ascent.
-  struct Measured {
-    float width = 0, height = 0, ascent = 0;
-  };
-  std::vector<Measured> m(lines.size());
+  if (p.wrap && p.rect.w > 0)
+    lines = WrapLines(fonts, std::move(lines), static_cast<int>(std::floor(p.rect.w * s + 0.5f)), s);
+  const std::vector<Measured> m = MeasureLines(fonts, lines, p.fontSize, s);
   float blockHeight = 0;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    int sizeForEmpty = px(p.fontSize);
-    for (const auto& sp : lines[i].spans) {
-      const int ps = px(sp.fontSize);
-      m[i].width += static_cast<float>(fonts.Measure(sp.text, ps).width);
-      m[i].height = std::max(m[i].height, static_cast<float>(fonts.LineSkip(ps)));
-      m[i].ascent = std::max(m[i].ascent, static_cast<float>(fonts.Ascent(ps)));
-    }
-    if (lines[i].spans.empty()) m[i].height = static_cast<float>(fonts.LineSkip(sizeForEmpty));
-    blockHeight += m[i].height;
-  }
+  for (const Measured& line : m) blockHeight += line.height;
 
   const int a = static_cast<int>(p.alignment);
   const int column = a % 3;  // 0 left, 1 centre, 2 right
@@ -178,20 +213,7 @@ std::vector<TextRun> LayoutText(FontCache& fonts, const TextLayoutParams& p) {
   y = std::round(y);  // whole pixels keep glyphs crisp
   for (size_t i = 0; i < lines.size(); ++i) {
     float x = column == 0 ? 0.f : column == 1 ? (boxW - m[i].width) * 0.5f : boxW - m[i].width;
-    x = std::round(x);
-    for (const auto& sp : lines[i].spans) {
-      const int ps = px(sp.fontSize);
-      const TextExtent e = fonts.Measure(sp.text, ps);
-      const float top = y + (m[i].ascent - static_cast<float>(fonts.Ascent(ps)));
-      TextRun r;
-      r.text = sp.text;
-      r.pixelSize = ps;
-      r.color = sp.color;
-      // Pixel offsets from the rect's top-left, back to local units (y up).
-      r.local = {p.rect.x + x / s, p.rect.yMax() - (top + e.height) / s, e.width / s, e.height / s};
-      runs.push_back(std::move(r));
-      x += static_cast<float>(e.width);
-    }
+    PlaceLine(fonts, lines[i], m[i].ascent, std::round(x), y, p, runs);
     y += m[i].height;
   }
   return runs;

@@ -5,9 +5,9 @@
 
 #include "engine/core/Resources.h"
 #include "foundation/Callback.h"
-#include "foundation/Const.h"
 #include "foundation/MDebug.h"
 #include "foundation/Scheduler.h"
+#include "play/leaderboard/LeaderBoardConst.h"
 
 namespace tenfold {
 

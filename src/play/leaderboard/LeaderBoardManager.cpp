@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <chrono>
 
-#include "foundation/Const.h"
 #include "foundation/MDebug.h"
 #include "foundation/Main.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "foundation/Scheduler.h"
+#include "play/leaderboard/LeaderBoardConst.h"
 #include "play/leaderboard/RankReward.h"
 #include "play/leaderboard/UserManager.h"
 #include "progress/config/ConfigManger.h"

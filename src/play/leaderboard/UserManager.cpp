@@ -4,12 +4,12 @@
 #include <limits>
 
 #include "board/seams/BoardSeams.h"
-#include "foundation/Const.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "foundation/Scheduler.h"
 #include "platform/UserSDK.h"
-#include "play/PlayCommon.h"
+#include "play/CommonFunction_Play.h"
+#include "play/leaderboard/LeaderBoardConst.h"
 #include "play/leaderboard/RankReward.h"
 #include "progress/config/ConfigManger.h"
 

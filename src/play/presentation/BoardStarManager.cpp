@@ -21,7 +21,7 @@ StarRoot::StarRoot(BoardStarManager& manager, Node& root, int minRow, float cell
 
 int StarRoot::RowsOfCells() const {
   const int cells = _manager.CellCount(*this);
-  return (cells + 8) / 9;
+  return (cells + Const::CountPerLine - 1) / Const::CountPerLine;
 }
 
 void StarRoot::ShowStar() {

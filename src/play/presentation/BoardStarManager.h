@@ -15,9 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardGeometry.h"
+#include "board/GameWords.h"
 #include "engine/scene/Math2D.h"
 #include "engine/scene/Node.h"
-#include "foundation/Enums.h"
 #include "foundation/Singleton.h"
 
 namespace tenfold {
@@ -47,7 +48,7 @@ class StarRoot {
   NodeHandle _root;
   int _minRow;
   int _curRow = 0;
-  int _curColumn = 9;
+  int _curColumn = Const::CountPerLine;
   float _cellSize;
 };
 
@@ -59,7 +60,7 @@ class BoardStarManager : public Singleton<BoardStarManager> {
   static constexpr const char* kRootName = "StarRoot";
   static constexpr int kEndlessMinRow = 10;
   static constexpr int kSurvivalMinRow = 12;
-  static constexpr float kEndlessCell = 60.f;
+  static constexpr float kEndlessCell = Const::CellWidth;
 
   BoardStarManager();
   ~BoardStarManager() override;

@@ -14,6 +14,7 @@
 #include "play/LevelManager.h"
 #include "play/SelectHandler.h"
 #include "play/presentation/SurvivalGrid.h"
+#include "play/presentation/TipPointer.h"
 #include "ui/kit/UIDynamic.h"
 
 namespace tenfold {
@@ -25,11 +26,13 @@ MapRoot::MapRoot(const MapRoot& other)
     : ClonableComponent<MapRoot, Behaviour>(other),
       kind(other.kind),
       scrollView(other.scrollView),
-      grid(other.grid) {}
+      grid(other.grid),
+      tipPointer(other.tipPointer) {}
 
 void MapRoot::OnCloned(const CloneMap& map) {
   scrollView = Remap(map, scrollView);
   grid = Remap(map, grid);
+  tipPointer = Remap(map, tipPointer);
 }
 
 std::vector<MapBase*> MapRoot::Boards() const {
@@ -70,10 +73,14 @@ void MapRoot::MakeEndless() {
   if (!cells) MDebug::LogError("[MapRoot] the endless board view has no list grid (UIDynamic) on scrollView");
   BoardScroll* scroll = view ? view->GetComponent<BoardScroll>() : nullptr;
   if (view && !scroll) scroll = &view->AddComponent<BoardScroll>();
+  Node* pointerNode = tipPointer.Get();
+  TipPointer* pointer = pointerNode ? pointerNode->GetComponent<TipPointer>() : nullptr;
+  if (!pointer) MDebug::LogError("[MapRoot] the endless board view has no TipPointer on tipPointer");
   for (Map_Endless* board :
        std::initializer_list<Map_Endless*>{_classic.get(), _dynamic.get(), _easy.get(), _daily.get()}) {
     board->imgParent = cells;
     board->scroll = scroll;
+    board->tipPointer = pointer;
   }
 }
 

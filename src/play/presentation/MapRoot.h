@@ -2,7 +2,8 @@
 // MapRoot: owns the mode boards of a board view in the theme scene and ties
 // them to the view. The endless view ("/Map_Classic") carries the classic,
 // dynamic and easy boards, which share its list view: the virtualised grid
-// and the scroll view on `scrollView`. The survival view ("/Map_Survival")
+// and the scroll view on `scrollView`, and the pointer towards a far tip
+// partner on `tipPointer` (a TipPointer). The survival view ("/Map_Survival")
 // carries the survival board, drawn by the SurvivalGrid on `grid`.
 //
 // When it wakes it makes the boards, binds their views, runs their Awake,
@@ -36,6 +37,7 @@ class MapRoot : public ClonableComponent<MapRoot, Behaviour> {
   MapRootKind kind = MapRootKind::Endless;
   NodeHandle scrollView;  // endless: the node with the ScrollView and the UIDynamic
   NodeHandle grid;        // survival: the node with the SurvivalGrid
+  NodeHandle tipPointer;  // endless: the node with the TipPointer
 
   MapRoot();
   ~MapRoot() override;

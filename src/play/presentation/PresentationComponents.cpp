@@ -15,6 +15,7 @@
 #include "play/presentation/SetMaskByMap.h"
 #include "play/presentation/SurvivalBgFixed.h"
 #include "play/presentation/SurvivalGrid.h"
+#include "play/presentation/TipPointer.h"
 #include "play/presentation/TweenAnim.h"
 
 namespace tenfold {
@@ -119,7 +120,20 @@ std::unique_ptr<Component> MakeMapRoot(FieldReader& f) {
   f.ReadEnum("kind", r->kind, {{"endless", MapRootKind::Endless}, {"survival", MapRootKind::Survival}});
   f.ReadNodeRef("scrollView", [raw](Node& n) { raw->scrollView = &n; });
   f.ReadNodeRef("grid", [raw](Node& n) { raw->grid = &n; });
+  f.ReadNodeRef("tipPointer", [raw](Node& n) { raw->tipPointer = &n; });
   return r;
+}
+
+std::unique_ptr<Component> MakeTipPointer(FieldReader& f) {
+  auto p = std::make_unique<TipPointer>();
+  TipPointer* raw = p.get();
+  f.ReadNodeRef("scrollView", [raw](Node& n) { raw->scrollView = &n; });
+  f.ReadNodeRef("arrow", [raw](Node& n) { raw->arrow = &n; });
+  f.ReadNodeRef("face", [raw](Node& n) { raw->face = &n; });
+  f.ReadNodeRef("chevron", [raw](Node& n) { raw->chevron = &n; });
+  f.Read("highContrastFill", p->highContrastFill);
+  f.Read("edgeInset", p->edgeInset);
+  return p;
 }
 
 std::unique_ptr<Component> MakeMapTutorialRoot(FieldReader& f) {
@@ -163,6 +177,7 @@ void RegisterPresentationComponents() {
   ComponentTypes::Register("MapRoot", MakeMapRoot);
   ComponentTypes::Register("MapTutorialRoot", MakeMapTutorialRoot);
   ComponentTypes::Register("GuideFinger", MakeGuideFinger);
+  ComponentTypes::Register("TipPointer", MakeTipPointer);
 }
 
 }  // namespace tenfold

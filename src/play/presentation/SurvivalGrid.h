@@ -13,6 +13,7 @@
 // and touchable, a view given back hidden and untouchable.
 #include <vector>
 
+#include "board/BoardGeometry.h"
 #include "board/MapBase.h"
 #include "board/NodeIndex.h"
 #include "board/seams/ISurvivalGrid.h"
@@ -20,7 +21,6 @@
 #include "engine/scene/ComponentPool.h"
 #include "engine/scene/Math2D.h"
 #include "engine/scene/Node.h"
-#include "foundation/Const.h"
 #include "play/presentation/NumItem_Survival.h"
 
 namespace tenfold {

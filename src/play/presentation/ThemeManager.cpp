@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "board/BoardColors.h"
 #include "board/MapBase.h"
 #include "board/Map_Classic.h"
 #include "board/Map_Daily.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "foundation/Accessibility.h"
-#include "foundation/Const.h"
 #include "foundation/MDebug.h"
 #include "play/BoomSelectHandler.h"
 #include "play/GuideManager.h"

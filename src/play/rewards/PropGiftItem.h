@@ -8,9 +8,9 @@
 #include <array>
 #include <functional>
 
+#include "board/GameWords.h"
 #include "engine/scene/Math2D.h"
 #include "engine/scene/Node.h"
-#include "foundation/Enums.h"
 
 namespace tenfold {
 

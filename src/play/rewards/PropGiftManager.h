@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "board/GameWords.h"
 #include "board/seams/IPropGiftManager.h"
 #include "engine/scene/Math2D.h"
 #include "engine/scene/Node.h"
-#include "foundation/Enums.h"
 #include "foundation/PrefsValue.h"
 #include "foundation/Singleton.h"
 #include "progress/rewards/PropGiftTimers.h"

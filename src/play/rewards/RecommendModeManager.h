@@ -17,8 +17,8 @@
 #include <memory>
 #include <vector>
 
+#include "board/GameWords.h"
 #include "foundation/DateTime.h"
-#include "foundation/Enums.h"
 #include "foundation/PrefsValue.h"
 #include "foundation/Singleton.h"
 

@@ -21,8 +21,8 @@
 #include <typeinfo>
 
 #include "engine/scene/Node.h"
-#include "foundation/Enums.h"
 #include "ui/kit/UIArgs.h"
+#include "ui/kit/UICanvas.h"
 
 namespace tenfold {
 

@@ -1,6 +1,6 @@
 #include "ui/kit/UIClickSound.h"
 
-#include "foundation/Const.h"
+#include "board/seams/SoundNames.h"
 #include "ui/kit/UISound.h"
 
 namespace tenfold {

@@ -40,13 +40,17 @@ void UIDynamicAnim::SetIndexInSightSmoothly(UIDynamic& grid, int index, float du
   if (!view || step <= 0.f || grid.MaxAnchorPos <= 0.f) return;
   const int line = index / std::max(1, grid.maxPerLine);
   const float viewLength = grid.ViewLength();
-  const int visible = static_cast<int>(std::floor(viewLength / step));
-  const int current = grid.CurrentLine();
-  float fraction = 0.f;  // 0 = scrolled to the start, 1 = to the end
-  if (line <= current)
-    fraction = step * static_cast<float>(line) / grid.MaxAnchorPos;
-  else if (line > current + visible)
-    fraction = (step * static_cast<float>(line + 1) - viewLength) / grid.MaxAnchorPos;
+  // Judged on the rows' edges, not on whole lines from the top: the line
+  // just past the last one in sight is out of sight too.
+  const float offset = std::clamp(grid.ScrollOffset(), 0.f, grid.MaxAnchorPos);
+  const float start = step * static_cast<float>(line);
+  const float end = start + step;
+  constexpr float kSlack = 0.5f;  // rounding of the last tween step
+  float fraction = 0.f;           // 0 = scrolled to the start, 1 = to the end
+  if (start < offset - kSlack)
+    fraction = start / grid.MaxAnchorPos;
+  else if (end > offset + viewLength + kSlack)
+    fraction = (end - viewLength) / grid.MaxAnchorPos;
   else
     return;
   fraction = std::clamp(fraction, 0.f, 1.f);

@@ -31,10 +31,10 @@
 
 #include "engine/scene/Node.h"
 #include "foundation/Callback.h"
-#include "foundation/Enums.h"
 #include "foundation/Singleton.h"
 #include "ui/kit/UIArgs.h"
 #include "ui/kit/UIBase.h"
+#include "ui/kit/UICanvas.h"
 #include "ui/kit/UIManager_GetUIClass.h"
 
 namespace tenfold {

@@ -1,7 +1,7 @@
 #include "ui/screens/EasyGuideUI.h"
 
-#include "foundation/Const.h"
 #include "foundation/Scheduler.h"
+#include "play/PlayRules.h"
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UIManager.h"
 #include "ui/screens/ScreenStyle.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "board/seams/BoardSeams.h"
+#include "board/seams/SoundNames.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
-#include "foundation/Const.h"
 #include "foundation/Main.h"
 #include "foundation/Scheduler.h"
 #include "platform/AdService.h"

@@ -16,8 +16,8 @@
 // Keyboard shortcuts (Config/KeyBindings) press its buttons.
 #include <string>
 
+#include "board/GameWords.h"
 #include "engine/scene/Node.h"
-#include "foundation/Enums.h"
 #include "ui/screens/ButtonAttention.h"
 #include "ui/screens/GameUIBase.h"
 #include "ui/screens/ranks/RankStrip.h"

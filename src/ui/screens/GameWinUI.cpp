@@ -3,8 +3,8 @@
 #include <string>
 
 #include "board/seams/BoardSeams.h"
+#include "board/seams/SoundNames.h"
 #include "engine/scene/Text.h"
-#include "foundation/Const.h"
 #include "foundation/Main.h"
 #include "play/GameManager.h"
 #include "ui/kit/UIButton.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/Enums.h"
+#include "board/GameWords.h"
 #include "ui/screens/MenuUIBase.h"
 #include "ui/screens/deal/MenuDailyItem.h"
 #include "ui/screens/ranks/RankStrip.h"

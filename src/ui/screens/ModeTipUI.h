@@ -2,7 +2,7 @@
 // ModeTipUI: the description of a mode (its title, its rules and its
 // pictures), from the menu's "?" buttons and, once, over the first dynamic
 // and survival game. The easy mode has its texts but no pictures.
-#include "foundation/Enums.h"
+#include "board/GameWords.h"
 #include "ui/screens/ModeTipUIBase.h"
 
 namespace tenfold {

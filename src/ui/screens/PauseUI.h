@@ -3,6 +3,7 @@
 // current mode's rules and offers resume (Close, Info, the back key), restart
 // (after a confirmation) and going home. Every way out resumes the game
 // first, so a confirmed restart happens while the game runs.
+#include "board/GameWords.h"
 #include "ui/screens/PauseUIBase.h"
 #include "ui/screens/deal/PauseDealCode.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "../BoardFixture.h"
+#include "board/BoardRules.h"
 #include "board/solver/BoardSolver.h"
 #include "board/solver/SolverBoard.h"
-#include "../BoardFixture.h"
-#include "foundation/Const.h"
 
 namespace tenfold::test {
 namespace {

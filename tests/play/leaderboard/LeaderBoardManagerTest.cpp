@@ -6,8 +6,8 @@
 #include <chrono>
 
 #include "LeaderboardFixture.h"
+#include "board/GameWords.h"
 #include "engine/core/Random.h"
-#include "foundation/Enums.h"
 #include "foundation/Main.h"
 #include "progress/leaderboard/LeaderboardScoreConfig.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "LeaderboardFixture.h"
+#include "board/GameWords.h"
 #include "board/seams/BoardSeams.h"
-#include "foundation/Enums.h"
 
 namespace tenfold::test {
 namespace {

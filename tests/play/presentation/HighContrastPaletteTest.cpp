@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "ContrastRatio.h"
+
 namespace tenfold {
 namespace {
 
-using Rgb = std::array<double, 3>;  // 0..1, sRGB
+using contrast::Rgb;
+using contrast::ToLinear;
 
-double ToLinear(double c) {
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
 double ToSrgb(double c) {
   c = std::clamp(c, 0.0, 1.0);
   return c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
@@ -55,13 +55,6 @@ double DeltaE(const Rgb& a, const Rgb& b) {
   return std::hypot(la[0] - lb[0], la[1] - lb[1], la[2] - lb[2]);
 }
 
-double Luminance(const Rgb& c) {
-  return 0.2126 * ToLinear(c[0]) + 0.7152 * ToLinear(c[1]) + 0.0722 * ToLinear(c[2]);
-}
-double Contrast(const Rgb& a, const Rgb& b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 Rgb Of(const Color& c) {
   return {c.r, c.g, c.b};
@@ -105,8 +98,8 @@ TEST(HighContrastPalette, DigitsStandOutOnTheBoardAndClearedCellsRecede) {
   const Rgb ground{HighContrastPalette::kBoardGround[0] / 255.0, HighContrastPalette::kBoardGround[1] / 255.0,
                    HighContrastPalette::kBoardGround[2] / 255.0};
   for (const Color& digit : HighContrastPalette::Survival())
-    EXPECT_GE(Contrast(Of(digit), ground), HighContrastPalette::kMinContrast_Digits);
-  EXPECT_LE(Contrast(Of(HighContrastPalette::InActive()), ground), HighContrastPalette::kMaxContrast_Cleared);
+    EXPECT_GE(contrast::Ratio(Of(digit), ground), HighContrastPalette::kMinContrast_Digits);
+  EXPECT_LE(contrast::Ratio(Of(HighContrastPalette::InActive()), ground), HighContrastPalette::kMaxContrast_Cleared);
 }
 
 TEST(HighContrastPalette, TheSimulationSeesTheKnownConfusionOfTheThemesRedAndGreen) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PresentationTestSupport.h"
+#include "board/BoardRules.h"
 #include "board/Map_Classic.h"
 #include "board/NumNode.h"
 #include "board/cmd/MapCmdManager.h"
@@ -15,12 +16,11 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
 #include "foundation/Accessibility.h"
+#include "foundation/MessageCenter.h"
+#include "foundation/MessageID.h"
 #include "platform/InlandSdkTools.h"
 #include "platform/RecordingHost.h"
 #include "platform/VibratorTool.h"
-#include "foundation/Const.h"
-#include "foundation/MessageCenter.h"
-#include "foundation/MessageID.h"
 #include "play/NumItem.h"
 #include "play/presentation/FlyScoreControl.h"
 #include "play/presentation/MapEffectManager.h"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "PresentationTestSupport.h"
+#include "board/BoardColors.h"
 #include "board/Map_Classic.h"
 #include "board/Map_Dynamic.h"
 #include "board/Map_Easy.h"
@@ -23,10 +24,10 @@
 #include "engine/scene/Group.h"
 #include "engine/scene/Template.h"
 #include "foundation/Accessibility.h"
-#include "foundation/Const.h"
 #include "play/BoardHolder.h"
 #include "play/BoomSelectHandler.h"
 #include "play/GuideManager.h"
+#include "play/PlayRules.h"
 #include "play/PlayerData.h"
 #include "play/SwapSelectHandler.h"
 #include "play/presentation/FlyScoreControl.h"

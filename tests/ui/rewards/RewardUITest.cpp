@@ -10,7 +10,7 @@
 #include "foundation/Main.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
-#include "play/PlayCommon.h"
+#include "play/CommonFunction_Play.h"
 #include "play/PlayerData.h"
 #include "play/rewards/PropGiftManager.h"
 #include "play/rewards/RewardShow.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "../ScreensFixture.h"
+#include "board/BoardColors.h"
 #include "foundation/Accessibility.h"
-#include "foundation/Const.h"
 #include "foundation/Main.h"
 #include "platform/InlandSdkTools.h"
 #include "platform/VibratorTool.h"

@@ -5,7 +5,7 @@
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "platform/InlandSdkTools.h"
-#include "play/PlayCommon.h"
+#include "play/CommonFunction_Play.h"
 #include "play/leaderboard/LeaderBoardManager.h"
 #include "play/leaderboard/UserManager.h"
 #include "progress/config/ConfigManger.h"

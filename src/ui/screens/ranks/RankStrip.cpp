@@ -12,10 +12,10 @@
 #include "foundation/Scheduler.h"
 #include "play/leaderboard/LeaderBoardManager.h"
 #include "play/leaderboard/UserManager.h"
+#include "ui/kit/CommonFunction_Canvas.h"
 #include "ui/kit/CommonFunction_Resources.h"
 #include "ui/kit/SceneHolder.h"
 #include "ui/kit/UIButton.h"
-#include "ui/kit/UICommon.h"
 
 namespace tenfold {
 

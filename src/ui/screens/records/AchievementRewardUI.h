@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "board/GameWords.h"
 #include "engine/scene/Tween.h"
 #include "ui/screens/records/AchievementRewardUIBase.h"
 

@@ -1,10 +1,10 @@
 #include "ui/screens/records/AchievementTipUI.h"
 
+#include "board/seams/SoundNames.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "foundation/Accessibility.h"
-#include "foundation/Const.h"
 #include "play/SoundManager.h"
 #include "progress/config/AchievementData.h"
 #include "ui/kit/UIManager.h"

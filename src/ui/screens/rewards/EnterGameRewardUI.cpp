@@ -3,7 +3,7 @@
 #include "foundation/Main.h"
 #include "foundation/Scheduler.h"
 #include "platform/AdService.h"
-#include "play/PlayCommon.h"
+#include "play/CommonFunction_Play.h"
 #include "play/PlayerData.h"
 #include "progress/config/ConfigManger.h"
 #include "progress/rewards/RewardGifts.h"

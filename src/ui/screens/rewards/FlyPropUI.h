@@ -1,6 +1,6 @@
 #pragma once
 // FlyPropUI: props flying to the game screen's prop buttons. Any giver calls
-// CommonFunction::FlyProps(from, type, num, way, location) (play/PlayCommon.h),
+// CommonFunction::FlyProps(from, type, num, way, location) (play/CommonFunction_Play.h),
 // which shows this screen and sends "FLY_PROP"; an icon of the prop leaves
 // the centre of `from`, curves to the prop's landing place (registered by the
 // game screen with PropGiftManager::SetFlyItemPos) in 1.3 s, shrinks away in
@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "board/GameWords.h"
 #include "engine/scene/Math2D.h"
 #include "engine/scene/Node.h"
-#include "foundation/Enums.h"
 #include "ui/screens/rewards/FlyPropUIBase.h"
 
 namespace tenfold {

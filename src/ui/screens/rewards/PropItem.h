@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "board/GameWords.h"
 #include "engine/scene/Node.h"
-#include "foundation/Enums.h"
 #include "progress/config/ShopDataItem.h"
 
 namespace tenfold {

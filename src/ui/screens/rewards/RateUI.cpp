@@ -4,7 +4,7 @@
 
 #include "engine/scene/Text.h"
 #include "platform/InlandSdkTools.h"
-#include "play/PlayCommon.h"
+#include "play/CommonFunction_Play.h"
 #include "play/rewards/RateManager.h"
 #include "progress/config/ConfigManger.h"
 #include "ui/kit/UIButton.h"

@@ -6,8 +6,8 @@
 #include <array>
 #include <functional>
 
+#include "board/GameWords.h"
 #include "engine/scene/Math2D.h"
-#include "foundation/Enums.h"
 #include "ui/screens/rewards/RecommendModeUIBase.h"
 
 namespace tenfold {

@@ -1,7 +1,7 @@
 #include "ui/screens/rewards/RewardUI.h"
 
 #include "engine/scene/Text.h"
-#include "foundation/CommonFunction.h"
+#include "foundation/CommonFunction_Text.h"
 #include "foundation/Main.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"

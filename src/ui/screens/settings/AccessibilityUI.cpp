@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "board/BoardColors.h"
 #include "engine/scene/Text.h"
 #include "foundation/Accessibility.h"
-#include "foundation/Const.h"
 #include "foundation/Main.h"
 #include "play/presentation/ThemeManager.h"
 #include "ui/kit/UIButton.h"

@@ -1,10 +1,10 @@
 #pragma once
 // The CommonFunction helpers that need the play layer: the toast, the prop
-// icons and captions, and the prop flight. The text and timer helpers live in
-// foundation/CommonFunction.h, the scene ones in ui/kit/UICommon.h.
+// icons and captions, and the prop flight (the other pieces are listed in
+// foundation/CommonFunction_Text.h).
 #include <string>
 
-#include "foundation/Enums.h"
+#include "board/GameWords.h"
 
 namespace tenfold {
 class Node;

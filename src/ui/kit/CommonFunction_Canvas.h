@@ -1,6 +1,6 @@
 #pragma once
-// Interface helpers of CommonFunction that need the scene (the text and timer
-// helpers live in foundation/CommonFunction.h).
+// The control-group helper of CommonFunction, which needs the scene (the
+// other pieces are listed in foundation/CommonFunction_Text.h).
 namespace tenfold {
 class Group;
 }

@@ -1,4 +1,4 @@
-#include "play/PlayCommon.h"
+#include "play/CommonFunction_Play.h"
 
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Enumerations shared across the game. Keys and texts built from a value use
-// the member's name (key_PropCount_Tip, Classic_key_BestScore), never its
+// The game's words: the modes and the props. Keys and texts built from a value
+// use the member's name (key_PropCount_Tip, Classic_key_BestScore), never its
 // number, so ToString gives exactly the member name.
 
 #include <optional>
@@ -10,12 +10,10 @@ namespace tenfold {
 
 enum class EGameMode { Classic = 0, Dynamic = 1, Survival = 2, Easy = 3, Tutorial = 4 };
 enum class EPropType { Tip = 1, Boom = 2, Undo = 3, Swap = 4 };
-enum class EUICanvas { Bottom = 0, Middle = 1, Top = 2 };
 
 // The member name; "" for a value outside the enumeration.
 const char* ToString(EGameMode mode);
 const char* ToString(EPropType prop);
-const char* ToString(EUICanvas canvas);
 
 // Reading a member name back (automation scripts, stored names).
 std::optional<EGameMode> ParseGameMode(std::string_view name);

@@ -1,4 +1,4 @@
-#include "foundation/CommonFunction.h"
+#include "foundation/CommonFunction_Text.h"
 
 #include <charconv>
 #include <cstdio>

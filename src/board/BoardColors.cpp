@@ -1,4 +1,4 @@
-#include "foundation/Const.h"
+#include "board/BoardColors.h"
 
 #include "foundation/Context.h"
 

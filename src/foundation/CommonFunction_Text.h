@@ -1,7 +1,13 @@
 #pragma once
-// Text and timer utilities shared by many parts of the game. CommonFunction
-// is a namespace so the interface layer can add its own helpers to it in its
-// own files.
+// The text and timer helpers of CommonFunction, shared by every layer.
+//
+// CommonFunction is one namespace spread over a file per layer and job, each
+// named CommonFunction_<job> in its layer's folder, so a helper lives as low
+// as what it needs allows: the text and timer helpers here (foundation), the
+// pictures and icon templates in ui/kit/CommonFunction_Resources.h, the control
+// groups in ui/kit/CommonFunction_Canvas.h, and the toast, the prop icons and
+// captions and the prop flight in play/CommonFunction_Play.h (the reward
+// screen's ShowReward sits with its callbacks in play/rewards/RewardShow.h).
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "foundation/Enums.h"
+#include "board/GameWords.h"
 
 namespace tenfold {
 
@@ -28,18 +28,6 @@ const char* ToString(EPropType prop) {
       return "Undo";
     case EPropType::Swap:
       return "Swap";
-  }
-  return "";
-}
-
-const char* ToString(EUICanvas canvas) {
-  switch (canvas) {
-    case EUICanvas::Bottom:
-      return "Bottom";
-    case EUICanvas::Middle:
-      return "Middle";
-    case EUICanvas::Top:
-      return "Top";
   }
   return "";
 }

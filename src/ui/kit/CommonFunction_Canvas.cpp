@@ -1,4 +1,4 @@
-#include "ui/kit/UICommon.h"
+#include "ui/kit/CommonFunction_Canvas.h"
 
 #include "engine/scene/Group.h"
 
