@@ -23,6 +23,15 @@ MapBase::MapBase() {
     cell.ClearHooks();
     cell.Item = nullptr;
   });
+  // Lists go back empty. The pool hands its lists out in turn, so one that
+  // held a big board (adding copies every live cell) would, kept whole, in
+  // time make every pooled list as big as the largest board played: memory
+  // that crept up through a long session. Small lists keep their storage,
+  // so steady play still allocates nothing.
+  ObjectPool::SetRecycleAction<NodeList_t>([](NodeList_t& list) {
+    list.clear();
+    if (list.capacity() > kPooledListCapacity) list.shrink_to_fit();
+  });
 }
 
 MapBase::~MapBase() = default;
@@ -106,6 +115,7 @@ void MapBase::Undo() {
 }
 
 void MapBase::OnMapChange() {
+  ++_changeCount;
   ClearNeighbors();
   ClearTip();
   _saveMap = true;
@@ -129,6 +139,7 @@ void MapBase::ClearNeighbors() {
 }
 
 void MapBase::CleanMap() {
+  ++_changeCount;
   for (NumNode* cell : NodeList) ObjectPool::Recycle<NumNode>(cell);
   NodeList.clear();
   ClearNeighbors();

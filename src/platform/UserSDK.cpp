@@ -9,6 +9,7 @@
 #include "foundation/Context.h"
 #include "foundation/MDebug.h"
 #include "foundation/Scheduler.h"
+#include "platform/ProfileNames.h"
 
 namespace tenfold {
 
@@ -163,18 +164,14 @@ void UserSDK::LoadNames() {
   if (!_adjectives.empty()) return;
   const auto text = Resources::ReadText(kNamesResource);
   if (!text) return;  // ReadText logged it
-  const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-  auto words = [&](const char* key) {
-    std::vector<std::string> out;
-    if (j.is_object() && j.contains(key) && j[key].is_array())
-      for (const auto& w : j[key])
-        if (w.is_string() && !w.get<std::string>().empty()) out.push_back(w.get<std::string>());
-    return out;
-  };
-  _adjectives = words("Adjectives");
-  _nouns = words("Nouns");
-  if (_adjectives.empty() || _nouns.empty())
-    MDebug::LogError(kLogTag + std::string(kNamesResource) + ".json has no Adjectives or Nouns; names fall back");
+  std::string why;
+  auto names = ProfileNames::Parse(*text, &why);
+  if (!names) {
+    MDebug::LogError(kLogTag + std::string(kNamesResource) + ".json " + why + "; names fall back");
+    return;
+  }
+  _adjectives = std::move(names->adjectives);
+  _nouns = std::move(names->nouns);
 }
 
 }  // namespace tenfold

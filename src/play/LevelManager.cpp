@@ -13,7 +13,6 @@
 #include "board/seams/BoardSeams.h"
 #include "engine/scene/Scene.h"
 #include "foundation/MDebug.h"
-#include "foundation/ObjectPool.h"
 #include "platform/AnalyticsService.h"
 #include "play/BoardHolder.h"
 #include "play/GameManager.h"
@@ -34,10 +33,6 @@ LevelManager::LevelManager() {
 LevelManager::~LevelManager() {
   if (BoardSeams* seams = BoardSeams::FindInstance(); seams && &seams->Level() == this)
     seams->SetLevel(nullptr);
-}
-
-void LevelManager::Initialize() {
-  ObjectPool::SetRecycleAction<std::vector<NumNode*>>([](std::vector<NumNode*>& list) { list.clear(); });
 }
 
 bool LevelManager::InitMapRoot() {

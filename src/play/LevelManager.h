@@ -53,8 +53,6 @@ class LevelManager : public Singleton<LevelManager>, public ILevelManager {
   tenfold::Map_Daily* Map_Daily = nullptr;
   EGameMode GameMode = EGameMode::Classic;
 
-  // Cell lists given back to the pool come back empty.
-  void Initialize() override;
   // Binds the boards carried by the scene's "/Map_Classic" and
   // "/Map_Survival" views; false (with an error line) when one is missing.
   bool InitMapRoot();

@@ -17,27 +17,13 @@
 #include "engine/core/SettingsFileFormat.h"
 #include "engine/scene/Template.h"
 #include "foundation/Context.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/DesktopHost.h"
 #include "play/presentation/ThemeData.h"
 #include "progress/leaderboard/UserInfo.h"
 
 namespace tenfold::fuzz {
 namespace {
-
-[[noreturn]] void Broken(const char* target, const std::string& what) {
-  std::fprintf(stderr, "fuzz %s: %s\n", target, what.c_str());
-  std::abort();
-}
-
-std::string_view Text(const uint8_t* data, size_t size) {
-  return {reinterpret_cast<const char*>(data), size};
-}
-
-// Readers log what they refuse; thousands of lines a second help nobody.
-struct Quiet {
-  Quiet() { Log::SetSink([](LogLevel, std::string_view) {}); }
-  ~Quiet() { Log::SetSink(nullptr); }
-};
 
 std::string Join(const std::vector<int>& values) {
   std::string text;
@@ -141,13 +127,17 @@ void AutomationScript(const uint8_t* data, size_t size) {
 }  // namespace
 
 const std::vector<NamedTarget>& Targets() {
-  static const std::vector<NamedTarget> targets = {
+  static const std::vector<NamedTarget> targets = [] {
+    std::vector<NamedTarget> all = {
       {"settings_file", SettingsFile},       {"board_text", BoardText},
       {"survival_board", SurvivalBoard},     {"opponents", Opponents},
       {"game_history", GameHistoryText},     {"screen_template", ScreenTemplate},
       {"tutorial_config", TutorialSteps},    {"theme_table", ThemeTable},
       {"remote_config", RemoteConfig},       {"automation_script", AutomationScript},
-  };
+    };
+    for (const NamedTarget& t : TableTargets()) all.push_back(t);
+    return all;
+  }();
   return targets;
 }
 

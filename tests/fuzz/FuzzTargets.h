@@ -23,5 +23,7 @@ struct NamedTarget {
 };
 
 const std::vector<NamedTarget>& Targets();
+// The configuration tables' readers (TableFuzzTargets.cpp), part of Targets().
+std::vector<NamedTarget> TableTargets();
 
 }  // namespace tenfold::fuzz

@@ -765,6 +765,7 @@ def game_ui():
         node("Timer", anchor=(0.5, 1), pos=(46 + 138, -96), size=(240, 56),
              comps=text_comps(40, INK, literal="0:00:00")),
         importlib.import_module("screens_ranks").game_rank_item(sys.modules[__name__]),
+        importlib.import_module("screens_deal").game_clearable(sys.modules[__name__]),
         normal,
         boom_row,
         swap_row,

@@ -1,7 +1,5 @@
 #include "play/presentation/BoardStarManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "board/MapBase.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -9,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/MDebug.h"
 #include "play/LevelManager.h"
+#include "play/presentation/StarConfig.h"
 #include "play/presentation/SurvivalGrid.h"
 #include "ui/kit/CommonFunction_Resources.h"
 
@@ -70,20 +69,16 @@ int BoardStarManager::Range(int minIncl, int maxExcl) {
 void BoardStarManager::LoadSprites() {
   _starSpts.clear();
   const auto text = Resources::ReadText(kConfigPath);
-  const nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-  if (doc.is_object() && doc.contains("Sprites") && doc["Sprites"].is_array()) {
-    for (const auto& s : doc["Sprites"]) {
-      if (!s.is_object() || !s.value("Name", nlohmann::json()).is_string()) continue;
-      const auto sz = s.value("Size", nlohmann::json::array());
-      Vec2 size{24.f, 24.f};
-      if (sz.is_array() && sz.size() == 2 && sz[0].is_number() && sz[1].is_number())
-        size = {sz[0].get<float>(), sz[1].get<float>()};
-      // The theme's picture (its path pattern was set before the scene loaded).
-      std::string path = CommonFunction::LoadResourceSprite(s["Name"].get<std::string>());
-      if (!path.empty()) _starSpts.push_back({std::move(path), size});
-    }
+  std::string why = "cannot be read";
+  const auto sprites = text ? StarConfig::Parse(*text, &why) : std::nullopt;
+  for (const StarSprite& sprite : sprites ? *sprites : std::vector<StarSprite>{}) {
+    // The theme's picture (its path pattern was set before the scene loaded).
+    std::string path = CommonFunction::LoadResourceSprite(sprite.name);
+    if (!path.empty()) _starSpts.push_back({std::move(path), sprite.size});
   }
-  if (_starSpts.empty())
+  if (!sprites)
+    MDebug::LogError(std::string("[BoardStarManager] ") + kConfigPath + ".json " + why + "; no stars are shown");
+  else if (_starSpts.empty())
     MDebug::LogError(std::string("[BoardStarManager] no star sprites in ") + kConfigPath);
 }
 

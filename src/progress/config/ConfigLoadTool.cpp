@@ -30,10 +30,10 @@ std::string ConfigLoadTool::TablePath(std::string_view tableName) {
   return path;
 }
 
-LoadResult ConfigLoadTool::LoadTable(std::string_view resPath, const RecordFactory& make,
-                                     const RecordSink& add, const TableFixUp& fixUp) {
+LoadResult ConfigLoadTool::LoadTable(std::string_view resPath, std::optional<std::string_view> text,
+                                     const RecordFactory& make, const RecordSink& add, const TableFixUp& fixUp) {
   JsonArrayFile file(resPath, "LoadConfig Error");
-  if (LoadResult read = file.Read("records"); !read) {
+  if (LoadResult read = text ? file.Parse(*text, "records") : file.Read("records"); !read) {
     return read;
   }
 

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,10 +34,29 @@ class ConfigLoadTool {
   // The same from another resource path (without ".json").
   template <class T>
   static std::unique_ptr<T> LoadConfig(std::string_view resPath, LoadResult* result = nullptr) {
+    return Load<T>(resPath, std::nullopt, result);
+  }
+
+  // The same from the table's text, already in hand (tests and fuzzing);
+  // `resPath` names it in the messages.
+  template <class T>
+  static std::unique_ptr<T> ParseConfig(std::string_view text, std::string_view resPath,
+                                        LoadResult* result = nullptr) {
+    return Load<T>(resPath, text, result);
+  }
+
+  // "Config/{0}" filled with the table name.
+  static std::string TablePath(std::string_view tableName);
+
+ private:
+  // From the text when given, else from the resource.
+  template <class T>
+  static std::unique_ptr<T> Load(std::string_view resPath, std::optional<std::string_view> text,
+                                 LoadResult* result) {
     using U = typename T::DataType;
     auto table = std::make_unique<T>();
     LoadResult loaded = LoadTable(
-        resPath, [] { return std::unique_ptr<ConfigDataBase>(std::make_unique<U>()); },
+        resPath, text, [] { return std::unique_ptr<ConfigDataBase>(std::make_unique<U>()); },
         [&table](std::unique_ptr<ConfigDataBase> record) {
           return table->AddData(std::unique_ptr<U>(static_cast<U*>(record.release())));
         },
@@ -51,16 +71,12 @@ class ConfigLoadTool {
     return table;
   }
 
-  // "Config/{0}" filled with the table name.
-  static std::string TablePath(std::string_view tableName);
-
- private:
   using RecordFactory = std::function<std::unique_ptr<ConfigDataBase>()>;
   using RecordSink = std::function<bool(std::unique_ptr<ConfigDataBase>)>;
   using TableFixUp = std::function<LoadResult()>;
 
-  static LoadResult LoadTable(std::string_view resPath, const RecordFactory& make, const RecordSink& add,
-                              const TableFixUp& fixUp);
+  static LoadResult LoadTable(std::string_view resPath, std::optional<std::string_view> text,
+                              const RecordFactory& make, const RecordSink& add, const TableFixUp& fixUp);
 };
 
 }  // namespace tenfold

@@ -27,8 +27,12 @@ LoadResult JsonArrayFile::Read(std::string_view elements) {
   if (!text) {
     return Fail("file cannot be read");
   }
+  return Parse(*text, elements);
+}
+
+LoadResult JsonArrayFile::Parse(std::string_view text, std::string_view elements) {
   try {
-    _root = nlohmann::json::parse(*text);
+    _root = nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& e) {
     return Fail(std::string("not valid JSON (") + e.what() + ")");
   }

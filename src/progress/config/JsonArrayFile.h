@@ -22,6 +22,9 @@ class JsonArrayFile {
 
   // `elements` names what the array holds, for the message when it is no array.
   LoadResult Read(std::string_view elements);
+  // The same from the file's text, already in hand (tests and fuzzing feed
+  // tables this way); messages still name the resource's file.
+  LoadResult Parse(std::string_view text, std::string_view elements);
   // The parsed array, once Read has succeeded.
   const nlohmann::json& Root() const { return _root; }
   const std::string& File() const { return _file; }

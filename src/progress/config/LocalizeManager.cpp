@@ -74,13 +74,11 @@ const std::string& LocalizeManager::GetSpriteContent(int32_t id) const {
   return Lookup(_spriteConfig, id, "GetSpriteContent");
 }
 
-LoadResult LocalizeManager::LoadTable(std::string_view resPath, Table& out) {
-  JsonArrayFile file(resPath, "LoadLocalize Error");
-  if (LoadResult read = file.Read("items"); !read) {
-    return read;
-  }
+namespace {
 
-  Table table;
+// The items of a read table into `out`, all or nothing.
+LoadResult ReadItems(const JsonArrayFile& file, LocalizeManager::Table& out) {
+  LocalizeManager::Table table;
   std::size_t index = 0;
   for (const auto& element : file.Root()) {
     std::string where = "item #" + std::to_string(index);
@@ -103,6 +101,20 @@ LoadResult LocalizeManager::LoadTable(std::string_view resPath, Table& out) {
   }
   out = std::move(table);
   return LoadResult::Ok();
+}
+
+}  // namespace
+
+LoadResult LocalizeManager::LoadTable(std::string_view resPath, Table& out) {
+  JsonArrayFile file(resPath, "LoadLocalize Error");
+  if (LoadResult read = file.Read("items"); !read) return read;
+  return ReadItems(file, out);
+}
+
+LoadResult LocalizeManager::ParseTable(std::string_view text, std::string_view resPath, Table& out) {
+  JsonArrayFile file(resPath, "LoadLocalize Error");
+  if (LoadResult read = file.Parse(text, "items"); !read) return read;
+  return ReadItems(file, out);
 }
 
 }  // namespace tenfold

@@ -62,6 +62,8 @@ class LocalizeManager : public Singleton<LocalizeManager> {
   // One id table from its resource (without ".json"). On failure `out` is
   // untouched and the one error line has been written.
   static LoadResult LoadTable(std::string_view resPath, Table& out);
+  // The same from the table's text (tests and fuzzing); `resPath` names it.
+  static LoadResult ParseTable(std::string_view text, std::string_view resPath, Table& out);
 
  private:
   Table _textConfig;

@@ -24,5 +24,8 @@ inline constexpr std::string_view kPropGiftTimersPath = "Config/PropGiftTimers";
 // error line, and `out` is left empty.
 LoadResult LoadPropGiftTimers(std::vector<PropGiftTimer>& out,
                               std::string_view resPath = kPropGiftTimersPath);
+// The same from the table's text (tests and fuzzing); `resPath` names it.
+LoadResult ParsePropGiftTimers(std::string_view text, std::vector<PropGiftTimer>& out,
+                               std::string_view resPath = kPropGiftTimersPath);
 
 }  // namespace tenfold

@@ -15,6 +15,10 @@
 #include "board/cmd/CmdMergeDelete.h"
 #include "board/cmd/CmdMergeInactive.h"
 #include "board/cmd/CmdSwapNumber.h"
+#include "board/Map_Classic.h"
+#include "board/NumNode.h"
+#include "foundation/ObjectPool.h"
+#include "support/TestContext.h"
 
 namespace tenfold {
 namespace {
@@ -36,6 +40,30 @@ TEST(CommandSizeTest, EveryCommandOnTheUndoStackIsSmall) {
       {"CmdSwapNumber", sizeof(CmdSwapNumber)},
   };
   for (const auto& c : commands) EXPECT_LE(c.size, kMax) << c.name;
+}
+
+// The pool hands its cell lists out in turn; adding copies every live cell
+// into one. A long session made each pooled list as big as the largest board
+// played (the soak's memory crept up by megabytes): a list that held a big
+// board gives its storage back, a small one keeps it.
+TEST(CommandSizeTest, APooledCellListKeepsNoBigBoardsStorage) {
+  TestContext tc;
+  Map_Classic board;  // the boards own the lists' recycling
+  auto* big = ObjectPool::Spawn<std::vector<NumNode*>>();
+  big->assign(20000, nullptr);
+  ObjectPool::Recycle(big);
+  auto* again = ObjectPool::Spawn<std::vector<NumNode*>>();
+  ASSERT_EQ(again, big);  // the same list, back from the pool
+  EXPECT_TRUE(again->empty());
+  EXPECT_LT(again->capacity(), 20000u);
+
+  again->assign(9, nullptr);  // a row
+  const std::size_t rowStorage = again->capacity();
+  ObjectPool::Recycle(again);
+  auto* row = ObjectPool::Spawn<std::vector<NumNode*>>();
+  EXPECT_TRUE(row->empty());
+  EXPECT_EQ(row->capacity(), rowStorage);
+  ObjectPool::Recycle(row);
 }
 
 }  // namespace
