@@ -115,6 +115,7 @@ void MapBase::Undo() {
 }
 
 void MapBase::OnMapChange() {
+  ++_changeCount;
   ClearNeighbors();
   ClearTip();
   _saveMap = true;
@@ -138,6 +139,7 @@ void MapBase::ClearNeighbors() {
 }
 
 void MapBase::CleanMap() {
+  ++_changeCount;
   for (NumNode* cell : NodeList) ObjectPool::Recycle<NumNode>(cell);
   NodeList.clear();
   ClearNeighbors();

@@ -9,6 +9,7 @@
 // from this frame, then stops saving until the board is filled again, so the
 // emptied board can never be written over the saved one. Winning empties the
 // board and the next frame writes the empty text (the mode then starts afresh).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -95,6 +96,9 @@ class MapBase {
   // Actions queued for the next frame's step (deferred view refreshes).
   void DelayCall(std::function<void()> action) { _delayCallback.push_back(std::move(action)); }
   bool IsSavePending() const { return _saveMap && !_saveSuspended; }
+  // Goes up with every change of the cells (a command's edit, a cleaned or
+  // rebuilt board), so an observer can tell a board it has seen from a newer one.
+  uint64_t ChangeCount() const { return _changeCount; }
 
  protected:
   bool HoldsNode(const NumNode* cell) const;
@@ -116,6 +120,7 @@ class MapBase {
   // Set while the board is cleaned up after leaving; a new Init lifts it.
   bool _saveSuspended = false;
   std::vector<std::function<void()>> _delayCallback;
+  uint64_t _changeCount = 0;
 };
 
 }  // namespace tenfold

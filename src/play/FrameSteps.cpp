@@ -6,6 +6,7 @@
 #include "board/Map_Tutorial.h"
 #include "engine/scene/Scene.h"
 #include "play/BoomSelectHandler.h"
+#include "play/ClearableManager.h"
 #include "play/GuideManager.h"
 #include "play/LevelManager.h"
 #include "play/NoTouchHandler.h"
@@ -20,6 +21,7 @@ void Update(Scene& scene, float dt) {
   SelectHandler::Instance().Update(input);
   BoomSelectHandler::Instance().Update(input);
   UpdateBoards();
+  ClearableManager::Instance().Update();
   NoTouchHandler::Instance().Update(input, dt);
   if (LoadingManager* loading = LoadingManager::FindInstance()) loading->Update(dt);
   UIManager::Instance().Update();

@@ -3,9 +3,10 @@
 // the app's frame and every headless test drive the game the same way.
 //
 //   Update      selection input (the merge, then the bomb's aiming), the
-//               boards' coalesced save, the no-touch timer, the loading
-//               countdown, the screens' close notifications, then the scene's
-//               own behaviours;
+//               boards' coalesced save, the "still clearable?" search (after
+//               the boards, so it sees this frame's moves), the no-touch
+//               timer, the loading countdown, the screens' close
+//               notifications, then the scene's own behaviours;
 //   LateUpdate  tweens, the scene's late step (scroll inertia), then what
 //               follows the moved views (the bomb's marker).
 //

@@ -16,12 +16,14 @@
 #include "play/DailyDealManager.h"
 #include "play/HintManager.h"
 #include "play/LevelManager.h"
+#include "play/PlayerData.h"
 #include "play/leaderboard/UserManager.h"
 #include "progress/achieve/AchieveManager.h"
 #include "progress/config/ConfigManger.h"
 #include "progress/config/DailyRewardData.h"
 #include "progress/config/ShopDataItem.h"
 #include "ui/kit/UIManager.h"
+#include "ui/screens/GameUI.h"
 #include "ui/screens/records/AchievementTexts.h"
 
 namespace tenfold::testing {
@@ -101,6 +103,14 @@ void LongDailyStreak() {
   daily.Initialize();
 }
 
+// The game screen's "still clearable?" badge drawn in a state (the widest
+// words: three adds, not within three adds).
+std::function<void()> ClearableBadgeIn(EClearableState state, int adds) {
+  return [state, adds] {
+    if (GameUI* game = UIManager::Instance().GetGameUI<GameUI>()) game->Clearable().Draw(state, adds);
+  };
+}
+
 UIArgs WidestStatistics() {
   LongDailyStreak();
   for (EGameMode mode : {EGameMode::Classic, EGameMode::Dynamic, EGameMode::Survival, EGameMode::Easy}) {
@@ -141,6 +151,11 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
          [] {
            HintManager::Instance().NeedShowInfo = T(4100);
            return UIArgs{};
+         }},
+        {"long toast",
+         [] {
+           HintManager::Instance().NeedShowInfo = T(PlayerData::kPropEmptyText);
+           return UIArgs{};
          }}}},
       {"MessageBoxUI",
        {{"restart question",
@@ -166,7 +181,11 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
            MessageCenter::SendMessage(MessageID::MAP_UPDATE_TIMER, 35999);
          }},
         {"dynamic refresh offered", [] { return UIArgs{}; },
-         [] { MessageCenter::SendMessage(MessageID::MAP_DYNAMIC_CAN_REFRESH, true); }}}},
+         [] { MessageCenter::SendMessage(MessageID::MAP_DYNAMIC_CAN_REFRESH, true); }},
+        {"clearable with adds", [] { return UIArgs{}; }, ClearableBadgeIn(EClearableState::Clearable, 3)},
+        {"not clearable", [] { return UIArgs{}; }, ClearableBadgeIn(EClearableState::NotClearable, 0)},
+        {"clearable thinking", [] { return UIArgs{}; }, ClearableBadgeIn(EClearableState::Thinking, 0)},
+        {"clearable unknown", [] { return UIArgs{}; }, ClearableBadgeIn(EClearableState::Unknown, 0)}}},
       {"DynamicRefreshUI", {{"multiple 8", [] { return Args({8}); }}}},
       {"DealCodeUI", {{"empty"}}},
       {"PauseUI", {{"paused"}, {"classic deal with its code", [] {

@@ -88,8 +88,10 @@ def setting_ui():
                             theme_button("Theme02", g.PINK, 5703, False)], 3),
         row("Language", 6305, [g.shape("Track", g.LINE, "roundedRect", (CONTROL_W, 70), radius=30),
                                language_button("Chinese", 6308, -68), language_button("English", 6309, 68)], 4),
+        # The game screen's "still clearable?" badge, off until the player wants it.
+        row("Clearable", 6860, [switch("ClearableOn", True, active=False), switch("ClearableOff", False)], 5),
     ]
-    top = -46 - ROW_H * 5 - 14
+    top = -46 - ROW_H * 6 - 14
     buttons = [
         grid_button("Tutorial", "BtnTutorial", 6311, -142, top, g.TEAL, g.WHITE),
         grid_button("BtnSlide", "BtnSlide", 6310, 142, top, g.LAVENDER, g.WHITE),
@@ -99,11 +101,11 @@ def setting_ui():
         link("TermsOfUse", "BtnTermsOfUse", 6315, -140, top - 318),
         link("PrivacyPolicy", "BtnPrivacyPolicy", 6316, 140, top - 318),
     ]
-    content = g.node("Content", pos=(0, -110), size=(ROW_W, 1000), children=rows + buttons)
+    content = g.node("Content", pos=(0, -110), size=(ROW_W, 1000 + ROW_H), children=rows + buttons)
     help_group = g.node("Help", anchor=(0.5, 0), pos=(0, 40), size=(600, 50), comps=[{"type": "Group"}],
                         children=[g.label("Text", 6326, 24, g.INK_SOFT, box=(600, 50))])
     o = {
-        "BG": {"size": [640, 1040]},
+        "BG": {"size": [640, 1040 + ROW_H]},
         "BG/Title": {"pos": [0, -66], "components": {"LocalizeText": {"TextID": 6300}}},
         "": {"addChildren": [content, help_group]},
     }

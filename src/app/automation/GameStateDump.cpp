@@ -8,6 +8,7 @@
 #include "board/records/MapSaver.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"
+#include "play/ClearableManager.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "play/PlayerData.h"
@@ -55,9 +56,11 @@ nlohmann::json TipPointerState() {
 // create game state that the run itself never made.
 void DescribeGame(nlohmann::json& out) {
   for (const char* key : {"mode", "playing", "paused", "board", "score", "seconds", "props", "can_undo",
-                          "selected", "tip_marked", "board_scroll", "tip_pointer"})
+                          "selected", "tip_marked", "board_scroll", "tip_pointer", "clearable"})
     out[key] = nullptr;
   DescribeLeaderboard(out);
+  if (const ClearableManager* clearable = ClearableManager::FindInstance())
+    out["clearable"] = {{"state", ToString(clearable->State())}, {"adds", clearable->AddsNeeded()}};
 
   if (GameManager* game = GameManager::FindInstance()) {
     out["playing"] = game->IsGameStart();

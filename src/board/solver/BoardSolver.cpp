@@ -1,5 +1,6 @@
 #include "board/solver/BoardSolver.h"
 
+#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -9,7 +10,7 @@ namespace {
 
 struct Key {
   uint64_t a, b;
-  bool operator==(const Key&) const = default;
+  bool operator==(const Key& o) const { return a == o.a && b == o.b; }
 };
 
 struct KeyHash {
@@ -36,90 +37,149 @@ bool PartnersPairUp(const SolverBoard& board) {
          (c[4] + c[6]) % 2 == 0;
 }
 
-class Search {
- public:
-  explicit Search(const SolverBudget& budget) : _budget(budget), _start(std::chrono::steady_clock::now()) {}
-
-  // True when cleared; false when this walk (with this add limit) finds none.
-  bool Walk(const SolverBoard& board, int addsUsed, int addLimit) {
-    if (board.Cleared()) return true;
-    if (OutOfBudget()) return false;
-    ++nodes;
-    const int addsLeft = addLimit - addsUsed;
-    if (addsLeft == 0 && board.Rules() == SolverRules::Classic && !PartnersPairUp(board)) return false;
-    // A position already searched with no more adds used (so at least as
-    // many left) holds no solution this walk can find.
-    const Key key = HashOf(board.Text(), addsUsed);
-    auto [it, fresh] = _seen.try_emplace(key, addsUsed);
-    if (!fresh) {
-      if (it->second <= addsUsed) return false;
-      it->second = addsUsed;
-    }
-
-    std::vector<SolverMove> pairs;
-    board.LegalPairs(pairs);
-    for (const SolverMove& m : pairs) {
-      SolverBoard next = board;
-      next.Apply(m);
-      path.push_back(m);
-      if (Walk(next, addsUsed, addLimit)) return true;
-      path.pop_back();
-      if (exhausted) return false;
-    }
-    if (addsLeft > 0 && board.CanAdd()) {
-      SolverBoard next = board;
-      next.Apply({true});
-      path.push_back({true});
-      if (Walk(next, addsUsed + 1, addLimit)) return true;
-      path.pop_back();
-    }
-    return false;
-  }
-
-  void NewWalk() { _seen.clear(); }
-  double Seconds() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
-  }
-
-  std::vector<SolverMove> path;
-  int64_t nodes = 0;
-  bool exhausted = false;
-
- private:
-  bool OutOfBudget() {
-    if (exhausted) return true;
-    if (nodes >= _budget.maxNodes ||
-        ((nodes & 1023) == 0 && std::chrono::steady_clock::now() - _start > _budget.maxTime))
-      exhausted = true;
-    return exhausted;
-  }
-
-  const SolverBudget& _budget;
-  std::chrono::steady_clock::time_point _start;
-  std::unordered_map<Key, int, KeyHash> _seen;
-};
-
 }  // namespace
 
-SolverResult SolveBoard(const SolverBoard& board, int maxAdds, const SolverBudget& budget) {
-  SolverResult result;
-  Search search(budget);
-  for (int limit = 0; limit <= maxAdds; ++limit) {
-    search.NewWalk();
-    search.path.clear();
-    if (search.Walk(board, 0, limit)) {
-      result.verdict = SolverVerdict::Cleared;
-      result.moves = search.path;
-      for (const auto& m : result.moves) result.adds += m.add ? 1 : 0;
-      break;
-    }
-    if (search.exhausted) break;
-    result.verdict = SolverVerdict::NotWithin;
+// One position on the walk's path: the board there, its moves (pairs, then
+// the add when one is allowed) and the next of them to try.
+struct SolverSearch::Frame {
+  SolverBoard board{{}, SolverRules::Classic};
+  std::vector<SolverMove> moves;
+  std::size_t next = 0;
+  int addsUsed = 0;
+};
+
+// A position already searched with no more adds used (so at least as many
+// left) holds no solution this walk can find.
+struct SolverSearch::Seen {
+  std::unordered_map<Key, int, KeyHash> map;
+};
+
+SolverSearch::SolverSearch(SolverBoard board, int maxAdds, const SolverBudget& budget)
+    : _root(std::move(board)), _maxAdds(maxAdds), _budget(budget), _seen(std::make_unique<Seen>()) {
+  if (_maxAdds < 0) _done = true;  // no walk at all: nothing is known
+}
+
+SolverSearch::~SolverSearch() = default;
+
+bool SolverSearch::OutOfBudget() {
+  if (_exhausted) return true;
+  if (_nodes >= _budget.maxNodes ||
+      ((_nodes & 1023) == 0 && _spent + (std::chrono::steady_clock::now() - _stepStart) > _budget.maxTime))
+    _exhausted = true;
+  return _exhausted;
+}
+
+// The position in the top frame (already built) is visited: it is solved,
+// dead (its frame given back), or open with its moves listed.
+SolverSearch::Entered SolverSearch::Enter(const SolverBoard& board, int addsUsed) {
+  if (board.Cleared()) return Entered::Solved;
+  if (OutOfBudget()) return Entered::Dead;
+  ++_nodes;
+  const int addsLeft = _limit - addsUsed;
+  if (addsLeft == 0 && board.Rules() == SolverRules::Classic && !PartnersPairUp(board)) return Entered::Dead;
+  const Key key = HashOf(board.Text(), addsUsed);
+  auto [it, fresh] = _seen->map.try_emplace(key, addsUsed);
+  if (!fresh) {
+    if (it->second <= addsUsed) return Entered::Dead;
+    it->second = addsUsed;
   }
-  if (search.exhausted && result.verdict != SolverVerdict::Cleared) result.verdict = SolverVerdict::Unknown;
-  result.nodes = search.nodes;
-  result.seconds = search.Seconds();
-  return result;
+  Frame& f = _stack[_depth - 1];
+  board.LegalPairs(f.moves);
+  if (addsLeft > 0 && board.CanAdd()) f.moves.push_back({true});
+  f.next = 0;
+  f.addsUsed = addsUsed;
+  return Entered::Pushed;
+}
+
+void SolverSearch::StartWalk() {
+  _seen->map.clear();
+  _path.clear();
+  if (_stack.empty()) _stack.emplace_back();
+  _stack[0].board = _root;
+  _depth = 1;
+  _walking = true;
+  switch (Enter(_stack[0].board, 0)) {
+    case Entered::Solved: Finish(SolverVerdict::Cleared); return;
+    case Entered::Dead: _depth = 0; return;  // the walk ends at once
+    case Entered::Pushed: return;
+  }
+}
+
+void SolverSearch::Finish(SolverVerdict verdict) {
+  _result.verdict = verdict;
+  if (verdict == SolverVerdict::Cleared) {
+    _result.moves = _path;
+    _result.adds = 0;
+    for (const auto& m : _result.moves) _result.adds += m.add ? 1 : 0;
+  }
+  _result.nodes = _nodes;
+  _spent += std::chrono::steady_clock::now() - _stepStart;
+  _result.seconds = std::chrono::duration<double>(_spent).count();
+  _done = true;
+  // A finished search may be kept around: it holds nothing big.
+  _stack = {};
+  _seen = std::make_unique<Seen>();
+  _path = {};
+}
+
+bool SolverSearch::Step(int64_t nodes) {
+  if (_done) return true;
+  _stepStart = std::chrono::steady_clock::now();
+  const int64_t room = std::numeric_limits<int64_t>::max() - _nodes;
+  _sliceEnd = nodes >= room ? std::numeric_limits<int64_t>::max() : _nodes + nodes;
+  while (!_done && _nodes < _sliceEnd) {
+    if (!_walking) {
+      StartWalk();
+      continue;
+    }
+    if (_depth == 0) {
+      // The walk found nothing: with the budget spent that is all we know;
+      // else no clearing within this many adds, and the next walk allows one more.
+      if (_exhausted) {
+        Finish(SolverVerdict::Unknown);
+        break;
+      }
+      _result.verdict = SolverVerdict::NotWithin;
+      _walking = false;
+      if (++_limit > _maxAdds) Finish(SolverVerdict::NotWithin);
+      continue;
+    }
+    const std::size_t parent = _depth - 1;
+    if (_stack[parent].next == _stack[parent].moves.size()) {
+      --_depth;
+      if (_depth > 0) _path.pop_back();
+      continue;
+    }
+    const SolverMove m = _stack[parent].moves[_stack[parent].next++];
+    const int adds = _stack[parent].addsUsed + (m.add ? 1 : 0);
+    if (_depth == _stack.size()) _stack.emplace_back();
+    Frame& child = _stack[_depth++];
+    child.board = _stack[parent].board;
+    child.board.Apply(m);
+    _path.push_back(m);
+    switch (Enter(child.board, adds)) {
+      case Entered::Solved: Finish(SolverVerdict::Cleared); break;
+      case Entered::Pushed: break;
+      case Entered::Dead:
+        --_depth;
+        _path.pop_back();
+        // Out of budget: every open position gives up, as the walk does.
+        if (_exhausted) _depth = 0;
+        break;
+    }
+  }
+  if (!_done) {
+    _spent += std::chrono::steady_clock::now() - _stepStart;
+    _result.nodes = _nodes;
+    _result.seconds = std::chrono::duration<double>(_spent).count();
+  }
+  return _done;
+}
+
+SolverResult SolveBoard(const SolverBoard& board, int maxAdds, const SolverBudget& budget) {
+  SolverSearch search(board, maxAdds, budget);
+  search.Step(std::numeric_limits<int64_t>::max());
+  return search.Result();
 }
 
 }  // namespace tenfold

@@ -17,8 +17,16 @@
 //  - no pair and no add left: a dead end.
 // A budget of visited positions and of time makes the search give up with
 // "unknown" instead of running on.
+//
+// SolverSearch is the same search in resumable form: Step(n) visits at most n
+// more positions and returns, keeping its place, so a caller without threads
+// can spread one search over many frames, and a thread can look for a
+// cancellation between slices. The time budget counts only the time spent
+// inside Step. SolveBoard runs one SolverSearch to its end; both visit the
+// same positions in the same order, whatever the slices.
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "board/solver/SolverBoard.h"
@@ -45,5 +53,47 @@ struct SolverResult {
 };
 
 SolverResult SolveBoard(const SolverBoard& board, int maxAdds, const SolverBudget& budget = {});
+
+class SolverSearch {
+ public:
+  SolverSearch(SolverBoard board, int maxAdds, const SolverBudget& budget);
+  ~SolverSearch();
+  SolverSearch(const SolverSearch&) = delete;
+  SolverSearch& operator=(const SolverSearch&) = delete;
+
+  // Visits at most `nodes` more positions (fewer when the search ends);
+  // true once it has ended.
+  bool Step(int64_t nodes);
+  bool Done() const { return _done; }
+  // The verdict so far; final once Done.
+  const SolverResult& Result() const { return _result; }
+
+ private:
+  struct Frame;
+  enum class Entered { Solved, Dead, Pushed };
+
+  Entered Enter(const SolverBoard& board, int addsUsed);
+  bool OutOfBudget();
+  void StartWalk();
+  void Finish(SolverVerdict verdict);
+
+  SolverBoard _root;
+  int _maxAdds;
+  SolverBudget _budget;
+  int _limit = 0;            // adds allowed in the current walk
+  bool _walking = false;     // a walk is under way (its root entered)
+  bool _exhausted = false;
+  bool _done = false;
+  int64_t _nodes = 0;
+  int64_t _sliceEnd = 0;
+  std::chrono::steady_clock::duration _spent{};  // in earlier Steps
+  std::chrono::steady_clock::time_point _stepStart;
+  std::vector<Frame> _stack;  // frames kept, with their buffers, for reuse
+  std::size_t _depth = 0;     // frames in use
+  std::vector<SolverMove> _path;
+  struct Seen;
+  std::unique_ptr<Seen> _seen;
+  SolverResult _result;
+};
 
 }  // namespace tenfold

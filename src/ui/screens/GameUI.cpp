@@ -58,6 +58,7 @@ void GameUI::OnInitialize(Node* uiRoot) {
   BindingBtnEvent();
   if (uiRoot) uiRoot->AddComponent<KeyShortcutRelay>(KeyBindings::Load(NAME));
   _rankItem.Init(uiRoot ? uiRoot->Find("RankItem") : nullptr);
+  _clearable.Init(uiRoot);
 }
 
 void GameUI::BindingBtnEvent() {
@@ -100,6 +101,7 @@ void GameUI::OnShow(const UIArgs& args) {
   _flyScore = SceneHolder::Instance().Current().Find(kFlyScorePath);
   if (FlyScoreControl* fly = FlyScore()) fly->OnShow();
   _rankItem.Show();
+  _clearable.Show();
 
   Main::Instance().AddKeyEscapeEvt([this] { BtnEvnt_Pause(); });
   LifecycleManager::Instance().OnEnterForground.Add(MAKE_CALLBACK(this, &GameUI::BtnEvnt_Pause));
@@ -109,6 +111,7 @@ void GameUI::OnShow(const UIArgs& args) {
 void GameUI::OnClose() {
   LifecycleManager::Instance().OnEnterForground.Remove(MAKE_CALLBACK(this, &GameUI::BtnEvnt_Pause));
   _rankItem.Close();
+  _clearable.Close();
   NoTouchHandler::Instance().StopTimer();
   Main::Instance().RemoveTopKeyEscapeEvt();
   RemoveListeners();
@@ -126,6 +129,7 @@ FlyScoreControl* GameUI::FlyScore() const {
 
 void GameUI::OnDestory() {
   RemoveListeners();
+  _clearable.Close();
   GameUIBase::OnDestory();
 }
 

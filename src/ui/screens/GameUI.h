@@ -19,6 +19,7 @@
 #include "board/GameWords.h"
 #include "engine/scene/Node.h"
 #include "ui/screens/ButtonAttention.h"
+#include "ui/screens/deal/ClearableBadge.h"
 #include "ui/screens/GameUIBase.h"
 #include "ui/screens/ranks/RankStrip.h"
 
@@ -77,6 +78,8 @@ class GameUI : public GameUIBase {
   void OnSwapComplete();
   void OnAddBtnGuide();
 
+  // The "still clearable?" badge under the header.
+  ClearableBadge& Clearable() { return _clearable; }
   bool IsChoosingBoom() const { return _choosingBoom; }
   bool IsChoosingSwap() const { return _choosingSwap; }
   int DynamicMultiple() const { return _dynamicMultiple; }
@@ -107,6 +110,7 @@ class GameUI : public GameUIBase {
   FlyScoreControl* FlyScore() const;
   NodeHandle _flyScore;
   GameUI_RankItem _rankItem;
+  ClearableBadge _clearable;
 };
 
 }  // namespace tenfold

@@ -94,6 +94,42 @@ TEST(SolverBudgetTest, ABudgetThatRunsOutGivesUnknown) {
   EXPECT_LE(r.nodes, 3);
 }
 
+// However the search is cut into slices, it visits the same positions in the
+// same order as in one go: the same verdict, moves and count, both for a
+// board it clears and for one whose budget runs out.
+TEST(SolverSearchTest, SlicedStepsGiveWhatOneGoGives) {
+  const std::vector<int> opening(Const::ClassicFixedMap.begin(), Const::ClassicFixedMap.end());
+  SolverBudget small;
+  small.maxNodes = 5000;
+  small.maxTime = std::chrono::hours(1);
+  struct Case {
+    SolverBoard board;
+    int maxAdds;
+    SolverBudget budget;
+  };
+  const Case cases[] = {{SolverBoard(opening, SolverRules::Classic), 2, SolverBudget{400'000, std::chrono::hours(1)}},
+                        {SolverBoard(opening, SolverRules::Classic), 3, small},
+                        {Board("3,4,3,5,2", SolverRules::Easy), 1, SolverBudget{}},
+                        {Board("1,2"), 3, SolverBudget{}}};
+  for (const Case& c : cases) {
+    const SolverResult whole = SolveBoard(c.board, c.maxAdds, c.budget);
+    for (int64_t slice : {1, 7, 1000}) {
+      SolverSearch search(c.board, c.maxAdds, c.budget);
+      int steps = 0;
+      while (!search.Step(slice)) {
+        ++steps;
+        ASSERT_LE(search.Result().nodes, steps * slice) << "a step went past its slice";
+      }
+      const SolverResult& sliced = search.Result();
+      EXPECT_EQ(sliced.verdict, whole.verdict) << c.board.Text() << " in slices of " << slice;
+      EXPECT_EQ(sliced.nodes, whole.nodes) << c.board.Text() << " in slices of " << slice;
+      EXPECT_EQ(sliced.moves, whole.moves) << c.board.Text() << " in slices of " << slice;
+    }
+  }
+  EXPECT_EQ(SolveBoard(cases[0].board, 2, cases[0].budget).verdict, SolverVerdict::Cleared);
+  EXPECT_EQ(SolveBoard(cases[1].board, 3, small).verdict, SolverVerdict::Unknown);
+}
+
 // The fixed classic opening is solved, and its solution clears the real board
 // when played move by move through the board's own commands.
 using SolverReplayTest = BoardTest<Map_Classic>;

@@ -6,6 +6,7 @@
 #include "platform/DesktopHost.h"
 #include "platform/InlandSdkTools.h"
 #include "platform/VibratorTool.h"
+#include "play/ClearableManager.h"
 #include "play/GuideManager.h"
 #include "play/SoundManager.h"
 #include "play/leaderboard/UserManager.h"
@@ -85,6 +86,8 @@ void SettingUI::BindingBtnEvent() {
   OnClick(Btn_MusicOff, [this] { BtnEvnt_Music(); });
   OnClick(Btn_VibrateOn, [this] { BtnEvnt_Vibrate(); });
   OnClick(Btn_VibrateOff, [this] { BtnEvnt_Vibrate(); });
+  OnClick(Btn_ClearableOn, [this] { BtnEvnt_Clearable(); });
+  OnClick(Btn_ClearableOff, [this] { BtnEvnt_Clearable(); });
   OnClick(Btn_Theme01, [this] { BtnEvnt_Theme(); });
   OnClick(Btn_Theme02, [this] { BtnEvnt_Theme(); });
   OnClick(Btn_Chinese, [this] { BtnEvnt_Language(EAppLanguage::Chinese); });
@@ -124,6 +127,7 @@ void SettingUI::Refresh() {
   ShowPair(Btn_SoundOn, Btn_SoundOff, sound.SoundOn());
   ShowPair(Btn_MusicOn, Btn_MusicOff, sound.MusicOn());
   ShowPair(Btn_VibrateOn, Btn_VibrateOff, VibratorTool::Instance().GetVibatorState());
+  ShowPair(Btn_ClearableOn, Btn_ClearableOff, ClearableManager::Instance().Enabled());
   ShowPair(Btn_Theme01, Btn_Theme02, ThemeManager::Instance().ThemeIndex() == 0);
   const bool english = LocalizeManager::Instance().CurrentLanguage() == EAppLanguage::English;
   SetActive(Tran_ChineseSelected, !english);
@@ -156,6 +160,12 @@ void SettingUI::BtnEvnt_Vibrate() {
   const bool on = !vibrator.GetVibatorState();
   vibrator.SetVibatorState(on);
   if (on) vibrator.StartVibrator();  // the player feels what was switched on
+  Refresh();
+}
+
+void SettingUI::BtnEvnt_Clearable() {
+  ClearableManager& clearable = ClearableManager::Instance();
+  clearable.SetEnabled(!clearable.Enabled());
   Refresh();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// SettingUI: the player's own game. Sound, music and vibration switches (each
-// an on/off pair of which one shows), the theme (the button of the theme in
+// SettingUI: the player's own game. Sound, music and vibration switches and
+// the game screen's "still clearable?" badge (each an on/off pair of which
+// one shows), the theme (the button of the theme in
 // use; pressing it changes the theme, which rebuilds every screen and comes
 // back here), the language (the one in use lit; a change applies at once to
 // every screen, rebuilt as a theme change does), and the doors to the
@@ -40,6 +41,7 @@ class SettingUI : public SettingUIBase {
   void BtnEvnt_Sound();
   void BtnEvnt_Music();
   void BtnEvnt_Vibrate();
+  void BtnEvnt_Clearable();
   void BtnEvnt_Theme();
   void BtnEvnt_Language(EAppLanguage language);
   void BtnEvnt_Slide();

@@ -16,6 +16,8 @@ void SettingUIBase::OnInitialize(Node* uiRoot) {
   Btn_MusicOff = Bind<UIButton>(uiRoot, "Content/Music/bg/MusicOff");
   Btn_VibrateOn = Bind<UIButton>(uiRoot, "Content/Vibrate/bg/VibrateOn");
   Btn_VibrateOff = Bind<UIButton>(uiRoot, "Content/Vibrate/bg/VibrateOff");
+  Btn_ClearableOn = Bind<UIButton>(uiRoot, "Content/Clearable/bg/ClearableOn");
+  Btn_ClearableOff = Bind<UIButton>(uiRoot, "Content/Clearable/bg/ClearableOff");
   Btn_Chinese = Bind<UIButton>(uiRoot, "Content/Language/bg/Chinese");
   Btn_English = Bind<UIButton>(uiRoot, "Content/Language/bg/English");
   Tran_ChineseSelected = Bind<Node>(uiRoot, "Content/Language/bg/Chinese/Face/Selected");

@@ -22,6 +22,8 @@ class SettingUIBase : public UIBase {
   UIButton* Btn_MusicOff = nullptr;
   UIButton* Btn_VibrateOn = nullptr;
   UIButton* Btn_VibrateOff = nullptr;
+  UIButton* Btn_ClearableOn = nullptr;
+  UIButton* Btn_ClearableOff = nullptr;
   UIButton* Btn_Chinese = nullptr;
   UIButton* Btn_English = nullptr;
   Node* Tran_ChineseSelected = nullptr;

@@ -1,0 +1,191 @@
+// The "still clearable?" indicator's manager on the real boards: the verdict
+// for boards worked out by hand, a newer board superseding an older search,
+// and no search at all with the switch off or on a board the solver does not
+// play.
+#include "play/ClearableManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "board/solver/ThreadSolverRunner.h"
+#include "engine/core/SettingsStore.h"
+#include "board/BoardRules.h"
+#include "foundation/Context.h"
+#include "play/GameManager.h"
+#include "PlayFixture.h"
+
+namespace tenfold::test {
+namespace {
+
+// A runner the test answers by hand: it keeps every job and reports what the
+// test puts in `pending`.
+class ManualRunner : public SolverRunner {
+ public:
+  void Submit(SolverJob job) override { jobs.push_back(std::move(job)); }
+  void Cancel() override { ++cancels; }
+  std::optional<SolverJobResult> TakeResult() override {
+    std::optional<SolverJobResult> out = std::move(pending);
+    pending.reset();
+    return out;
+  }
+  bool Busy() const override { return false; }
+
+  std::vector<SolverJob> jobs;
+  int cancels = 0;
+  std::optional<SolverJobResult> pending;
+};
+
+class ClearableManagerTest : public PlayFixture {
+ protected:
+  static ClearableManager& manager() { return ClearableManager::Instance(); }
+
+  ManualRunner& UseManualRunner() {
+    auto runner = std::make_unique<ManualRunner>();
+    ManualRunner& ref = *runner;
+    manager().SetRunner(std::move(runner));
+    return ref;
+  }
+
+  // Frames until the search in hand has answered (the sliced runner's slices
+  // run one a frame).
+  EClearableState Settle(int maxFrames = 2000) {
+    for (int i = 0; i < maxFrames && manager().State() == EClearableState::Thinking; ++i) Frame();
+    return manager().State();
+  }
+};
+
+struct VerdictCase {
+  const char* name;
+  EGameMode mode;
+  std::vector<int> board;
+  EClearableState state;
+  int addsNeeded;
+};
+
+class ClearableVerdicts : public ClearableManagerTest, public ::testing::WithParamInterface<VerdictCase> {};
+
+TEST_P(ClearableVerdicts, ShowsTheVerdictWorkedOutByHand) {
+  const VerdictCase& c = GetParam();
+  manager().SetRunner(std::make_unique<SlicedSolverRunner>());
+  manager().SetEnabled(true);
+  StartWith(c.mode, c.board);
+  EXPECT_EQ(Settle(), c.state);
+  if (c.state == EClearableState::Clearable) {
+    EXPECT_EQ(manager().AddsNeeded(), c.addsNeeded);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, ClearableVerdicts,
+    ::testing::Values(
+        // 1 9 side by side, then the fives meet across the cleared pair.
+        VerdictCase{"Clearable", EGameMode::Classic, {5, 1, 9, 5}, EClearableState::Clearable, 0},
+        // Three fives: one is left over until an add makes six.
+        VerdictCase{"OnlyWithAnAdd", EGameMode::Classic, {5, 5, 5}, EClearableState::Clearable, 1},
+        // 1 2 never puts partners side by side, however often it is added.
+        VerdictCase{"NotClearable", EGameMode::Classic, {1, 2}, EClearableState::NotClearable, 0},
+        // The easy rules' partial sum: 3 + 4 makes the 7 that pairs with the 3.
+        VerdictCase{"EasyRules", EGameMode::Easy, {3, 4, 3}, EClearableState::Clearable, 0}),
+    [](const ::testing::TestParamInfo<VerdictCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ClearableManagerTest, ATinyBudgetGivesUnknown) {
+  manager().SetRunner(std::make_unique<SlicedSolverRunner>());
+  manager().SetBudget(SolverBudget{3, std::chrono::hours(1)});
+  manager().SetEnabled(true);
+  StartFixedClassic();
+  EXPECT_EQ(Settle(), EClearableState::Unknown);
+}
+
+TEST_F(ClearableManagerTest, AMoveAsksAgainAndTheOlderAnswerIsNeverShown) {
+  ManualRunner& runner = UseManualRunner();
+  manager().SetEnabled(true);
+  StartFixedClassic();
+  ASSERT_EQ(runner.jobs.size(), 1u);
+  EXPECT_EQ(manager().State(), EClearableState::Thinking);
+  const std::string before = runner.jobs[0].board.Text();
+
+  Tap(0);  // 1 over 1 down the first column
+  Tap(9);
+  Frame();
+  ASSERT_EQ(runner.jobs.size(), 2u) << "the move asked about the new board";
+  EXPECT_NE(runner.jobs[1].board.Text(), before);
+  EXPECT_EQ(runner.jobs[1].board.Text(), BoardText()) << "the copy is the board as it stands";
+  EXPECT_GT(runner.jobs[1].generation, runner.jobs[0].generation);
+
+  // The first board's answer arrives late: it is not the board on screen.
+  runner.pending = SolverJobResult{runner.jobs[0].generation, SolverResult{SolverVerdict::Cleared, {}, 0, 1, 0}};
+  Frame();
+  EXPECT_EQ(manager().State(), EClearableState::Thinking);
+  runner.pending = SolverJobResult{runner.jobs[1].generation, SolverResult{SolverVerdict::NotWithin, {}, 0, 1, 0}};
+  Frame();
+  EXPECT_EQ(manager().State(), EClearableState::NotClearable);
+
+  // Undo and add numbers are changes of the board too.
+  GameManager::Instance().UserAct_Undo();
+  Frame();
+  EXPECT_EQ(runner.jobs.size(), 3u);
+  EXPECT_EQ(runner.jobs[2].board.Text(), before);
+  GameManager::Instance().UserAct_AddNewNodes();
+  Frame();
+  EXPECT_EQ(runner.jobs.size(), 4u);
+  EXPECT_EQ(manager().State(), EClearableState::Thinking);
+  Frames(3);
+  EXPECT_EQ(runner.jobs.size(), 4u) << "an unchanged board is not asked about again";
+}
+
+TEST_F(ClearableManagerTest, SwitchedOffNoSearchRunsAndSwitchingOffCancels) {
+  ManualRunner& runner = UseManualRunner();
+  StartFixedClassic();
+  Tap(0);
+  Tap(9);
+  Frames(3);
+  EXPECT_TRUE(runner.jobs.empty());
+  EXPECT_EQ(manager().State(), EClearableState::Hidden);
+  EXPECT_EQ(Context::Current().Store().GetInt(ClearableManager::kShowKey, -1), -1) << "off is the default";
+
+  manager().SetEnabled(true);
+  Frame();
+  ASSERT_EQ(runner.jobs.size(), 1u) << "switched on, the board as it stands is asked about";
+  manager().SetEnabled(false);
+  EXPECT_EQ(manager().State(), EClearableState::Hidden);
+  EXPECT_GE(runner.cancels, 1);
+  EXPECT_EQ(Context::Current().Store().GetInt(ClearableManager::kShowKey, -1), 0);
+  runner.pending = SolverJobResult{runner.jobs[0].generation, SolverResult{SolverVerdict::Cleared, {}, 0, 1, 0}};
+  Frames(2);
+  EXPECT_EQ(manager().State(), EClearableState::Hidden);
+  EXPECT_EQ(runner.jobs.size(), 1u);
+}
+
+TEST_F(ClearableManagerTest, BoardsTheSolverDoesNotPlayShowNothing) {
+  ManualRunner& runner = UseManualRunner();
+  manager().SetEnabled(true);
+  StartWith(EGameMode::Dynamic, {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 1, 1});
+  Frames(2);
+  EXPECT_EQ(manager().State(), EClearableState::Hidden);
+  EXPECT_TRUE(runner.jobs.empty());
+  GameManager::Instance().BackToMenu();
+  Frame();
+  EXPECT_EQ(manager().State(), EClearableState::Hidden);
+  EXPECT_TRUE(runner.jobs.empty());
+}
+
+// The game's own runner, off the frame: the frame goes on while it searches,
+// and the verdict comes back for the board as it stands.
+TEST_F(ClearableManagerTest, TheThreadedRunnerAnswersWhileTheFramesGoOn) {
+  manager().SetRunner(std::make_unique<ThreadSolverRunner>());
+  manager().SetEnabled(true);
+  StartFixedClassic();
+  int frames = 0;
+  while (manager().State() == EClearableState::Thinking && frames < 600) {
+    Frame();
+    ++frames;
+    if (manager().State() == EClearableState::Thinking) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(manager().State(), EClearableState::Clearable);
+  EXPECT_EQ(manager().AddsNeeded(), 1) << "the opening of 1 to 19 clears with one add";
+}
+
+}  // namespace
+}  // namespace tenfold::test
