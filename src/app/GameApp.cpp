@@ -230,6 +230,9 @@ std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
     Say(error);
     return kStartFailed;
   }
+  // Tests of the partial redraw: each one is compared with a whole redraw.
+  if (const char* check = std::getenv("TENFOLD_CHECK_REDRAW"); check && *check && std::string(check) != "0")
+    _frontEnd->SetCheckPartialRedraw(true);
 
   // Every component type the templates use, before the first template loads.
   RegisterUIKitComponents();
@@ -304,6 +307,12 @@ int GameApp::Finish() {
   if (_finished) return _exitCode;
   _finished = true;
   if (_driver && _driver->Failed()) Say(_driver->Failure());
+  if (_frontEnd && _frontEnd->CheckingPartialRedraw()) {
+    const SdlFrontEnd::RedrawCheck& check = _frontEnd->PartialRedrawCheck();
+    Say("redraw check: " + std::to_string(check.frames) + " partly redrawn frames, " +
+        std::to_string(check.differing) + " differing from a whole redraw" +
+        (check.first.empty() ? "" : " (first: " + check.first + ")"));
+  }
   if (_context) Main::Instance().OnApplicationQuit();
   // The floor of the frame benchmark: what the same window costs with
   // nothing drawn, measured in this run so that both share the machine's mood.

@@ -61,7 +61,7 @@ GameExit ScenarioRun::Play(const std::string& name, const std::map<std::string, 
   const fs::path errFile = work / (name + ".stderr");
   // The loading cover's minimum time only slows a scripted run down.
   const std::string cmd = std::string("env SDL_VIDEODRIVER=offscreen SDL_FRAMEBUFFER_ACCELERATION=0 ") +
-                          "SDL_AUDIODRIVER=dummy '" + TENFOLD_BINARY + "' --headless" +
+                          "SDL_AUDIODRIVER=dummy " + extraEnv + " '" + TENFOLD_BINARY + "' --headless" +
                           (minLoading ? "" : " --no-min-loading") + " --today " + kScenarioDay + " " +
                           extraArgs + " --data-dir '" + data.string() + "' --script '" + script.string() +
                           "' >/dev/null 2>'" + errFile.string() + "'";

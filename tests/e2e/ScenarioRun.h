@@ -56,6 +56,8 @@ class ScenarioRun : public ::testing::Test {
   std::filesystem::path work, data, shots;
   // More options for the game binary's next runs ("--lang en").
   std::string extraArgs;
+  // More environment for them ("NAME=value ...").
+  std::string extraEnv;
   // Runs keep the loading cover's full second, as a player's start does.
   bool minLoading = false;
 };

@@ -113,6 +113,12 @@ SDL_Rect Renderer2D::ClipPixels(const Rect& design) const {
   return r;
 }
 
+void Renderer2D::SetDamage(const SDL_Rect* pixels) {
+  _hasDamage = pixels != nullptr;
+  if (pixels) _damage = *pixels;
+  ApplyClip();
+}
+
 void Renderer2D::SetOccluder(const Affine2& toWorld, const Rect& local, float radius, const Rect* clip) {
   const Affine2 m = _viewport.DesignToPixelMatrix() * toWorld;
   if (!Unrotated(m) || !EvenlyScaled(m) || local.w <= 0 || local.h <= 0) return;
@@ -122,7 +128,8 @@ void Renderer2D::SetOccluder(const Affine2& toWorld, const Rect& local, float ra
 }
 
 void Renderer2D::ApplyClip() {
-  const SDL_Rect r = ClipPixels(CurrentClip());
+  SDL_Rect r = ClipPixels(CurrentClip());
+  if (_hasDamage && !SDL_IntersectRect(&r, &_damage, &r)) r = {-2, -2, 1, 1};
   // Many nodes share one clip; only talk to SDL when it changes.
   if (_clipApplied && SDL_RectEquals(&r, &_appliedClip)) return;
   SDL_RenderSetClipRect(_renderer, &r);
@@ -263,6 +270,25 @@ Rect Renderer2D::PixelRect(const Affine2& m, const Rect& local) {
   return {tl.x, tl.y, local.w * m.a, local.h * -m.d};
 }
 
+void Renderer2D::BlitRects(SDL_Texture* texture, const Rect& px, const Rect& uv, SDL_Rect& src,
+                           SDL_Rect& dst) {
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  src = {static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround(uv.y * th)),
+         static_cast<int>(std::lround(uv.w * tw)), static_cast<int>(std::lround(uv.h * th))};
+  // Whole pixels: the software renderer truncates fractional rects, and a
+  // size off by a hair turns a plain blit into a slow, blurry scaled one.
+  auto span = [](float from, float length, int natural, int& start, int& size) {
+    start = static_cast<int>(std::lround(from));
+    size = std::fabs(length - static_cast<float>(natural)) < 0.5f
+               ? natural
+               : static_cast<int>(std::lround(from + length)) - start;
+  };
+  dst = {0, 0, 0, 0};
+  span(px.x, px.w, src.w, dst.x, dst.w);
+  span(px.y, px.h, src.h, dst.y, dst.h);
+}
+
 void Renderer2D::FillRect(const Affine2& toWorld, const Rect& local, const Fill& fill) {
   const OccluderReset once(_pixel);
   if (local.w <= 0 || local.h <= 0 || fill.Invisible()) return;
@@ -337,22 +363,8 @@ void Renderer2D::DrawTexture(SDL_Texture* texture, const Affine2& toWorld, const
   SDL_SetTextureAlphaMod(texture, col.a);
   const bool axisAligned = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f && m.a > 0 && m.d < 0;
   if (axisAligned) {  // the fast blit path
-    const Rect px = PixelRect(m, local);
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    const SDL_Rect src{static_cast<int>(std::lround(t.x * tw)), static_cast<int>(std::lround(t.y * th)),
-                       static_cast<int>(std::lround(t.w * tw)), static_cast<int>(std::lround(t.h * th))};
-    // Whole pixels: the software renderer truncates fractional rects, and a
-    // size off by a hair turns a plain blit into a slow, blurry scaled one.
-    auto span = [](float from, float length, int natural, int& start, int& size) {
-      start = static_cast<int>(std::lround(from));
-      size = std::fabs(length - static_cast<float>(natural)) < 0.5f
-                 ? natural
-                 : static_cast<int>(std::lround(from + length)) - start;
-    };
-    SDL_Rect dst{0, 0, 0, 0};
-    span(px.x, px.w, src.w, dst.x, dst.w);
-    span(px.y, px.h, src.h, dst.y, dst.h);
+    SDL_Rect src, dst;
+    BlitRects(texture, PixelRect(m, local), t, src, dst);
     if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(_renderer, texture, uv ? &src : nullptr, &dst);
     _triangles += 2;
     return;

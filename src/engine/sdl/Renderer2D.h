@@ -56,6 +56,27 @@ class Renderer2D {
   void SetClip(const Rect* design);
   Rect CurrentClip() const;
 
+  // An outer clip in pixels over everything else (the part of the window a
+  // frame redraws); nullptr: none.
+  void SetDamage(const SDL_Rect* pixels);
+
+  // Pixels a shape or texture drawn over `local` may touch: its box, one
+  // pixel wider for rims and rounding. Not clipped.
+  SDL_Rect PixelBounds(const Affine2& toWorld, const Rect& local) const;
+  // The clip as pixels (the design area when nullptr), as draws use it.
+  SDL_Rect ClipPixelsOf(const Rect* design) const;
+  // Whether a draw cut by a clip gives exactly the pixels of the whole draw
+  // there: true for the pixel path and plain blits, false for triangles and
+  // scaled pictures (which resample from where the cut begins).
+  enum class ShapeCall { Rect, RoundedRect, Ellipse, Ring };
+  bool ExactUnderClip(ShapeCall shape, const Affine2& toWorld, const Rect& local, float radius,
+                      float thickness) const;
+  bool ExactUnderClip(SDL_Texture* texture, const Affine2& toWorld, const Rect& local) const;
+  // The whole pixels an unrotated (rounded) rect is drawn on, and its corner
+  // radius in pixels; false when it is not drawn on whole pixels.
+  bool PixelShape(const Affine2& toWorld, const Rect& local, float radius, SDL_Rect& px,
+                  float& radiusPx) const;
+
   // Says that an opaque (rounded) rect drawn later this frame, within the
   // given clip (design units; nullptr: the design area), will cover part of
   // the next shape, which may leave that part out. Holds for one shape call.
@@ -84,6 +105,8 @@ class Renderer2D {
   // Same scale along both axes (round corners stay round).
   bool EvenlyScaled(const Affine2& m) const;
   static Rect PixelRect(const Affine2& m, const Rect& local);
+  // The source and destination of an unrotated texture draw in whole pixels.
+  static void BlitRects(SDL_Texture* texture, const Rect& px, const Rect& uv, SDL_Rect& src, SDL_Rect& dst);
   void GeometryRoundedRect(const Affine2& m, const Rect& local, float radius, const Fill& fill);
   void GeometryEllipse(const Affine2& m, const Rect& local, const Fill& fill);
   int SegmentsFor(float pixelRadius) const;
@@ -105,6 +128,8 @@ class Renderer2D {
   Viewport _viewport;
   std::vector<Rect> _clips;  // design units, already intersected
   SDL_Rect _appliedClip{0, 0, 0, 0};
+  SDL_Rect _damage{0, 0, 0, 0};
+  bool _hasDamage = false;
   bool _clipApplied = false;
   std::vector<SDL_Vertex> _verts;
   std::vector<int> _indices;

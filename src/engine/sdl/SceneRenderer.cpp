@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <functional>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Image.h"
@@ -25,9 +23,14 @@ SceneRenderer::SceneRenderer(Renderer2D& draw, FontCache& fonts, TextCache& text
 SceneRenderer::SceneRenderer(SdlApp& app)
     : SceneRenderer(app.Draw(), app.Fonts(), app.Texts(), app.Textures()) {}
 
-void SceneRenderer::Draw(const Scene& scene) {
+void SceneRenderer::Draw(const Scene& scene, const std::vector<DrawItem>* items,
+                         const std::vector<SDL_Rect>* damage, const std::vector<size_t>* firstDrawn) {
   _images = _texts = 0;
   _path.clear();
+  _items = items;
+  _nextItem = 0;
+  _damage = damage;
+  _firstDrawn = firstDrawn;
   const Viewport& v = _draw.GetViewport();
   if (!_warnedSize && (scene.ScreenSize().x != v.designWidth || scene.ScreenSize().y != v.designHeight)) {
     _warnedSize = true;
@@ -37,96 +40,10 @@ void SceneRenderer::Draw(const Scene& scene) {
   }
   scene.Walk([this](Node& n, const WalkState& s) { return Visit(n, s); });
   _draw.SetClip(nullptr);
-}
-
-namespace {
-
-// A 64-bit running hash; cheap per word, and a frame feeds it a few
-// thousand words.
-struct Hasher {
-  uint64_t h = 0x9E3779B97F4A7C15ull;
-  void Word(uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    h *= 0xFF51AFD7ED558CCDull;
-  }
-  void Float(float f) {
-    uint32_t bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    Word(bits);
-  }
-  void Text(const std::string& s) { Word(std::hash<std::string>{}(s)); }
-  void Colour(const Rgba& c) {
-    Float(c.r);
-    Float(c.g);
-    Float(c.b);
-    Float(c.a);
-  }
-  void Matrix(const Affine2& m) {
-    for (float f : {m.a, m.b, m.c, m.d, m.tx, m.ty}) Float(f);
-  }
-  void Box(const Rect& r) {
-    for (float f : {r.x, r.y, r.w, r.h}) Float(f);
-  }
-};
-
-}  // namespace
-
-uint64_t SceneRenderer::Signature(const Scene& scene, Rgba background) {
-  Hasher h;
-  h.Colour(background);
-  const Viewport& v = _draw.GetViewport();
-  h.Word(static_cast<uint64_t>(v.pixelWidth) << 32 | static_cast<uint32_t>(v.pixelHeight));
-  h.Matrix(v.DesignToPixelMatrix());
-  _signature = h.h;
-  scene.Walk([this](Node& n, const WalkState& s) { return Sign(n, s); });
-  return _signature;
-}
-
-bool SceneRenderer::Sign(Node& node, const WalkState& state) {
-  // The same choices as Visit, so whatever Visit would draw is counted.
-  if (state.alpha <= 0.f) return true;
-  if (state.hasClip && (state.clip.w <= 0.f || state.clip.h <= 0.f)) return false;
-  const size_t count = node.ComponentCount();
-  if (count == 0) return true;
-  Hasher h{_signature};
-  bool drawn = false;
-  for (size_t i = 0; i < count; ++i) {
-    const Component& c = node.ComponentAt(i);
-    if (!c.enabled) continue;
-    if (c.GetKind() == Component::Kind::Image) {
-      const auto* image = static_cast<const Image*>(&c);
-      h.Word(1);
-      h.Colour(image->color);
-      h.Word(static_cast<uint64_t>(image->shape) | (image->preserveAspect ? 0x100u : 0u) |
-             (image->gradient ? 0x200u : 0u));
-      h.Float(image->radius);
-      h.Float(image->thickness);
-      if (image->gradient) {
-        h.Colour(image->gradient->topColor);
-        h.Colour(image->gradient->bottomColor);
-      }
-      // The texture itself, not its name: a theme may map one name to
-      // another picture.
-      if (!image->sprite.empty()) h.Word(reinterpret_cast<uintptr_t>(_textures.Get(image->sprite)));
-      drawn = true;
-    } else if (c.GetKind() == Component::Kind::Text) {
-      const auto* text = static_cast<const Text*>(&c);
-      h.Word(2);
-      h.Text(text->text);
-      h.Colour(text->color);
-      h.Word(static_cast<uint64_t>(text->fontSize) << 8 | static_cast<uint64_t>(text->alignment) << 1 |
-             (text->wrap ? 1u : 0u));
-      if (text->hasOutline) h.Colour(text->outlineColor);
-      drawn = true;
-    }
-  }
-  if (!drawn) return true;
-  h.Matrix(state.world);
-  h.Box(state.rect);
-  h.Float(state.alpha);
-  if (state.hasClip) h.Box(state.clip);
-  _signature = h.h;
-  return true;
+  _draw.SetDamage(nullptr);
+  _items = nullptr;
+  _damage = nullptr;
+  _firstDrawn = nullptr;
 }
 
 void SceneRenderer::DrawSubtree(Node& root, const WalkState& parentState) {
@@ -147,10 +64,33 @@ bool SceneRenderer::Visit(Node& node, const WalkState& state) {
   for (size_t i = 0; i < node.ComponentCount(); ++i) {
     const Component& c = node.ComponentAt(i);
     if (!c.enabled) continue;
-    if (c.GetKind() == Component::Kind::Image)
-      DrawImage(static_cast<const Image&>(c), node, state);
-    else if (c.GetKind() == Component::Kind::Text)
-      DrawText(static_cast<const Text&>(c), node, state);
+    const bool image = c.GetKind() == Component::Kind::Image;
+    if (!image && c.GetKind() != Component::Kind::Text) continue;
+    // The survey's item for this component, when the walks agree (they make
+    // the same choices); without one, the component is drawn everywhere.
+    const DrawItem* item = nullptr;
+    if (_items && _nextItem < _items->size() && (*_items)[_nextItem].owner == &c)
+      item = &(*_items)[_nextItem++];
+    if (item && (item->bounds.w <= 0 || item->bounds.h <= 0)) continue;
+    auto draw = [&] {
+      if (image)
+        DrawImage(static_cast<const Image&>(c), node, state);
+      else
+        DrawText(static_cast<const Text&>(c), node, state);
+    };
+    if (!_damage) {
+      draw();
+      continue;
+    }
+    // Once per damaged rect it meets: they are disjoint, so no pixel is drawn twice.
+    for (size_t k = 0; k < _damage->size(); ++k) {
+      const SDL_Rect& r = (*_damage)[k];
+      if (item && !SDL_HasIntersection(&r, &item->bounds)) continue;
+      // Under an opaque item drawn later over all of r: painted over anyway.
+      if (item && _firstDrawn && static_cast<size_t>(item - _items->data()) < (*_firstDrawn)[k]) continue;
+      _draw.SetDamage(&r);
+      draw();
+    }
   }
   return true;
 }
@@ -236,6 +176,38 @@ void SceneRenderer::DrawImage(const Image& image, const Node& node, const WalkSt
   }
 }
 
+const std::vector<SceneRenderer::TextQuad>& SceneRenderer::TextQuads(const Text& text,
+                                                                     const WalkState& state) {
+  _quads.clear();
+  if (text.text.empty() || text.color.a * state.alpha <= 0.f) return _quads;
+  const float scale = _draw.PixelScale(state.world);
+  if (scale <= 0.f) return _quads;
+  const auto& runs = Layout(text, state.rect, scale);
+  if (text.hasOutline && text.outlineColor.a > 0.f) {
+    const SDL_Color oc = ToSdlColor(text.outlineColor.WithAlpha(1.f));
+    const float alpha = text.outlineColor.a * state.alpha;
+    for (const auto& r : runs) {
+      const TextTexture* t = _textCache.Get(r.text, r.pixelSize, oc);
+      if (!t) continue;
+      const float d = std::max(1.f, r.pixelSize / 18.f) / scale;  // outline width, local units
+      for (const Vec2 o : {Vec2{-d, 0}, Vec2{d, 0}, Vec2{0, -d}, Vec2{0, d}, Vec2{-d, -d}, Vec2{d, d},
+                           Vec2{-d, d}, Vec2{d, -d}}) {
+        const Rect shifted{r.local.x + o.x, r.local.yMax() - t->height / scale + o.y, t->width / scale,
+                           t->height / scale};
+        _quads.push_back({t->texture, shifted, Rgba(1, 1, 1, alpha)});
+      }
+    }
+  }
+  for (const auto& r : runs) {
+    const TextTexture* t = _textCache.Get(r.text, r.pixelSize, ToSdlColor(r.color.WithAlpha(1.f)));
+    if (!t) continue;
+    // The texture's own size, anchored at the run's top: no resampling blur.
+    const Rect dst{r.local.x, r.local.yMax() - t->height / scale, t->width / scale, t->height / scale};
+    _quads.push_back({t->texture, dst, Rgba(1, 1, 1, r.color.a * state.alpha)});
+  }
+  return _quads;
+}
+
 const std::vector<TextRun>& SceneRenderer::Layout(const Text& text, const Rect& local, float pixelScale) {
   // The key is built in a buffer kept between calls: a frame of a full board
   // looks up a hundred layouts, and a hit must not allocate.
@@ -264,34 +236,9 @@ const std::vector<TextRun>& SceneRenderer::Layout(const Text& text, const Rect& 
 }
 
 void SceneRenderer::DrawText(const Text& text, const Node& /*node*/, const WalkState& state) {
-  if (text.text.empty() || text.color.a * state.alpha <= 0.f) return;
-  const float scale = _draw.PixelScale(state.world);
-  if (scale <= 0.f) return;
-  const auto& runs = Layout(text, state.rect, scale);
-  if (runs.empty()) return;
-  ++_texts;
-  if (text.hasOutline && text.outlineColor.a > 0.f) {
-    const SDL_Color oc = ToSdlColor(text.outlineColor.WithAlpha(1.f));
-    const float alpha = text.outlineColor.a * state.alpha;
-    for (const auto& r : runs) {
-      const TextTexture* t = _textCache.Get(r.text, r.pixelSize, oc);
-      if (!t) continue;
-      const float d = std::max(1.f, r.pixelSize / 18.f) / scale;  // outline width, local units
-      for (const Vec2 o : {Vec2{-d, 0}, Vec2{d, 0}, Vec2{0, -d}, Vec2{0, d}, Vec2{-d, -d}, Vec2{d, d},
-                           Vec2{-d, d}, Vec2{d, -d}}) {
-        const Rect shifted{r.local.x + o.x, r.local.yMax() - t->height / scale + o.y, t->width / scale,
-                           t->height / scale};
-        _draw.DrawTexture(t->texture, state.world, shifted, Rgba(1, 1, 1, alpha));
-      }
-    }
-  }
-  for (const auto& r : runs) {
-    const TextTexture* t = _textCache.Get(r.text, r.pixelSize, ToSdlColor(r.color.WithAlpha(1.f)));
-    if (!t) continue;
-    // The texture's own size, anchored at the run's top: no resampling blur.
-    const Rect dst{r.local.x, r.local.yMax() - t->height / scale, t->width / scale, t->height / scale};
-    _draw.DrawTexture(t->texture, state.world, dst, Rgba(1, 1, 1, r.color.a * state.alpha));
-  }
+  const std::vector<TextQuad>& quads = TextQuads(text, state);
+  if (!quads.empty()) ++_texts;
+  for (const TextQuad& q : quads) _draw.DrawTexture(q.texture, state.world, q.local, q.tint);
 }
 
 }  // namespace tenfold

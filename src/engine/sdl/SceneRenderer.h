@@ -18,6 +18,10 @@
 // graphic's placement, clip, opacity and looks) in one number, without
 // drawing: two frames with the same signature have the same pixels, so the
 // front end skips drawing and presenting an unchanged frame.
+//
+// Survey() lists what each drawn graphic looks like and the pixels it may
+// touch (FrameDamage compares two frames' lists); Draw() given that list and
+// the damaged rects draws only there, each graphic once per rect it meets.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -25,6 +29,7 @@
 
 #include "engine/scene/Rgba.h"
 #include "engine/scene/SceneWalk.h"
+#include "engine/sdl/FrameDamage.h"
 #include "engine/sdl/TextLayout.h"
 
 namespace tenfold {
@@ -44,7 +49,11 @@ class SceneRenderer {
   SceneRenderer(Renderer2D& draw, FontCache& fonts, TextCache& texts, TextureCache& textures);
   explicit SceneRenderer(SdlApp& app);
 
-  void Draw(const Scene& scene);
+  // items: this frame's Survey; damage: the rects to draw (nullptr: all);
+  // firstDrawn: per rect, the first item that shows there (FrameDamage).
+  void Draw(const Scene& scene, const std::vector<DrawItem>* items = nullptr,
+            const std::vector<SDL_Rect>* damage = nullptr, const std::vector<size_t>* firstDrawn = nullptr);
+  void Survey(const Scene& scene, std::vector<DrawItem>& out);
   // background: the colour the frame is cleared with, part of the picture.
   uint64_t Signature(const Scene& scene, Rgba background = Rgba::Black());
   // One subtree, with the state of its parent (tests, previews).
@@ -57,6 +66,17 @@ class SceneRenderer {
  private:
   bool Visit(Node& node, const WalkState& state);
   bool Sign(Node& node, const WalkState& state);
+  bool SurveyNode(Node& node, const WalkState& state);
+  void SurveyImage(const Image& image, const WalkState& state, DrawItem& item);
+  void SurveyText(const Text& text, const WalkState& state, DrawItem& item);
+  // The textures a text draws (outline copies first), in the node's local
+  // units; the list lasts until the next call.
+  struct TextQuad {
+    SDL_Texture* texture;
+    Rect local;
+    Rgba tint;
+  };
+  const std::vector<TextQuad>& TextQuads(const Text& text, const WalkState& state);
   void DrawImage(const Image& image, const Node& node, const WalkState& state);
   void FindOccluder(const Node& node, const WalkState& state);
   void DrawText(const Text& text, const Node& node, const WalkState& state);
@@ -69,6 +89,11 @@ class SceneRenderer {
   int _images = 0;
   int _texts = 0;
   uint64_t _signature = 0;
+  std::vector<DrawItem>* _survey = nullptr;
+  const std::vector<DrawItem>* _items = nullptr;
+  size_t _nextItem = 0;
+  const std::vector<SDL_Rect>* _damage = nullptr;
+  const std::vector<size_t>* _firstDrawn = nullptr;
   bool _warnedSize = false;
   // The nodes from the layer's root down to the one being drawn, with their
   // states: a sibling's state derives from the parent's.
@@ -84,6 +109,7 @@ class SceneRenderer {
   // Layouts of the texts drawn recently; cleared when it grows large.
   std::unordered_map<std::string, std::vector<TextRun>> _layouts;
   std::string _layoutKey;
+  std::vector<TextQuad> _quads;
 };
 
 }  // namespace tenfold

@@ -228,6 +228,19 @@ void SdlApp::BeginFrame(Rgba background, Rgba bars) {
   _impl->draw->ResetStats();
 }
 
+void SdlApp::BeginPartialFrame(const std::vector<SDL_Rect>& damage, Rgba background) {
+  UpdateViewport();
+  SDL_Renderer* r = _impl->renderer.get();
+  SDL_RenderSetClipRect(r, nullptr);
+  const SDL_Color bg = ToSdlColor(background);
+  SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRects(r, damage.data(), static_cast<int>(damage.size()));
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  _impl->draw->SetViewport(_impl->viewport);
+  _impl->draw->ResetStats();
+}
+
 void SdlApp::Present() {
   SDL_RenderPresent(_impl->renderer.get());
 }

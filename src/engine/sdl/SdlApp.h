@@ -13,10 +13,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Rgba.h"
 #include "engine/sdl/Viewport.h"
 
+struct SDL_Rect;
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -69,6 +71,9 @@ class SdlApp {
   // Starts a frame: clears the whole output with the bar colour and the
   // design area with the background colour, and resets clipping.
   void BeginFrame(Rgba background = Rgba::Black(), Rgba bars = Rgba::Black());
+  // Starts a frame that redraws only `damage` (pixel rects inside the design
+  // area): clears them with the background colour, leaving the rest.
+  void BeginPartialFrame(const std::vector<SDL_Rect>& damage, Rgba background);
   void Present();
 
   // The frame drawn so far as a PNG (call before Present).

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "engine/scene/KeyFeed.h"
 #include "engine/scene/TextMeasurer.h"
 #include "engine/sdl/SceneRenderer.h"
@@ -9,6 +11,15 @@
 #include "engine/sdl/SdlTextMeasurer.h"
 
 namespace tenfold {
+namespace {
+
+bool SameMapping(const Viewport& a, const Viewport& b) {
+  return a.pixelWidth == b.pixelWidth && a.pixelHeight == b.pixelHeight && a.designWidth == b.designWidth &&
+         a.designHeight == b.designHeight && a.scale == b.scale && a.offsetX == b.offsetX &&
+         a.offsetY == b.offsetY;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Create(const SdlAppConfig& config, std::string& error) {
   std::unique_ptr<SdlFrontEnd> fe(new SdlFrontEnd());
@@ -88,9 +99,63 @@ void SdlFrontEnd::Draw(const Scene& scene, Rgba background) {
     _haveSignature = true;
     if (_skipped) return;
   }
+  const Viewport& viewport = _app->GetViewport();
+  const bool partial = _partialRedraw && _skipUnchanged && _app->IsSoftwareRenderer() && !_forceRedraw &&
+                       _background == _drawnBackground && SameMapping(viewport, _drawnViewport);
   _forceRedraw = false;
-  _app->BeginFrame(background);
-  _renderer->Draw(scene);
+  _drawnBackground = background;
+  _drawnViewport = viewport;
+  _lastDamage.clear();
+  if (!_partialRedraw || !_app->IsSoftwareRenderer()) {
+    _app->BeginFrame(background);
+    _renderer->Draw(scene);
+    return;
+  }
+  _renderer->Survey(scene, _items);
+  if (!partial) _damage.Forget();
+  const std::vector<SDL_Rect>& damage = _damage.Update(std::move(_items));
+  if (!partial) {
+    _app->BeginFrame(background);
+    _renderer->Draw(scene, &_damage.Items());
+    return;
+  }
+  if (damage.empty()) {  // changes that show nowhere (a graphic moved outside its clip)
+    _skipped = true;
+    return;
+  }
+  _lastDamage = damage;
+  const std::vector<size_t> first = _damage.FirstDrawn(_lastDamage);
+  // Only a rect that nothing opaque covers shows the background.
+  std::vector<SDL_Rect> bare;
+  for (size_t k = 0; k < first.size(); ++k)
+    if (first[k] == 0) bare.push_back(_lastDamage[k]);
+  _app->BeginPartialFrame(bare, background);
+  _renderer->Draw(scene, &_damage.Items(), &_lastDamage, &first);
+  if (_checkPartial) CheckPartial(scene);
+}
+
+void SdlFrontEnd::CheckPartial(const Scene& scene) {
+  SDL_Renderer* r = _app->Renderer();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r, &w, &h);
+  std::vector<Uint32> partial(static_cast<size_t>(w) * h), whole(partial.size());
+  SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, partial.data(), w * 4);
+  _app->BeginFrame(_background);
+  _renderer->Draw(scene, &_damage.Items());
+  SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, whole.data(), w * 4);
+  ++_check.frames;
+  for (size_t i = 0; i < partial.size(); ++i) {
+    if (((partial[i] ^ whole[i]) & 0xFFFFFFu) == 0) continue;
+    ++_check.differing;
+    if (_check.first.empty()) {
+      char text[160];
+      std::snprintf(text, sizeof text, "frame %d, pixel (%d, %d): %06X partly redrawn, %06X whole",
+                    _check.frames, static_cast<int>(i % w), static_cast<int>(i / w), partial[i] & 0xFFFFFFu,
+                    whole[i] & 0xFFFFFFu);
+      _check.first = text;
+    }
+    break;
+  }
 }
 
 bool SdlFrontEnd::SaveScreenshot(const std::filesystem::path& file, std::string& error) {

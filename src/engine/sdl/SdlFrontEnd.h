@@ -13,12 +13,18 @@
 // scene's signature is unchanged, no window event came) is neither drawn nor
 // presented: an idle screen costs the signature walk only. A screenshot of
 // such a frame draws it first.
+//
+// On the software renderer, which keeps the window's pixels from frame to
+// frame, a changed frame redraws only its damage (FrameDamage): a scrolled
+// board redraws the board's viewport, a ticking clock its digits.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Rgba.h"
+#include "engine/sdl/FrameDamage.h"
 #include "engine/sdl/SdlApp.h"
 
 namespace tenfold {
@@ -55,9 +61,24 @@ class SdlFrontEnd {
   bool FrameDrawn() const { return !_skipped; }
   // Off: every frame is drawn (comparisons, debugging).
   void SetSkipUnchanged(bool on) { _skipUnchanged = on; }
+  // Off: every drawn frame is drawn whole (comparisons, debugging).
+  void SetPartialRedraw(bool on) { _partialRedraw = on; }
+  // The rects the last drawn frame redrew; empty when it was drawn whole.
+  const std::vector<SDL_Rect>& LastDamage() const { return _lastDamage; }
+  // Checking (tests): each partly redrawn frame is drawn again whole and the
+  // two pictures compared; the whole one stays.
+  void SetCheckPartialRedraw(bool on) { _checkPartial = on; }
+  bool CheckingPartialRedraw() const { return _checkPartial; }
+  struct RedrawCheck {
+    int frames = 0;     // partly redrawn frames compared
+    int differing = 0;  // of which the picture differed from a whole redraw
+    std::string first;  // where the first difference was, and what
+  };
+  const RedrawCheck& PartialRedrawCheck() const { return _check; }
 
  private:
   SdlFrontEnd() = default;
+  void CheckPartial(const Scene& scene);
 
   std::unique_ptr<SdlApp> _app;
   std::unique_ptr<SceneRenderer> _renderer;
@@ -75,6 +96,15 @@ class SdlFrontEnd {
   uint64_t _signature = 0;
   const Scene* _scene = nullptr;
   Rgba _background;
+  // The partial redraw: last frame's graphics, and what this frame redrew.
+  bool _partialRedraw = true;
+  FrameDamage _damage;
+  std::vector<DrawItem> _items;
+  std::vector<SDL_Rect> _lastDamage;
+  Rgba _drawnBackground;
+  Viewport _drawnViewport;
+  bool _checkPartial = false;
+  RedrawCheck _check;
 };
 
 }  // namespace tenfold
