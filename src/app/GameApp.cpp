@@ -80,13 +80,16 @@ GameApp::GameApp() = default;
 
 GameApp::~GameApp() {
   // Managers first (they may still talk to the store and the host), then
-  // the store, then the window.
+  // the store (its last write done), then the window, and the sound last:
+  // the process is ending, so its device is left to the process's end
+  // rather than closed with a wait of a tenth of a second.
   _driver.reset();
   _context.reset();
-  _audio.reset();
   _host.reset();
   _store.reset();
   _frontEnd.reset();
+  if (_audio) _audio->LeaveForExit();
+  _audio.reset();
 }
 
 bool GameApp::PacedToRealTime() const {
