@@ -212,18 +212,26 @@ std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
     }
     _dataDir = *pref;
   }
-  std::string why;
-  if (!FileSettingsStore::CanWrite(_dataDir, &why)) {
-    Say("cannot keep the game's data: " + why);
-    return kStartFailed;
-  }
-
   AssetsLookup assets = LocateAssets(std::getenv("TENFOLD_ASSETS"), SdlPaths::BasePath(), TENFOLD_ASSETS_DIR);
   if (!assets.dir) {
     Say(assets.error);
     return kStartFailed;
   }
   Resources::SetRoot(*assets.dir);
+  // Every component type the templates use, before the first template loads.
+  RegisterUIKitComponents();
+  RegisterPlayComponents();
+  RegisterPresentationComponents();
+  RegisterScreenComponents();
+  // Parsing every template is the longest check: it runs while the data
+  // folder's write test waits on the disk and the window opens.
+  TemplateCheck templates(*assets.dir, std::string(UIManager::kDefaultResPath) + LoadingManager::kLoadingUIName);
+
+  std::string why;
+  if (!FileSettingsStore::CanWrite(_dataDir, &why)) {
+    Say("cannot keep the game's data: " + why);
+    return kStartFailed;
+  }
 
   SdlAppConfig config;
   config.headless = _options.headless;
@@ -237,13 +245,7 @@ std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
   if (const char* check = std::getenv("TENFOLD_CHECK_REDRAW"); check && *check && std::string(check) != "0")
     _frontEnd->SetCheckPartialRedraw(true);
 
-  // Every component type the templates use, before the first template loads.
-  RegisterUIKitComponents();
-  RegisterPlayComponents();
-  RegisterPresentationComponents();
-  RegisterScreenComponents();
-  if (!CheckTemplates(*assets.dir, std::string(UIManager::kDefaultResPath) + LoadingManager::kLoadingUIName))
-    return kStartFailed;
+  if (!templates.Wait()) return kStartFailed;
   if (!CheckTables()) return kStartFailed;
   return std::nullopt;
 }
