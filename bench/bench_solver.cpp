@@ -1,8 +1,11 @@
 // The solver's speed: positions searched per second, the time to solve the
 // fixed opening of the numbers 1 to 19, and the time to settle each of 20
-// generated deals (seeds 1 to 20, within 3 adds and 2 million positions).
+// generated deals (seeds 1 to 20, within 3 adds and 2 million positions);
+// and the "still clearable?" badge's search after each move of a game, with
+// the badge's own budget and adds.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "board/BoardRules.h"
 #include "board/deal/DealGenerator.h"
 #include "board/solver/BoardSolver.h"
+#include "play/ClearableManager.h"  // the badge's budget (constants only)
 
 namespace tenfold {
 namespace {
@@ -54,6 +58,47 @@ void BM_SolveGeneratedDeals(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(nodes) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SolveGeneratedDeals)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Games of generated deals (seeds 1 to 8), played by taking the first pair
+// the board offers (an add when there is none), 40 moves each: after every
+// move the search the badge runs, timed. Counters: the mean and the slowest
+// search in milliseconds, and how the verdicts fell.
+void BM_ClearableAfterEachMove(benchmark::State& state) {
+  const SolverBudget budget{ClearableManager::kNodeBudget, std::chrono::milliseconds(ClearableManager::kTimeBudgetMs)};
+  double total = 0, slowest = 0;
+  int searches = 0, cleared = 0, notWithin = 0, unknown = 0;
+  for (auto _ : state) {
+    total = slowest = 0;
+    searches = cleared = notWithin = unknown = 0;
+    std::vector<SolverMove> pairs;
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+      SolverBoard board(DealGenerator::Classic(seed), SolverRules::Classic);
+      for (int move = 0; move < 40 && !board.Cleared(); ++move) {
+        const SolverResult r = SolveBoard(board, ClearableManager::kMaxAdds, budget);
+        total += r.seconds;
+        slowest = std::max(slowest, r.seconds);
+        ++searches;
+        cleared += r.verdict == SolverVerdict::Cleared;
+        notWithin += r.verdict == SolverVerdict::NotWithin;
+        unknown += r.verdict == SolverVerdict::Unknown;
+        board.LegalPairs(pairs);
+        if (!pairs.empty())
+          board.Apply(pairs.front());
+        else if (board.CanAdd())
+          board.Apply({true});
+        else
+          break;
+      }
+    }
+  }
+  state.counters["searches"] = searches;
+  state.counters["mean_ms"] = searches ? 1000 * total / searches : 0;
+  state.counters["slowest_ms"] = 1000 * slowest;
+  state.counters["cleared"] = cleared;
+  state.counters["not_within"] = notWithin;
+  state.counters["unknown"] = unknown;
+}
+BENCHMARK(BM_ClearableAfterEachMove)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace tenfold

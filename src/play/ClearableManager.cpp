@@ -38,6 +38,11 @@ void ClearableManager::SetRunner(std::unique_ptr<SolverRunner> runner) {
   _map = nullptr;
 }
 
+void ClearableManager::SetBudget(const SolverBudget& budget) {
+  _budget = budget;
+  _known.clear();  // what gave up before may not now
+}
+
 SolverRunner& ClearableManager::Runner() {
   if (!_runner) _runner = SolverRunner::CreateDefault();
   return *_runner;
@@ -53,6 +58,7 @@ void ClearableManager::SetState(EClearableState state, int addsNeeded) {
 void ClearableManager::Stop() {
   if (_runner) _runner->Cancel();
   _map = nullptr;
+  _asked.reset();
   SetState(EClearableState::Hidden);
 }
 
@@ -73,17 +79,68 @@ void ClearableManager::Update() {
       SetState(EClearableState::Hidden);
       return;
     }
+    _askedKey = KeyOf(*board);
+    if (const Known* known = Recall(_askedKey)) {
+      // Seen before (an undo, or a step along a found way): no search.
+      if (_runner) _runner->Cancel();
+      ++_generation;
+      SetState(known->state, known->adds);
+      return;
+    }
+    _asked = *board;
+    ++_searches;
     Runner().Submit(SolverJob{++_generation, std::move(*board), kMaxAdds, _budget});
     SetState(EClearableState::Thinking);
   }
   if (!_runner) return;
   _runner->Tick();
   std::optional<SolverJobResult> done = _runner->TakeResult();
-  if (!done || done->generation != _generation) return;
-  switch (done->result.verdict) {
-    case SolverVerdict::Cleared: SetState(EClearableState::Clearable, done->result.adds); break;
-    case SolverVerdict::NotWithin: SetState(EClearableState::NotClearable); break;
-    case SolverVerdict::Unknown: SetState(EClearableState::Unknown); break;
+  if (!done || done->generation != _generation || !_asked) return;
+  const SolverResult& r = done->result;
+  switch (r.verdict) {
+    case SolverVerdict::Cleared:
+      RememberWay(*_asked, r.moves);
+      SetState(EClearableState::Clearable, r.adds);
+      break;
+    case SolverVerdict::NotWithin:
+      Remember(_askedKey, EClearableState::NotClearable, 0);
+      SetState(EClearableState::NotClearable);
+      break;
+    case SolverVerdict::Unknown:
+      // The same search would give up again: remembered too.
+      Remember(_askedKey, EClearableState::Unknown, 0);
+      SetState(EClearableState::Unknown);
+      break;
+  }
+  _asked.reset();
+}
+
+std::string ClearableManager::KeyOf(const SolverBoard& board) {
+  return (board.Rules() == SolverRules::Easy ? "E:" : "C:") + board.Text();
+}
+
+const ClearableManager::Known* ClearableManager::Recall(const std::string& key) const {
+  for (const Known& k : _known)
+    if (k.key == key) return &k;
+  return nullptr;
+}
+
+void ClearableManager::Remember(const std::string& key, EClearableState state, int adds) {
+  if (Recall(key)) return;
+  if (_known.size() >= kRemembered) _known.pop_front();
+  _known.push_back({key, state, adds});
+}
+
+void ClearableManager::RememberWay(SolverBoard board, const std::vector<SolverMove>& moves) {
+  // Every position along the way clears with the rest of it.
+  int addsLeft = 0;
+  for (const SolverMove& m : moves) addsLeft += m.add ? 1 : 0;
+  Remember(KeyOf(board), EClearableState::Clearable, addsLeft);
+  for (const SolverMove& m : moves) {
+    board.Apply(m);
+    addsLeft -= m.add ? 1 : 0;
+    if (board.Cleared()) break;
+    Remember(KeyOf(board), EClearableState::Clearable, addsLeft);
   }
 }
 

@@ -7,13 +7,20 @@
 // to clear it exist within kMaxAdds more adds (and the row limit)? The
 // runner works off the frame (a thread, or a slice a frame without threads);
 // the frame never waits for it. A newer board supersedes the job in hand,
-// and a result is shown only for the board it was asked about.
+// and a result is shown only for the board it was asked about. Verdicts of
+// the boards met lately are kept (a found way also vouches for every board
+// along it), so an undo or a step along that way needs no search.
 //
 // The game screen's badge reads State() and listens to OnStateChange. On the
 // dynamic, survival and tutorial boards, with the switch off, or with no game
 // started, the state is Hidden and no search runs.
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "board/solver/SolverRunner.h"
 #include "foundation/Singleton.h"
@@ -43,6 +50,9 @@ class ClearableManager : public MonoSingleton<ClearableManager> {
   // About a second of search a move on a desktop core; past it, "unknown".
   static constexpr int64_t kNodeBudget = 600'000;
   static constexpr int kTimeBudgetMs = 1500;
+  // Boards whose verdict is kept, so an undo, or a move along a way the
+  // search found, is answered at once.
+  static constexpr std::size_t kRemembered = 256;
 
   ~ClearableManager() override;
 
@@ -59,11 +69,20 @@ class ClearableManager : public MonoSingleton<ClearableManager> {
 
   // Tests choose the runner (the default is the build's own).
   void SetRunner(std::unique_ptr<SolverRunner> runner);
-  void SetBudget(const SolverBudget& budget) { _budget = budget; }
+  void SetBudget(const SolverBudget& budget);
   // Searches started so far (a test's window on "no search runs").
-  uint64_t SearchesStarted() const { return _generation; }
+  uint64_t SearchesStarted() const { return _searches; }
 
  private:
+  struct Known {
+    std::string key;  // the rules and the board text
+    EClearableState state;
+    int adds;
+  };
+  static std::string KeyOf(const SolverBoard& board);
+  const Known* Recall(const std::string& key) const;
+  void Remember(const std::string& key, EClearableState state, int adds);
+  void RememberWay(SolverBoard board, const std::vector<SolverMove>& moves);
   void SetState(EClearableState state, int addsNeeded = 0);
   void Stop();
   SolverRunner& Runner();
@@ -75,6 +94,10 @@ class ClearableManager : public MonoSingleton<ClearableManager> {
   const MapBase* _map = nullptr;  // the board last asked about, and its change count then
   uint64_t _mapChanges = 0;
   uint64_t _generation = 0;
+  uint64_t _searches = 0;
+  std::optional<SolverBoard> _asked;  // the board of the search in hand
+  std::string _askedKey;
+  std::deque<Known> _known;  // verdicts of boards met lately, oldest first
 };
 
 }  // namespace tenfold

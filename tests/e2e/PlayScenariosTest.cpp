@@ -61,7 +61,8 @@ TEST_P(PlayEachMode, StartsFromTheHomeScreenAndTakesALegalPairByTapping) {
   const json start = Dump("start");
   ASSERT_EQ(start["mode"], c.mode) << start.dump();
   EXPECT_EQ(start["playing"], true);
-  EXPECT_EQ(start["paused"], false);
+  // The easy explanation still showing keeps the game paused while it is read.
+  EXPECT_EQ(start["paused"], game.size() > 1);
   EXPECT_EQ(start["score"], 0);
   EXPECT_EQ(start["can_undo"], false);
   EXPECT_EQ(Screens(start), game);

@@ -135,6 +135,26 @@ TEST_F(ClearableManagerTest, AMoveAsksAgainAndTheOlderAnswerIsNeverShown) {
   EXPECT_EQ(runner.jobs.size(), 4u) << "an unchanged board is not asked about again";
 }
 
+// The way the search found vouches for every board along it, and an undo
+// comes back to a board already settled: neither is searched again.
+TEST_F(ClearableManagerTest, AStepAlongTheFoundWayAndAnUndoNeedNoSearch) {
+  manager().SetRunner(std::make_unique<SlicedSolverRunner>());
+  manager().SetEnabled(true);
+  StartWith(EGameMode::Classic, {5, 1, 9, 5});
+  ASSERT_EQ(Settle(), EClearableState::Clearable);
+  EXPECT_EQ(manager().SearchesStarted(), 1u);
+  Tap(1);  // the 1 and the 9: the first move of the way found
+  Tap(2);
+  Frame();
+  EXPECT_EQ(BoardText(), "5,-1,-9,5");
+  EXPECT_EQ(manager().State(), EClearableState::Clearable);
+  GameManager::Instance().UserAct_Undo();
+  Frame();
+  EXPECT_EQ(BoardText(), "5,1,9,5");
+  EXPECT_EQ(manager().State(), EClearableState::Clearable);
+  EXPECT_EQ(manager().SearchesStarted(), 1u);
+}
+
 TEST_F(ClearableManagerTest, SwitchedOffNoSearchRunsAndSwitchingOffCancels) {
   ManualRunner& runner = UseManualRunner();
   StartFixedClassic();

@@ -16,6 +16,7 @@
 #include "play/DailyDealManager.h"
 #include "play/HintManager.h"
 #include "play/LevelManager.h"
+#include "play/PlayerData.h"
 #include "play/leaderboard/UserManager.h"
 #include "progress/achieve/AchieveManager.h"
 #include "progress/config/ConfigManger.h"
@@ -149,6 +150,11 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
        {{"toast",
          [] {
            HintManager::Instance().NeedShowInfo = T(4100);
+           return UIArgs{};
+         }},
+        {"long toast",
+         [] {
+           HintManager::Instance().NeedShowInfo = T(PlayerData::kPropEmptyText);
            return UIArgs{};
          }}}},
       {"MessageBoxUI",

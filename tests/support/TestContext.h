@@ -11,9 +11,14 @@
 namespace tenfold {
 
 struct TestContext {
+  TestContext() : ctx(store, clock) {}
+  // The game on another store (the kill soak's file store); `store` is then
+  // unused and nothing is audited.
+  explicit TestContext(ISettingsStore& other) : ctx(other, clock) {}
+
   AuditedSettingsStore store;
   ManualClock clock;
-  Context ctx{store, clock};
+  Context ctx;
 };
 
 }  // namespace tenfold

@@ -157,6 +157,32 @@ TEST_F(HintScreensTest, ALongTextWidensTheBackground) {
   EXPECT_FLOAT_EQ(item->RTrans_BG->Size().y, 46.f);
 }
 
+TEST_F(HintScreensTest, ATextTooLongForOneLineBreaksInsideTheScreenAndTheToastGrowsUpwards) {
+  // Sixty characters, 840 units at this measurer: wider than the game's
+  // 720-unit screen.
+  scene().SetScreenSize({720.f, 1280.f});
+  const std::string text(60, 'x');
+  CommonFunction::ShowHint(text);
+  HintItem* item = Hints().HintItems()[0];
+  const Rect screen{0.f, 0.f, 720.f, 1280.f};
+  const Rect bg = item->RTrans_BG->WorldRect(), words = item->Txt_info->GetNode().WorldRect();
+  EXPECT_TRUE(item->Txt_info->wrap);
+  EXPECT_EQ(Rect::Intersect(bg, screen), bg) << "the toast leaves the screen";
+  EXPECT_EQ(Rect::Intersect(words, bg), words) << "the words leave the toast";
+  EXPECT_GE(words.h + 0.01f, item->Txt_info->PreferredHeight()) << "the lines need more room than the box gives";
+  EXPECT_GT(bg.h, 46.f);
+  const float bottom = bg.y;
+
+  // The same entry, reused for a short text, is one line again, and both
+  // toasts' bottom edges are the same: the long one grew upwards only.
+  Wait(2.5f);
+  CommonFunction::ShowHint("已保存");
+  ASSERT_EQ(Hints().HintItems()[0], item);
+  EXPECT_FALSE(item->Txt_info->wrap);
+  EXPECT_EQ(item->RTrans_BG->Size(), (Vec2{410.f, 46.f}));
+  EXPECT_NEAR(item->RTrans_BG->WorldRect().y, bottom, 0.01f);
+}
+
 // ---- message box -----------------------------------------------------------------------
 
 TEST_F(HintScreensTest, TheMessageBoxFillsInTheDefaultButtonTextsAndTitle) {

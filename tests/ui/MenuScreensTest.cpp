@@ -27,6 +27,8 @@ namespace {
 class MenuScreensTest : public ScreensFixture {
  protected:
   UIManager& ui() { return UIManager::Instance(); }
+  // Seconds played in the current game.
+  int Seconds() const { return LevelManager::Instance().CurMap->GetMapSaver().CurTimer(); }
 };
 
 class ChannelHost final : public Host {
@@ -69,11 +71,18 @@ TEST_F(MenuScreensTest, DynamicAndSurvivalExplainThemselvesOverTheirFirstGameOnl
     Tap("MenuUI", button);
     EXPECT_FALSE(Showing("MenuUI"));
     EXPECT_TRUE(Showing("GameUI"));
-    EXPECT_TRUE(GameManager::Instance().IsPlaying());
+    EXPECT_TRUE(GameManager::Instance().IsGameStart());
     ASSERT_TRUE(Showing("ModeTipUI"));
     EXPECT_EQ(TextOf("ModeTipUI", "BG/Title"), Text(ModeTipUI::TextsOf(mode).title));
+    // Reading the description is no playing time.
+    Frames(3 * 60);
+    EXPECT_TRUE(GameManager::Instance().IsPause());
+    EXPECT_EQ(Seconds(), 0);
     Tap("ModeTipUI", "BG/Close");
     EXPECT_FALSE(Showing("ModeTipUI"));
+    EXPECT_TRUE(GameManager::Instance().IsPlaying());
+    Frames(2 * 60 + 2);
+    EXPECT_EQ(Seconds(), 2) << "the clock runs once the description is closed";
 
     GameManager::Instance().BackToMenu();
     Tap("MenuUI", button);
@@ -92,14 +101,18 @@ TEST_F(MenuScreensTest, EasyOpensItsExplanationOnceWithALateCloseButton) {
   const int frames = static_cast<int>(Const::DelayShowCloseEasyGuideBtn * 60) + 2;
   Frames(frames);
   EXPECT_TRUE(Shown("EasyGuideUI", "BG/Close"));
+  EXPECT_EQ(Seconds(), 0) << "the seconds spent reading are not played";
   Tap("EasyGuideUI", "BG/Close");
   EXPECT_FALSE(Showing("EasyGuideUI"));
+  EXPECT_TRUE(GameManager::Instance().IsPlaying());
 
   GameManager::Instance().BackToMenu();
   Tap("MenuUI", "Easy/EasyTip");  // the help button: closable at once
   ASSERT_TRUE(Showing("EasyGuideUI"));
   EXPECT_TRUE(Shown("EasyGuideUI", "BG/Close"));
   EXPECT_FALSE(Showing("GameUI")) << "the help button starts no game";
+  Tap("EasyGuideUI", "BG/Close");
+  EXPECT_FALSE(GameManager::Instance().IsPause()) << "closing it leaves no pause behind";
 }
 
 struct ModeTipCase {

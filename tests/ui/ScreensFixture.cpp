@@ -33,6 +33,15 @@
 namespace tenfold::test {
 
 ScreensFixture::ScreensFixture() {
+  SetUpGame();
+}
+
+ScreensFixture::ScreensFixture(ISettingsStore& store) : tc(store) {
+  SetUpGame();
+}
+
+void ScreensFixture::SetUpGame() {
+  ISettingsStore& store = tc.ctx.Store();
   tc.ctx.ReseedGlobalRandom(20240611);
   Resources::SetRoot(TENFOLD_ASSETS_DIR);
   TemplateLoader::ClearCache();
@@ -51,8 +60,8 @@ ScreensFixture::ScreensFixture() {
     RegisterGameScreens(registry);
   });
   // The colour theme was chosen on an earlier run.
-  tc.store.SetInt(ThemeManager::kHasChooseThemeKey, 1);
-  PinDayWithPopupsSeen(tc.store);
+  store.SetInt(ThemeManager::kHasChooseThemeKey, 1);
+  PinDayWithPopupsSeen(store);
   if (!StartupSteps::InitializeManagers()) throw std::runtime_error("the managers did not start");
 
   // The bomb marker's place in the board scene.
@@ -60,7 +69,7 @@ ScreensFixture::ScreensFixture() {
   bottom.CreateChild("MaskRect").CreateChild("BoomTip");
 
   // Launched before: no first-run tutorial in these tests.
-  tc.store.SetInt(GuideManager::kLaunchKey, 1);
+  store.SetInt(GuideManager::kLaunchKey, 1);
   PlayerData::Instance().GiveDefaultProp();
   GuideManager::Instance().Initialize();
   BoomSelectHandler::Instance().BindScene();

@@ -24,6 +24,8 @@ namespace tenfold::test {
 class ScreensFixture : public ::testing::Test {
  protected:
   ScreensFixture();
+  // The same game on the given store instead of the memory one.
+  explicit ScreensFixture(ISettingsStore& store);
   ~ScreensFixture() override;
 
   void Frame(float dt = 1.f / 60);
@@ -57,6 +59,9 @@ class ScreensFixture : public ::testing::Test {
   std::unique_ptr<Map_Dynamic> dynamic;
   std::unique_ptr<Map_Easy> easy;
   std::unique_ptr<Map_Survival> survival;
+
+ private:
+  void SetUpGame();
 };
 
 }  // namespace tenfold::test

@@ -100,6 +100,44 @@ test('a damaged save in local storage is set aside and the game starts cleanly',
   await context.close();
 });
 
+// Without threads the "still clearable?" search runs a slice a frame: the
+// badge answers while the frames go on. The longest gap between two
+// animation frames meanwhile is reported (a figure, not a pass mark).
+test('the still-clearable badge answers in the browser while the frames go on', async () => {
+  const { context, page, errors } = await phone(browser);
+  const settings = JSON.parse(returning['tenfold:settings.json']);
+  settings.values.key_ShowClearable = { i: 1 };
+  await seed(page, site.origin, { 'tenfold:settings.json': JSON.stringify(settings) });
+  await page.goto(`${site.origin}/${query}`);
+  await waitReady(page);
+  await toHome(page);
+  await startClassicFixedOpening(page);
+  // From the game's first frames (the search has begun) to the verdict.
+  const started = Date.now();
+  await page.evaluate(() => {
+    window.frameGaps = [];
+    let last = performance.now();
+    const step = (t) => {
+      window.frameGaps.push(t - last);
+      last = t;
+      requestAnimationFrame(step);
+    };
+    requestAnimationFrame(step);
+  });
+  const settled = await waitFor(page, (d) => d.clearable && d.clearable.state !== 'Thinking', 'the verdict', 60000);
+  assert.equal(settled.clearable.state, 'Clearable', JSON.stringify(settled.clearable));
+  assert.equal(settled.clearable.adds, 1, 'the opening of 1 to 19 clears with one add');
+  const gaps = await page.evaluate(() => window.frameGaps);
+  const report = {
+    verdict_after_ms: Date.now() - started, frames: gaps.length, longest_frame_gap_ms: Math.round(Math.max(...gaps)),
+  };
+  writeFileSync(`${shots}/clearable.json`, JSON.stringify(report) + '\n');
+  console.log(`still-clearable search in the browser: ${JSON.stringify(report)}`);
+  await page.screenshot({ path: `${shots}/web_clearable.png` });
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('start-up to the first interactive frame', async () => {
   const { context, page } = await phone(browser);
   await seed(page, site.origin, returning);

@@ -796,10 +796,13 @@ def hint_ui():
     sits in the strip between the game screen's score header and the board
     (168 units from the top: the screen puts the newest toast one line,
     70 units, below the row's centre), so it hides no cell, and is nearly
-    opaque so nothing shows through its words."""
+    opaque so nothing shows through its words. The text's box is the widest
+    a toast's words may run on one line (inside the 720-unit screen); longer
+    words break onto more lines, and the toast grows upwards, away from the
+    board."""
     item = node("HintItem", size=(410, 46), active=False, children=[
         node("BG", size=(410, 46), comps=[image([40, 30, 20, 225], "roundedRect", 23)]),
-        node("Info", size=(960, 46), comps=text_comps(28, WHITE, literal="")),
+        node("Info", size=(640, 46), comps=text_comps(28, WHITE, literal="")),
     ])
     return node("HintUI", stretch=True, children=[node("Content", anchor=(0.5, 1), pos=(0, -98), size=(1000, 100),
                                                        children=[item])])

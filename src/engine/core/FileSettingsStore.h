@@ -67,6 +67,10 @@ class FileSettingsStore : public ISettingsStore {
   // True when there are changes not yet on disk (also after a failed write,
   // and while a write is in hand).
   bool IsDirty() const { return _dirty || _writer->Busy(); }
+  // The Tick time the oldest change not yet handed to the writer counts
+  // from (nullopt when every change has been handed over, or before the
+  // first Tick): Tick hands it over once WriteInterval has passed.
+  std::optional<double> UnsavedSince() const { return _dirty ? _dirtySince : std::nullopt; }
   // Why nothing is being saved (the file exists but cannot be read), or
   // nullopt while saving works.
   const std::optional<std::string>& SavingBlocked() const { return _blocked; }

@@ -1,5 +1,6 @@
 #include "engine/scene/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/Node.h"
@@ -31,6 +32,19 @@ float EstimatingTextMeasurer::MeasureWidth(std::string_view utf8, int fontSize) 
   return em * static_cast<float>(fontSize);
 }
 
+int ITextMeasurer::LineCount(std::string_view utf8, int fontSize, float width) const {
+  // Greedy estimate: each explicit line's width over the width, rounded up.
+  int lines = 0;
+  while (true) {
+    const size_t nl = utf8.find('\n');
+    const float w = MeasureWidth(utf8.substr(0, nl), fontSize);
+    lines += width > 0.f ? std::max(1, static_cast<int>(std::ceil(w / width))) : 1;
+    if (nl == std::string_view::npos) break;
+    utf8 = utf8.substr(nl + 1);
+  }
+  return lines;
+}
+
 const ITextMeasurer& TextMeasurer::Get() {
   static const EstimatingTextMeasurer fallback;
   return g_measurer ? *g_measurer : fallback;
@@ -58,19 +72,8 @@ float Text::PreferredHeight() const {
   int lines = 1;
   for (char c : text) lines += c == '\n';
   if (wrap) {
-    // Greedy estimate: the total width over the rect's width per explicit line.
     const float width = GetNode().Size().x;
-    if (width > 0.f) {
-      lines = 0;
-      std::string_view rest = text;
-      while (true) {
-        const size_t nl = rest.find('\n');
-        const float w = m.MeasureWidth(rest.substr(0, nl), fontSize);
-        lines += std::max(1, static_cast<int>(std::ceil(w / width)));
-        if (nl == std::string_view::npos) break;
-        rest = rest.substr(nl + 1);
-      }
-    }
+    if (width > 0.f) lines = m.LineCount(text, fontSize, width);
   }
   return static_cast<float>(lines) * m.LineHeight(fontSize);
 }

@@ -12,6 +12,10 @@ class ITextMeasurer {
   virtual ~ITextMeasurer() = default;
   virtual float MeasureWidth(std::string_view utf8, int fontSize) const = 0;
   virtual float LineHeight(int fontSize) const { return static_cast<float>(fontSize) * 1.2f; }
+  // How many lines the text takes when broken to `width`, explicit line
+  // breaks included. The default guesses greedily from the widths; a measurer
+  // that knows how the renderer breaks lines answers exactly.
+  virtual int LineCount(std::string_view utf8, int fontSize, float width) const;
 };
 
 class EstimatingTextMeasurer : public ITextMeasurer {

@@ -14,6 +14,8 @@ class SdlTextMeasurer : public ITextMeasurer {
   explicit SdlTextMeasurer(FontCache& fonts) : _fonts(fonts) {}
   float MeasureWidth(std::string_view utf8, int fontSize) const override;
   float LineHeight(int fontSize) const override;
+  // The renderer's own line breaking (BreakLines) at that width.
+  int LineCount(std::string_view utf8, int fontSize, float width) const override;
 
  private:
   FontCache& _fonts;

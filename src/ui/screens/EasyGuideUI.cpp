@@ -16,6 +16,7 @@ void EasyGuideUI::OnInitialize(Node* uiRoot) {
 
 void EasyGuideUI::OnShow(const UIArgs& args) {
   EasyGuideUIBase::OnShow(args);
+  _pause.Hold();
   const bool firstTime = UIArg::Get(args, 0, false);
   Scheduler::Instance().RemoveTimer(MAKE_CALLBACK(this, &EasyGuideUI::ShowCloseBtn));
   if (Btn_Close) Btn_Close->GetNode().SetActive(!firstTime);
@@ -26,11 +27,13 @@ void EasyGuideUI::OnShow(const UIArgs& args) {
 
 void EasyGuideUI::OnClose() {
   Scheduler::Instance().RemoveTimer(MAKE_CALLBACK(this, &EasyGuideUI::ShowCloseBtn));
+  _pause.Release();
   EasyGuideUIBase::OnClose();
 }
 
 void EasyGuideUI::OnDestory() {
   Scheduler::Instance().RemoveTimer(MAKE_CALLBACK(this, &EasyGuideUI::ShowCloseBtn));
+  _pause.Release();
   EasyGuideUIBase::OnDestory();
 }
 

@@ -2,8 +2,10 @@
 // EasyGuideUI: what the easy mode allows beyond the usual pairs. Shown with
 // true right after the first easy game starts: the close button then appears
 // only after a few seconds, so the explanation is read once. Shown with false
-// (the menu's help button) it can be closed at once.
+// (the menu's help button) it can be closed at once. A game under it stays
+// paused while it is read.
 #include "ui/screens/EasyGuideUIBase.h"
+#include "ui/screens/ExplanationPause.h"
 
 namespace tenfold {
 
@@ -20,6 +22,8 @@ class EasyGuideUI : public EasyGuideUIBase {
 
  private:
   void ShowCloseBtn();
+
+  ExplanationPause _pause;
 };
 
 }  // namespace tenfold

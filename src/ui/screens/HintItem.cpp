@@ -20,6 +20,7 @@ float Now() {
 HintItem::HintItem(const HintItem& other)
     : ClonableComponent<HintItem, Behaviour>(other),
       MinSize(other.MinSize),
+      MaxTextWidth(other.MaxTextWidth),
       WordStartColor(other.WordStartColor),
       BGStartColor(other.BGStartColor),
       BGAlpha(other.BGAlpha) {}
@@ -33,6 +34,7 @@ void HintItem::Awake() {
   Node* info = node.Find("Info");
   Txt_info = info ? info->GetComponent<Text>() : nullptr;
   if (RTrans_BG) MinSize = RTrans_BG->Size();
+  if (info) MaxTextWidth = info->Size().x;
   if (Img_BG) {
     BGAlpha = Img_BG->color.a;
     BGStartColor = Img_BG->color.WithAlpha(0.f);
@@ -57,14 +59,30 @@ void HintItem::SetInfo(const std::string& info, HideCallback callback) {
   KillTweens();
   Node& node = GetNode();
   node.SetActive(true);
+  Vec2 bg = MinSize;
   if (Txt_info) {
     Txt_info->text = info;
     Txt_info->color = WordStartColor;
-    Txt_info->GetNode().Transform().anchoredPosition = {0.f, 0.f};
+    Node& box = Txt_info->GetNode();
+    // An entry is reused: start from one line each time.
+    Txt_info->wrap = false;
+    box.Transform().SetSizeWithCurrentAnchors({MaxTextWidth, MinSize.y}, box.ParentRect().Size());
+    const float width = Txt_info->PreferredWidth();
+    if (width <= MaxTextWidth) {
+      bg.x = std::max(MinSize.x, width + kTextPadding);
+    } else {
+      Txt_info->wrap = true;
+      const float height = Txt_info->PreferredHeight();
+      box.Transform().SetSizeWithCurrentAnchors({MaxTextWidth, height}, box.ParentRect().Size());
+      bg = {MaxTextWidth + kTextPadding, std::max(MinSize.y, height + 2.f * kLinePadding)};
+    }
   }
+  // Taller than one line: the toast grows upwards only.
+  const Vec2 lift{0.f, 0.5f * (bg.y - MinSize.y)};
+  if (Txt_info) Txt_info->GetNode().Transform().anchoredPosition = lift;
   if (RTrans_BG) {
-    const float width = std::max(MinSize.x, (Txt_info ? Txt_info->PreferredWidth() : 0.f) + kTextPadding);
-    RTrans_BG->Transform().SetSizeWithCurrentAnchors({width, MinSize.y}, RTrans_BG->ParentRect().Size());
+    RTrans_BG->Transform().SetSizeWithCurrentAnchors(bg, RTrans_BG->ParentRect().Size());
+    RTrans_BG->Transform().anchoredPosition = lift;
   }
   if (Img_BG) Img_BG->color = BGStartColor;
   hideCallBack = std::move(callback);

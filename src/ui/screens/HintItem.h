@@ -6,8 +6,10 @@
 //
 // The entry's node holds a background "BG" (an image) and a text "Info". The
 // background's size in the template is the smallest size of a toast, its
-// colour's opacity the opacity of a shown toast; both are read when the entry
-// wakes. Colours at show time (WordStartColor, BGStartColor) start fully
+// colour's opacity the opacity of a shown toast, and the text's width the
+// widest its words may run: a longer text breaks onto more lines and the
+// toast grows upwards, its bottom edge staying where a one-line toast's is
+// (the board lies below). All three are read when the entry wakes. Colours at show time (WordStartColor, BGStartColor) start fully
 // transparent so the entry fades in.
 #include <functional>
 
@@ -27,6 +29,8 @@ class HintItem : public ClonableComponent<HintItem, Behaviour> {
   static constexpr float outAniTime = 0.3f;
   static constexpr float kFloatUp = 200.f;
   static constexpr float kTextPadding = 20.f;
+  // Above and below the lines of a toast of several lines.
+  static constexpr float kLinePadding = 8.f;
 
   using HideCallback = std::function<void(HintItem*)>;
 
@@ -38,6 +42,7 @@ class HintItem : public ClonableComponent<HintItem, Behaviour> {
   bool isEnd = false;
   float currentTime = 0.f;
   Vec2 MinSize{410.f, 46.f};
+  float MaxTextWidth = 640.f;
   Rgba WordStartColor = Rgba::White().WithAlpha(0.f);
   Rgba BGStartColor = Rgba::Black().WithAlpha(0.f);
   float BGAlpha = 100.f / 255.f;

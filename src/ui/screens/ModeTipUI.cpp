@@ -43,6 +43,7 @@ void ModeTipUI::OnInitialize(Node* uiRoot) {
 
 void ModeTipUI::OnShow(const UIArgs& args) {
   ModeTipUIBase::OnShow(args);
+  _pause.Hold();
   _gameMode = UIArg::Get(args, 0, _gameMode);
   for (Node* picture : {Gobj_ClassicRole, Gobj_DynamicRole, Gobj_SurvivalRole, Gobj_xiaochu, Gobj_New_xiaohcu,
                         Gobj_SurvivalObj})
@@ -65,6 +66,16 @@ void ModeTipUI::OnShow(const UIArgs& args) {
     default:
       break;
   }
+}
+
+void ModeTipUI::OnClose() {
+  _pause.Release();
+  ModeTipUIBase::OnClose();
+}
+
+void ModeTipUI::OnDestory() {
+  _pause.Release();
+  ModeTipUIBase::OnDestory();
 }
 
 void ModeTipUI::BtnEvnt_Close() {

@@ -1,8 +1,10 @@
 #pragma once
 // ModeTipUI: the description of a mode (its title, its rules and its
 // pictures), from the menu's "?" buttons and, once, over the first dynamic
-// and survival game. The easy mode has its texts but no pictures.
+// and survival game (which stays paused meanwhile). The easy mode has its
+// texts but no pictures.
 #include "board/GameWords.h"
+#include "ui/screens/ExplanationPause.h"
 #include "ui/screens/ModeTipUIBase.h"
 
 namespace tenfold {
@@ -20,6 +22,8 @@ class ModeTipUI : public ModeTipUIBase {
 
   void OnInitialize(Node* uiRoot) override;
   void OnShow(const UIArgs& args) override;
+  void OnClose() override;
+  void OnDestory() override;
 
   void BtnEvnt_Close();
 
@@ -27,6 +31,7 @@ class ModeTipUI : public ModeTipUIBase {
 
  private:
   EGameMode _gameMode = EGameMode::Classic;
+  ExplanationPause _pause;
 };
 
 }  // namespace tenfold
