@@ -1,5 +1,8 @@
 #include "foundation/Main.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/SettingsStore.h"
 #include "foundation/MDebug.h"
 
@@ -11,8 +14,20 @@ void Main::RecordFirstLaunch() {
   if (_isFirstLaunchGame) store.SetInt(kFirstLaunchKey, 1);
 }
 
-void Main::AddKeyEscapeEvt(std::function<void()> action) {
-  _keyEscapeEvt.push_back(std::move(action));
+int Main::AddKeyEscapeEvt(std::function<void()> action) {
+  const int id = _nextKeyEscapeId++;
+  _keyEscapeEvt.push_back({id, std::move(action)});
+  return id;
+}
+
+void Main::RemoveKeyEscapeEvt(int id) {
+  const auto it = std::find_if(_keyEscapeEvt.begin(), _keyEscapeEvt.end(),
+                               [id](const KeyEscapeEntry& e) { return e.id == id; });
+  if (it == _keyEscapeEvt.end()) {
+    MDebug::LogError("RemoveKeyEscapeEvt: no back-key entry " + std::to_string(id));
+    return;
+  }
+  _keyEscapeEvt.erase(it);
 }
 
 void Main::RemoveTopKeyEscapeEvt() {
@@ -30,7 +45,7 @@ void Main::OnBackKey() {
     return;
   }
   // Copy: the action usually closes its screen, which pops this very entry.
-  auto top = _keyEscapeEvt.back();
+  auto top = _keyEscapeEvt.back().action;
   if (top) top();
 }
 

@@ -7,7 +7,9 @@
 //
 // Back key: with an empty stack the store is flushed and the exit action runs;
 // otherwise the top action runs without being popped (closing its screen pops
-// it), so pushes and pops must pair in order.
+// it), so pushes and pops must pair in order, or an entry is removed by the
+// id its push returned (a screen that may close while a later one is still
+// up, such as a chooser that starts the game screen as it closes).
 
 #include <functional>
 #include <vector>
@@ -26,8 +28,9 @@ class Main : public MonoSingleton<Main> {
   void RecordFirstLaunch();
   bool IsFirstLaunchGame() const { return _isFirstLaunchGame; }
 
-  void AddKeyEscapeEvt(std::function<void()> action);
+  int AddKeyEscapeEvt(std::function<void()> action);
   void RemoveTopKeyEscapeEvt();
+  void RemoveKeyEscapeEvt(int id);
   std::size_t KeyEscapeCount() const { return _keyEscapeEvt.size(); }
 
   // The back key went down this frame.
@@ -44,7 +47,12 @@ class Main : public MonoSingleton<Main> {
   void SetCurrentLanguage(EAppLanguage language) { _currenLanguage = language; }
 
  private:
-  std::vector<std::function<void()>> _keyEscapeEvt;
+  struct KeyEscapeEntry {
+    int id;
+    std::function<void()> action;
+  };
+  std::vector<KeyEscapeEntry> _keyEscapeEvt;
+  int _nextKeyEscapeId = 1;
   std::function<void()> _exitAction;
   EAppLanguage _currenLanguage = EAppLanguage::Chinese;
   bool _isFirstLaunchGame = false;

@@ -107,7 +107,7 @@ void ClearableManager::Update() {
       SetState(EClearableState::NotClearable);
       break;
     case SolverVerdict::Unknown:
-      // The same search would give up again: remembered too.
+      // Remembered too: the same search, asked again, would as a rule give up again.
       Remember(_askedKey, EClearableState::Unknown, 0);
       SetState(EClearableState::Unknown);
       break;

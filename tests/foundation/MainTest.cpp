@@ -50,6 +50,21 @@ TEST(MainBackKey, AnActionThatClosesItsOwnScreenPopsSafely) {
   EXPECT_EQ(main.KeyEscapeCount(), 0u);
 }
 
+TEST(MainBackKey, AnEntryRemovedByItsIdLeavesTheLaterOnesOnTop) {
+  TestContext t;
+  Main& main = Main::Instance();
+  int chooser = 0, game = 0;
+  const int id = main.AddKeyEscapeEvt([&] { ++chooser; });
+  main.AddKeyEscapeEvt([&] { ++game; });  // pushed while the first is still up
+  main.RemoveKeyEscapeEvt(id);
+  main.OnBackKey();
+  EXPECT_EQ(game, 1);
+  EXPECT_EQ(chooser, 0);
+  EXPECT_EQ(main.KeyEscapeCount(), 1u);
+  main.RemoveKeyEscapeEvt(id);  // gone already: logged, nothing else removed
+  EXPECT_EQ(main.KeyEscapeCount(), 1u);
+}
+
 TEST(MainFirstLaunch, OnlyTheFirstStartCountsAsFirst) {
   TestContext t;
   Main::Instance().RecordFirstLaunch();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <any>
 #include <memory>
 #include <string>
@@ -14,8 +15,10 @@
 #include "board/records/MapSaver.h"
 #include "platform/Host.h"
 #include "platform/InlandSdkTools.h"
+#include "foundation/Main.h"
 #include "play/GameManager.h"
 #include "play/GuideManager.h"
+#include "play/HintManager.h"
 #include "play/LevelManager.h"
 #include "play/PlayRules.h"
 #include "ui/kit/UIManager.h"
@@ -158,25 +161,35 @@ TEST_F(MenuScreensTest, TheMenusTipButtonsDescribeTheirModesWithoutStartingOne) 
 }
 
 struct OpeningCase {
-  const char* button;
+  const char* button;  // nullptr: the back key
   bool fixed;
 };
 
 TEST_F(MenuScreensTest, TheClassicOpeningChooserStartsTheChosenOpening) {
   const std::vector<int> fixedOpening(Const::ClassicFixedMap.begin(), Const::ClassicFixedMap.end());
   for (const OpeningCase& c :
-       std::vector<OpeningCase>{{"BG/OneTo19", true}, {"BG/Close", true}, {"BG/Random", false}}) {
-    SCOPED_TRACE(c.button);
+       std::vector<OpeningCase>{{"BG/OneTo19", true}, {"BG/Close", true}, {"BG/Random", false}, {nullptr, true}}) {
+    SCOPED_TRACE(c.button ? c.button : "back key");
+    int exits = 0;
+    Main::Instance().SetExitAction([&exits] { ++exits; });
     classic->Init(std::vector<int>{}, true);  // no saved classic game
     Frame();
     ui().ShowGameUI("MenuUI");
     Tap("MenuUI", "Classic");
     ASSERT_TRUE(Showing("ChooseLvInitUI"));
     EXPECT_FALSE(Showing("GameUI")) << "nothing starts before the choice";
-    Tap("ChooseLvInitUI", c.button);
+    if (c.button)
+      Tap("ChooseLvInitUI", c.button);
+    else
+      Main::Instance().OnBackKey();  // as the close button: the game must not end
+    EXPECT_EQ(exits, 0);
     EXPECT_FALSE(Showing("ChooseLvInitUI"));
     EXPECT_TRUE(Showing("GameUI"));
     EXPECT_TRUE(GameManager::Instance().IsPlaying());
+    // The chooser's back-key entry went with it, the game screen's stays.
+    Main::Instance().OnBackKey();
+    EXPECT_TRUE(Showing("PauseUI"));
+    ui().CloseGameUI("PauseUI");
     EXPECT_EQ(GameManager::Instance().IsFixedClassic(), c.fixed);
     if (c.fixed)
       EXPECT_EQ(BoardValues(), fixedOpening);
@@ -185,6 +198,62 @@ TEST_F(MenuScreensTest, TheClassicOpeningChooserStartsTheChosenOpening) {
     GameManager::Instance().BackToMenu();
     ui().CloseGameUI("MenuUI");
   }
+}
+
+// Pop-ups over the menu or a game: the back key does what their close does,
+// never ending the application with the pop-up open nor pausing the game
+// beneath it.
+TEST_F(MenuScreensTest, TheBackKeyOnAPopUpDoesWhatItsCloseDoes) {
+  int exits = 0;
+  Main::Instance().SetExitAction([&exits] { ++exits; });
+  struct PopUp {
+    const char* name;
+    std::function<void()> open;
+  };
+  const std::vector<PopUp> popUps = {
+      {"ModeTipUI", [&] { Tap("MenuUI", "Dynamic/DynamicTip"); }},
+      {"EasyGuideUI", [&] { Tap("MenuUI", "Easy/EasyTip"); }},
+      {"ChooseThemeUI", [&] { ui().ShowGameUI("ChooseThemeUI"); }},
+      {"MessageBoxUI", [&] { HintManager::Instance().ShowMessageBox("?"); }},
+  };
+  for (const PopUp& p : popUps) {
+    SCOPED_TRACE(p.name);
+    ui().ShowGameUI("MenuUI");
+    const std::size_t keys = Main::Instance().KeyEscapeCount();
+    p.open();
+    ASSERT_TRUE(Showing(p.name));
+    Main::Instance().OnBackKey();
+    EXPECT_FALSE(Showing(p.name));
+    EXPECT_EQ(exits, 0) << "the back key ended the game with the pop-up open";
+    EXPECT_EQ(Main::Instance().KeyEscapeCount(), keys);
+    EXPECT_TRUE(Showing("MenuUI"));
+    ui().CloseGameUI("MenuUI");
+  }
+
+  // Over a game, the message box (a restart question) closes and the game
+  // goes on; no pause opens beneath it.
+  StartClassic();
+  HintManager::Instance().ShowMessageBox("?");
+  Main::Instance().OnBackKey();
+  EXPECT_FALSE(Showing("MessageBoxUI"));
+  EXPECT_FALSE(Showing("PauseUI"));
+  EXPECT_TRUE(GameManager::Instance().IsPlaying());
+  GameManager::Instance().BackToMenu();
+}
+
+TEST_F(MenuScreensTest, TheBackKeyWaitsForTheEasyExplanationsCloseButton) {
+  ui().ShowGameUI("MenuUI");
+  Tap("MenuUI", "Easy");
+  ASSERT_TRUE(Showing("EasyGuideUI"));
+  Main::Instance().OnBackKey();
+  EXPECT_TRUE(Showing("EasyGuideUI")) << "read once: not before its close button shows";
+  EXPECT_FALSE(Showing("PauseUI"));
+  EXPECT_TRUE(GameManager::Instance().IsPause()) << "the game stays still under the explanation";
+  Frames(static_cast<int>(Const::DelayShowCloseEasyGuideBtn * 60) + 2);
+  Main::Instance().OnBackKey();
+  EXPECT_FALSE(Showing("EasyGuideUI"));
+  EXPECT_FALSE(Showing("PauseUI"));
+  EXPECT_TRUE(GameManager::Instance().IsPlaying());
 }
 
 }  // namespace

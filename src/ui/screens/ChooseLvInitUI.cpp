@@ -18,6 +18,16 @@ void ChooseLvInitUI::OnInitialize(Node* uiRoot) {
     b->onClick.AddListener([] { UIManager::Instance().ShowGameUI("DealCodeUI"); });
 }
 
+void ChooseLvInitUI::OnShow(const UIArgs& args) {
+  ChooseLvInitUIBase::OnShow(args);
+  _back.Answer([this] { BtnEvnt_Close(); });
+}
+
+void ChooseLvInitUI::OnClose() {
+  _back.Release();
+  ChooseLvInitUIBase::OnClose();
+}
+
 void ChooseLvInitUI::BtnEvnt_Close() {
   Choose(true);
 }

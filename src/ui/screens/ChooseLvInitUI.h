@@ -1,7 +1,9 @@
 #pragma once
 // ChooseLvInitUI: the opening of a new classic board, the digits 1 to 19
 // written out or a generated one, or a shared deal by its code (DealCodeUI). Closing the choice counts as the fixed
-// opening, so a classic game always starts from here.
+// opening, so a classic game always starts from here; the back key closes it
+// too.
+#include "ui/screens/BackKeyAnswer.h"
 #include "ui/screens/ChooseLvInitUIBase.h"
 
 namespace tenfold {
@@ -11,6 +13,8 @@ class ChooseLvInitUI : public ChooseLvInitUIBase {
   static constexpr const char* NAME = "ChooseLvInitUI";
 
   void OnInitialize(Node* uiRoot) override;
+  void OnShow(const UIArgs& args) override;
+  void OnClose() override;
 
   void BtnEvnt_Close();
   void BtnEvnt_OneTo19();
@@ -18,6 +22,8 @@ class ChooseLvInitUI : public ChooseLvInitUIBase {
 
  private:
   void Choose(bool fixedNums);
+
+  BackKeyAnswer _back;
 };
 
 }  // namespace tenfold

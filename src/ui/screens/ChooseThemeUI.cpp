@@ -17,6 +17,16 @@ void ChooseThemeUI::OnInitialize(Node* uiRoot) {
   if (Btn_Theme02) Btn_Theme02->onClick.AddListener([this] { BtnEvnt_Theme02(); });
 }
 
+void ChooseThemeUI::OnShow(const UIArgs& args) {
+  ChooseThemeUIBase::OnShow(args);
+  _back.Answer([this] { BtnEvnt_Close(); });
+}
+
+void ChooseThemeUI::OnClose() {
+  _back.Release();
+  ChooseThemeUIBase::OnClose();
+}
+
 void ChooseThemeUI::BtnEvnt_Close() {
   UIManager::Instance().DestoryGameUI(NAME);
 }

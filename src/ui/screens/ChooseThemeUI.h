@@ -2,7 +2,9 @@
 // ChooseThemeUI: the first-run choice of the colour theme. Every button
 // discards the screen (it is never shown again). The first theme is the one
 // already in use, so the menu simply goes on with its pop-ups; the second
-// theme rebuilds the game's scene and screens from its own templates.
+// theme rebuilds the game's scene and screens from its own templates. The
+// back key does what the close button does.
+#include "ui/screens/BackKeyAnswer.h"
 #include "ui/screens/ChooseThemeUIBase.h"
 
 namespace tenfold {
@@ -12,10 +14,15 @@ class ChooseThemeUI : public ChooseThemeUIBase {
   static constexpr const char* NAME = "ChooseThemeUI";
 
   void OnInitialize(Node* uiRoot) override;
+  void OnShow(const UIArgs& args) override;
+  void OnClose() override;
 
   void BtnEvnt_Close();
   void BtnEvnt_Theme01();
   void BtnEvnt_Theme02();
+
+ private:
+  BackKeyAnswer _back;
 };
 
 }  // namespace tenfold

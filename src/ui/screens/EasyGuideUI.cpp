@@ -17,6 +17,7 @@ void EasyGuideUI::OnInitialize(Node* uiRoot) {
 void EasyGuideUI::OnShow(const UIArgs& args) {
   EasyGuideUIBase::OnShow(args);
   _pause.Hold();
+  _back.Answer([this] { OnBackKey(); });
   const bool firstTime = UIArg::Get(args, 0, false);
   Scheduler::Instance().RemoveTimer(MAKE_CALLBACK(this, &EasyGuideUI::ShowCloseBtn));
   if (Btn_Close) Btn_Close->GetNode().SetActive(!firstTime);
@@ -27,18 +28,24 @@ void EasyGuideUI::OnShow(const UIArgs& args) {
 
 void EasyGuideUI::OnClose() {
   Scheduler::Instance().RemoveTimer(MAKE_CALLBACK(this, &EasyGuideUI::ShowCloseBtn));
+  _back.Release();
   _pause.Release();
   EasyGuideUIBase::OnClose();
 }
 
 void EasyGuideUI::OnDestory() {
   Scheduler::Instance().RemoveTimer(MAKE_CALLBACK(this, &EasyGuideUI::ShowCloseBtn));
+  _back.Release();
   _pause.Release();
   EasyGuideUIBase::OnDestory();
 }
 
 void EasyGuideUI::ShowCloseBtn() {
   if (Btn_Close) Btn_Close->GetNode().SetActive(true);
+}
+
+void EasyGuideUI::OnBackKey() {
+  if (Btn_Close && Btn_Close->GetNode().ActiveSelf()) BtnEvnt_Close();
 }
 
 void EasyGuideUI::BtnEvnt_Close() {

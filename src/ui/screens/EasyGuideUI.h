@@ -3,7 +3,9 @@
 // true right after the first easy game starts: the close button then appears
 // only after a few seconds, so the explanation is read once. Shown with false
 // (the menu's help button) it can be closed at once. A game under it stays
-// paused while it is read.
+// paused while it is read. The back key does what the close button does,
+// and nothing while that button is still hidden.
+#include "ui/screens/BackKeyAnswer.h"
 #include "ui/screens/EasyGuideUIBase.h"
 #include "ui/screens/ExplanationPause.h"
 
@@ -22,8 +24,10 @@ class EasyGuideUI : public EasyGuideUIBase {
 
  private:
   void ShowCloseBtn();
+  void OnBackKey();
 
   ExplanationPause _pause;
+  BackKeyAnswer _back;
 };
 
 }  // namespace tenfold

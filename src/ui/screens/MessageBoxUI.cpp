@@ -22,6 +22,7 @@ void MessageBoxUI::BindingBtnEvent() {
 
 void MessageBoxUI::OnShow(const UIArgs& args) {
   MessageBoxUIBase::OnShow(args);
+  _back.Answer([this] { BtnEvnt_Close(); });
   if (Txt_Content) Txt_Content->text = UIArg::Get<std::string>(args, 0, "");
   if (Txt_Yes) Txt_Yes->text = UIArg::Get<std::string>(args, 1, "");
   if (Txt_No) Txt_No->text = UIArg::Get<std::string>(args, 2, "");
@@ -33,6 +34,11 @@ void MessageBoxUI::OnShow(const UIArgs& args) {
     own->Apply();
   if (const std::string title = UIArg::Get<std::string>(args, 5, ""); !title.empty() && Txt_Title)
     Txt_Title->text = title;
+}
+
+void MessageBoxUI::OnClose() {
+  _back.Release();
+  MessageBoxUIBase::OnClose();
 }
 
 void MessageBoxUI::BtnEvnt_Close() {

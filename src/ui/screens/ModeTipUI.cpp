@@ -44,6 +44,7 @@ void ModeTipUI::OnInitialize(Node* uiRoot) {
 void ModeTipUI::OnShow(const UIArgs& args) {
   ModeTipUIBase::OnShow(args);
   _pause.Hold();
+  _back.Answer([this] { BtnEvnt_Close(); });
   _gameMode = UIArg::Get(args, 0, _gameMode);
   for (Node* picture : {Gobj_ClassicRole, Gobj_DynamicRole, Gobj_SurvivalRole, Gobj_xiaochu, Gobj_New_xiaohcu,
                         Gobj_SurvivalObj})
@@ -69,11 +70,13 @@ void ModeTipUI::OnShow(const UIArgs& args) {
 }
 
 void ModeTipUI::OnClose() {
+  _back.Release();
   _pause.Release();
   ModeTipUIBase::OnClose();
 }
 
 void ModeTipUI::OnDestory() {
+  _back.Release();
   _pause.Release();
   ModeTipUIBase::OnDestory();
 }

@@ -2,8 +2,9 @@
 // ModeTipUI: the description of a mode (its title, its rules and its
 // pictures), from the menu's "?" buttons and, once, over the first dynamic
 // and survival game (which stays paused meanwhile). The easy mode has its
-// texts but no pictures.
+// texts but no pictures. The back key closes it, as "Got it" does.
 #include "board/GameWords.h"
+#include "ui/screens/BackKeyAnswer.h"
 #include "ui/screens/ExplanationPause.h"
 #include "ui/screens/ModeTipUIBase.h"
 
@@ -32,6 +33,7 @@ class ModeTipUI : public ModeTipUIBase {
  private:
   EGameMode _gameMode = EGameMode::Classic;
   ExplanationPause _pause;
+  BackKeyAnswer _back;
 };
 
 }  // namespace tenfold

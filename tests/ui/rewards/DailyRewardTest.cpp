@@ -7,6 +7,7 @@
 
 #include "../ScreensFixture.h"
 #include "foundation/CalendarClock.h"
+#include "foundation/Main.h"
 #include "platform/AdService.h"
 #include "play/PlayerData.h"
 #include "play/rewards/DailyRewardManager.h"
@@ -99,6 +100,21 @@ TEST_F(DailyRewardTest, ClaimingGivesTheNormalPropsAndTheRewardScreenListsThem) 
   EXPECT_EQ(RewardCounts(), (std::vector<std::string>{"2", "1"}));
   EXPECT_EQ(Count(EPropType::Tip), tips + 2);
   EXPECT_EQ(Count(EPropType::Undo), undos + 1);
+}
+
+TEST_F(DailyRewardTest, TheBackKeyClaimsTheNormalPropsInsteadOfLosingTheDay) {
+  int exits = 0;
+  Main::Instance().SetExitAction([&exits] { ++exits; });
+  const DailyRewardData* row = ConfigManger::Instance().DailyRewardConfig()->GetData(5);  // 2 tips, 1 undo
+  ASSERT_NE(row, nullptr);
+  UIManager::Instance().ShowGameUI("MenuUI");
+  UIManager::Instance().ShowGameUI("DailyRewardUI", {std::any(row)});
+  const int tips = Count(EPropType::Tip);
+  Main::Instance().OnBackKey();
+  EXPECT_EQ(exits, 0) << "the game ended with the day's reward unclaimed";
+  EXPECT_FALSE(Showing("DailyRewardUI"));
+  EXPECT_EQ(Count(EPropType::Tip), tips + 2);
+  EXPECT_TRUE(Showing("RewardUI"));
 }
 
 TEST_F(DailyRewardTest, WithAVideoOnOfferItGivesBothRowsCombined) {

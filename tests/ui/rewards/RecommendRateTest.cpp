@@ -120,6 +120,19 @@ TEST_F(RateTest, DueAfterThirtyMinutesAtMostOncePerDayNumber) {
   EXPECT_EQ(rate().PlayMinutes(), 30) << "counted up to 30 only";
 }
 
+TEST_F(RateTest, TheBackKeyClosesThePromptAsItsCloseButtonDoes) {
+  int exits = 0;
+  Main::Instance().SetExitAction([&exits] { ++exits; });
+  rate().SetRateState(EGetRewardState::CanGet);
+  const std::size_t keys = Main::Instance().KeyEscapeCount();
+  ASSERT_TRUE(ShowOn(5));
+  Main::Instance().OnBackKey();
+  EXPECT_EQ(exits, 0) << "the game ended with the prompt open";
+  EXPECT_FALSE(Showing("RateUI"));
+  EXPECT_EQ(Main::Instance().KeyEscapeCount(), keys);
+  EXPECT_EQ(rate().RateState(), EGetRewardState::CanGet) << "closing is no rating";
+}
+
 TEST_F(RateTest, FourStarsThankAndComeBackFiveStarsEndThePromptForGood) {
   rate().SetRateState(EGetRewardState::CanGet);
   ASSERT_TRUE(ShowOn(5));

@@ -44,14 +44,17 @@ void DailyRewardUI::OnShow(const UIArgs& args) {
   _advRow.Init(Extra());
   ShowVideoOffer(_adAvailable && !Extra().empty());
   if (Btn_Normal) Btn_Normal->GetNode().SetActive(true);
+  _back.Answer([this] { BtnEvnt_Normal(); });
 }
 
 void DailyRewardUI::OnClose() {
+  _back.Release();
   if (Btn_ADReward) Btn_ADReward->GetNode().SetActive(false);
   DailyRewardUIBase::OnClose();
 }
 
 void DailyRewardUI::OnDestory() {
+  _back.Release();
   _alive.reset();
   if (_adRegistered) AdService::Instance().UnregisterButton(AdService::kSceneFirstOpen, this);
   _adRegistered = false;

@@ -6,12 +6,15 @@
 // the video button gives the normal and the extra props together. Either
 // way the screen closes and the reward screen lists what was given.
 // Without a video on offer the extra row and its button are not shown, and
-// the panel shrinks to the normal row. The screen takes no back key: it
-// closes only through its buttons.
+// the panel shrinks to the normal row. The back key claims the normal props
+// as "Claim" does: the day's reward is spent when the screen opens, so
+// leaving it any other way (the back key over the menu ends the application)
+// would lose it.
 #include <memory>
 #include <vector>
 
 #include "progress/config/ShopDataItem.h"
+#include "ui/screens/BackKeyAnswer.h"
 #include "ui/screens/rewards/DailyRewardUIBase.h"
 #include "ui/screens/rewards/DailyReward_RewardItem.h"
 
@@ -49,6 +52,7 @@ class DailyRewardUI : public DailyRewardUIBase {
   bool _adRegistered = false;
   float _fullHeight = 0.f;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  BackKeyAnswer _back;
 };
 
 }  // namespace tenfold

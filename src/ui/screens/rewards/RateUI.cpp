@@ -36,6 +36,12 @@ void RateUI::OnShow(const UIArgs& args) {
   _curStarNum = 5;
   Redraw();
   if (Btn_Mail) Btn_Mail->GetNode().SetActive(InlandSdkTools::Instance().CanSendFeedbackMail());
+  _back.Answer([this] { BtnEvnt_Close(); });
+}
+
+void RateUI::OnClose() {
+  _back.Release();
+  RateUIBase::OnClose();
 }
 
 bool RateUI::IsStarFilled(int star) const {

@@ -5,10 +5,13 @@
 // where the host has one (the desktop has none: a thank-you note instead);
 // with fewer stars it thanks the player and the prompt comes back another
 // day. "Feedback" asks the host for a mail to the support address and is
-// hidden where the host cannot send one. The screen takes no back key.
+// hidden where the host cannot send one. The back key does what the close
+// button does (over the menu it would otherwise end the application with the
+// prompt open).
 #include <array>
 
 #include "engine/scene/Rgba.h"
+#include "ui/screens/BackKeyAnswer.h"
 #include "ui/screens/rewards/RateUIBase.h"
 
 namespace tenfold {
@@ -23,6 +26,7 @@ class RateUI : public RateUIBase {
 
   void OnInitialize(Node* uiRoot) override;
   void OnShow(const UIArgs& args) override;
+  void OnClose() override;
 
   void BtnEvnt_Star(int star);  // 1..5
   void BtnEvnt_Continue();
@@ -40,6 +44,7 @@ class RateUI : public RateUIBase {
   Rgba _emptyColor = Rgba::White().WithAlpha(0.f);
   std::array<Text*, 5> _fills{};
   std::array<Rgba, 5> _fullColors{};
+  BackKeyAnswer _back;
 };
 
 }  // namespace tenfold
