@@ -80,13 +80,16 @@ GameApp::GameApp() = default;
 
 GameApp::~GameApp() {
   // Managers first (they may still talk to the store and the host), then
-  // the store, then the window.
+  // the store (its last write done), then the window, and the sound last:
+  // the process is ending, so its device is left to the process's end
+  // rather than closed with a wait of a tenth of a second.
   _driver.reset();
   _context.reset();
-  _audio.reset();
   _host.reset();
   _store.reset();
   _frontEnd.reset();
+  if (_audio) _audio->LeaveForExit();
+  _audio.reset();
 }
 
 bool GameApp::PacedToRealTime() const {
@@ -209,18 +212,26 @@ std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
     }
     _dataDir = *pref;
   }
-  std::string why;
-  if (!FileSettingsStore::CanWrite(_dataDir, &why)) {
-    Say("cannot keep the game's data: " + why);
-    return kStartFailed;
-  }
-
   AssetsLookup assets = LocateAssets(std::getenv("TENFOLD_ASSETS"), SdlPaths::BasePath(), TENFOLD_ASSETS_DIR);
   if (!assets.dir) {
     Say(assets.error);
     return kStartFailed;
   }
   Resources::SetRoot(*assets.dir);
+  // Every component type the templates use, before the first template loads.
+  RegisterUIKitComponents();
+  RegisterPlayComponents();
+  RegisterPresentationComponents();
+  RegisterScreenComponents();
+  // Parsing every template is the longest check: it runs while the data
+  // folder's write test waits on the disk and the window opens.
+  TemplateCheck templates(*assets.dir, std::string(UIManager::kDefaultResPath) + LoadingManager::kLoadingUIName);
+
+  std::string why;
+  if (!FileSettingsStore::CanWrite(_dataDir, &why)) {
+    Say("cannot keep the game's data: " + why);
+    return kStartFailed;
+  }
 
   SdlAppConfig config;
   config.headless = _options.headless;
@@ -234,13 +245,7 @@ std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
   if (const char* check = std::getenv("TENFOLD_CHECK_REDRAW"); check && *check && std::string(check) != "0")
     _frontEnd->SetCheckPartialRedraw(true);
 
-  // Every component type the templates use, before the first template loads.
-  RegisterUIKitComponents();
-  RegisterPlayComponents();
-  RegisterPresentationComponents();
-  RegisterScreenComponents();
-  if (!CheckTemplates(*assets.dir, std::string(UIManager::kDefaultResPath) + LoadingManager::kLoadingUIName))
-    return kStartFailed;
+  if (!templates.Wait()) return kStartFailed;
   if (!CheckTables()) return kStartFailed;
   return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "app/Preflight.h"
 
 #include <algorithm>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -20,11 +21,11 @@ namespace {
 constexpr const char* kTemplateFolders[] = {"Scenes", "Prefabs/UI", "Prefabs/UI_pink", "Prefabs/Icon"};
 }  // namespace
 
-bool CheckTemplates(const std::filesystem::path& assetsDir, const std::string& required) {
-  if (!Resources::Resolve(required, ".json")) {
-    Log::Error("missing template " + (assetsDir / (required + ".json")).string());
-    return false;
-  }
+namespace {
+
+// CheckTemplates without the log: the failure's line, empty when all load.
+std::string FirstTemplateFailure(const std::filesystem::path& assetsDir, const std::string& required) {
+  if (!Resources::Resolve(required, ".json")) return "missing template " + (assetsDir / (required + ".json")).string();
   std::vector<std::string> paths;
   for (const char* folder : kTemplateFolders) {
     std::error_code ec;
@@ -36,9 +37,53 @@ bool CheckTemplates(const std::filesystem::path& assetsDir, const std::string& r
   }
   // Sorted, so the first failure reported is the same on every machine.
   std::sort(paths.begin(), paths.end());
-  for (const std::string& p : paths)
-    if (!TemplateLoader::Load(p)) return false;  // the loader named the file
-  return true;
+  for (const std::string& p : paths) {
+    std::string error;
+    if (!TemplateLoader::Load(p, error)) return error.empty() ? "missing template " + p : error;
+  }
+  return "";
+}
+
+}  // namespace
+
+bool CheckTemplates(const std::filesystem::path& assetsDir, const std::string& required) {
+  const std::string failure = FirstTemplateFailure(assetsDir, required);
+  if (!failure.empty()) Log::Error(failure);
+  return failure.empty();
+}
+
+struct TemplateCheck::Impl {
+  std::string failure;
+#ifndef TENFOLD_NO_THREADS
+  std::thread worker;
+#endif
+};
+
+TemplateCheck::TemplateCheck(std::filesystem::path assetsDir, std::string required)
+    : _impl(std::make_unique<Impl>()) {
+#ifdef TENFOLD_NO_THREADS
+  _impl->failure = FirstTemplateFailure(assetsDir, required);
+#else
+  _impl->worker = std::thread([impl = _impl.get(), dir = std::move(assetsDir), req = std::move(required)] {
+    impl->failure = FirstTemplateFailure(dir, req);
+  });
+#endif
+}
+
+TemplateCheck::~TemplateCheck() {
+#ifndef TENFOLD_NO_THREADS
+  if (_impl->worker.joinable()) _impl->worker.join();
+#endif
+}
+
+bool TemplateCheck::Wait() {
+#ifndef TENFOLD_NO_THREADS
+  if (_impl->worker.joinable()) _impl->worker.join();
+#endif
+  if (!_impl->failure.empty()) Log::Error(_impl->failure);
+  const bool ok = _impl->failure.empty();
+  _impl->failure.clear();  // said once
+  return ok;
 }
 
 bool CheckTables() {

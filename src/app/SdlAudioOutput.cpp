@@ -11,6 +11,10 @@ bool SdlAudioOutput::Open() {
   return _device->Open();
 }
 
+void SdlAudioOutput::LeaveForExit() {
+  _device->LeaveForExit();
+}
+
 bool SdlAudioOutput::LoadEffect(const std::string& name) {
   // A closed device decodes nothing; the effect is simply not heard.
   return !_device->IsOpen() || _device->LoadEffect(name);

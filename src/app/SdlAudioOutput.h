@@ -17,6 +17,9 @@ class SdlAudioOutput final : public IAudioOutput {
 
   // Opens the default output; false (a warning line) when there is none.
   bool Open();
+  // Silences and frees every sound, leaving the device to the process's end
+  // (AudioDevice::LeaveForExit): call it last, when nothing is left to save.
+  void LeaveForExit();
 
   bool LoadEffect(const std::string& name) override;
   void PlayEffect(const std::string& name) override;

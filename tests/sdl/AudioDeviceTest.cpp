@@ -123,6 +123,29 @@ TEST_F(AudioTest, MutedMusicKeepsPlayingAndAMissingTrackStopsTheOldOne) {
   EXPECT_EQ(audio.MusicLength(), 0.0);
 }
 
+TEST(AudioAtExit, LeftForExitTheSoundsStopAndTheDeviceIsNotClosed) {
+  testing::UseHeadlessSdl();
+  {
+    AudioDevice audio;
+    ASSERT_TRUE(audio.Open()) << SDL_GetError();
+    ASSERT_TRUE(audio.PlayMusic("bgm_air", true));
+    ASSERT_TRUE(audio.PlayEffect("btn"));
+    audio.LeaveForExit();
+    EXPECT_EQ(Mix_Playing(-1), 0) << "every effect stopped";
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_FALSE(audio.IsOpen());
+    EXPECT_EQ(audio.CurrentMusic(), "");
+    EXPECT_FALSE(audio.PlayEffect("btn"));
+    EXPECT_FALSE(audio.PlayMusic("bgm_air", true));
+    EXPECT_FALSE(audio.Open()) << "a device left for the exit stays left";
+  }
+  // Closing would have waited on SDL's audio thread: the mixer is still open
+  // after the device object is gone, for the process's end to release.
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  EXPECT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
+}
+
 TEST(AudioWithoutDevice, EverythingIsAQuietNoOp) {
   testing::UseHeadlessSdl();
   ::setenv("SDL_AUDIODRIVER", "no_such_driver", 1);

@@ -346,10 +346,17 @@ Node& Template::InstantiateAsRoot(Scene& scene) const {
 }
 
 TemplatePtr TemplateLoader::Load(std::string_view resPath) {
+  std::string error;
+  TemplatePtr t = Load(resPath, error);
+  if (!error.empty()) Log::Write(LogLevel::Error, error);
+  return t;
+}
+
+TemplatePtr TemplateLoader::Load(std::string_view resPath, std::string& error) {
   std::vector<std::string> stack;
   Outcome out;
   LoadFile(resPath, stack, out);
-  if (!out.error.empty()) Log::Write(LogLevel::Error, out.error);
+  error = out.error;
   return out.loaded ? out.loaded->tmpl : nullptr;
 }
 

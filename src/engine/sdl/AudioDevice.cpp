@@ -14,6 +14,7 @@ namespace tenfold {
 struct AudioDevice::Impl {
   bool sdlAudio = false;
   bool mixerOpen = false;
+  bool leftForExit = false;
   bool effectsMuted = false;
   bool musicMuted = false;
   float musicVolume = 0.6f;
@@ -49,6 +50,7 @@ AudioDevice::~AudioDevice() {
   }
   _impl->music.reset();
   _impl->effects.clear();
+  if (_impl->leftForExit) return;
   if (_impl->mixerOpen) {
     Mix_CloseAudio();
     Mix_Quit();
@@ -56,8 +58,22 @@ AudioDevice::~AudioDevice() {
   if (_impl->sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void AudioDevice::LeaveForExit() {
+  if (!_impl->mixerOpen) return;
+  // Halting takes the audio lock: once it returns, the mixer's thread plays
+  // silence and touches none of the sounds freed next.
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  _impl->music.reset();
+  _impl->musicName.clear();
+  _impl->effects.clear();
+  _impl->mixerOpen = false;
+  _impl->leftForExit = true;
+}
+
 bool AudioDevice::Open() {
   if (_impl->mixerOpen) return true;
+  if (_impl->leftForExit) return false;
   if (!_impl->sdlAudio) {
     SdlEnvironment::PreferQuietAudioDrivers();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

@@ -36,6 +36,12 @@ class AudioDevice {
   bool IsOpen() const;
   // The SDL audio driver in use ("dummy", "pulseaudio", ...), empty when closed.
   std::string DriverName() const;
+  // The process is about to end: every sound stops and is freed now, and
+  // the device itself is left for the process's end to release. Closing it
+  // waits for SDL's audio thread to play out two buffers of silence (about
+  // 0.1 s at our rate), which a game that is quitting need not wait for.
+  // Afterwards the device is closed as far as every call is concerned.
+  void LeaveForExit();
 
   // --- effects ---
   // Decodes an effect once and keeps it. false when missing or unreadable (logged).
