@@ -327,6 +327,8 @@ def digit_tile(name, digit, colour, pos, size=64, font=40, text_color="#FFFFFF",
 
 
 # --- shared bases ------------------------------------------------------------
+POPUP_TITLE_INSET = 90
+
 def popup_base():
     """Style/Popup: the dimmed backdrop, the soft-shadowed panel "BG" with its
     title and the round close button. Pop-up screens are variants of it."""
@@ -336,7 +338,12 @@ def popup_base():
             node("Face", stretch=True, comps=[image(None, "roundedRect", 44, (PANEL_TOP, PANEL_BOTTOM), ray=True)]),
             node("Band", anchor=(0.5, 1), pivot=(0.5, 1), pos=(0, -18), size=(-36, 96), anchor_min=(0, 1),
                  anchor_max=(1, 1), comps=[image(PANEL_INSET, "roundedRect", 30)]),
-            label("Title", 5201, 44, INK, anchor=(0.5, 1), pos=(0, -66), box=(420, 70)),
+            # The title's box keeps clear of the close button on both sides
+            # (the button's inner edge is 84 units from the panel's), so a
+            # title too long for the box is caught by the screen walk rather
+            # than drawn under the button.
+            node("Title", pos=(0, -66), size=(-2 * POPUP_TITLE_INSET, 70), anchor_min=(0, 1), anchor_max=(1, 1),
+                 comps=text_comps(44, INK, 5201)),
             close_x(),
         ]),
     ])
@@ -513,7 +520,7 @@ def choose_lv_ui():
         option("Random", CORAL, 5604, 5605, (0, -438), random_art),
         importlib.import_module("screens_deal").choose_enter_code(sys.modules[__name__]),
     ]
-    return variant("ChooseLvInitUI", 5601, (560, 680), add)
+    return variant("ChooseLvInitUI", 5601, (600, 680), add)
 
 
 def choose_theme_ui():
