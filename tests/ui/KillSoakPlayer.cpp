@@ -220,7 +220,10 @@ void RunPlayer(const PlayerOptions& options) {
   out.Line("file " + FileFingerprint(file));
   Log::ScopedCapture log;
   FileSettingsStore store(file,
-                          std::make_unique<ReportingWriter>(SettingsWriter::CreateDefault(), out, progress));
+                          std::make_unique<ReportingWriter>(options.inlineWriter
+                                                                ? std::make_unique<InlineSettingsWriter>()
+                                                                : SettingsWriter::CreateDefault(),
+                                                            out, progress));
   for (const std::string& line : log.Lines(LogLevel::Error)) ADD_FAILURE() << "loading the settings: " << line;
   CheckFolder(options.dataDir, store);
   if (!::testing::Test::HasFailure()) {

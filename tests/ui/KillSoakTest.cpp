@@ -7,7 +7,8 @@
 // since its last one known to be on disk (that one, or a later one whose
 // write was under way); the games it continues must be that snapshot's and
 // obey the board's rules. Then it plays on. A last player makes its moves and
-// ends normally.
+// ends normally. Every other player saves with the writer that works in the
+// frame (the browser build's), the rest with the build's threaded one.
 //
 // The players are this test program again (the test in child mode), so
 // every restart is a fresh process. TENFOLD_SOAK_KILLS (default 6) and
@@ -56,6 +57,7 @@ void RunAsPlayer() {
   options.reportFd = EnvInt("TENFOLD_SOAK_CHILD_FD", -1);
   options.seed = static_cast<uint32_t>(EnvInt("TENFOLD_SOAK_SEED", 1));
   options.moves = EnvInt("TENFOLD_SOAK_CHILD_MOVES", 0);
+  options.inlineWriter = EnvInt("TENFOLD_SOAK_INLINE_WRITER", 0) != 0;
   if (const int step = EnvInt("TENFOLD_SOAK_DIE_AT_STEP", -1); step >= 0) {
     options.dieAtStep = static_cast<AtomicFile::Step>(step);
     options.dieAtCount = EnvInt("TENFOLD_SOAK_DIE_AT_COUNT", 1);
@@ -83,7 +85,7 @@ struct PlayerRun {
 };
 
 // Starts the player and reads its lines until it ends or the plan kills it.
-PlayerRun RunPlayerProcess(const fs::path& dir, uint32_t seed, const KillPlan& plan, int moves) {
+PlayerRun RunPlayerProcess(const fs::path& dir, uint32_t seed, const KillPlan& plan, int moves, bool inlineWriter) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
   const std::string self = fs::read_symlink("/proc/self/exe").string();
@@ -94,6 +96,7 @@ PlayerRun RunPlayerProcess(const fs::path& dir, uint32_t seed, const KillPlan& p
     ::setenv("TENFOLD_SOAK_CHILD_FD", "3", 1);
     ::setenv("TENFOLD_SOAK_SEED", std::to_string(seed).c_str(), 1);
     ::setenv("TENFOLD_SOAK_CHILD_MOVES", std::to_string(moves).c_str(), 1);
+    ::setenv("TENFOLD_SOAK_INLINE_WRITER", inlineWriter ? "1" : "0", 1);
     if (plan.kind == KillPlan::AtStep) {
       ::setenv("TENFOLD_SOAK_DIE_AT_STEP", std::to_string(static_cast<int>(plan.step)).c_str(), 1);
       ::setenv("TENFOLD_SOAK_DIE_AT_COUNT", std::to_string(plan.count).c_str(), 1);
@@ -222,7 +225,9 @@ TEST(KillSoak, KilledPlayersRestartFromTheirLastDurableSave) {
   for (int round = 0; round <= kills; ++round) {
     const bool last = round == kills;
     const KillPlan plan = last ? KillPlan{} : ChoosePlan(rng, startUp);
-    const PlayerRun run = RunPlayerProcess(dir, seed * 1000 + static_cast<uint32_t>(round), plan, last ? lastMoves : 0);
+    // Every other player saves with the writer that works in the frame.
+    const PlayerRun run = RunPlayerProcess(dir, seed * 1000 + static_cast<uint32_t>(round), plan,
+                                           last ? lastMoves : 0, round % 2 == 1);
     const PlayerLog& log = run.log;
     if (run.startUp) startUp = *run.startUp;
     if (plan.kind == KillPlan::InStartUp) ++startUpKills;
