@@ -223,20 +223,25 @@ std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
   RegisterPlayComponents();
   RegisterPresentationComponents();
   RegisterScreenComponents();
-  // Parsing every template is the longest check: it runs while the data
-  // folder's write test waits on the disk and the window opens.
-  TemplateCheck templates(*assets.dir, std::string(UIManager::kDefaultResPath) + LoadingManager::kLoadingUIName);
-
-  std::string why;
-  if (!FileSettingsStore::CanWrite(_dataDir, &why)) {
-    Say("cannot keep the game's data: " + why);
-    return kStartFailed;
-  }
+  // Parsing every template is the longest check and the data folder's write
+  // test mostly waits on the disk: both run while the window opens.
+  auto templates = StartTemplateCheck(
+      *assets.dir, std::string(UIManager::kDefaultResPath) + LoadingManager::kLoadingUIName);
+  BackgroundCheck writable([dir = _dataDir] {
+    std::string why;
+    return FileSettingsStore::CanWrite(dir, &why) ? std::string() : why;
+  });
 
   SdlAppConfig config;
   config.headless = _options.headless;
   std::string error;
   _frontEnd = SdlFrontEnd::Create(config, error);
+  // A data folder the game cannot write is said first, as the first thing
+  // that stops a start.
+  if (!writable.Failure().empty()) {
+    Say("cannot keep the game's data: " + writable.Failure());
+    return kStartFailed;
+  }
   if (!_frontEnd) {
     Say(error);
     return kStartFailed;
@@ -245,7 +250,10 @@ std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
   if (const char* check = std::getenv("TENFOLD_CHECK_REDRAW"); check && *check && std::string(check) != "0")
     _frontEnd->SetCheckPartialRedraw(true);
 
-  if (!templates.Wait()) return kStartFailed;
+  if (!templates->Failure().empty()) {
+    Log::Error(templates->Failure());
+    return kStartFailed;
+  }
   if (!CheckTables()) return kStartFailed;
   return std::nullopt;
 }

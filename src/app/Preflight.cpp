@@ -1,6 +1,7 @@
 #include "app/Preflight.h"
 
 #include <algorithm>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -23,9 +24,12 @@ constexpr const char* kTemplateFolders[] = {"Scenes", "Prefabs/UI", "Prefabs/UI_
 
 namespace {
 
-// CheckTemplates without the log: the failure's line, empty when all load.
+// Every template of the theme scenes, the screens (both themes) and the
+// icons loads, and `required` is there: the first failure's line, "" when
+// all load.
 std::string FirstTemplateFailure(const std::filesystem::path& assetsDir, const std::string& required) {
-  if (!Resources::Resolve(required, ".json")) return "missing template " + (assetsDir / (required + ".json")).string();
+  if (!Resources::Resolve(required, ".json"))
+    return "missing template " + (assetsDir / (required + ".json")).string();
   std::vector<std::string> paths;
   for (const char* folder : kTemplateFolders) {
     std::error_code ec;
@@ -46,44 +50,38 @@ std::string FirstTemplateFailure(const std::filesystem::path& assetsDir, const s
 
 }  // namespace
 
-bool CheckTemplates(const std::filesystem::path& assetsDir, const std::string& required) {
-  const std::string failure = FirstTemplateFailure(assetsDir, required);
-  if (!failure.empty()) Log::Error(failure);
-  return failure.empty();
-}
-
-struct TemplateCheck::Impl {
+struct BackgroundCheck::Impl {
   std::string failure;
 #ifndef TENFOLD_NO_THREADS
   std::thread worker;
 #endif
+  void Join() {
+#ifndef TENFOLD_NO_THREADS
+    if (worker.joinable()) worker.join();
+#endif
+  }
 };
 
-TemplateCheck::TemplateCheck(std::filesystem::path assetsDir, std::string required)
-    : _impl(std::make_unique<Impl>()) {
+BackgroundCheck::BackgroundCheck(std::function<std::string()> check) : _impl(std::make_unique<Impl>()) {
 #ifdef TENFOLD_NO_THREADS
-  _impl->failure = FirstTemplateFailure(assetsDir, required);
+  _impl->failure = check();
 #else
-  _impl->worker = std::thread([impl = _impl.get(), dir = std::move(assetsDir), req = std::move(required)] {
-    impl->failure = FirstTemplateFailure(dir, req);
-  });
+  _impl->worker = std::thread([impl = _impl.get(), check = std::move(check)] { impl->failure = check(); });
 #endif
 }
 
-TemplateCheck::~TemplateCheck() {
-#ifndef TENFOLD_NO_THREADS
-  if (_impl->worker.joinable()) _impl->worker.join();
-#endif
+BackgroundCheck::~BackgroundCheck() {
+  _impl->Join();
 }
 
-bool TemplateCheck::Wait() {
-#ifndef TENFOLD_NO_THREADS
-  if (_impl->worker.joinable()) _impl->worker.join();
-#endif
-  if (!_impl->failure.empty()) Log::Error(_impl->failure);
-  const bool ok = _impl->failure.empty();
-  _impl->failure.clear();  // said once
-  return ok;
+const std::string& BackgroundCheck::Failure() {
+  _impl->Join();
+  return _impl->failure;
+}
+
+std::unique_ptr<BackgroundCheck> StartTemplateCheck(std::filesystem::path assetsDir, std::string required) {
+  return std::make_unique<BackgroundCheck>(
+      [dir = std::move(assetsDir), req = std::move(required)] { return FirstTemplateFailure(dir, req); });
 }
 
 bool CheckTables() {

@@ -1,41 +1,44 @@
 #pragma once
 // The data checks made before anything of the player's is touched: the
-// configuration and text tables, and every screen template. Each failure has
-// already written its one line naming the file (the loaders do that); these
-// functions only say whether the run may go on.
+// configuration and text tables, and every screen template. CheckTables'
+// failures have already written their one line naming the file (the loaders
+// do that); a background check hands its line to the caller to write.
 //
 // The tables are loaded into a scratch game context with a store in memory,
 // so a damaged table stops the game before the settings store is even opened:
 // a failed start can never write a save.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace tenfold {
 
-// Every template of the theme scenes, the screens (both themes) and the icons loads; false at the first
-// that does not (its error line written), or when `required` is missing
-// (the line is written here).
-bool CheckTemplates(const std::filesystem::path& assetsDir, const std::string& required);
-
-// CheckTemplates on a thread of its own (inline in builds without threads),
-// so that parsing a megabyte of templates overlaps the rest of the start-up
-// checks and the window's creation. Meanwhile nothing else may load a
-// template; the error line is written by Wait, on the caller's thread. The
-// destructor waits too.
-class TemplateCheck {
+// A start-up check on a thread of its own (inline in builds without threads),
+// so that checks that mostly wait (on the disk) or parse overlap each other
+// and the window's creation. The check returns its failure's line, "" when
+// it passes; the caller reads it, and says it, on its own thread. The
+// destructor waits for the check.
+class BackgroundCheck {
  public:
-  TemplateCheck(std::filesystem::path assetsDir, std::string required);
-  ~TemplateCheck();
-  TemplateCheck(const TemplateCheck&) = delete;
-  TemplateCheck& operator=(const TemplateCheck&) = delete;
-  // The result of CheckTemplates.
-  bool Wait();
+  explicit BackgroundCheck(std::function<std::string()> check);
+  ~BackgroundCheck();
+  BackgroundCheck(const BackgroundCheck&) = delete;
+  BackgroundCheck& operator=(const BackgroundCheck&) = delete;
+  // Waits for the check; its failure's line, "" when it passed.
+  const std::string& Failure();
 
  private:
   struct Impl;
   std::unique_ptr<Impl> _impl;
 };
+
+// Every template of the theme scenes, the screens (both themes) and the
+// icons loads, and `required` is there; checked in the background, the first
+// failure's line left to the caller. Meanwhile nothing else may load a
+// template.
+std::unique_ptr<BackgroundCheck> StartTemplateCheck(std::filesystem::path assetsDir, std::string required);
+
 // The configuration tables, the text tables and the theme table load, and
 // the first theme's scene is there.
 bool CheckTables();
