@@ -60,9 +60,14 @@ GameExit ScenarioRun::Play(const std::string& name, const std::map<std::string, 
 
   const fs::path errFile = work / (name + ".stderr");
   // The loading cover's minimum time only slows a scripted run down.
+  // The random draws (gifts left on the board, refresh multiples) start from
+  // a fixed seed unless the test picks its own, so a scenario plays the same
+  // way every run: with free draws about one run in forty left a gift where
+  // the props scenario then taps, and its counts came out one off.
+  const std::string seed = extraArgs.find("--seed") == std::string::npos ? std::string(" --seed ") + kScenarioSeed : "";
   const std::string cmd = std::string("env SDL_VIDEODRIVER=offscreen SDL_FRAMEBUFFER_ACCELERATION=0 ") +
                           "SDL_AUDIODRIVER=dummy " + extraEnv + " '" + TENFOLD_BINARY + "' --headless" +
-                          (minLoading ? "" : " --no-min-loading") + " --today " + kScenarioDay + " " +
+                          (minLoading ? "" : " --no-min-loading") + " --today " + kScenarioDay + seed + " " +
                           extraArgs + " --data-dir '" + data.string() + "' --script '" + script.string() +
                           "' >/dev/null 2>'" + errFile.string() + "'";
   const int status = std::system(cmd.c_str());

@@ -25,6 +25,9 @@ struct GameExit {
 // Every scripted run plays on this day (the game's --today), so nothing a
 // scenario sees depends on the date it runs.
 inline constexpr const char* kScenarioDay = "2026-03-05";
+// ... and draws its random numbers from this seed (the game's --seed) unless
+// the test passes its own in extraArgs.
+inline constexpr const char* kScenarioSeed = "1";
 
 class ScenarioRun : public ::testing::Test {
  protected:

@@ -46,13 +46,16 @@ void PlayerLog::Line(std::string_view line) {
   if (kind == "move" && w.size() == 3) {
     lastMove = std::atoi(std::string(w[1]).c_str());
     lastTime = std::atof(std::string(w[2]).c_str());
-  } else if (kind == "submit" && w.size() == 9) {
+  } else if (kind == "file" && w.size() == 2) {
+    file = std::string(w[1]);
+  } else if (kind == "submit" && w.size() == 10) {
     Snapshot s;
     s.gen = std::strtoull(std::string(w[1]).c_str(), nullptr, 10);
     s.move = std::atoi(std::string(w[2]).c_str());
     s.time = std::atof(std::string(w[3]).c_str());
     longestWaitSeconds = std::max(longestWaitSeconds, std::atof(std::string(w[4]).c_str()));
-    for (int i = 0; i < 4; ++i) s.boards[i] = FromWire(w[5 + i]);
+    s.fingerprint = std::string(w[5]);
+    for (int i = 0; i < 4; ++i) s.boards[i] = FromWire(w[6 + i]);
     submitted[s.gen] = std::move(s);
     ++writes;
   } else if (kind == "durable" && w.size() == 3) {

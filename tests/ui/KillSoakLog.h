@@ -3,13 +3,16 @@
 // through a pipe, and the parent's reading of it. A line cut short by the
 // kill is simply not read.
 //
+//   file <fingerprint>             the settings file found at start-up
+//                                  ("none" when there was none)
 //   restored <mode> <board text>   a saved game continued at start-up
 //   new <mode>                     no saved game of the mode
 //   ready                          the restore is checked; play begins
-//   submit <gen> <move> <time> <waited> <board>x4   a snapshot handed to
-//                                  the writer (waited: how long its oldest
-//                                  change had waited; the four modes' board
-//                                  texts, "-" for none)
+//   submit <gen> <move> <time> <waited> <fingerprint> <board>x4   a
+//                                  snapshot handed to the writer (waited: how
+//                                  long its oldest change had waited; a
+//                                  fingerprint of all its values; the four
+//                                  modes' board texts, "-" for none)
 //   durable <gen> <ms>             that snapshot is on disk, written in ms
 //                                  (real time, from being handed over)
 //   move <n> <time>                a move played (time: the game's clock)
@@ -32,12 +35,14 @@ struct Snapshot {
   uint64_t gen = 0;
   int move = 0;
   double time = 0;
+  std::string fingerprint = "none";  // of all the values ("none": no file)
   Boards boards;
   int round = -1;  // the player that made it (the parent's count; -1 until known)
 };
 
 // One player process's account, read line by line.
 struct PlayerLog {
+  std::optional<std::string> file;  // the fingerprint of the file found
   std::array<std::optional<std::string>, 4> restored;  // nullopt: "new"
   int restoredModes = 0;
   bool ready = false;

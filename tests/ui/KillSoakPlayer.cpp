@@ -9,6 +9,7 @@
 #include <chrono>
 #include <map>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -19,6 +20,7 @@
 #include "board/MapBase.h"
 #include "engine/core/FileSettingsStore.h"
 #include "engine/core/Log.h"
+#include "engine/core/SettingsFileFormat.h"
 #include "engine/core/SettingsValues.h"
 #include "foundation/Main.h"
 #include "play/GameManager.h"
@@ -65,6 +67,21 @@ std::string BoardsOnTheWire(const SettingsMap& values) {
   return text;
 }
 
+// A short name for a whole snapshot of the values, as the file holds them.
+std::string Fingerprint(const SettingsMap& values) {
+  return std::to_string(std::hash<std::string>{}(SettingsFileFormat::Encode(values)));
+}
+
+// The file as it is before the game opens it: "none" when there is none.
+std::string FileFingerprint(const fs::path& file) {
+  std::string content;
+  bool missing = false;
+  std::string error;
+  if (!AtomicFile::Read(file, content, &missing, &error)) return missing ? "none" : "unreadable";
+  SettingsMap values;
+  return SettingsFileFormat::Decode(content, values, &error) ? Fingerprint(values) : "damaged";
+}
+
 // The game's own writer, telling the parent what it was handed and what
 // reached the disk.
 class ReportingWriter : public SettingsWriter {
@@ -76,8 +93,8 @@ class ReportingWriter : public SettingsWriter {
     _submittedAt[job.generation] = std::chrono::steady_clock::now();
     _out.Line("submit " + std::to_string(job.generation) + " " + std::to_string(_progress.move) + " " +
               std::to_string(_progress.time) + " " +
-              std::to_string(_progress.time - _progress.unsavedSince.value_or(_progress.time)) +
-              BoardsOnTheWire(job.values));
+              std::to_string(_progress.time - _progress.unsavedSince.value_or(_progress.time)) + " " +
+              Fingerprint(job.values) + BoardsOnTheWire(job.values));
     _inner->Submit(std::move(job));
   }
   void WaitIdle() override { _inner->WaitIdle(); }
@@ -199,9 +216,14 @@ void RunPlayer(const PlayerOptions& options) {
     gStepsLeft = options.dieAtCount;
     AtomicFile::SetStepHook(&DieAtStep);
   }
+  const fs::path file = options.dataDir / "settings.json";
+  out.Line("file " + FileFingerprint(file));
   Log::ScopedCapture log;
-  FileSettingsStore store(options.dataDir / "settings.json",
-                          std::make_unique<ReportingWriter>(SettingsWriter::CreateDefault(), out, progress));
+  FileSettingsStore store(file,
+                          std::make_unique<ReportingWriter>(options.inlineWriter
+                                                                ? std::make_unique<InlineSettingsWriter>()
+                                                                : SettingsWriter::CreateDefault(),
+                                                            out, progress));
   for (const std::string& line : log.Lines(LogLevel::Error)) ADD_FAILURE() << "loading the settings: " << line;
   CheckFolder(options.dataDir, store);
   if (!::testing::Test::HasFailure()) {

@@ -19,6 +19,9 @@ struct PlayerOptions {
   int reportFd = -1;
   uint32_t seed = 1;
   int moves = 0;  // 0: play until killed
+  // The writer that works in the frame (the browser build's) instead of the
+  // build's default one on a thread of its own.
+  bool inlineWriter = false;
   // Kill itself (SIGKILL) right after the n-th time the writer reaches this
   // step: a kill at an exact point inside a save.
   std::optional<AtomicFile::Step> dieAtStep;

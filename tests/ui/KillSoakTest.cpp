@@ -2,11 +2,13 @@
 // SIGKILL at a random moment (seeded): at a chosen step inside a save (the
 // writer's step hook), at a random time during start-up, or at a random time
 // in play. Each next player starts on the same folder and must find the
-// settings file loading as it is, every saved game obeying the board's rules,
-// and the boards equal to one snapshot the killed player had handed to the
-// writer since its last one known to be on disk (that one, or a later one
-// whose write was under way). Then it plays on. A last player makes its moves
-// and ends normally.
+// settings file loading as it is (nothing set aside, nothing blocked) and
+// holding, whole, one snapshot the killed player had handed to the writer
+// since its last one known to be on disk (that one, or a later one whose
+// write was under way); the games it continues must be that snapshot's and
+// obey the board's rules. Then it plays on. A last player makes its moves and
+// ends normally. Every other player saves with the writer that works in the
+// frame (the browser build's), the rest with the build's threaded one.
 //
 // The players are this test program again (the test in child mode), so
 // every restart is a fresh process. TENFOLD_SOAK_KILLS (default 6) and
@@ -55,6 +57,7 @@ void RunAsPlayer() {
   options.reportFd = EnvInt("TENFOLD_SOAK_CHILD_FD", -1);
   options.seed = static_cast<uint32_t>(EnvInt("TENFOLD_SOAK_SEED", 1));
   options.moves = EnvInt("TENFOLD_SOAK_CHILD_MOVES", 0);
+  options.inlineWriter = EnvInt("TENFOLD_SOAK_INLINE_WRITER", 0) != 0;
   if (const int step = EnvInt("TENFOLD_SOAK_DIE_AT_STEP", -1); step >= 0) {
     options.dieAtStep = static_cast<AtomicFile::Step>(step);
     options.dieAtCount = EnvInt("TENFOLD_SOAK_DIE_AT_COUNT", 1);
@@ -82,7 +85,7 @@ struct PlayerRun {
 };
 
 // Starts the player and reads its lines until it ends or the plan kills it.
-PlayerRun RunPlayerProcess(const fs::path& dir, uint32_t seed, const KillPlan& plan, int moves) {
+PlayerRun RunPlayerProcess(const fs::path& dir, uint32_t seed, const KillPlan& plan, int moves, bool inlineWriter) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
   const std::string self = fs::read_symlink("/proc/self/exe").string();
@@ -93,6 +96,7 @@ PlayerRun RunPlayerProcess(const fs::path& dir, uint32_t seed, const KillPlan& p
     ::setenv("TENFOLD_SOAK_CHILD_FD", "3", 1);
     ::setenv("TENFOLD_SOAK_SEED", std::to_string(seed).c_str(), 1);
     ::setenv("TENFOLD_SOAK_CHILD_MOVES", std::to_string(moves).c_str(), 1);
+    ::setenv("TENFOLD_SOAK_INLINE_WRITER", inlineWriter ? "1" : "0", 1);
     if (plan.kind == KillPlan::AtStep) {
       ::setenv("TENFOLD_SOAK_DIE_AT_STEP", std::to_string(static_cast<int>(plan.step)).c_str(), 1);
       ::setenv("TENFOLD_SOAK_DIE_AT_COUNT", std::to_string(plan.count).c_str(), 1);
@@ -153,13 +157,21 @@ bool RestoredFrom(const PlayerLog& log, const Snapshot& s) {
   return true;
 }
 
+// A board text for a message: its start and its length.
+std::string Brief(const std::string& board) {
+  if (board.size() <= 48) return board.empty() ? "(none)" : board;
+  return board.substr(0, 48) + "... (" + std::to_string(board.size()) + " characters)";
+}
+
 std::string Describe(const PlayerLog& log, const std::vector<Snapshot>& candidates) {
-  std::string text = "restored:";
+  std::string text = "found: file " + log.file.value_or("?");
   for (int m = 0; m < 4; ++m)
-    text += std::string("\n  ") + ToString(SoakBot::kAllModes[m]) + ": " + (log.restored[m] ? *log.restored[m] : "(new)");
+    text += std::string("\n  ") + ToString(SoakBot::kAllModes[m]) + ": " +
+            (log.restored[m] ? Brief(*log.restored[m]) : "(new game)");
   for (const Snapshot& s : candidates) {
-    text += "\nsnapshot " + std::to_string(s.gen) + " (move " + std::to_string(s.move) + "):";
-    for (int m = 0; m < 4; ++m) text += std::string("\n  ") + ToString(SoakBot::kAllModes[m]) + ": " + s.boards[m];
+    text += "\nsnapshot " + std::to_string(s.gen) + " of player " + std::to_string(s.round) + " (move " +
+            std::to_string(s.move) + ", file " + s.fingerprint + "):";
+    for (int m = 0; m < 4; ++m) text += std::string("\n  ") + ToString(SoakBot::kAllModes[m]) + ": " + Brief(s.boards[m]);
   }
   return text;
 }
@@ -213,7 +225,9 @@ TEST(KillSoak, KilledPlayersRestartFromTheirLastDurableSave) {
   for (int round = 0; round <= kills; ++round) {
     const bool last = round == kills;
     const KillPlan plan = last ? KillPlan{} : ChoosePlan(rng, startUp);
-    const PlayerRun run = RunPlayerProcess(dir, seed * 1000 + static_cast<uint32_t>(round), plan, last ? lastMoves : 0);
+    // Every other player saves with the writer that works in the frame.
+    const PlayerRun run = RunPlayerProcess(dir, seed * 1000 + static_cast<uint32_t>(round), plan,
+                                           last ? lastMoves : 0, round % 2 == 1);
     const PlayerLog& log = run.log;
     if (run.startUp) startUp = *run.startUp;
     if (plan.kind == KillPlan::InStartUp) ++startUpKills;
@@ -227,24 +241,28 @@ TEST(KillSoak, KilledPlayersRestartFromTheirLastDurableSave) {
           << "the player ended other than by the kill (status " << run.status << ")";
     }
 
-    // The start-up saw one of the snapshots that may have been on disk.
-    if (log.restoredModes == 4) {
-      // The newest that fits: snapshots made without a board change look alike.
+    // The file the player found is one of the snapshots that may have been
+    // on disk, whole; the newest that fits (snapshots without a change look
+    // alike). Its saved games are the ones the player continued.
+    if (log.file) {
       const auto newest = std::find_if(candidates.rbegin(), candidates.rend(),
-                                       [&](const Snapshot& s) { return RestoredFrom(log, s); });
-      ASSERT_NE(newest, candidates.rend()) << "the restored games are none of the snapshots that may be on disk\n"
+                                       [&](const Snapshot& s) { return s.fingerprint == *log.file; });
+      ASSERT_NE(newest, candidates.rend()) << "the settings file (" << *log.file
+                                           << ") is none of the snapshots that may be on disk\n"
                                            << Describe(log, candidates);
-      const auto found = std::prev(newest.base());
+      const Snapshot found = *std::prev(newest.base());
+      if (log.restoredModes == 4) {
+        ASSERT_TRUE(RestoredFrom(log, found)) << "the games continued are not the file's\n" << Describe(log, {found});
+        ++restartsChecked;
+      }
       if (previous) {
         // The killed player's play after the snapshot found (all of it when
         // the snapshot is older than that player).
-        const bool itsOwn = found->round == round - 1;
-        const double from = itsOwn ? found->time : 0;
-        lostMovesMax = std::max(lostMovesMax, previous->lastMove - (itsOwn ? found->move : 0));
-        lostSecondsMax = std::max(lostSecondsMax, previous->lastTime - from);
+        const bool itsOwn = found.round == round - 1;
+        lostMovesMax = std::max(lostMovesMax, previous->lastMove - (itsOwn ? found.move : 0));
+        lostSecondsMax = std::max(lostSecondsMax, previous->lastTime - (itsOwn ? found.time : 0));
       }
-      candidates = {*found};
-      ++restartsChecked;
+      candidates = {found};
     }
     // What this player leaves: its last snapshot known on disk (or what it
     // found, if none), and every later one that may have landed.
@@ -266,7 +284,7 @@ TEST(KillSoak, KilledPlayersRestartFromTheirLastDurableSave) {
   for (const auto& [name, count] : stepKills) steps += (steps.empty() ? "" : ", ") + name + " " + std::to_string(count);
   const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
   std::printf("kill soak: %d kills (at a write step: %s; in start-up: %d; with a save not yet confirmed: %d), "
-              "%d restarts checked, "
+              "%d starts checked, "
               "%d moves, %d snapshots written (the longest write %.1f ms), lost at a kill at most %d moves "
               "(%.2f s of game time: a change waited at most %.2f s for its write, the rest was a write under way), %.1f s\n",
               kills, steps.empty() ? "none" : steps.c_str(), startUpKills, duringWrite, restartsChecked, movesPlayed, writes,

@@ -14,6 +14,7 @@
 #include "board/BoardRules.h"
 #include "board/records/MapSaver.h"
 #include "platform/Host.h"
+#include "platform/LifecycleManager.h"
 #include "platform/InlandSdkTools.h"
 #include "foundation/Main.h"
 #include "play/GameManager.h"
@@ -239,6 +240,22 @@ TEST_F(MenuScreensTest, TheBackKeyOnAPopUpDoesWhatItsCloseDoes) {
   EXPECT_FALSE(Showing("PauseUI"));
   EXPECT_TRUE(GameManager::Instance().IsPlaying());
   GameManager::Instance().BackToMenu();
+}
+
+TEST_F(MenuScreensTest, ComingBackToTheAppUnderAModesDescriptionKeepsTheGameStill) {
+  ui().ShowGameUI("MenuUI");
+  Tap("MenuUI", "Survival");
+  ASSERT_TRUE(Showing("ModeTipUI"));
+  LifecycleManager::Instance().OnApplicationEnterForground();
+  Frames(2);
+  EXPECT_FALSE(Showing("PauseUI")) << "no pause screen over the description";
+  EXPECT_TRUE(GameManager::Instance().IsPause());
+  Tap("ModeTipUI", "BG/Close");
+  EXPECT_TRUE(GameManager::Instance().IsPlaying());
+  // Once playing, coming back pauses as always.
+  LifecycleManager::Instance().OnApplicationEnterForground();
+  Frames(2);
+  EXPECT_TRUE(Showing("PauseUI"));
 }
 
 TEST_F(MenuScreensTest, TheBackKeyWaitsForTheEasyExplanationsCloseButton) {

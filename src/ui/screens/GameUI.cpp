@@ -165,6 +165,10 @@ void GameUI::RemoveListeners() {
 // --- buttons ---
 
 void GameUI::BtnEvnt_Pause() {
+  // A game held still already (the pause screen is up, or a mode's
+  // explanation covers the board) gets no pause screen on top: closing it
+  // would set the clock running under the explanation.
+  if (GameManager::Instance().IsPause()) return;
   if (_choosingBoom) BtnEvnt_Cancel();
   if (_choosingSwap) BtnEvnt_SwapCancel();
   UIManager::Instance().ShowGameUI("PauseUI");

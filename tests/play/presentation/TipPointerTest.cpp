@@ -168,6 +168,7 @@ TEST_P(TipPointerTest, AChangeOfTheBoardTakesTheArrowAway) {
   Run(0.5f);
   pointAndThen("an undo", [&] { board->Undo(); });
   pointAndThen("a new game", [&] { LevelManager::Instance().ResetCurMapFixed(far_tip_pair::Cells()); });
+  pointAndThen("leaving the game", [&] { LevelManager::Instance().LevelExit(); });
 }
 
 TEST_P(TipPointerTest, PulsesUnlessMotionIsReducedAndTurnsDarkWithHighContrast) {
