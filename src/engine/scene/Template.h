@@ -48,7 +48,7 @@ namespace TemplateLoader {
 TemplatePtr Load(std::string_view resPath);
 // The same, handing a failure's line to the caller instead of the log (for
 // a load off the frame thread, whose caller logs it); a missing file leaves
-// *error empty. The cache is not locked: nothing else may load meanwhile.
+// error empty. The cache is not locked: nothing else may load meanwhile.
 TemplatePtr Load(std::string_view resPath, std::string& error);
 // From text; `sourceName` names it in error lines and resolves nothing ("base"
 // paths are still loaded through Resources).
