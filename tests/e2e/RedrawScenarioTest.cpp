@@ -49,15 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Themes, RedrawInTheme, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 0 ? "Classic" : "Pink"; });
 
 TEST_F(RedrawScenario, ALongBoardScrolledLooksTheSameAsWholeRedraws) {
-  // Sixty rows, every other cell cleared.
-  std::string board;
-  for (int i = 0; i < 60 * 9; ++i) {
-    const int digit = i % 9 + 1;
-    board += (board.empty() ? "" : ",") + std::to_string(i % 2 ? -digit : digit);
-  }
-  WriteSettings(WithPopupsSeen({{"MainIsFirstLaunchGame", {{"i", 1}}},
-                                {"GuideManager", {{"i", 1}}},
-                                {"Classic_key_CurNodeList", {{"s", board}}}}));
+  WriteLongHalfClearedClassicBoard();
   PlayChecked("scroll_board.jsonl");
 }
 

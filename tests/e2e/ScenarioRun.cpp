@@ -91,6 +91,17 @@ void ScenarioRun::FirstStart() {
   WriteSettings(WithPopupsSeen(ReadSettings()));
 }
 
+void ScenarioRun::WriteLongHalfClearedClassicBoard() const {
+  std::string board;
+  for (int i = 0; i < 60 * 9; ++i) {
+    const int digit = i % 9 + 1;
+    board += (board.empty() ? "" : ",") + std::to_string(i % 2 ? -digit : digit);
+  }
+  WriteSettings(WithPopupsSeen({{"MainIsFirstLaunchGame", {{"i", 1}}},
+                                {"GuideManager", {{"i", 1}}},
+                                {"Classic_key_CurNodeList", {{"s", board}}}}));
+}
+
 nlohmann::json ScenarioRun::WithPopupsSeen(nlohmann::json values) {
   values["_hasChooseTheme"] = {{"i", 1}};
   values["key__completeScrollSpeedGuide"] = {{"i", 1}};

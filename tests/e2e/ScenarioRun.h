@@ -47,6 +47,9 @@ class ScenarioRun : public ::testing::Test {
   // offer, seen the day's pop-ups and the joystick's explanation, and played
   // every mode a few times.
   static nlohmann::json WithPopupsSeen(nlohmann::json values);
+  // A returning player's folder whose classic game is sixty rows long, every
+  // other cell cleared and never a whole row: a board that needs scrolling.
+  void WriteLongHalfClearedClassicBoard() const;
 
   // A dump the last script wrote into the work folder (name without .json).
   nlohmann::json Dump(const std::string& name) const;

@@ -12,15 +12,7 @@ using nlohmann::json;
 class ScrollScenario : public ScenarioRun {};
 
 TEST_F(ScrollScenario, TheWheelMovesALongClassicBoardDownAndBackUp) {
-  // Sixty rows, every other cell cleared, never a whole row.
-  std::string board;
-  for (int i = 0; i < 60 * 9; ++i) {
-    const int digit = i % 9 + 1;
-    board += (board.empty() ? "" : ",") + std::to_string(i % 2 ? -digit : digit);
-  }
-  WriteSettings(WithPopupsSeen({{"MainIsFirstLaunchGame", {{"i", 1}}},
-                                {"GuideManager", {{"i", 1}}},
-                                {"Classic_key_CurNodeList", {{"s", board}}}}));
+  WriteLongHalfClearedClassicBoard();
   PlayOk("scroll_board.jsonl");
 
   const json top = Dump("top"), down = Dump("down"), back = Dump("back");

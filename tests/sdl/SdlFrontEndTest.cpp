@@ -12,6 +12,13 @@
 namespace tenfold {
 namespace {
 
+std::unique_ptr<SdlFrontEnd> HeadlessFrontEnd(std::string& error) {
+  testing::UseHeadlessSdl();
+  SdlAppConfig config;
+  config.headless = true;
+  return SdlFrontEnd::Create(config, error);
+}
+
 using testing::Picture;
 using testing::TempDir;
 
@@ -27,11 +34,8 @@ constexpr const char* kTree = R"({
 })";
 
 TEST(SdlFrontEnd, AnUnchangedFrameIsNeitherDrawnNorPresentedYetPicturesStayTrue) {
-  testing::UseHeadlessSdl();
-  SdlAppConfig config;
-  config.headless = true;
   std::string error;
-  auto fe = SdlFrontEnd::Create(config, error);
+  auto fe = HeadlessFrontEnd(error);
   ASSERT_TRUE(fe) << error;
   TemplatePtr tpl = TemplateLoader::Parse(kTree, "test tree");
   ASSERT_TRUE(tpl);
@@ -116,11 +120,8 @@ constexpr const char* kBusyTree = R"({
 })";
 
 TEST(SdlFrontEnd, PartlyRedrawnFramesShowWhatWholeRedrawsShow) {
-  testing::UseHeadlessSdl();
-  SdlAppConfig config;
-  config.headless = true;
   std::string error;
-  auto fe = SdlFrontEnd::Create(config, error);
+  auto fe = HeadlessFrontEnd(error);
   ASSERT_TRUE(fe) << error;
   TemplatePtr tpl = TemplateLoader::Parse(kBusyTree, "busy tree");
   ASSERT_TRUE(tpl);
@@ -178,11 +179,8 @@ TEST(SdlFrontEnd, PartlyRedrawnFramesShowWhatWholeRedrawsShow) {
 }
 
 TEST(SdlFrontEnd, TheRedrawCheckSeesPixelsTheSceneDoesNotExplain) {
-  testing::UseHeadlessSdl();
-  SdlAppConfig config;
-  config.headless = true;
   std::string error;
-  auto fe = SdlFrontEnd::Create(config, error);
+  auto fe = HeadlessFrontEnd(error);
   ASSERT_TRUE(fe) << error;
   TemplatePtr tpl = TemplateLoader::Parse(kTree, "test tree");
   ASSERT_TRUE(tpl);
