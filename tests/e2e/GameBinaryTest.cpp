@@ -430,7 +430,9 @@ TEST_F(GameBinaryTest, AWindowWithoutASoundCardSaysOnceThatSoundIsOff) {
     GTEST_SKIP() << "this machine has a sound card";
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
   const fs::path script = Script("s.jsonl", "{\"cmd\":\"wait\",\"frames\":3}\n{\"cmd\":\"quit\"}\n");
-  const RunResult r = RunWindowed("timeout 60 xvfb-run -a env -u SDL_AUDIODRIVER -u SDL_VIDEODRIVER",
+  const RunResult r = RunWindowed("timeout 60 xvfb-run -a env -u SDL_AUDIODRIVER -u SDL_VIDEODRIVER "
+                                  // no bus to autolaunch (see fixtures/fullscreen_bare_x.sh)
+                                  "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/tenfold-no-bus",
                                   {"--data-dir", data.string(), "--script", script.string()});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(Lines(r.err), std::vector<std::string>{"tenfold: sound is off: no sound device was found"});
