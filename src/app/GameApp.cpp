@@ -234,6 +234,10 @@ std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
 
   SdlAppConfig config;
   config.headless = _options.headless;
+  if (_options.windowSize) {
+    config.windowWidth = _options.windowSize->width;
+    config.windowHeight = _options.windowSize->height;
+  }
   std::string error;
   _frontEnd = SdlFrontEnd::Create(config, error);
   // A data folder the game cannot write is said first, as the first thing
