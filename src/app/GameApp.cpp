@@ -52,6 +52,9 @@
 #ifndef TENFOLD_ASSETS_DIR
 #define TENFOLD_ASSETS_DIR ""
 #endif
+#ifndef TENFOLD_INSTALLED_ASSETS
+#define TENFOLD_INSTALLED_ASSETS ""
+#endif
 
 namespace tenfold {
 
@@ -212,7 +215,8 @@ std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
     }
     _dataDir = *pref;
   }
-  AssetsLookup assets = LocateAssets(std::getenv("TENFOLD_ASSETS"), SdlPaths::BasePath(), TENFOLD_ASSETS_DIR);
+  AssetsLookup assets = LocateAssets(std::getenv("TENFOLD_ASSETS"), SdlPaths::BasePath(), TENFOLD_INSTALLED_ASSETS,
+                                     TENFOLD_ASSETS_DIR);
   if (!assets.dir) {
     Say(assets.error);
     return kStartFailed;
