@@ -16,12 +16,20 @@ set(tenfold_linux ${CMAKE_SOURCE_DIR}/packaging/linux)
 install(TARGETS tenfold RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${TENFOLD_INSTALL_ASSETS_DIR})
 install(FILES ${tenfold_linux}/tenfold.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-file(GLOB tenfold_icons ${tenfold_linux}/icons/tenfold-*.png)
-foreach(icon IN LISTS tenfold_icons)
-  string(REGEX MATCH "tenfold-([0-9]+)\\.png$" _ "${icon}")
-  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${CMAKE_MATCH_1}x${CMAKE_MATCH_1}/apps
-          RENAME tenfold.png)
-endforeach()
+# The icons are drawn at install time by the game's icon generator (one
+# source for every size and for the browser build's icons; nothing committed).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(TENFOLD_ICON_SIZES 16 32 48 64 128 256 512)
+install(CODE "
+  foreach(size ${TENFOLD_ICON_SIZES})
+    set(icon \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/icons/hicolor/\${size}x\${size}/apps/tenfold.png\")
+    message(STATUS \"Installing: \${icon}\")
+    execute_process(COMMAND \"${Python3_EXECUTABLE}\" \"${CMAKE_SOURCE_DIR}/tools/icons/gen_app_icon.py\"
+                            \"\${icon}\" --size \${size} RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR \"cannot draw the \${size} px icon\")
+    endif()
+  endforeach()")
 
 # The release date of the description is the commit's date, so that the same
 # commit always makes the same package (SOURCE_DATE_EPOCH wins where a build
