@@ -1,0 +1,2 @@
+#pragma once
+// A file of a layer with rooms that sits in none of them.
