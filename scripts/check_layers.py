@@ -93,7 +93,8 @@ def check_include(rel, number, inc, own, target, layers):
         if not rooms:
             return None
         mine, theirs = room_of(rel, own), room_of(inc, own)
-        if theirs in rooms and rooms.index(theirs) > rooms.index(mine):
+        # A file outside the rooms is reported once, on its own.
+        if mine in rooms and theirs in rooms and rooms.index(theirs) > rooms.index(mine):
             return (f"src/{rel}:{number}: room {own}/{mine} includes \"{inc}\" of the higher room "
                     f"{own}/{theirs}")
         return None

@@ -1,2 +1,2 @@
 #pragma once
-// A file of a layer with rooms that sits in none of them.
+#include "play/game/Controller.h"
