@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlFrontEnd.h"
+#include "foundation/Main.h"
 #include "play/CellViewFinder.h"
 
 namespace tenfold {
@@ -57,7 +58,11 @@ std::string GameApp::WindowPointJson(const std::string& target) {
 }
 
 void GameApp::SaveNow() {
-  if (_store) _store->Save();
+  if (!_store) return;
+  if (_context)
+    Main::Instance().SaveNow();  // the boards' waiting changes first
+  else
+    _store->Save();
 }
 
 }  // namespace tenfold

@@ -1,5 +1,7 @@
 #include "play/LevelManager.h"
 
+#include <algorithm>
+
 #include "board/MapBase.h"
 #include "board/MapRandomManager.h"
 #include "board/Map_Classic.h"
@@ -99,6 +101,20 @@ MapBase* LevelManager::BoardOf(EGameMode mode) const {
       break;
   }
   return nullptr;
+}
+
+std::vector<MapBase*> LevelManager::Boards() const {
+  std::vector<MapBase*> boards;
+  for (MapBase* map : {static_cast<MapBase*>(Map_Classic), static_cast<MapBase*>(Map_Dynamic),
+                       static_cast<MapBase*>(Map_Survival), static_cast<MapBase*>(Map_Easy),
+                       static_cast<MapBase*>(Map_Daily)})
+    if (map && std::find(boards.begin(), boards.end(), map) == boards.end()) boards.push_back(map);
+  return boards;
+}
+
+void LevelManager::SavePendingBoards() const {
+  for (MapBase* map : Boards())
+    if (map->IsSavePending()) map->SaveMap();
 }
 
 bool LevelManager::HasCurMap(const char* operation) const {

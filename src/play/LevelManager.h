@@ -87,6 +87,12 @@ class LevelManager : public Singleton<LevelManager>, public ILevelManager {
 
   // The board of a mode (nullptr for the tutorial or an unbound board).
   MapBase* BoardOf(EGameMode mode) const override;
+  // Every bound board, the daily one included, each once (boards shared by
+  // several modes are listed once).
+  std::vector<MapBase*> Boards() const;
+  // Writes every board's change still waiting for its frame's save, so a
+  // flush of the settings store that follows holds the boards as they are.
+  void SavePendingBoards() const;
 
  private:
   bool HasCurMap(const char* operation) const;
