@@ -7,10 +7,10 @@
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/SdlApp.h"
-#include "engine/sdl/SdlFrontEnd.h"
 #include "foundation/Main.h"
-#include "play/CellViewFinder.h"
+#include "play/presentation/CellViewFinder.h"
+#include "sdl/SdlApp.h"
+#include "sdl/SdlFrontEnd.h"
 
 namespace tenfold {
 

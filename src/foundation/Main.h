@@ -52,8 +52,8 @@ class Main : public MonoSingleton<Main> {
   void SaveNow();
 
   // The language of the texts in use (set by the text tables' manager).
-  EAppLanguage CurrentLanguage() const { return _currenLanguage; }
-  void SetCurrentLanguage(EAppLanguage language) { _currenLanguage = language; }
+  EAppLanguage CurrentLanguage() const { return _currentLanguage; }
+  void SetCurrentLanguage(EAppLanguage language) { _currentLanguage = language; }
 
  private:
   struct KeyEscapeEntry {
@@ -64,7 +64,7 @@ class Main : public MonoSingleton<Main> {
   int _nextKeyEscapeId = 1;
   std::function<void()> _exitAction;
   std::function<void()> _beforeSave;
-  EAppLanguage _currenLanguage = EAppLanguage::Chinese;
+  EAppLanguage _currentLanguage = EAppLanguage::Chinese;
   bool _isFirstLaunchGame = false;
 };
 
