@@ -14,7 +14,6 @@
 #include "foundation/Accessibility.h"
 #include "foundation/MDebug.h"
 #include "play/game/LevelManager.h"
-#include "play/guide/GuideManager.h"
 #include "play/input/ScrollSpeedControl.h"
 #include "play/presentation/BoardStarManager.h"
 #include "play/presentation/BoomSelectHandler.h"
@@ -182,11 +181,7 @@ bool ThemeManager::LoadDefaultTheme() {
     loaded = LoadScene(bound);
   }
   loading.CloseLoading();
-  if (!loaded) return false;
-  GuideManager& guide = GuideManager::Instance();
-  guide.Initialize();
-  if (!guide.IsFirstGuide) UIManager::Instance().ShowGameUI(kMenuUI);
-  return bound;
+  return loaded && bound;
 }
 
 bool ThemeManager::ChangeTheme() {
