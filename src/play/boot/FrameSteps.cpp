@@ -33,7 +33,8 @@ void LateUpdate(Scene& scene, float dt) {
 }
 
 void UpdateBoards() {
-  for (MapBase* map : LevelManager::Instance().Boards()) map->Update();
+  for (MapBase* map : LevelManager::Instance().Boards())
+    if (map) map->Update();
   if (GuideManager* guide = GuideManager::FindInstance())
     if (MapBase* tutorial = guide->TutorialMap()) tutorial->Update();
 }

@@ -103,18 +103,16 @@ MapBase* LevelManager::BoardOf(EGameMode mode) const {
   return nullptr;
 }
 
-std::vector<MapBase*> LevelManager::Boards() const {
-  std::vector<MapBase*> boards;
-  for (MapBase* map : {static_cast<MapBase*>(Map_Classic), static_cast<MapBase*>(Map_Dynamic),
-                       static_cast<MapBase*>(Map_Survival), static_cast<MapBase*>(Map_Easy),
-                       static_cast<MapBase*>(Map_Daily)})
-    if (map && std::find(boards.begin(), boards.end(), map) == boards.end()) boards.push_back(map);
+LevelManager::BoardList LevelManager::Boards() const {
+  BoardList boards = {Map_Classic, Map_Dynamic, Map_Survival, Map_Easy, Map_Daily};
+  for (auto it = boards.begin(); it != boards.end(); ++it)
+    if (*it && std::find(boards.begin(), it, *it) != it) *it = nullptr;
   return boards;
 }
 
 void LevelManager::SavePendingBoards() const {
   for (MapBase* map : Boards())
-    if (map->IsSavePending()) map->SaveMap();
+    if (map && map->IsSavePending()) map->SaveMap();
 }
 
 bool LevelManager::HasCurMap(const char* operation) const {
