@@ -1,6 +1,6 @@
 // The window's first place: the remembered one made to fit the displays of
 // this run, or the portrait default; and the stored text it comes from.
-#include "engine/sdl/WindowPlace.h"
+#include "sdl/WindowPlace.h"
 
 #include <gtest/gtest.h>
 
