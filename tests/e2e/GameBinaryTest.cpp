@@ -91,8 +91,8 @@ class GameBinaryTest : public ::testing::Test {
   }
 
   // The game with the given arguments after --headless; env "NAME=value" pairs.
-  // It plays on the 1st of a month, when a new data folder has no daily
-  // reward due, so the home screen opens without pop-ups.
+  // It plays on 2026-03-01; a test that taps through the home screen stores
+  // that day's daily reward as taken, so the screen opens without it.
   RunResult Run(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
     return RunCommand("env", " --headless --today 2026-03-01", args, env);
   }
@@ -234,9 +234,11 @@ TEST_F(GameBinaryTest, TappingTwoCellsOfOneColumnMergesThem) {
                                      (work / "merged.json").string() +
                                      "\"}\n"
                                      "{\"cmd\":\"tap_cell\",\"index\":27}\n");
-  // Launched before: no first-run tutorial.
+  // Launched before (no first-run tutorial), today's daily reward taken.
   fs::create_directories(data);
-  std::ofstream(data / "settings.json") << R"({"version": 1, "values": {"GuideManager": {"i": 1}}})" << '\n';
+  std::ofstream(data / "settings.json")
+      << R"({"version": 1, "values": {"GuideManager": {"i": 1},)"
+      << R"( "DailyRewardManager_rewardDate": {"s": "2026-03-01 08:00:00"}}})" << '\n';
   const RunResult r = Run({"--data-dir", data.string(), "--script", script.string()});
   // The last step names a cell the board does not have.
   EXPECT_EQ(r.exitCode, 1);
