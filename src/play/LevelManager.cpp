@@ -156,6 +156,7 @@ void LevelManager::LevelStart() {
   if (!HasCurMap("LevelStart")) return;
   Report("LevelStart", GameMode);
   CurMap->LevelStart();
+  BoardSeams::Get().Achieve().TriggerEnter(LevelAchieve::StartGame, 1, GameMode);
 }
 
 void LevelManager::LevelSuccess() {

@@ -234,10 +234,11 @@ TEST_F(GameBinaryTest, TappingTwoCellsOfOneColumnMergesThem) {
                                      (work / "merged.json").string() +
                                      "\"}\n"
                                      "{\"cmd\":\"tap_cell\",\"index\":27}\n");
-  // Launched before (no first-run tutorial), today's daily reward taken.
+  // Launched and played before (no first-run tutorial, no first
+  // achievement), today's daily reward taken.
   fs::create_directories(data);
   std::ofstream(data / "settings.json")
-      << R"({"version": 1, "values": {"GuideManager": {"i": 1},)"
+      << R"({"version": 1, "values": {"GuideManager": {"i": 1}, "AchievementState_1": {"i": 1},)"
       << R"( "DailyRewardManager_rewardDate": {"s": "2026-03-01 08:00:00"}}})" << '\n';
   const RunResult r = Run({"--data-dir", data.string(), "--script", script.string()});
   // The last step names a cell the board does not have.

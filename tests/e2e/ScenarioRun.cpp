@@ -107,6 +107,9 @@ nlohmann::json ScenarioRun::WithPopupsSeen(nlohmann::json values) {
   values["key__completeScrollSpeedGuide"] = {{"i", 1}};
   values["DailyRewardManager_rewardDate"] = {{"s", std::string(kScenarioDay) + " 12:00:00"}};
   values["_lastShowDateStr"] = {{"s", kScenarioDay}};
+  // A game was started before: "First Steps" (achievement 1) is behind the player.
+  values["AchievementProgress_StartGame"] = {{"i", 1}};
+  values["AchievementState_1"] = {{"i", 1}};
   for (const char* mode : {"Classic", "Dynamic", "Survival", "Easy"})
     values[std::string("_playModeCount_") + mode] = {{"i", 5}};
   return values;
