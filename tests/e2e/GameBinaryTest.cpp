@@ -192,15 +192,15 @@ TEST_F(GameBinaryTest, TheBackKeyOnTheHomeLayerSavesAndEndsTheGame) {
   const nlohmann::json store = Json(data / "settings.json");
   EXPECT_EQ(store["values"]["MainIsFirstLaunchGame"]["i"], 1) << store.dump();
 
-  // The second start is not the first any more: no first-run tutorial, the
-  // home screen comes up behind the cover, and, with modes never played, it
-  // recommends them.
-  const fs::path home = shots / "home_second_start.png";
-  fs::remove(home);
+  // The second start is not the first any more, but the back key ended the
+  // first while its tutorial was playing: the tutorial comes back, behind
+  // the cover, instead of the home screen.
+  const fs::path shot = shots / "tutorial_second_start.png";
+  fs::remove(shot);
   const fs::path again = Script("again.jsonl",
-                                "{\"cmd\":\"wait\",\"seconds\":1.1}\n"
+                                "{\"cmd\":\"wait\",\"seconds\":2.2}\n"
                                 "{\"cmd\":\"screenshot\",\"file\":\"" +
-                                    home.string() +
+                                    shot.string() +
                                     "\"}\n"
                                     "{\"cmd\":\"dump\",\"file\":\"" +
                                     (work / "again.json").string() + "\"}\n");
@@ -208,9 +208,8 @@ TEST_F(GameBinaryTest, TheBackKeyOnTheHomeLayerSavesAndEndsTheGame) {
   ASSERT_EQ(second.exitCode, 0) << second.err;
   const nlohmann::json state = Json(work / "again.json");
   EXPECT_EQ(state["first_launch"], false);
-  // The first menu a player sees offers the colour theme, once.
-  EXPECT_EQ(state["screens"], nlohmann::json::array({"MenuUI", "ChooseThemeUI"}));
-  EXPECT_GT(BrightnessSpread(home), 10.0) << "the home screen looks blank: " << home;
+  EXPECT_EQ(state["screens"], nlohmann::json::array({"GuideUI"}));
+  EXPECT_GT(BrightnessSpread(shot), 10.0) << "the tutorial looks blank: " << shot;
 }
 
 TEST_F(GameBinaryTest, TappingTwoCellsOfOneColumnMergesThem) {

@@ -87,8 +87,12 @@ void ScenarioRun::FirstStart() {
   // The first run ends with the one-time offer of a colour theme, answered,
   // and a player who has seen the day's pop-ups and played every mode a few
   // times: the home screen comes up alone, as the scenarios expect. The
-  // pop-ups themselves are played in RewardsScenarioTest.
-  WriteSettings(WithPopupsSeen(ReadSettings()));
+  // pop-ups themselves are played in RewardsScenarioTest. The quit came
+  // before the tutorial, which a first launch plays to its end: here it
+  // counts as played (TutorialScenarioTest plays it).
+  nlohmann::json values = WithPopupsSeen(ReadSettings());
+  values["GuideManager"] = {{"i", 1}};
+  WriteSettings(values);
 }
 
 void ScenarioRun::WriteLongHalfClearedClassicBoard() const {
