@@ -5,9 +5,9 @@
 
 #include "foundation/CalendarClock.h"
 #include "foundation/MDebug.h"
-#include "progress/config/ConfigManger.h"
+#include "progress/config/ConfigManager.h"
 #include "progress/config/DailyRewardData.h"
-#include "ui/kit/UIManager.h"
+#include "uikit/UIManager.h"
 
 namespace tenfold {
 
@@ -17,7 +17,7 @@ void DailyRewardManager::Initialize() {
 }
 
 int DailyRewardManager::RowCount() const {
-  const DailyRewardDataConfig* table = ConfigManger::Instance().DailyRewardConfig();
+  const DailyRewardDataConfig* table = ConfigManager::Instance().DailyRewardConfig();
   return table ? static_cast<int>(table->Count()) : 0;
 }
 
@@ -38,7 +38,7 @@ const DailyRewardData* DailyRewardManager::DueReward(DateTime now) {
   // A stored row beyond a table that has since become shorter (or a damaged
   // count) starts the cycle again; comparing first keeps index + 1 in range.
   const int key = index < 0 || index >= rows ? 1 : index + 1;
-  DailyRewardDataConfig* table = ConfigManger::Instance().DailyRewardConfig();
+  DailyRewardDataConfig* table = ConfigManager::Instance().DailyRewardConfig();
   const DailyRewardData* row = table ? table->GetData(static_cast<uint32_t>(key)) : nullptr;
   // Nothing to offer: keep the day open rather than spend it on an empty screen.
   if (!row) MDebug::LogError("[DailyRewardManager] the daily reward table has no row " + std::to_string(key));
