@@ -15,7 +15,6 @@
 #include "foundation/Accessibility.h"
 #include "foundation/MDebug.h"
 #include "play/game/LevelManager.h"
-#include "play/guide/GuideManager.h"
 #include "play/input/ScrollSpeedControl.h"
 #include "play/presentation/BoardStarManager.h"
 #include "play/presentation/BoomSelectHandler.h"
@@ -183,11 +182,7 @@ bool ThemeManager::LoadDefaultTheme() {
     loaded = LoadScene(bound);
   }
   loading.CloseLoading();
-  if (!loaded) return false;
-  GuideManager& guide = GuideManager::Instance();
-  guide.Initialize();
-  if (!guide.IsFirstGuide) UIManager::Instance().ShowGameUI(kMenuUI);
-  return bound;
+  return loaded && bound;
 }
 
 void ThemeManager::SaveBoards() {

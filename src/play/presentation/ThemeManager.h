@@ -82,6 +82,9 @@ class ThemeManager : public Singleton<ThemeManager> {
   // (a game restored on entering its mode).
   void ApplyBoardColours();
   bool LoadDefaultTheme();
+  // Whether a theme scene is loaded (LoadDefaultTheme may load one whose
+  // parts did not all bind).
+  bool SceneLoaded() const { return !_roots.empty(); }
   // False (error line) when the new theme's scene failed and the old one
   // came back.
   bool ChangeTheme();
