@@ -161,6 +161,11 @@ void GameApp::OpenRun() {
   _host->LoadRemoteConfigFor(_options.remoteConfig, _dataDir);
   InlandSdkTools::Instance().SetHost(_host);
   Main::Instance().SetExitAction([] { InlandSdkTools::Instance().ExitSDK(); });
+  // A move made after this frame's board save (a tween's end, a timer) is
+  // written before any flush, so a quit or a trip to the background keeps it.
+  Main::Instance().SetBeforeSaveAction([] {
+    if (LevelManager* level = LevelManager::FindInstance()) level->SavePendingBoards();
+  });
   UIManager::Instance().SetScreenTable(RegisterScreens);
   // --lang is the settings screen's language row for scripts: the choice is
   // stored before the texts are read.

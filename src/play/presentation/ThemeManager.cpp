@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "board/BoardColors.h"
-#include "board/MapBase.h"
 #include "board/Map_Classic.h"
 #include "board/Map_Daily.h"
 #include "board/Map_Dynamic.h"
@@ -185,14 +184,6 @@ bool ThemeManager::LoadDefaultTheme() {
   return loaded && bound;
 }
 
-void ThemeManager::SaveBoards() {
-  LevelManager& level = LevelManager::Instance();
-  for (MapBase* map : {static_cast<MapBase*>(level.Map_Classic), static_cast<MapBase*>(level.Map_Dynamic),
-                       static_cast<MapBase*>(level.Map_Survival), static_cast<MapBase*>(level.Map_Easy),
-                       static_cast<MapBase*>(level.Map_Daily)})
-    if (map && map->IsSavePending()) map->SaveMap();
-}
-
 bool ThemeManager::ChangeTheme() {
   EnsureInitialized();
   if (_themes.empty()) return false;
@@ -213,7 +204,7 @@ bool ThemeManager::SwitchTo(int index) {
   LoadingManager& loading = LoadingManager::Instance();
   UIManager& ui = UIManager::Instance();
   loading.ShowLoading();
-  SaveBoards();
+  LevelManager::Instance().SavePendingBoards();
   const int previous = ThemeIndex();
   _activeIndex = index;
   SetLoadPath();

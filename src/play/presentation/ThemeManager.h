@@ -112,7 +112,6 @@ class ThemeManager : public Singleton<ThemeManager> {
   // scene does not load (nothing is left of it).
   bool LoadScene(bool& partsBound, bool report = true);
   bool SwitchTo(int index);
-  static void SaveBoards();
   bool BindPropMarkers(Scene& scene);
 
   bool _initialized = false;
