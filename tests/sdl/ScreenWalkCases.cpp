@@ -10,34 +10,34 @@
 #include "board/records/MapSaver.h"
 #include "engine/core/SettingsStore.h"
 #include "foundation/Context.h"
+#include "foundation/Main.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "platform/AdService.h"
-#include "play/DailyDealManager.h"
-#include "play/HintManager.h"
-#include "play/LevelManager.h"
-#include "play/PlayerData.h"
+#include "play/game/DailyDealManager.h"
+#include "play/game/LevelManager.h"
 #include "play/leaderboard/LeaderBoardManager.h"
 #include "play/leaderboard/UserManager.h"
+#include "play/player/HintManager.h"
+#include "play/player/PlayerData.h"
 #include "play/rewards/EarnedRewards.h"
-#include "progress/config/RankData.h"
-#include "foundation/Main.h"
 #include "progress/achieve/AchieveManager.h"
-#include "progress/config/ConfigManger.h"
+#include "progress/config/ConfigManager.h"
 #include "progress/config/DailyRewardData.h"
+#include "progress/config/RankData.h"
 #include "progress/config/ShopDataItem.h"
-#include "ui/kit/UIManager.h"
-#include "ui/screens/GameLoseUI.h"
-#include "ui/screens/GameUI.h"
-#include "ui/screens/GameWinUI.h"
-#include "ui/screens/records/AchievementTexts.h"
+#include "screens/game/GameLoseUI.h"
+#include "screens/game/GameUI.h"
+#include "screens/game/GameWinUI.h"
+#include "screens/records/AchievementTexts.h"
+#include "uikit/UIManager.h"
 
 namespace tenfold::testing {
 
 namespace {
 
 std::string T(int id) {
-  return ConfigManger::Instance().GetTextContent(id);
+  return ConfigManager::Instance().GetTextContent(id);
 }
 
 UIArgs Args(std::vector<std::any> values) {
@@ -78,7 +78,7 @@ void SendReward(const std::vector<ShopDataItem>& items, const std::string& icon,
 
 // A row of the daily reward table, as the daily reward hands it over.
 const DailyRewardData* DailyRow(uint32_t id) {
-  return ConfigManger::Instance().DailyRewardConfig()->GetData(id);
+  return ConfigManager::Instance().DailyRewardConfig()->GetData(id);
 }
 
 // The achievements with the longest texts in the walked language, completed
@@ -128,8 +128,8 @@ void EarnedAtMost() {
 void EarnedAndCollected() {
   EarnedAtMost();
   UIManager& ui = UIManager::Instance();
-  if (ui.IsTheUIShowing(GameWinUI::NAME)) ui.GetGameUI<GameWinUI>()->Earned().BtnEvnt_Collect();
-  if (ui.IsTheUIShowing(GameLoseUI::NAME)) ui.GetGameUI<GameLoseUI>()->Earned().BtnEvnt_Collect();
+  if (ui.IsTheUIShowing(GameWinUI::NAME)) ui.GetGameUI<GameWinUI>()->Earned().BtnEvent_Collect();
+  if (ui.IsTheUIShowing(GameLoseUI::NAME)) ui.GetGameUI<GameLoseUI>()->Earned().BtnEvent_Collect();
 }
 
 // Every statistic of every mode at a value far past what play reaches, and a

@@ -12,8 +12,8 @@
 #include "play/leaderboard/RankReward.h"
 #include "play/leaderboard/UserManager.h"
 #include "play/rewards/EarnedRewards.h"
-#include "progress/config/ConfigManger.h"
-#include "ui/kit/CommonFunction_Resources.h"
+#include "progress/config/ConfigManager.h"
+#include "uikit/CommonFunction_Resources.h"
 
 namespace tenfold {
 
@@ -39,7 +39,7 @@ LeaderBoardManager::~LeaderBoardManager() {
 
 void LeaderBoardManager::Initialize() {
   _random.Reseed(WallClockSeed());
-  ConfigManger& config = ConfigManger::Instance();
+  ConfigManager& config = ConfigManager::Instance();
   _rankDataList.clear();
   _aiNameList.clear();
   if (const RankDataConfig* bands = config.RankConfig())
@@ -95,7 +95,7 @@ void LeaderBoardManager::OnAddScore(int oldScore, int newScore) {
   const bool english = Main::Instance().CurrentLanguage() == EAppLanguage::English;
   const std::string& name = english ? newBand->NameEN : newBand->NameCN;
   const std::string text =
-      CommonFunction::FillPathPattern(ConfigManger::Instance().GetTextContent(kRankUpTextId), name);
+      CommonFunction::FillPathPattern(ConfigManager::Instance().GetTextContent(kRankUpTextId), name);
   EarnedReward reward;
   reward.kind = EarnedReward::Kind::RankUp;
   reward.title = name;
