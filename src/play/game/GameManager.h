@@ -25,7 +25,7 @@
 #include "foundation/GameEvent.h"
 #include "foundation/RecordItem.h"
 #include "foundation/Singleton.h"
-#include "play/GameResult.h"
+#include "play/game/GameResult.h"
 
 namespace tenfold {
 

@@ -19,7 +19,7 @@
 #include "board/GameWords.h"
 #include "board/seams/ILevelManager.h"
 #include "foundation/Singleton.h"
-#include "play/GameResult.h"
+#include "play/game/GameResult.h"
 
 namespace tenfold {
 

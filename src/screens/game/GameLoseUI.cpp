@@ -12,7 +12,7 @@
 #include "platform/AdService.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
-#include "screens/EndCardLayout.h"
+#include "screens/game/EndCardLayout.h"
 #include "screens/common/ScreenStyle.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIManager.h"

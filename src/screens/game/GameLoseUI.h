@@ -10,9 +10,9 @@
 // (which would offer to resume it) must not answer.
 #include <memory>
 
-#include "play/GameResult.h"
-#include "screens/EndCardEarned.h"
-#include "screens/EndCardLayout.h"
+#include "play/game/GameResult.h"
+#include "screens/game/EndCardEarned.h"
+#include "screens/game/EndCardLayout.h"
 #include "screens/game/GameLoseUIBase.h"
 
 namespace tenfold {

@@ -8,7 +8,7 @@
 #include "foundation/CommonFunction_Text.h"
 #include "foundation/Main.h"
 #include "play/game/GameManager.h"
-#include "screens/EndCardLayout.h"
+#include "screens/game/EndCardLayout.h"
 #include "screens/common/ScreenStyle.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIManager.h"

@@ -11,9 +11,9 @@
 // The rows between the stats and the buttons are stacked by EndCardLayout;
 // a mode's own lines go into "BG/ModeLines" (hidden unless a mode fills it:
 // set its children, its height and show it, then call LayOut).
-#include "play/GameResult.h"
-#include "screens/EndCardEarned.h"
-#include "screens/EndCardLayout.h"
+#include "play/game/GameResult.h"
+#include "screens/game/EndCardEarned.h"
+#include "screens/game/EndCardLayout.h"
 #include "screens/game/GameWinUIBase.h"
 
 namespace tenfold {

@@ -1,4 +1,4 @@
-#include "screens/EndCardEarned.h"
+#include "screens/game/EndCardEarned.h"
 
 #include <string>
 

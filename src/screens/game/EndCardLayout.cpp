@@ -1,8 +1,8 @@
-#include "screens/EndCardLayout.h"
+#include "screens/game/EndCardLayout.h"
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
-#include "play/GameResult.h"
+#include "play/game/GameResult.h"
 #include "progress/config/ConfigManager.h"
 
 namespace tenfold {
