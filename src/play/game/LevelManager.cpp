@@ -170,6 +170,7 @@ void LevelManager::LevelStart() {
   if (!HasCurMap("LevelStart")) return;
   Report("LevelStart", GameMode);
   CurMap->LevelStart();
+  BoardSeams::Get().Achieve().TriggerEnter(LevelAchieve::StartGame, 1, GameMode);
 }
 
 GameResult LevelManager::ResultOf(bool won) const {

@@ -7,7 +7,8 @@
 //
 // Choosing a mode makes its board current and restores the saved game of that
 // mode when there is one (SetMode answers whether a new opening is needed).
-// A saved text that cannot be read counts as no saved game.
+// A saved text that cannot be read counts as no saved game. Every game that
+// starts, new or continued, in any mode, reports StartGame.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -32,6 +33,7 @@ class Map_Survival;
 
 // Kinds of the achievement table that the level flow reports.
 namespace LevelAchieve {
+inline constexpr int StartGame = 1;  // value = games started (1 a start)
 inline constexpr int WinGameClassic = 4;
 inline constexpr int WinGameDynamic = 5;
 inline constexpr int WinGameSurvival = 6;
