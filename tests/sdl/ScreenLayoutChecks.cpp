@@ -7,16 +7,16 @@
 #include <string_view>
 
 #include "board/NumNode.h"
+#include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneWalk.h"
 #include "engine/scene/Text.h"
-#include "engine/sdl/FontCache.h"
-#include "engine/sdl/TextLayout.h"
-#include "engine/scene/Button.h"
-#include "play/NumItem.h"
 #include "play/presentation/GuideFinger.h"
+#include "play/presentation/NumItem.h"
+#include "sdl/FontCache.h"
+#include "sdl/TextLayout.h"
 
 namespace tenfold::testing {
 

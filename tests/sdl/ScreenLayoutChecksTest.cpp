@@ -13,9 +13,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
-#include "engine/sdl/FontCache.h"
-#include "play/NumItem.h"
 #include "play/presentation/GuideFinger.h"
+#include "play/presentation/NumItem.h"
+#include "sdl/FontCache.h"
 #include "support/TestContext.h"
 
 namespace tenfold::testing {

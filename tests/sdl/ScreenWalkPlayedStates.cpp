@@ -11,12 +11,12 @@
 #include "board/MapBase.h"
 #include "board/Map_Tutorial.h"
 #include "engine/scene/Node.h"
-#include "play/GameManager.h"
-#include "play/GuideManager.h"
-#include "play/LevelManager.h"
+#include "play/game/GameManager.h"
+#include "play/game/LevelManager.h"
+#include "play/guide/GuideManager.h"
 #include "play/presentation/GuideFinger.h"
-#include "ui/kit/SceneHolder.h"
-#include "ui/kit/UIManager.h"
+#include "uikit/SceneHolder.h"
+#include "uikit/UIManager.h"
 
 namespace tenfold::testing {
 
