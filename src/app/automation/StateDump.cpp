@@ -3,8 +3,8 @@
 #include "engine/core/Clock.h"
 #include "foundation/Main.h"
 #include "play/presentation/ThemeManager.h"
-#include "ui/kit/LoadingManager.h"
-#include "ui/kit/UIManager.h"
+#include "uikit/LoadingManager.h"
+#include "uikit/UIManager.h"
 
 namespace tenfold {
 

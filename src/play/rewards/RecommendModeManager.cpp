@@ -8,8 +8,8 @@
 #include "foundation/MDebug.h"
 #include "foundation/Main.h"
 #include "foundation/StoredNumbers.h"
-#include "play/GameManager.h"
-#include "play/LevelManager.h"
+#include "play/game/GameManager.h"
+#include "play/game/LevelManager.h"
 
 namespace tenfold {
 
