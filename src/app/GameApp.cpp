@@ -43,6 +43,7 @@
 #include "sdl/SdlClipboard.h"
 #include "sdl/SdlFrontEnd.h"
 #include "sdl/SdlPaths.h"
+#include "sdl/WindowPlace.h"
 #include "uikit/LoadingManager.h"
 #include "uikit/SceneHolder.h"
 #include "uikit/UIKitComponents.h"
@@ -169,6 +170,11 @@ void GameApp::OpenRun() {
   _host->LoadRemoteConfigFor(_options.remoteConfig, _dataDir);
   InlandSdkTools::Instance().SetHost(_host);
   Main::Instance().SetExitAction([] { InlandSdkTools::Instance().ExitSDK(); });
+  // A move made after this frame's board save (a tween's end, a timer) is
+  // written before any flush, so a quit or a trip to the background keeps it.
+  Main::Instance().SetBeforeSaveAction([] {
+    if (LevelManager* level = LevelManager::FindInstance()) level->SavePendingBoards();
+  });
   UIManager::Instance().SetScreenTable(RegisterScreens);
   // --lang is the settings screen's language row for scripts: the choice is
   // stored before the texts are read.
@@ -252,6 +258,14 @@ std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
 
   SdlAppConfig config;
   config.headless = _options.headless;
+  // The window opens where the player left it: read before the store may be
+  // opened (that waits for every check), without touching the file.
+  if (!_options.headless) {
+    if (auto text = FileSettingsStore::PeekString(_dataDir / kSettingsFileName, kWindowPlaceKey)) {
+      config.place = WindowPlace::Parse(*text);
+      if (!config.place) Log::Warning(std::string(kWindowPlaceKey) + " \"" + *text + "\" is no window place; using the default");
+    }
+  }
   std::string error;
   _frontEnd = SdlFrontEnd::Create(config, error);
   // A data folder the game cannot write is said first, as the first thing
@@ -292,6 +306,7 @@ void GameApp::Frame() {
   const FrontEndEvents events = _frontEnd->PumpInput(scene);
   if (events.enteredBackground) EnterBackground();
   if (events.enteredForeground) EnterForeground();
+  if (events.windowPlaceChanged) RememberWindowPlace();
   if (_driver) _driver->OnInput();
 
   // 2.
@@ -334,6 +349,13 @@ void GameApp::EnterBackground() {
 void GameApp::EnterForeground() {
   DesktopHost::ReportEnterForeground();
   Main::Instance().OnApplicationPause(false);
+}
+
+void GameApp::RememberWindowPlace() {
+  const std::optional<WindowRect> place = _frontEnd->App().NormalPlace();
+  if (!place) return;  // full screen or maximised: the plain window's place stays
+  const std::string text = WindowPlace::Format(*place);
+  if (_store->GetString(kWindowPlaceKey) != text) _store->SetString(kWindowPlaceKey, text);
 }
 
 int GameApp::Finish() {

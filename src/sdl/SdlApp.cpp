@@ -48,25 +48,21 @@ struct SdlApp::Impl {
 
 namespace {
 
-void InitialWindowSize(const SdlAppConfig& c, bool headless, int& w, int& h) {
-  w = c.windowWidth;
-  h = c.windowHeight;
-  if (w > 0 && h > 0) return;
-  if (headless) {
-    w = static_cast<int>(c.designWidth);
-    h = static_cast<int>(c.designHeight);
-    return;
+// The window's first place: the design size headless, else the configured
+// size centred, else the remembered place made to fit the displays.
+WindowRect InitialPlace(const SdlAppConfig& c, bool headless) {
+  if (headless && (c.windowWidth <= 0 || c.windowHeight <= 0))
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(c.designWidth),
+            static_cast<int>(c.designHeight)};
+  if (headless || (c.windowWidth > 0 && c.windowHeight > 0))
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, c.windowWidth, c.windowHeight};
+  std::vector<WindowRect> displays;
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(i, &usable) == 0 && usable.w > 0 && usable.h > 0)
+      displays.push_back({usable.x, usable.y, usable.w, usable.h});
   }
-  SDL_Rect usable{0, 0, 1280, 800};
-  SDL_GetDisplayUsableBounds(0, &usable);
-  h = static_cast<int>(usable.h * 0.9f);
-  w = static_cast<int>(h * c.designWidth / c.designHeight);
-  if (w > usable.w * 0.9f) {
-    w = static_cast<int>(usable.w * 0.9f);
-    h = static_cast<int>(w * c.designHeight / c.designWidth);
-  }
-  w = std::max(w, 180);
-  h = std::max(h, 320);
+  return WindowPlace::Choose(c.place, displays, c.designWidth, c.designHeight);
 }
 
 // Video and events, with the hints our input layer relies on. On failure
@@ -95,15 +91,14 @@ bool ShowsAWindow(std::string& error) {
 }
 
 WindowPtr OpenWindow(const SdlAppConfig& config, bool headless, std::string& error) {
-  int w = 0, h = 0;
-  InitialWindowSize(config, headless, w, h);
+  const WindowRect place = InitialPlace(config, headless);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (headless)
     flags = 0;
   else if (config.fullscreen)
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   WindowPtr window(
-      SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
+      SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.w, place.h, flags));
   if (!window) error = std::string("cannot create the window: ") + SDL_GetError();
   return window;
 }
@@ -232,6 +227,17 @@ void SdlApp::Present() {
 
 bool SdlApp::SaveScreenshot(const std::filesystem::path& file, std::string& error) const {
   return tenfold::SaveScreenshot(_impl->renderer.get(), file, error);
+}
+
+std::optional<WindowRect> SdlApp::NormalPlace() const {
+  SDL_Window* window = _impl->window.get();
+  const Uint32 unusual = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED |
+                         SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+  if (_impl->headless || _impl->manualFullscreen || (SDL_GetWindowFlags(window) & unusual) != 0) return std::nullopt;
+  WindowRect place;
+  SDL_GetWindowPosition(window, &place.x, &place.y);
+  SDL_GetWindowSize(window, &place.w, &place.h);
+  return place;
 }
 
 bool SdlApp::IsFullscreen() const {

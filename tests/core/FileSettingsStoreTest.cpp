@@ -246,6 +246,34 @@ TEST_F(FileSettingsStoreTest, MissingFileWithABackupUsesTheBackup) {
   EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
 }
 
+TEST_F(FileSettingsStoreTest, PeekReadsWhatTheStoreWouldAndTouchesNothing) {
+  {
+    FileSettingsStore store(file);
+    store.SetString("s", "first");
+    store.Save();
+    store.SetString("s", "second");
+    store.SetInt("n", 3);
+    store.Save();
+  }
+  EXPECT_EQ(FileSettingsStore::PeekString(file, "s"), "second");
+  EXPECT_EQ(FileSettingsStore::PeekString(file, "missing"), std::nullopt);
+  EXPECT_EQ(FileSettingsStore::PeekString(file, "n"), std::nullopt) << "an int is no string";
+
+  // A damaged file: the backup's value, as the store would restore it, and
+  // the damaged file stays where it is for the store to set aside.
+  test::WriteFile(file, "{\"version\":1,\"values\":{");
+  Log::ScopedCapture capture;
+  EXPECT_EQ(FileSettingsStore::PeekString(file, "s"), "first");
+  EXPECT_EQ(test::ReadFile(file), "{\"version\":1,\"values\":{");
+  EXPECT_FALSE(fs::exists(dir / "settings.json.damaged-1"));
+  EXPECT_TRUE(capture.lines.empty());
+
+  fs::remove(backup);
+  EXPECT_EQ(FileSettingsStore::PeekString(file, "s"), std::nullopt);
+  fs::remove(file);
+  EXPECT_EQ(FileSettingsStore::PeekString(file, "s"), std::nullopt);
+}
+
 TEST_F(FileSettingsStoreTest, WriteFailureIsLoggedAndTheValuesStay) {
   const fs::path missingDir = dir / "not-yet";
   const fs::path target = missingDir / "settings.json";

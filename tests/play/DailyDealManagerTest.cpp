@@ -147,6 +147,33 @@ TEST_F(DailyDealManagerTest, ImpossibleStoredStreaksReadAsPossibleOnes) {
   EXPECT_EQ(manager().BestStreak(), INT_MAX);
 }
 
+TEST_F(DailyDealManagerTest, EveryChangeOfTheDailyGameIsSavedLikeAnyModesGame) {
+  ASSERT_TRUE(manager().StartDaily());
+  const std::string deal = BoardText();
+  NumNode* first = nullptr;
+  NumNode* second = nullptr;
+  for (std::size_t i = 0; i < daily->NodeList.size() && !first; ++i)
+    for (std::size_t j = i + 1; j < daily->NodeList.size() && !first; ++j)
+      if (daily->Judge(daily->NodeList[i], daily->NodeList[j])) {
+        first = daily->NodeList[i];
+        second = daily->NodeList[j];
+      }
+  ASSERT_NE(first, nullptr) << "no pair on " << deal;
+
+  daily->Merge(first, second);
+  Frame();
+  const std::string moved = MapSaver::BoardText(daily->NodeList);
+  EXPECT_NE(moved, deal);
+  EXPECT_EQ(store().GetString("Daily_key_CurNodeList", ""), moved) << "the move waited for leaving the game";
+  EXPECT_GT(store().GetInt("Daily_key_CurScore", 0), 0);
+
+  // A change after the frame's save is written by the flush before a quit.
+  daily->SwapNodeNumber(daily->NodeList[0], daily->NodeList[1]);
+  ASSERT_NE(MapSaver::BoardText(daily->NodeList), moved);
+  LevelManager::Instance().SavePendingBoards();
+  EXPECT_EQ(store().GetString("Daily_key_CurNodeList", ""), MapSaver::BoardText(daily->NodeList));
+}
+
 TEST_F(DailyDealManagerTest, RefusesWithoutADailyBoard) {
   LevelManager::Instance().BindDailyBoard(nullptr);
   EXPECT_FALSE(manager().StartDaily());

@@ -47,6 +47,9 @@ class MapSaver {
   // hold no live cell, as the game itself would have; the rows after one move
   // up. Returns how many went. A board left empty has no live cell at all.
   static int DropRowsWithoutLiveCell(std::vector<int>& values);
+  // The board text of cells as they stand, in any order (the survival board
+  // keeps its cells by column): what SaveNodeList would write for them.
+  static std::string BoardText(const std::vector<NumNode*>& cells);
 
   EGameMode GameMode() const { return _gameMode; }
   bool IsMapEmpty() const { return _curNodeList.Value().empty(); }
@@ -91,12 +94,6 @@ class MapSaver {
  private:
   void StartTimer();
   void StopTimer();
-  void AppendValue(const NumNode& cell);
-  void AppendZeros(int count, bool leadingComma);
-  // The empty places between the cell written last (at `previous`, -1 for
-  // none) and this one, then this one.
-  void AppendCellAfter(int previous, int position, const NumNode& cell);
-  void WriteSorted(const std::vector<NumNode*>& cells);
   static void StepRun(StatisticItemInt& run, StatisticItemInt& best, int d);
 
   EGameMode _gameMode;

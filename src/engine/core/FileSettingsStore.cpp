@@ -224,6 +224,21 @@ FileSettingsStore::~FileSettingsStore() {
   TakeResults();
 }
 
+std::optional<std::string> FileSettingsStore::PeekString(const std::filesystem::path& file, const std::string& key) {
+  std::filesystem::path backup = file;
+  backup += ".bak";
+  for (const std::filesystem::path& candidate : {file, backup}) {
+    SettingsMap values;
+    std::string why;
+    if (ReadSettingsFile(candidate, values, why) != FileState::Good) continue;
+    const auto it = values.find(key);
+    if (it == values.end()) return std::nullopt;
+    if (const auto* text = std::get_if<std::string>(&it->second)) return *text;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 std::filesystem::path FileSettingsStore::BackupFile() const {
   std::filesystem::path backup = _file;
   backup += ".bak";

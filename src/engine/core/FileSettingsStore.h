@@ -89,6 +89,13 @@ class FileSettingsStore : public ISettingsStore {
   // given) holds a sentence naming the folder and the cause.
   static bool CanWrite(const std::filesystem::path& dir, std::string* why = nullptr);
 
+  // One string value as a store opened on `file` would find it (in the file,
+  // or in its backup when the file gives none), read without touching
+  // either: for what must be known before the store may be opened (the
+  // window's place, before the window). nullopt when neither has it as a
+  // string.
+  static std::optional<std::string> PeekString(const std::filesystem::path& file, const std::string& key);
+
  private:
   void Load();
   void RetryBlockedRead();

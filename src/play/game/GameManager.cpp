@@ -18,10 +18,8 @@
 #include "platform/AnalyticsService.h"
 #include "play/game/DailyDealManager.h"
 #include "play/game/LevelManager.h"
-#include "play/guide/GuideManager.h"
 #include "play/player/HintManager.h"
 #include "play/player/PlayerData.h"
-#include "play/presentation/BoardStarManager.h"
 #include "uikit/UIManager.h"
 
 namespace tenfold {
@@ -135,7 +133,6 @@ void GameManager::StartGame() {
   ui.ShowGameUI(kGameUI);
   if (AdService::Instance().IsRewardedAvailable(kEnterGameRewardScene)) ui.ShowGameUI(kEnterGameRewardUI);
   Level().LevelStart();
-  BoardStarManager::Instance().ShowStars(Level().GameMode);
   _isGameStart = true;
   _isPause = false;
   OnGameStart.Invoke();
@@ -190,7 +187,7 @@ void GameManager::PauseGame(bool state) {
 void GameManager::UserAct_AddNewNodes() {
   if (!IsPlaying() || Level().CurMap == nullptr) return;
   Level().CurMap->SpawnNewNodes();
-  BoardStarManager::Instance().OnAddNumber();
+  OnNumbersAdded.Invoke();
   Report("Add", "mode", ToString(Level().GameMode));
   PlaySound(Const::Sound::Add_Number);
 }
@@ -200,7 +197,7 @@ void GameManager::UserAct_Tip() {
   // Pressing tip again on an unchanged board shows the same pair again, free.
   if (Level().CurMap->ShowMarkedTip()) return;
   if (!Level().CurMap->ShowTip()) {
-    GuideManager::Instance().CheckShowAddBtnGuide();
+    OnTipFoundNoPair.Invoke();
     return;
   }
   Player().ChangeProp(EPropType::Tip, -1);

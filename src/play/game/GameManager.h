@@ -11,7 +11,10 @@
 //
 // Events: OnGameStart once the board is started (the undo stack empties
 // itself on it); OnGameEnd(true) on a win, (false) on a loss, leaving or
-// restarting; OnGamePause(state) when the pause state really changes.
+// restarting; OnGamePause(state) when the pause state really changes;
+// OnNumbersAdded after the player added numbers; OnTipFoundNoPair when a
+// tip found no pair to show (the guide then points at the add button). The
+// decoration and the guides sit above the controller and listen.
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +42,8 @@ class GameManager : public MonoSingleton<GameManager>, public IGameManager {
   GameEvent<> OnGameStart;
   GameEvent<bool> OnGameEnd;
   GameEvent<bool> OnGamePause;
+  GameEvent<> OnNumbersAdded;
+  GameEvent<> OnTipFoundNoPair;
 
   // Takes the level manager and the player data, opens "IsFixedClassic",
   // and lets the undo stack hear OnGameStart.

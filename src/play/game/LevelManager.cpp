@@ -1,5 +1,7 @@
 #include "play/game/LevelManager.h"
 
+#include <algorithm>
+
 #include "board/MapBase.h"
 #include "board/MapRandomManager.h"
 #include "board/Map_Classic.h"
@@ -99,6 +101,18 @@ MapBase* LevelManager::BoardOf(EGameMode mode) const {
       break;
   }
   return nullptr;
+}
+
+LevelManager::BoardList LevelManager::Boards() const {
+  BoardList boards = {Map_Classic, Map_Dynamic, Map_Survival, Map_Easy, Map_Daily};
+  for (auto it = boards.begin(); it != boards.end(); ++it)
+    if (*it && std::find(boards.begin(), it, *it) != it) *it = nullptr;
+  return boards;
+}
+
+void LevelManager::SavePendingBoards() const {
+  for (MapBase* map : Boards())
+    if (map && map->IsSavePending()) map->SaveMap();
 }
 
 bool LevelManager::HasCurMap(const char* operation) const {

@@ -8,6 +8,7 @@
 // Choosing a mode makes its board current and restores the saved game of that
 // mode when there is one (SetMode answers whether a new opening is needed).
 // A saved text that cannot be read counts as no saved game.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -87,6 +88,13 @@ class LevelManager : public Singleton<LevelManager>, public ILevelManager {
 
   // The board of a mode (nullptr for the tutorial or an unbound board).
   MapBase* BoardOf(EGameMode mode) const override;
+  // Every bound board, the daily one included, each once (a board shared by
+  // several modes is listed once); the other places are nullptr.
+  using BoardList = std::array<MapBase*, 5>;
+  BoardList Boards() const;
+  // Writes every board's change still waiting for its frame's save, so a
+  // flush of the settings store that follows holds the boards as they are.
+  void SavePendingBoards() const;
 
  private:
   bool HasCurMap(const char* operation) const;

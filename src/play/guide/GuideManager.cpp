@@ -12,6 +12,7 @@
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "foundation/Scheduler.h"
+#include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
 #include "play/player/PlayerData.h"
 #include "play/presentation/CellViewFinder.h"
@@ -25,12 +26,16 @@
 namespace tenfold {
 
 GuideManager::~GuideManager() {
+  if (GameManager* game = GameManager::FindInstance())
+    game->OnTipFoundNoPair.Remove(MAKE_CALLBACK(this, &GuideManager::CheckShowAddBtnGuide));
   if (Scheduler* scheduler = Scheduler::FindInstance())
     scheduler->RemoveTimer(MAKE_CALLBACK(this, &GuideManager::ShowFirstGuide));
   if (MapTutorialRoot* root = Root(); root && root->Board()) root->Board()->SetHost(nullptr);
 }
 
 void GuideManager::Initialize() {
+  // A tip that finds no pair points the player at the add button.
+  GameManager::Instance().OnTipFoundNoPair.Add(MAKE_CALLBACK(this, &GuideManager::CheckShowAddBtnGuide));
   IsFirstGuide = false;
   ISettingsStore& store = Context::Current().Store();
   if (store.GetInt(kLaunchKey, 0) == 0) {
