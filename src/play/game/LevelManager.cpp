@@ -181,13 +181,26 @@ void LevelManager::LevelStart() {
   if (!HasCurMap("LevelStart")) return;
   Report("LevelStart", GameMode);
   CurMap->LevelStart();
+  BoardSeams::Get().Achieve().TriggerEnter(LevelAchieve::StartGame, 1, GameMode);
+}
+
+GameResult LevelManager::ResultOf(bool won) const {
+  const MapSaver& saver = CurMap->GetMapSaver();
+  GameResult result;
+  result.mode = GameMode;
+  result.daily = IsDaily();
+  result.won = won;
+  result.seconds = saver.CurTimer();
+  result.score = saver.CurScore();
+  result.newBestScore = saver.BeatsBestScore();
+  result.newBestTime = won && saver.BeatsBestTime();
+  return result;
 }
 
 void LevelManager::LevelSuccess() {
   if (!HasCurMap("LevelSuccess")) return;
   Report("LevelSuccess", GameMode);
-  const MapSaver& saver = CurMap->GetMapSaver();
-  GameManager::Instance().GameSuccess(saver.CurTimer(), saver.CurScore());
+  GameManager::Instance().GameSuccess(ResultOf(true));
   CurMap->LevelSuccess();
   IAchieveManager& achieve = BoardSeams::Get().Achieve();
   achieve.TriggerEnter(LevelAchieve::TotalWinGame, 0, GameMode);
@@ -212,8 +225,7 @@ void LevelManager::LevelSuccess() {
 void LevelManager::LevelFailed() {
   if (!HasCurMap("LevelFailed")) return;
   Report("LevelFailed", GameMode);
-  const MapSaver& saver = CurMap->GetMapSaver();
-  GameManager::Instance().GameFailed(saver.CurTimer(), saver.CurScore());
+  GameManager::Instance().GameFailed(ResultOf(false));
   CurMap->LevelFailed();
 }
 
