@@ -266,6 +266,11 @@ std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
       if (!config.place) Log::Warning(std::string(kWindowPlaceKey) + " \"" + *text + "\" is no window place; using the default");
     }
   }
+  // A size asked for on the command line goes before the remembered one.
+  if (_options.windowSize) {
+    config.windowWidth = _options.windowSize->width;
+    config.windowHeight = _options.windowSize->height;
+  }
   std::string error;
   _frontEnd = SdlFrontEnd::Create(config, error);
   // A data folder the game cannot write is said first, as the first thing
