@@ -45,6 +45,8 @@ struct Script;
 class GameApp {
  public:
   static constexpr const char* kSettingsFileName = "settings.json";
+  // Where the window was last left ("x,y,w,h", engine/sdl/WindowPlace).
+  static constexpr const char* kWindowPlaceKey = "WindowPlace";
   static constexpr float kFixedStep = 1.f / 60.f;
 
   GameApp();
@@ -75,6 +77,7 @@ class GameApp {
   void StartDriver(Script script);
   void EnterBackground();
   void EnterForeground();
+  void RememberWindowPlace();
 
   FrameStats _stats;
   CommandLineOptions _options;

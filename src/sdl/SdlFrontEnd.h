@@ -38,6 +38,7 @@ struct FrontEndEvents {
   bool quit = false;               // window closed / app terminating
   bool enteredBackground = false;  // focus lost, minimised, app backgrounded
   bool enteredForeground = false;  // the reverse
+  bool windowPlaceChanged = false; // moved or resized (SdlApp::NormalPlace says where)
 };
 
 class SdlFrontEnd {

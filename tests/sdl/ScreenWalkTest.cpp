@@ -131,7 +131,7 @@ class ScreenWalk : public ::testing::Test {
     ASSERT_TRUE(StartupSteps::InitializeManagers());
     PlayerData::Instance().GiveDefaultProp();
     LoadingManager::Instance().SetMinimumShowTime(0.f);
-    ASSERT_TRUE(ThemeManager::Instance().LoadDefaultTheme());
+    ASSERT_TRUE(StartupSteps::LoadFirstScene());
     Frames(3);
     running = this;
   }

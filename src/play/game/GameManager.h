@@ -11,7 +11,10 @@
 //
 // Events: OnGameStart once the board is started (the undo stack empties
 // itself on it); OnGameEnd(true) on a win, (false) on a loss, leaving or
-// restarting; OnGamePause(state) when the pause state really changes.
+// restarting; OnGamePause(state) when the pause state really changes;
+// OnNumbersAdded after the player added numbers; OnTipFoundNoPair when a
+// tip found no pair to show (the guide then points at the add button). The
+// decoration and the guides sit above the controller and listen.
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "foundation/GameEvent.h"
 #include "foundation/RecordItem.h"
 #include "foundation/Singleton.h"
+#include "play/game/GameResult.h"
 
 namespace tenfold {
 
@@ -39,6 +43,8 @@ class GameManager : public MonoSingleton<GameManager>, public IGameManager {
   GameEvent<> OnGameStart;
   GameEvent<bool> OnGameEnd;
   GameEvent<bool> OnGamePause;
+  GameEvent<> OnNumbersAdded;
+  GameEvent<> OnTipFoundNoPair;
 
   // Takes the level manager and the player data, opens "IsFixedClassic",
   // and lets the undo stack hear OnGameStart.
@@ -60,8 +66,10 @@ class GameManager : public MonoSingleton<GameManager>, public IGameManager {
   void RestartGame();
   void PauseToRestartGame();
   void ReviveGame();
-  void GameSuccess(int time, int score);
-  void GameFailed(int time, int score);
+  // The end of a game: OnGameEnd, then the end card ("GameWinUI" or
+  // "GameLoseUI") with the result as its argument.
+  void GameSuccess(const GameResult& result);
+  void GameFailed(const GameResult& result);
   void BackToMenu();
   void PauseGame(bool state);
 

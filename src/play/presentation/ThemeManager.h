@@ -82,6 +82,9 @@ class ThemeManager : public Singleton<ThemeManager> {
   // (a game restored on entering its mode).
   void ApplyBoardColours();
   bool LoadDefaultTheme();
+  // Whether a theme scene is loaded (LoadDefaultTheme may load one whose
+  // parts did not all bind).
+  bool SceneLoaded() const { return !_roots.empty(); }
   // False (error line) when the new theme's scene failed and the old one
   // came back.
   bool ChangeTheme();
@@ -109,7 +112,6 @@ class ThemeManager : public Singleton<ThemeManager> {
   // scene does not load (nothing is left of it).
   bool LoadScene(bool& partsBound, bool report = true);
   bool SwitchTo(int index);
-  static void SaveBoards();
   bool BindPropMarkers(Scene& scene);
 
   bool _initialized = false;
