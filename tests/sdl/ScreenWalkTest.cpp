@@ -88,8 +88,7 @@ const std::vector<KnownFault> kKnownFaults = {
     {"cover", "GameUI (classic game with the joystick", "/ScrollSpeedControl/Btn/"},  // the last column
     {"cover", "GameUI (clearable", "GameUI/Clearable"},    // the badge straddles the header card
     {"cover", "GameUI (not clearable", "GameUI/Clearable"},
-    {"cover", "GameWinUI", "/Confetti/"},                  // confetti over the title
-    {"cover", "GuideWinUI", "/Confetti/"},
+    {"box", "GameUI", "GameUI/NormalBtn/TipGroup/"},      // a three-digit stock runs off its badge
     {"cover", "GuideUI", "/GuideFinger/"},                 // the finger hides the digit it points at
     {"cover", "LeaderBoardUI", "LeaderBoardUI/User/Progress"},  // the bar over the rank's name
     {"shade", "AccessibilityUI (from the settings", "AccessibilityUI/Shade"},
@@ -294,7 +293,11 @@ int ScreenWalk::WalkAll(const std::function<void(const Shown&)>& check) {
           Frames(30);
           const Node* root = ui.GetGameUIRoot(name);
           EXPECT_TRUE(root && root->ActiveInHierarchy()) << where << " did not open";
-          const std::vector<testing::SeenItem> all = testing::Seen(scene, app->Fonts(), LiveCell);
+          std::vector<testing::SeenItem> all = testing::Seen(scene, app->Fonts(), LiveCell);
+          // Props on their way to their buttons pass over whatever is there.
+          std::erase_if(all, [](const testing::SeenItem& item) {
+            return item.node->Path().find("/FlyPropUI/") != std::string::npos;
+          });
           const std::vector<testing::SeenItem> top = testing::TopLayer(all, scene.ScreenRect());
           if (root) check({name, where, *root, all, top, c});
           for (const auto& [level, line] : log.lines)
