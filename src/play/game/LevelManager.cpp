@@ -157,7 +157,18 @@ bool LevelManager::IsClassicBoard() const {
 }
 
 const std::string& LevelManager::ClassicDealCode() {
-  if (!_classicDealCode) _classicDealCode.emplace("DealCode", EGameMode::Classic);
+  if (!_classicDealCode) {
+    _classicDealCode.emplace("DealCode", EGameMode::Classic);
+    // The pause screen shows it as it is: only a code in the form the game
+    // writes is kept; anything else (a damaged or edited file, a megabyte of
+    // text) is dropped.
+    const std::string& stored = _classicDealCode->Value();
+    if (!stored.empty() && !DealCode::IsAsWritten(stored)) {
+      MDebug::LogError("[LevelManager] the stored deal code (" + std::to_string(stored.size()) +
+                       " bytes) is not a deal code; dropped");
+      _classicDealCode->SetValue("");
+    }
+  }
   return _classicDealCode->Value();
 }
 
