@@ -63,6 +63,13 @@ class MapSaver {
   int CurStepWithoutBomb() const { return _curStepWithoutBomb.Value(); }
   int CurStepWithoutSwap() const { return _curStepWithoutSwap.Value(); }
   bool IsTimerRunning() const { return _timerRunning; }
+  // Whether the game as it stands beats the mode's bests: the score against
+  // the best when the game was started or continued (the best follows the
+  // score as it rises, so it is read at LevelStart), the time against the
+  // best winning time (before LevelSuccess records this win). A first game
+  // beats an unset best.
+  bool BeatsBestScore() const { return _curScore.Value() > _bestScoreAtStart; }
+  bool BeatsBestTime() const;
 
   StatisticData& Statistic() { return _statistic; }
   const StatisticData& Statistic() const { return _statistic; }
@@ -110,6 +117,7 @@ class MapSaver {
   std::string _stringBuilder;
   std::vector<NumNode*> _sortScratch;
   bool _timerRunning = false;
+  int _bestScoreAtStart = 0;
 };
 
 }  // namespace tenfold

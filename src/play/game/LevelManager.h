@@ -20,6 +20,7 @@
 #include "board/GameWords.h"
 #include "board/seams/ILevelManager.h"
 #include "foundation/Singleton.h"
+#include "play/game/GameResult.h"
 
 namespace tenfold {
 
@@ -101,6 +102,9 @@ class LevelManager : public Singleton<LevelManager>, public ILevelManager {
  private:
   bool HasCurMap(const char* operation) const;
   bool IsClassicBoard() const;
+  // The current game's end as the end card tells it; read before the board's
+  // records take the game in.
+  GameResult ResultOf(bool won) const;
   void SetClassicDealCode(std::string code);
 
   std::optional<StatisticItemStr> _classicDealCode;

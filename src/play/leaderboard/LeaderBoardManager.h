@@ -47,6 +47,9 @@ class LeaderBoardManager : public Singleton<LeaderBoardManager> {
   static constexpr const char* kUpdateTimeKey = "_updateGlobalTime";
   static constexpr const char* kRewardedRankKey = "LeaderBoard_rewardedRankID";
   static constexpr int kRankUpTextId = 2024;
+  // How the stock reports a rank-up's props.
+  static constexpr const char* kRankUpWay = "ads";
+  static constexpr const char* kRankUpSource = "progressbar";
   static constexpr int kMaxUpdatesAtOnce = 10;
 
   LeaderBoardManager() = default;
