@@ -186,7 +186,8 @@ void MapBase::LevelRevive() {}
 
 void MapBase::ChangeScore(int score) {
   GetMapSaver().ChangeScore(score);
-  BoardSeams::Get().User().AddScore(score);
+  // A practice run's points are its own: none reach the lifelong total.
+  if (!GetMapSaver().IsPractice()) BoardSeams::Get().User().AddScore(score);
 }
 
 void MapBase::SwapNodeNumber(NumNode* first, NumNode* second) {

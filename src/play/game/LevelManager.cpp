@@ -178,6 +178,7 @@ void LevelManager::LevelSuccess() {
   const MapSaver& saver = CurMap->GetMapSaver();
   GameManager::Instance().GameSuccess(saver.CurTimer(), saver.CurScore());
   CurMap->LevelSuccess();
+  if (CurMap->GetMapSaver().IsPractice()) return;  // a practice run earns nothing
   IAchieveManager& achieve = BoardSeams::Get().Achieve();
   achieve.TriggerEnter(LevelAchieve::TotalWinGame, 0, GameMode);
   switch (GameMode) {
