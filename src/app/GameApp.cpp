@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -68,6 +69,8 @@ constexpr const char* kOrgName = "Tenfold";
 constexpr const char* kAppName = "Tenfold";
 // The toast saying that progress is not being saved (the file cannot be read).
 constexpr int kSavingBlockedText = 6700;
+// The toast saying that a save failed (the store keeps retrying).
+constexpr int kSaveFailedText = 7700;
 // Bare frames timed for the frame benchmark's floor.
 constexpr int kFloorFrames = 300;
 // Behind every screen, and in the window's bars: the theme's ground.
@@ -105,6 +108,12 @@ bool GameApp::PacedToRealTime() const {
 }
 
 std::optional<int> GameApp::Start(int argc, const char* const* argv) {
+#ifdef SIGXFSZ
+  // Past a file-size limit (ulimit -f) a write fails with EFBIG, which the
+  // store reports and retries; the signal's default would kill the game
+  // instead, at its first save.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   CommandLineResult cl = ParseCommandLine(argc, argv, TENFOLD_VERSION);
   if (!cl.out.empty()) std::fputs(cl.out.c_str(), stdout);
   if (!cl.err.empty()) std::fputs(cl.err.c_str(), stderr);
@@ -198,13 +207,6 @@ void GameApp::StartDriver(Script script) {
 }
 
 std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
-  // A remote settings file the player named must be one: a folder is a
-  // mistake to report, not a file to parse.
-  std::error_code ec;
-  if (_options.remoteConfig && std::filesystem::is_directory(*_options.remoteConfig, ec)) {
-    Say("remote settings " + _options.remoteConfig->string() + ": is a folder, not a file");
-    return kStartFailed;
-  }
   if (_options.script) {
     std::string error;
     script = LoadScript(*_options.script, error);
@@ -224,6 +226,14 @@ std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
       return kStartFailed;
     }
     _dataDir = *pref;
+  }
+  // The remote settings must be a file of reasonable size: a folder, a FIFO
+  // or a huge file is a mistake to report, not a file to parse (or wait on).
+  if (const std::string refusal =
+          DesktopHost::RemoteConfigRefusal(DesktopHost::RemoteConfigFile(_options.remoteConfig, _dataDir));
+      !refusal.empty()) {
+    Say(refusal);
+    return kStartFailed;
   }
   AssetsLookup assets = LocateAssets(std::getenv("TENFOLD_ASSETS"), SdlPaths::BasePath(), TENFOLD_INSTALLED_ASSETS,
                                      TENFOLD_ASSETS_DIR);
@@ -255,6 +265,11 @@ std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
       config.place = WindowPlace::Parse(*text);
       if (!config.place) Log::Warning(std::string(kWindowPlaceKey) + " \"" + *text + "\" is no window place; using the default");
     }
+  }
+  // A size asked for on the command line goes before the remembered one.
+  if (_options.windowSize) {
+    config.windowWidth = _options.windowSize->width;
+    config.windowHeight = _options.windowSize->height;
   }
   std::string error;
   _frontEnd = SdlFrontEnd::Create(config, error);
@@ -314,6 +329,8 @@ void GameApp::Frame() {
   scene.ReapDestroyed();
   // 7.
   _store->Tick(_clock->Time());
+  // The error line has the details; the player hears once that saving fails.
+  if (_store->TakeSaveFailure()) HintManager::Instance().ShowHintById(kSaveFailedText);
 
   _stats.EndFrame(!LoadingManager::Instance().IsLoading(), _frontEnd->FrameDrawn());
 

@@ -80,7 +80,7 @@ void Map_Dynamic::InsertNodeRange(int startIndex, const NodeList_t& cells) {
 
 void Map_Dynamic::DelLine(NodeIndex index) {
   Map_Endless::DelLine(index);
-  _delLineCount->SetValue(_delLineCount->Value() + 1);
+  _delLineCount->SetValue(SaturatingAdd(_delLineCount->Value(), 1));
   CheckCanRefreshByDelLine();
 }
 

@@ -51,6 +51,18 @@ TEST_F(TutorialScenario, AFreshDataFolderPlaysTheTutorialToTheMenuByTapsAlone) {
   EXPECT_EQ(settings["GuideManager"]["i"], 1) << "the next start is not a first launch";
 }
 
+TEST_F(TutorialScenario, AQuitHalfWayBringsTheTutorialBackAtTheNextLaunch) {
+  PlayOk("tutorial_quit.jsonl");
+  EXPECT_NE(Marked(Dump("moved")), (std::vector<int>{1, 2})) << "the first pair was not taken";
+  EXPECT_EQ(ReadSettings()["GuideManager"]["i"], 2) << "the unfinished tutorial counted as done";
+
+  PlayOk("tutorial_again.jsonl");
+  const json again = Dump("again");
+  EXPECT_EQ(Screens(again), std::vector<std::string>{"GuideUI"});
+  EXPECT_EQ(Marked(again), (std::vector<int>{1, 2})) << "it starts again from its first step";
+  EXPECT_EQ(ReadSettings()["GuideManager"]["i"], 2);
+}
+
 TEST_F(TutorialScenario, ALongBoardShowsTheJoystickWithItsExplanationOnceAndTheSettingsOpenItsPlacement) {
   std::string board;
   for (int i = 0; i < 20 * 9; ++i) board += (board.empty() ? "" : ",") + std::to_string(i % 9 + 1);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "PlayFixture.h"
 #include "board/Map_Daily.h"
 #include "board/records/MapSaver.h"
@@ -134,6 +136,36 @@ TEST_F(DailyDealManagerTest, ClearedDailyGamesMakeTheStreakAndClassicWinsDoNot) 
   EXPECT_EQ(manager().BestStreak(), 2);
   EXPECT_EQ(store().GetInt("key_DailyStreakBest", 0), 2);
   EXPECT_EQ(store().GetInt("key_DailyLastClearedDay", 0), 20261227);
+}
+
+TEST_F(DailyDealManagerTest, ImpossibleStoredStreaksReadAsPossibleOnes) {
+  struct Case {
+    const char* name;
+    int lastCleared, run, best;
+    int current, bestShown, clearedToday;
+  };
+  // Today is 2026-12-24.
+  const Case cases[] = {
+      {"a negative run and best", 20261223, -5, -7, 0, 0, 20261223},
+      {"a cleared day after today", 20270101, 3, 9, 3, 9, 20261224},
+      {"a cleared day that is no day", 20261399, 3, 9, 0, 9, 0},
+      {"the longest run there is", 20261223, INT_MAX, INT_MAX, INT_MAX, INT_MAX, 20261223},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store().SetInt("key_DailyLastClearedDay", c.lastCleared);
+    store().SetInt("key_DailyStreakRun", c.run);
+    store().SetInt("key_DailyStreakBest", c.best);
+    manager().Initialize();
+    EXPECT_EQ(manager().CurrentStreak(), c.current);
+    EXPECT_EQ(manager().BestStreak(), c.bestShown);
+    EXPECT_EQ(store().GetInt("key_DailyLastClearedDay", -1), c.clearedToday);
+  }
+  // A run at the limit stays there when today is cleared too.
+  ASSERT_TRUE(manager().StartDaily());
+  LevelManager::Instance().LevelSuccess();
+  EXPECT_EQ(manager().CurrentStreak(), INT_MAX);
+  EXPECT_EQ(manager().BestStreak(), INT_MAX);
 }
 
 TEST_F(DailyDealManagerTest, EveryChangeOfTheDailyGameIsSavedLikeAnyModesGame) {

@@ -4,6 +4,7 @@
 #include "board/cmd/MapCmdBase.h"
 #include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
+#include "foundation/AfterMove.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 
@@ -15,6 +16,8 @@ MapCmdManager::~MapCmdManager() = default;
 
 void MapCmdManager::DoCommand(MapCmdBase* cmd) {
   if (cmd == nullptr) return;
+  // What the move earns is shown after all of it, the win check included.
+  AfterMove::Scope move;
   // Pushed first, so commands done from inside Do land above it.
   _cmdRecord.push_back(cmd);
   // Counted before Do: the move that clears the board ends the game inside it.

@@ -232,7 +232,13 @@ void MapSaver::StopTimer() {
   }
 }
 
+bool MapSaver::BeatsBestTime() const {
+  const int best = _statistic.BestTimer.Value();
+  return best == 0 || _curTimer.Value() < best;
+}
+
 void MapSaver::LevelStart() {
+  _bestScoreAtStart = _statistic.BestScore.Value();
   StartTimer();
 }
 

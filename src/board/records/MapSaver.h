@@ -74,6 +74,13 @@ class MapSaver {
   bool IsTimerRunning() const { return _timerRunning; }
   void SetPractice(bool practice) { _practice = practice; }
   bool IsPractice() const { return _practice; }
+  // Whether the game as it stands beats the mode's bests: the score against
+  // the best when the game was started or continued (the best follows the
+  // score as it rises, so it is read at LevelStart), the time against the
+  // best winning time (before LevelSuccess records this win). A first game
+  // beats an unset best.
+  bool BeatsBestScore() const { return _curScore.Value() > _bestScoreAtStart; }
+  bool BeatsBestTime() const;
 
   StatisticData& Statistic() { return _statistic; }
   const StatisticData& Statistic() const { return _statistic; }
@@ -125,6 +132,7 @@ class MapSaver {
   std::vector<NumNode*> _sortScratch;
   bool _timerRunning = false;
   bool _practice = false;
+  int _bestScoreAtStart = 0;
 };
 
 }  // namespace tenfold

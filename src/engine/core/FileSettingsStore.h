@@ -34,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace tenfold {
 
@@ -75,11 +76,16 @@ class FileSettingsStore : public ISettingsStore {
   // Why nothing is being saved (the file exists but cannot be read), or
   // nullopt while saving works.
   const std::optional<std::string>& SavingBlocked() const { return _blocked; }
+  // A save failed after the last one succeeded (or since the start): the
+  // reason, once per such run of failures, for the player to be told. The
+  // store goes on retrying; the values stay in memory meanwhile.
+  std::optional<std::string> TakeSaveFailure() { return std::exchange(_failureToTell, std::nullopt); }
   const std::filesystem::path& File() const { return _file; }
   std::filesystem::path BackupFile() const;
 
   // Whether the game may keep its data in dir: it exists (or can be created)
-  // and a file can be written, synced and removed there. On failure *why (if
+  // and a file can be written, synced and removed there (the write tests of
+  // earlier starts that were killed on the way are removed first). On failure *why (if
   // given) holds a sentence naming the folder and the cause.
   static bool CanWrite(const std::filesystem::path& dir, std::string* why = nullptr);
 
@@ -121,6 +127,9 @@ class FileSettingsStore : public ISettingsStore {
   std::map<std::string, std::optional<SettingsValue>, std::less<>> _changedWhileBlocked;
   std::optional<double> _nextReadAttempt;
   int _setAsideCount = 0;
+  std::optional<std::string> _failureToTell;
+  // The backup is damaged and could not be moved aside: saves leave it be.
+  bool _backupPinned = false;
 };
 
 }  // namespace tenfold

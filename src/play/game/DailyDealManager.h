@@ -82,6 +82,9 @@ class DailyDealManager : public Singleton<DailyDealManager> {
 
  private:
   void OnGameEnd(bool win);
+  // Brings impossible stored values (a negative run, a cleared day after
+  // today) back to possible ones, each with an error line.
+  void CheckStored();
   DailyStreakState Stored() const;
   // The daily board's record keeper; nullptr when no daily board is bound.
   static MapSaver* DailySaver();

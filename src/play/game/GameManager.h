@@ -25,6 +25,7 @@
 #include "foundation/GameEvent.h"
 #include "foundation/RecordItem.h"
 #include "foundation/Singleton.h"
+#include "play/game/GameResult.h"
 
 namespace tenfold {
 
@@ -65,8 +66,10 @@ class GameManager : public MonoSingleton<GameManager>, public IGameManager {
   void RestartGame();
   void PauseToRestartGame();
   void ReviveGame();
-  void GameSuccess(int time, int score);
-  void GameFailed(int time, int score);
+  // The end of a game: OnGameEnd, then the end card ("GameWinUI" or
+  // "GameLoseUI") with the result as its argument.
+  void GameSuccess(const GameResult& result);
+  void GameFailed(const GameResult& result);
   void BackToMenu();
   void PauseGame(bool state);
 

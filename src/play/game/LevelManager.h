@@ -7,7 +7,8 @@
 //
 // Choosing a mode makes its board current and restores the saved game of that
 // mode when there is one (SetMode answers whether a new opening is needed).
-// A saved text that cannot be read counts as no saved game.
+// A saved text that cannot be read counts as no saved game. Every game that
+// starts, new or continued, in any mode, reports StartGame.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "board/GameWords.h"
 #include "board/seams/ILevelManager.h"
 #include "foundation/Singleton.h"
+#include "play/game/GameResult.h"
 
 namespace tenfold {
 
@@ -31,6 +33,7 @@ class Map_Survival;
 
 // Kinds of the achievement table that the level flow reports.
 namespace LevelAchieve {
+inline constexpr int StartGame = 1;  // value = games started (1 a start)
 inline constexpr int WinGameClassic = 4;
 inline constexpr int WinGameDynamic = 5;
 inline constexpr int WinGameSurvival = 6;
@@ -99,6 +102,9 @@ class LevelManager : public Singleton<LevelManager>, public ILevelManager {
  private:
   bool HasCurMap(const char* operation) const;
   bool IsClassicBoard() const;
+  // The current game's end as the end card tells it; read before the board's
+  // records take the game in.
+  GameResult ResultOf(bool won) const;
   void SetClassicDealCode(std::string code);
 
   std::optional<StatisticItemStr> _classicDealCode;

@@ -11,6 +11,7 @@
 #include "play/leaderboard/LeaderBoardConst.h"
 #include "play/leaderboard/RankReward.h"
 #include "play/leaderboard/UserManager.h"
+#include "play/rewards/EarnedRewards.h"
 #include "progress/config/ConfigManager.h"
 #include "uikit/CommonFunction_Resources.h"
 
@@ -92,11 +93,20 @@ void LeaderBoardManager::OnAddScore(int oldScore, int newScore) {
   if (!newBand || (oldBand && newBand->ID <= oldBand->ID)) return;
   // A total that had no band before (a gap in the table) counts as a rise.
   const bool english = Main::Instance().CurrentLanguage() == EAppLanguage::English;
-  const std::string text = CommonFunction::FillPathPattern(
-      ConfigManager::Instance().GetTextContent(kRankUpTextId), english ? newBand->NameEN : newBand->NameCN);
-  static const std::vector<ShopDataItem> kNone;
-  RankReward::Give(newBand->PropItems ? *newBand->PropItems : kNone, "ads", "progressbar", newBand->Icon,
-                   text);
+  const std::string& name = english ? newBand->NameEN : newBand->NameCN;
+  const std::string text =
+      CommonFunction::FillPathPattern(ConfigManager::Instance().GetTextContent(kRankUpTextId), name);
+  EarnedReward reward;
+  reward.kind = EarnedReward::Kind::RankUp;
+  reward.title = name;
+  if (newBand->PropItems) reward.props = *newBand->PropItems;
+  reward.way = kRankUpWay;
+  reward.source = kRankUpSource;
+  // Alone (no end card to list it) the rank-up gives its props at once and
+  // shows them on the reward screen.
+  EarnedRewards::Instance().Add(reward, [props = reward.props, icon = newBand->Icon, text] {
+    RankReward::Give(props, kRankUpWay, kRankUpSource, icon, text);
+  });
 }
 
 const AINameData* LeaderBoardManager::GetNextAI() {

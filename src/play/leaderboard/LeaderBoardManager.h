@@ -44,6 +44,9 @@ class LeaderBoardManager : public Singleton<LeaderBoardManager> {
   static constexpr const char* kAiNameIndexKey = "LeaderBoard_curAiNameIndex";
   static constexpr const char* kUpdateTimeKey = "_updateGlobalTime";
   static constexpr int kRankUpTextId = 2024;
+  // How the stock reports a rank-up's props.
+  static constexpr const char* kRankUpWay = "ads";
+  static constexpr const char* kRankUpSource = "progressbar";
   static constexpr int kMaxUpdatesAtOnce = 10;
 
   LeaderBoardManager() = default;

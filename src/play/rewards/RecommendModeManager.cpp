@@ -7,6 +7,7 @@
 #include "foundation/Context.h"
 #include "foundation/MDebug.h"
 #include "foundation/Main.h"
+#include "foundation/StoredNumbers.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
 
@@ -50,7 +51,7 @@ void RecommendModeManager::OnGameStart() {
   const EGameMode mode = LevelManager::Instance().GameMode;
   for (Record& record : _modeDatas) {
     if (record.data.Mode != mode || !record.stored) continue;
-    record.stored->SetValue(record.stored->Value() + 1);
+    record.stored->SetValue(SaturatingAdd(record.stored->Value(), 1));
     record.data.PlayCount = record.stored->Value();
     SetCondition();
     return;

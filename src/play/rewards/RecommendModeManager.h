@@ -30,7 +30,10 @@ struct RecommendModeData {
   EGameMode Mode = EGameMode::Classic;
   int PlayCount = 0;
   // Smaller counts first.
-  int CompareTo(const RecommendModeData& other) const { return PlayCount - other.PlayCount; }
+  // (A difference of two stored counts could overflow.)
+  int CompareTo(const RecommendModeData& other) const {
+    return (PlayCount > other.PlayCount) - (PlayCount < other.PlayCount);
+  }
 };
 
 class RecommendModeManager : public Singleton<RecommendModeManager> {
