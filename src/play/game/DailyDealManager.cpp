@@ -102,7 +102,7 @@ void DailyDealManager::MarkPractice() {
 
 void DailyDealManager::CheckStored() {
   // Counts a damaged or edited file may hold: a run of -5 days is none.
-  for (RecordInt* count : {&*_run, &*_best})
+  for (RecordInt* count : {&*_run, &*_best, &*_resultMoves, &*_resultSeconds})
     if (count->Value() < 0) count->SetValue(ClampStored(count->Value(), 0, INT_MAX, count->Key()));
   // A cleared day after today (a clock set back) would stop every later
   // clearing from counting: it reads as today, as the daily reward's date
