@@ -187,20 +187,20 @@ bool ThemeManager::LoadDefaultTheme() {
 bool ThemeManager::ChangeTheme() {
   EnsureInitialized();
   if (_themes.empty()) return false;
-  return SwitchTo((ThemeIndex() + 1) % static_cast<int>(_themes.size()));
+  return SwitchTo((ThemeIndex() + 1) % static_cast<int>(_themes.size()), true);
 }
 
-bool ThemeManager::SetTheme(int index) {
+bool ThemeManager::SetTheme(int index, bool showSettings) {
   EnsureInitialized();
   if (index == ThemeIndex()) return true;
   if (index < 0 || index >= static_cast<int>(_themes.size())) {
     MDebug::LogError("[ThemeManager] there is no theme " + std::to_string(index));
     return false;
   }
-  return SwitchTo(index);
+  return SwitchTo(index, showSettings);
 }
 
-bool ThemeManager::SwitchTo(int index) {
+bool ThemeManager::SwitchTo(int index, bool showSettings) {
   LoadingManager& loading = LoadingManager::Instance();
   UIManager& ui = UIManager::Instance();
   loading.ShowLoading();
@@ -222,7 +222,7 @@ bool ThemeManager::SwitchTo(int index) {
   }
   loading.CloseLoading();
   ui.ShowGameUI(kMenuUI);
-  ui.ShowGameUI(kSettingUI);
+  if (showSettings) ui.ShowGameUI(kSettingUI);
   return changed && bound;
 }
 
