@@ -7,6 +7,7 @@
 #include "foundation/AfterMove.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
+#include "foundation/StoredNumbers.h"
 
 namespace tenfold {
 
@@ -57,6 +58,13 @@ void MapCmdManager::Clear() {
 void MapCmdManager::OnGameStart() {
   Clear();
   CurMap = BoardSeams::Get().Level().CurrentMap();
+  BoardSeams::Get().User().BeginGame(GivenOnStack());
+}
+
+int MapCmdManager::GivenOnStack() const {
+  int given = 0;
+  for (const MapCmdBase* cmd : _cmdRecord) given = SaturatingAdd(given, cmd->Given());
+  return given;
 }
 
 }  // namespace tenfold

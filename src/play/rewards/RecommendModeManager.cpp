@@ -63,7 +63,7 @@ void RecommendModeManager::OnGameStart() {
 }
 
 void RecommendModeManager::OnGameFinished() {
-  if (_finishedGames) _finishedGames->SetValue(_finishedGames->Value() + 1);
+  if (_finishedGames) _finishedGames->SetValue(SaturatingAdd(_finishedGames->Value(), 1));
 }
 
 bool RecommendModeManager::HasPlayed() const {
