@@ -109,12 +109,19 @@ std::function<void()> FingerAt(float phase) {
 constexpr float kOnFirstCell = 0.35f;
 constexpr float kOnSecondCell = 1.35f;
 
+// A pop-up opened from the settings; the back key leaves it for the settings.
 ScreenWalkCase FromSettings(const char* label, const char* button) {
-  return {label, [] { return UIArgs{}; }, [] {}, [button] {
+  return {label, [] { return UIArgs{}; }, [] {},
+          [button] {
             UI().ShowGameUI("MenuUI");
             UI().ShowGameUI("SettingUI");
             WalkFrames(5);
             WalkTap(button);
+          },
+          [](const std::string& where) {
+            Main::Instance().OnBackKey();
+            WalkFrames(5);
+            EXPECT_TRUE(UI().IsTheUIShowing("SettingUI")) << where << " the back key does not lead back to the settings";
           }};
 }
 
@@ -166,14 +173,27 @@ void AddPlayedStates(std::map<std::string, std::vector<ScreenWalkCase>>& rows) {
                          UI().ShowGameUI("SettingUI");
                          WalkFrames(5);
                          WalkTap("SettingUI/Content/BtnSlide/BtnSlide");
+                       },
+                       [](const std::string& where) {
+                         WalkTap("BtnSettingUI/Save");
+                         WalkFrames(5);
+                         EXPECT_TRUE(UI().IsTheUIShowing("SettingUI"))
+                             << where << " Save does not lead back to the settings";
                        }});
   add("AccessibilityUI", FromSettings("from the settings", "SettingUI/Content/Access/BtnAccess"));
   add("SettingTextUI", FromSettings("terms of use from the settings", "SettingUI/Content/TermsOfUse/BtnTermsOfUse"));
   add("LocalProfileUI", FromSettings("from the settings", "SettingUI/Content/User/BtnUser"));
-  add("DealCodeUI", {"from the opening choice", {}, {}, [] {
+  add("DealCodeUI", {"from the opening choice", {}, {},
+                     [] {
                        UI().ShowGameUI("ChooseLvInitUI");
                        WalkFrames(5);
                        WalkTap("ChooseLvInitUI/BG/EnterCode");
+                     },
+                     [](const std::string& where) {
+                       WalkTap("DealCodeUI/BG/Close");
+                       WalkFrames(5);
+                       EXPECT_TRUE(UI().IsTheUIShowing("ChooseLvInitUI"))
+                           << where << " closing the keypad does not lead back to the opening choice";
                      }});
 }
 

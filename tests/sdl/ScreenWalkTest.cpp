@@ -90,14 +90,6 @@ const std::vector<KnownFault> kKnownFaults = {
     {"box", "GameUI", "GameUI/NormalBtn/TipGroup/"},      // a three-digit stock runs off its badge
     {"cover", "GuideUI", "/GuideFinger/"},                 // the finger hides the digit it points at
     {"cover", "LeaderBoardUI", "LeaderBoardUI/User/Progress"},  // the bar over the rank's name
-    {"shade", "AccessibilityUI (from the settings", "AccessibilityUI/Shade"},
-    {"shade", "SettingTextUI (terms of use from the settings", "SettingTextUI/Shade"},
-    {"shade", "LocalProfileUI (from the settings", "LocalProfileUI/Shade"},
-    {"shade", "DealCodeUI (from the opening choice", "DealCodeUI/Shade"},
-    {"close", "AccessibilityUI (from the settings", "AccessibilityUI/BG/Close"},
-    {"close", "SettingTextUI (terms of use from the settings", "SettingTextUI/BG/Close"},
-    {"close", "LocalProfileUI (from the settings", "LocalProfileUI/BG/Close"},
-    {"close", "DealCodeUI (from the opening choice", "DealCodeUI/BG/Close"},
 };
 
 class ScreenWalk;
