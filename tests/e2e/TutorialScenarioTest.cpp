@@ -41,11 +41,11 @@ TEST_F(TutorialScenario, AFreshDataFolderPlaysTheTutorialToTheMenuByTapsAlone) {
 
   const json won = Dump("won");
   EXPECT_TRUE(Showing(won, "GuideWinUI"));
-  // The home screen after the tutorial runs its pop-ups: a first start on the
-  // 5th of a month (the scripts' day) has its daily reward due.
+  // The home screen after the tutorial opens nothing by itself: the theme
+  // offer and the day's reward (due on a first start on the 5th, the
+  // scripts' day) wait until the player has played a game.
   const json home = Dump("home");
-  // The menu after the tutorial offers the colour theme, once.
-  EXPECT_EQ(Screens(home), (std::vector<std::string>{"MenuUI", "ChooseThemeUI"}));
+  EXPECT_EQ(Screens(home), std::vector<std::string>{"MenuUI"});
 
   const json settings = ReadSettings();
   EXPECT_EQ(settings["GuideManager"]["i"], 1) << "the next start is not a first launch";
@@ -76,7 +76,8 @@ TEST_F(TutorialScenario, ALongBoardShowsTheJoystickWithItsExplanationOnceAndTheS
   EXPECT_TRUE(Showing(Dump("guide"), "GameUI"));
   EXPECT_TRUE(Showing(Dump("game"), "GameUI"));
   EXPECT_EQ(Screens(Dump("placement")), std::vector<std::string>{"BtnSettingUI"});
-  EXPECT_EQ(Screens(Dump("home")), std::vector<std::string>{"MenuUI"});
+  EXPECT_EQ(Screens(Dump("settings")), (std::vector<std::string>{"MenuUI", "SettingUI"}))
+      << "Save leads back to the settings it was opened from";
   const json settings = ReadSettings();
   EXPECT_EQ(settings["key__completeScrollSpeedGuide"]["i"], 1);
   EXPECT_TRUE(settings.contains("key__btnLocateAnchorX"));

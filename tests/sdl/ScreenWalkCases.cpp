@@ -5,7 +5,6 @@
 
 #include "board/GameWords.h"
 #include "board/MapBase.h"
-#include "board/Map_Tutorial.h"
 #include "board/deal/DealGenerator.h"
 #include "board/records/MapSaver.h"
 #include "engine/core/SettingsStore.h"
@@ -57,19 +56,6 @@ UIArgs BestResultArgs() {
 // The widest reward: four props with two-digit counts.
 std::vector<ShopDataItem> FourProps() {
   return {{EPropType::Tip, 99}, {EPropType::Boom, 99}, {EPropType::Undo, 99}, {EPropType::Swap, 99}};
-}
-
-// The tutorial overlay as a step shows it: its title and content texts.
-ScreenWalkCase GuideStep(const char* label, int title, int content, bool buttons = false) {
-  return {label,
-          [] {
-            return Args({static_cast<Map_Tutorial*>(nullptr), true});
-          },
-          [title, content, buttons] {
-            if (buttons) MessageCenter::SendMessage(MessageID::GUIDE_SHOW_BTN);
-            MessageCenter::SendMessage(MessageID::GUIDE_SHOW_TITLE, title);
-            MessageCenter::SendMessage(MessageID::GUIDE_SHOW_CONTENT, content);
-          }};
 }
 
 void SendReward(const std::vector<ShopDataItem>& items, const std::string& icon, const std::string& content) {
@@ -185,7 +171,8 @@ UIArgs AsSignedIn() {
 }  // namespace
 
 const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
-  static const std::map<std::string, std::vector<ScreenWalkCase>> cases = {
+  static const std::map<std::string, std::vector<ScreenWalkCase>> cases = [] {
+    std::map<std::string, std::vector<ScreenWalkCase>> rows = {
       {"LoadingUI", {{"cover"}}},
       {"HintUI",
        {{"toast",
@@ -289,13 +276,12 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
       {"LeaderBoardUI", {{"guest", AsGuest}, {"signed in, global list", AsSignedIn}}},
       {"FBBindingUI", {{"sign-in offer", AsGuest}}},
       {"LocalProfileUI", {{"guest", AsGuest}, {"signed in", AsSignedIn}}},
-      {"GuideUI",
-       {GuideStep("equal pair", 3001, 3002), GuideStep("across cleared cells", 3007, 3008),
-        GuideStep("row wraps", 3009, 3010), GuideStep("column", 3005, 3006),
-        GuideStep("row removed", 3011, 3012), GuideStep("free game", 3025, 3026, true)}},
       {"GuideWinUI", {{"finished"}}},
       {"BtnSettingUI", {{"placing the joystick"}}},
-  };
+    };
+    AddPlayedStates(rows);
+    return rows;
+  }();
   return cases;
 }
 

@@ -134,6 +134,7 @@ void GameManager::StartGame() {
   Level().LevelStart();
   _isGameStart = true;
   _isPause = false;
+  ++_gamesStarted;
   OnGameStart.Invoke();
 }
 
@@ -155,12 +156,14 @@ void GameManager::ReviveGame() {
 
 void GameManager::GameSuccess(const GameResult& result) {
   OnGameEnd.Invoke(true);
+  if (result.mode != EGameMode::Tutorial) OnGameFinished.Invoke();
   MapRandomManager::Instance().GameWin();
   UIManager::Instance().ShowGameUI(kGameWinUI, {std::any(result)});
 }
 
 void GameManager::GameFailed(const GameResult& result) {
   OnGameEnd.Invoke(false);
+  if (result.mode != EGameMode::Tutorial) OnGameFinished.Invoke();
   UIManager::Instance().ShowGameUI(kGameLoseUI, {std::any(result)});
 }
 

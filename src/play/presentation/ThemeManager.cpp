@@ -166,8 +166,9 @@ bool ThemeManager::LoadScene(bool& partsBound, bool report) {
 bool ThemeManager::LoadDefaultTheme() {
   EnsureInitialized();
   LoadingManager& loading = LoadingManager::Instance();
-  loading.ShowLoading();
+  // The cover is the stored theme's, in the stored language.
   SetLoadPath();
+  loading.ShowLoading();
   bool bound = false;
   const bool firstTheme = ThemeIndex() == 0;
   bool loaded = LoadScene(bound, firstTheme);
@@ -187,28 +188,30 @@ bool ThemeManager::LoadDefaultTheme() {
 bool ThemeManager::ChangeTheme() {
   EnsureInitialized();
   if (_themes.empty()) return false;
-  return SwitchTo((ThemeIndex() + 1) % static_cast<int>(_themes.size()));
+  return SwitchTo((ThemeIndex() + 1) % static_cast<int>(_themes.size()), true);
 }
 
-bool ThemeManager::SetTheme(int index) {
+bool ThemeManager::SetTheme(int index, bool showSettings) {
   EnsureInitialized();
   if (index == ThemeIndex()) return true;
   if (index < 0 || index >= static_cast<int>(_themes.size())) {
     MDebug::LogError("[ThemeManager] there is no theme " + std::to_string(index));
     return false;
   }
-  return SwitchTo(index);
+  return SwitchTo(index, showSettings);
 }
 
-bool ThemeManager::SwitchTo(int index) {
+bool ThemeManager::SwitchTo(int index, bool showSettings) {
   LoadingManager& loading = LoadingManager::Instance();
   UIManager& ui = UIManager::Instance();
-  loading.ShowLoading();
   LevelManager::Instance().SavePendingBoards();
   const int previous = ThemeIndex();
   _activeIndex = index;
   SetLoadPath();
-  ui.DestroyAllGameUI_Except(kLoadingUI);
+  // Every screen is built again from the new theme, the cover first (in the
+  // same frame: nothing is drawn in between).
+  ui.DestroyAllGameUI();
+  loading.ShowLoading();
   bool bound = false;
   bool changed = LoadScene(bound);
   if (!changed) {
@@ -222,7 +225,7 @@ bool ThemeManager::SwitchTo(int index) {
   }
   loading.CloseLoading();
   ui.ShowGameUI(kMenuUI);
-  ui.ShowGameUI(kSettingUI);
+  if (showSettings) ui.ShowGameUI(kSettingUI);
   return changed && bound;
 }
 

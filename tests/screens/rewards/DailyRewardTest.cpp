@@ -1,6 +1,6 @@
 // The daily reward: its calendar-day rules on a calendar the test sets, the
-// day spent only by a claim, the row cycle, the screen's two ways to claim,
-// and its place in the home screen's pop-up chain.
+// day spent only by a claim, the row cycle and the screen's two ways to
+// claim (its place among the home screen's pop-ups: HomePopupsTest).
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -170,29 +170,6 @@ TEST_F(DailyRewardTest, WithAVideoOnOfferItGivesBothRowsCombined) {
   EXPECT_EQ(Count(EPropType::Undo), undos + 1);
   EXPECT_EQ(Count(EPropType::Boom), booms + 1);
   EXPECT_EQ(row->NorRewardItems->front().num, 2) << "the table's row is not changed";
-}
-
-TEST_F(DailyRewardTest, TheMenuRecommendsOnlyAfterTheDailyRewardAndItsRewardScreenClose) {
-  FreshRewardState();
-  tc.store.SetInt("_playModeCount_Easy", 0);  // a mode never played: a recommendation is due
-  RecommendModeManager::Instance().Initialize();
-  UIManager::Instance().ShowGameUI("MenuUI");
-  ASSERT_TRUE(Showing("DailyRewardUI"));
-  Frames(3);
-  EXPECT_FALSE(Showing("RecommendModeUI"));
-  Tap("DailyRewardUI", "BG/Normal");
-  Frames(3);
-  ASSERT_TRUE(Showing("RewardUI"));
-  EXPECT_FALSE(Showing("RecommendModeUI")) << "one pop-up at a time";
-  Tap("RewardUI", "BG/BtnClose");
-  EXPECT_TRUE(Showing("RecommendModeUI"));
-
-  // Back on the menu the same day: nothing is due any more.
-  Tap("RecommendModeUI", "Close");
-  UIManager::Instance().CloseGameUI("MenuUI");
-  UIManager::Instance().ShowGameUI("MenuUI");
-  EXPECT_FALSE(Showing("DailyRewardUI"));
-  EXPECT_FALSE(Showing("RecommendModeUI")) << "not again within 180 s";
 }
 
 }  // namespace
