@@ -64,7 +64,8 @@ void FrameStats::Write() const {
   out << "startup_to_input_ms " << (_startupMs ? *_startupMs : -1.0) << '\n';
   out << "peak_rss_kb " << PeakRssKb() << '\n';
   for (size_t i = 0; i < _frameMicros.size(); ++i)
-    out << "frame_cpu_us " << _frameMicros[i] << ' ' << (_frameDrawn[i] ? 1 : 0) << ' ' << _frameWalked[i] << '\n';
+    out << "frame_cpu_us " << _frameMicros[i] << ' ' << (_frameDrawn[i] ? 1 : 0) << ' ' << _frameWalked[i]
+        << '\n';
   for (long us : _floorMicros) out << "floor_cpu_us " << us << '\n';
 }
 

@@ -127,7 +127,8 @@ void Scheduler::Update() {
 
   for (std::size_t i = 0; i < _updateScheduler.size(); ++i) {
     const std::shared_ptr<OnScheduler> callback = _updateScheduler[i];
-    if (std::find(_silentUpdators.begin(), _silentUpdators.end(), *callback) == _silentUpdators.end()) ++_calls;
+    if (std::find(_silentUpdators.begin(), _silentUpdators.end(), *callback) == _silentUpdators.end())
+      ++_calls;
     (*callback)();
   }
 }

@@ -78,8 +78,8 @@ bool SceneRenderer::Visit(Node& node, const WalkState& state) {
       item = &(*_items)[_nextItem++];
     if (item && (item->bounds.w <= 0 || item->bounds.h <= 0)) continue;
     DrawItem::Occluder occluder;
-    const bool occluded = image && TranslucentShape(static_cast<const Image&>(c), state) &&
-                          FindOccluder(node, state, occluder);
+    const bool occluded =
+        image && TranslucentShape(static_cast<const Image&>(c), state) && FindOccluder(node, state, occluder);
     auto draw = [&] {
       if (image)
         DrawImage(static_cast<const Image&>(c), state, occluded ? &occluder : nullptr);
@@ -156,7 +156,8 @@ bool SceneRenderer::TranslucentShape(const Image& image, const WalkState& state)
   return !fill.Invisible() && (fill.bottom.a * fill.opacity < 0.999f || fill.top.a * fill.opacity < 0.999f);
 }
 
-void SceneRenderer::DrawImage(const Image& image, const WalkState& state, const DrawItem::Occluder* occluder) {
+void SceneRenderer::DrawImage(const Image& image, const WalkState& state,
+                              const DrawItem::Occluder* occluder) {
   const Rect local = state.rect;
   if (local.w <= 0.f || local.h <= 0.f) return;
   const Fill fill = image.gradient ? Fill(image.ColorAt(0.f), image.ColorAt(1.f), state.alpha)

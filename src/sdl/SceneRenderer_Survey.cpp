@@ -89,7 +89,8 @@ void SceneRenderer::SurveySubtree(const Scene& scene, const Node& root, std::vec
     NotePath(n, state);
   }
   _survey = &out;
-  WalkSubtree(const_cast<Node&>(root), state, [this](Node& n, const WalkState& s) { return SurveyNode(n, s); });
+  WalkSubtree(const_cast<Node&>(root), state,
+              [this](Node& n, const WalkState& s) { return SurveyNode(n, s); });
   _survey = nullptr;
 }
 

@@ -130,7 +130,8 @@ void SdlFrontEnd::Draw(const Scene& scene, Rgba background, const SceneChanges& 
   const bool local = partial && !unchanged && !changes.anywhere && Spans(scene, changes.subtrees, spans);
   if (!partial) _damage.Forget();
   if (!local) _renderer->Survey(scene, _items);
-  const std::vector<SDL_Rect>& damage = local ? _damage.UpdateSpans(std::move(spans)) : _damage.Update(std::move(_items));
+  const std::vector<SDL_Rect>& damage =
+      local ? _damage.UpdateSpans(std::move(spans)) : _damage.Update(std::move(_items));
   if (!partial) {
     _app->BeginFrame(background);
     const std::vector<SDL_Rect> all{{0, 0, viewport.pixelWidth, viewport.pixelHeight}};
@@ -189,8 +190,8 @@ void SdlFrontEnd::NoteUnsaidChange(const std::vector<SDL_Rect>& damage) {
   ++_check.differing;
   if (!_check.first.empty()) return;
   const SDL_Rect& r = damage.front();
-  _check.first = "a frame said to have no changes redrew (" + std::to_string(r.x) + ", " + std::to_string(r.y) +
-                 ") " + std::to_string(r.w) + "x" + std::to_string(r.h) + " after " +
+  _check.first = "a frame said to have no changes redrew (" + std::to_string(r.x) + ", " +
+                 std::to_string(r.y) + ") " + std::to_string(r.w) + "x" + std::to_string(r.h) + " after " +
                  std::to_string(_check.frames) + " partly redrawn frames";
 }
 

@@ -91,7 +91,8 @@ class SdlFrontEnd {
   void CheckPartial(const Scene& scene);
   // The items of the changed subtrees (where they were in the last frame's
   // list, and as they are now); false when only the whole survey will do.
-  bool Spans(const Scene& scene, const std::vector<NodeHandle>& subtrees, std::vector<FrameDamage::Span>& spans);
+  bool Spans(const Scene& scene, const std::vector<NodeHandle>& subtrees,
+             std::vector<FrameDamage::Span>& spans);
   // Check mode: a frame said to be unchanged whose survey found damage.
   void NoteUnsaidChange(const std::vector<SDL_Rect>& damage);
 

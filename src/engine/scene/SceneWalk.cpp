@@ -48,7 +48,8 @@ WalkState Descend(const WalkState& parentState, const Node& node) {
 bool OutOfSight(const Node& node, const WalkState& state) {
   const float margin = node.DrawsWithin();
   if (margin < 0.f || !state.hasClip) return false;
-  const Rect r{state.rect.x - margin, state.rect.y - margin, state.rect.w + 2 * margin, state.rect.h + 2 * margin};
+  const Rect r{state.rect.x - margin, state.rect.y - margin, state.rect.w + 2 * margin,
+               state.rect.h + 2 * margin};
   Vec2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
   for (Vec2 p : {r.Min(), r.Max(), Vec2{r.xMin(), r.yMax()}, Vec2{r.xMax(), r.yMin()}}) {
     const Vec2 w = state.world.Apply(p);
