@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/LaterFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -22,6 +23,8 @@ SDL_Texture* TextureCache::Get(std::string_view resPath) {
   if (auto it = _textures.find(key); it != _textures.end()) return it->second.get();
   TexturePtr texture;
   const auto file = Resources::Resolve(resPath, ".png");
+  // A picture still to come is drawn as nothing and asked for again next time.
+  if (!file && LaterFiles::Coming(resPath)) return nullptr;
   if (!file) {
     Log::Error("TextureCache: no picture \"" + key + "\" (" + (Resources::Root() / (key + ".png")).string() +
                ")");
