@@ -68,6 +68,8 @@ class GameApp {
   std::string DumpJson() const;
   std::string WindowPointJson(const std::string& target);
   void SaveNow();
+  // The game has started and its loading cover no longer holds input.
+  bool Interactive() const;
 
  private:
   std::optional<int> Prepare(std::optional<Script>& script);

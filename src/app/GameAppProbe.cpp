@@ -10,6 +10,7 @@
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #include "play/CellViewFinder.h"
+#include "ui/kit/LoadingManager.h"
 
 namespace tenfold {
 
@@ -58,6 +59,11 @@ std::string GameApp::WindowPointJson(const std::string& target) {
 
 void GameApp::SaveNow() {
   if (_store) _store->Save();
+}
+
+bool GameApp::Interactive() const {
+  const LoadingManager* loading = _context ? LoadingManager::FindInstance() : nullptr;
+  return loading && !loading->IsLoading();
 }
 
 }  // namespace tenfold

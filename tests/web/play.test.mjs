@@ -4,28 +4,11 @@ import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import {
-  distinctColours, dump, launch, legalPair, phone, seed, serve, storage, tap, toHome, waitFor, waitReady, webDir,
+  distinctColours, dump, launch, legalPair, phone, query, returning, seed, serve, startClassicFixedOpening, storage,
+  tap, toHome, waitFor, waitReady, webDir,
 } from './support.mjs';
 
 const shots = process.env.TENFOLD_WEB_SHOTS ?? `${webDir}/shots`;
-// A player who has launched the game before on a fixed day, played the
-// tutorial, chosen a theme, taken the day's reward and played every mode: the
-// home screen comes up with no pop-up over it.
-const day = '2026-03-05';
-const query = `?--today=${day}`;
-const returning = {
-  'tenfold:settings.json': JSON.stringify({
-    version: 1,
-    values: {
-      MainIsFirstLaunchGame: { i: 1 }, GuideManager: { i: 1 }, _hasChooseTheme: { i: 1 },
-      key__completeScrollSpeedGuide: { i: 1 },
-      DailyRewardManager_rewardDate: { s: `${day} 12:00:00` }, _lastShowDateStr: { s: day },
-      _playModeCount_Classic: { i: 5 }, _playModeCount_Dynamic: { i: 5 },
-      _playModeCount_Survival: { i: 5 }, _playModeCount_Easy: { i: 5 },
-    },
-  }),
-};
-
 let browser;
 let site;
 before(async () => {
@@ -37,13 +20,6 @@ after(async () => {
   await browser?.close();
   site?.server.close();
 });
-
-async function startClassicFixedOpening(page) {
-  await tap(page, 'MenuUI/Classic');
-  await waitFor(page, (d) => d.screens.includes('ChooseLvInitUI') || d.screens.includes('GameUI'), 'the opening chooser');
-  if ((await dump(page)).screens.includes('ChooseLvInitUI')) await tap(page, 'ChooseLvInitUI/BG/OneTo19');
-  return waitFor(page, (d) => d.playing && d.board, 'a classic game');
-}
 
 test('a classic move by touch survives a reload of the page', async () => {
   const { context, page, errors } = await phone(browser);
