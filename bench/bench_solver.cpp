@@ -13,7 +13,7 @@
 #include "board/BoardRules.h"
 #include "board/deal/DealGenerator.h"
 #include "board/solver/BoardSolver.h"
-#include "play/ClearableManager.h"  // the badge's budget (constants only)
+#include "play/game/ClearableManager.h"  // the badge's budget (constants only)
 
 namespace tenfold {
 namespace {

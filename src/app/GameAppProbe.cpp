@@ -7,10 +7,10 @@
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/SdlApp.h"
-#include "engine/sdl/SdlFrontEnd.h"
-#include "play/CellViewFinder.h"
-#include "ui/kit/LoadingManager.h"
+#include "play/presentation/CellViewFinder.h"
+#include "sdl/SdlApp.h"
+#include "sdl/SdlFrontEnd.h"
+#include "uikit/LoadingManager.h"
 
 namespace tenfold {
 

@@ -13,7 +13,7 @@
 #include "foundation/Context.h"
 #include "play/presentation/ThemeData.h"
 #include "play/presentation/ThemeManager.h"
-#include "progress/config/ConfigManger.h"
+#include "progress/config/ConfigManager.h"
 
 namespace tenfold {
 
@@ -88,8 +88,8 @@ bool CheckTables() {
   MemorySettingsStore scratchStore;
   ManualClock scratchClock;
   Context scratch(scratchStore, scratchClock);
-  ConfigManger::Instance().Initialize();
-  if (!ConfigManger::Instance().IsLoaded()) return false;
+  ConfigManager::Instance().Initialize();
+  if (!ConfigManager::Instance().IsLoaded()) return false;
   std::string error;
   auto themes = ThemeTable::Load(error);
   if (!themes || themes->empty()) {

@@ -1,6 +1,6 @@
 #include "app/SdlAudioOutput.h"
 
-#include "engine/sdl/AudioDevice.h"
+#include "sdl/AudioDevice.h"
 
 namespace tenfold {
 

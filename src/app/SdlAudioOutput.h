@@ -4,7 +4,7 @@
 // device the device stays closed and everything is silent; the game goes on.
 #include <memory>
 
-#include "play/IAudioOutput.h"
+#include "play/sound/IAudioOutput.h"
 
 namespace tenfold {
 

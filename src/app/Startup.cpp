@@ -2,14 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "foundation/Main.h"
-#include "play/PlayRandomBGM.h"
-#include "play/SoundManager.h"
-#include "play/StartupSteps.h"
+#include "play/boot/StartupSteps.h"
 #include "play/presentation/ThemeManager.h"
+#include "play/sound/PlayRandomBGM.h"
+#include "play/sound/SoundManager.h"
 #include "progress/achieve/AchieveManager.h"
-#include "ui/kit/LoadingManager.h"
-#include "ui/screens/records/AchievementPopups.h"
-#include "ui/screens/records/PendingAchievementAward.h"
+#include "screens/records/AchievementPopups.h"
+#include "screens/records/PendingAchievementAward.h"
+#include "uikit/LoadingManager.h"
 
 namespace tenfold {
 

@@ -4,7 +4,7 @@
 //      (SDL keeps the screen saver off while its video runs) and the frame
 //      runs at 60 per second (the native loop's pace)
 //   2. the first launch is recorded ("MainIsFirstLaunchGame")
-//   3. the managers are initialised, in this order: ConfigManger,
+//   3. the managers are initialised, in this order: ConfigManager,
 //      SoundManager, UIManager, analytics, MapCmdManager, PlayerData,
 //      AchieveManager, SelectHandler, RecommendModeManager, RateManager, the
 //      advertising services, UserManager, HeadIconManager, the picture

@@ -160,7 +160,7 @@ void MapBase::LevelStart() {
 
 void MapBase::LevelSuccess() {
   GetMapSaver().LevelSuccess();
-  BoardSeams::Get().Select().DisableHander();
+  BoardSeams::Get().Select().DisableHandler();
   CleanMap();
   // The won game must not be continued: the next frame writes the empty board.
   _saveMap = true;
@@ -172,14 +172,14 @@ void MapBase::LevelExit() {
   FlushSave();
   ShowMap(false);
   GetMapSaver().LevelExit();
-  BoardSeams::Get().Select().DisableHander();
+  BoardSeams::Get().Select().DisableHandler();
   CleanMap();
   _saveSuspended = true;
 }
 
 void MapBase::LevelFailed() {
   GetMapSaver().LevelFailed();
-  BoardSeams::Get().Select().DisableHander();
+  BoardSeams::Get().Select().DisableHandler();
 }
 
 void MapBase::LevelRevive() {}

@@ -4,9 +4,9 @@
 // CommonFunction is one namespace spread over a file per layer and job, each
 // named CommonFunction_<job> in its layer's folder, so a helper lives as low
 // as what it needs allows: the text and timer helpers here (foundation), the
-// pictures and icon templates in ui/kit/CommonFunction_Resources.h, the control
-// groups in ui/kit/CommonFunction_Canvas.h, and the toast, the prop icons and
-// captions and the prop flight in play/CommonFunction_Play.h (the reward
+// pictures and icon templates in uikit/CommonFunction_Resources.h, the control
+// groups in uikit/CommonFunction_Canvas.h, and the toast, the prop icons and
+// captions and the prop flight in play/player/CommonFunction_Play.h (the reward
 // screen's ShowReward sits with its callbacks in play/rewards/RewardShow.h).
 
 #include <cstdint>

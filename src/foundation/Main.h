@@ -43,8 +43,8 @@ class Main : public MonoSingleton<Main> {
   void OnApplicationQuit();
 
   // The language of the texts in use (set by the text tables' manager).
-  EAppLanguage CurrentLanguage() const { return _currenLanguage; }
-  void SetCurrentLanguage(EAppLanguage language) { _currenLanguage = language; }
+  EAppLanguage CurrentLanguage() const { return _currentLanguage; }
+  void SetCurrentLanguage(EAppLanguage language) { _currentLanguage = language; }
 
  private:
   struct KeyEscapeEntry {
@@ -54,7 +54,7 @@ class Main : public MonoSingleton<Main> {
   std::vector<KeyEscapeEntry> _keyEscapeEvt;
   int _nextKeyEscapeId = 1;
   std::function<void()> _exitAction;
-  EAppLanguage _currenLanguage = EAppLanguage::Chinese;
+  EAppLanguage _currentLanguage = EAppLanguage::Chinese;
   bool _isFirstLaunchGame = false;
 };
 

@@ -5,7 +5,7 @@
 #include "foundation/MDebug.h"
 #include "platform/RemoteConfigKey.h"
 #include "platform/RemoteConfigSDK.h"
-#include "progress/config/ConfigManger.h"
+#include "progress/config/ConfigManager.h"
 #include "progress/config/ShopData.h"
 
 namespace tenfold {
@@ -96,7 +96,7 @@ void RemoteConfigManager::ApplyDefaultsToLink() {
 }
 
 void RemoteConfigManager::ApplyStoreOffers() {
-  ShopDataConfig* shop = ConfigManger::Instance().ShopConfig();
+  ShopDataConfig* shop = ConfigManager::Instance().ShopConfig();
   if (!shop) {
     if (!_reportedNoTable) {
       _reportedNoTable = true;

@@ -23,7 +23,7 @@ void VibratorTool::StartVibrator(int64_t time, int amplitude) {
   if (_vibatorState && _needVivrate == 0) _needVivrate = 2;
 }
 
-void VibratorTool::SetVibatorState(bool on) {
+void VibratorTool::SetVibratorState(bool on) {
   _vibatorState = on;
   _storedState.SetValue(on ? 1 : 0);
 }

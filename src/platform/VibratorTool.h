@@ -29,8 +29,8 @@ class VibratorTool : public MonoSingleton<VibratorTool> {
 
   // The arguments are accepted for the callers' sake; every shock is the same.
   void StartVibrator(int64_t time = kShockMilliseconds, int amplitude = kShockAmplitude);
-  void SetVibatorState(bool on);
-  bool GetVibatorState() const { return _vibatorState; }
+  void SetVibratorState(bool on);
+  bool GetVibratorState() const { return _vibatorState; }
 
   // The per-frame step (the Scheduler calls it).
   void Update();

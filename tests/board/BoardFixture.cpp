@@ -28,13 +28,13 @@ std::string RecordingSeams::Name(ICellView* v) {
   return fake ? "v" + std::to_string(fake->id) : "null";
 }
 
-void RecordingSeams::ShowXiaoChu(ICellView* view, float delay) {
+void RecordingSeams::ShowClearBurst(ICellView* view, float delay) {
   calls.push_back("XiaoChu " + Name(view) + " " + std::to_string(delay).substr(0, 3));
 }
-void RecordingSeams::ShowHengPai(ICellView* view) {
+void RecordingSeams::ShowRowSweep(ICellView* view) {
   calls.push_back("HengPai " + Name(view));
 }
-void RecordingSeams::ShowBaoZha(ICellView* view) {
+void RecordingSeams::ShowExplosion(ICellView* view) {
   calls.push_back("BaoZha " + Name(view));
 }
 

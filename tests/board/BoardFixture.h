@@ -50,9 +50,9 @@ class RecordingSeams final : public ISoundManager,
   }
 
   void PlayOneShot(const std::string& name) override { calls.push_back("sound " + name); }
-  void ShowXiaoChu(ICellView* view, float delay) override;
-  void ShowHengPai(ICellView* view) override;
-  void ShowBaoZha(ICellView* view) override;
+  void ShowClearBurst(ICellView* view, float delay) override;
+  void ShowRowSweep(ICellView* view) override;
+  void ShowExplosion(ICellView* view) override;
   std::shared_ptr<IFlyHandle> FlyNumber(int number, const Color& colour, ICellView* from, ICellView* to,
                                         std::function<void()> onComplete) override;
   void DoMerge(ViewPoint p) override { calls.push_back("gift DoMerge " + Pos(p)); }
@@ -74,7 +74,7 @@ class RecordingSeams final : public ISoundManager,
     enabledScroll = scroll;
     calls.push_back("select enable");
   }
-  void DisableHander() override { calls.push_back("select disable"); }
+  void DisableHandler() override { calls.push_back("select disable"); }
   void ClearSelectList() override { calls.push_back("select clear"); }
   int GetValueInt(const std::string& key) const override {
     return key == "Increase_controller" ? increase : 0;

@@ -209,9 +209,9 @@ TEST_F(ClassicBoardTest, TipWithoutPairShowsTheHint) {
 TEST_F(ClassicBoardTest, TipResetsTheStepsWithoutTip) {
   Load("3,3,1,2,4,1,2,4,1, 1,2,4");
   board->Merge(At(0), At(1));
-  EXPECT_EQ(board->GetMapSaver().CurSetpWithoutTip(), 1);
+  EXPECT_EQ(board->GetMapSaver().CurStepWithoutTip(), 1);
   board->ShowTip();
-  EXPECT_EQ(board->GetMapSaver().CurSetpWithoutTip(), 0);
+  EXPECT_EQ(board->GetMapSaver().CurStepWithoutTip(), 0);
 }
 
 TEST_F(ClassicBoardTest, DefaultBombCentre) {

@@ -149,7 +149,7 @@ TEST_F(SurvivalTest, BombClearsOnlyThePlacesThatExistAndColumnsFall) {
     board->Boom(Cell(c.centre.x, c.centre.y));
     EXPECT_EQ(Picture(*board), c.after) << c.centre.ToString();
     EXPECT_EQ(board->GetMapSaver().CurScore(), 10 * c.cleared) << c.centre.ToString();
-    EXPECT_EQ(board->GetMapSaver().CurSetpWithoutBomb(), 0);
+    EXPECT_EQ(board->GetMapSaver().CurStepWithoutBomb(), 0);
     EXPECT_TRUE(SurvivalConsistent(*board));
     board->Undo();
     EXPECT_EQ(Picture(*board), full) << c.centre.ToString();
@@ -240,7 +240,7 @@ TEST_F(SurvivalTest, TipSearchFollowsTheListWhichASaveSortsFromTheBottomLeft) {
   EXPECT_TRUE(Cell(0, 0)->IsTip);
   EXPECT_TRUE(Cell(0, 1)->IsTip);
   EXPECT_FALSE(Cell(2, 0)->IsTip);
-  EXPECT_EQ(board->GetMapSaver().CurSetpWithoutTip(), 0);
+  EXPECT_EQ(board->GetMapSaver().CurStepWithoutTip(), 0);
 
   // A change drops the marks.
   board->Merge(Cell(2, 0), Cell(2, 1));

@@ -12,8 +12,8 @@
 #include "engine/scene/Template.h"
 #include "foundation/Scheduler.h"
 #include "support/TestContext.h"
-#include "ui/kit/SceneHolder.h"
-#include "ui/kit/UIManager.h"
+#include "uikit/SceneHolder.h"
+#include "uikit/UIManager.h"
 
 namespace tenfold {
 namespace {

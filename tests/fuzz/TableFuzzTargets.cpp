@@ -22,7 +22,7 @@
 #include "progress/config/RankData.h"
 #include "progress/config/ShopData.h"
 #include "progress/rewards/PropGiftTimers.h"
-#include "ui/screens/KeyBindings.h"
+#include "screens/common/KeyBindings.h"
 
 namespace tenfold::fuzz {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/RemoteConfigKey.h"
 #include "platform/RemoteConfigSDK.h"
 #include "progress/config/ConfigLoadTool.h"
-#include "progress/config/ConfigManger.h"
+#include "progress/config/ConfigManager.h"
 #include "support/TestContext.h"
 
 namespace tenfold {
@@ -52,11 +52,11 @@ class RemoteConfigManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InlandSdkTools::Instance().SetHost(host);
-    ConfigManger::Instance().SetShopConfig(GiftOfferTable({13, 14, 15, 25, 26, 27, 48, 49}));
+    ConfigManager::Instance().SetShopConfig(GiftOfferTable({13, 14, 15, 25, 26, 27, 48, 49}));
   }
 
   int FirstCount(uint32_t offer) {
-    return ConfigManger::Instance().ShopConfig()->GetData(offer)->PropItems->front().num;
+    return ConfigManager::Instance().ShopConfig()->GetData(offer)->PropItems->front().num;
   }
 
   TestContext t;
@@ -79,7 +79,7 @@ TEST_F(RemoteConfigManagerTest, HostAnsweringZeroLeavesEveryDefault) {
   EXPECT_EQ(FirstCount(26), 1);
   EXPECT_EQ(FirstCount(48), 2);
   EXPECT_EQ(FirstCount(49), 2);
-  EXPECT_EQ(ConfigManger::Instance().ShopConfig()->GetData(13)->PropItems->at(1).num, 7);
+  EXPECT_EQ(ConfigManager::Instance().ShopConfig()->GetData(13)->PropItems->at(1).num, 7);
 }
 
 TEST_F(RemoteConfigManagerTest, PositiveHostValuesOverrideAndOthersDoNot) {
@@ -130,7 +130,7 @@ TEST_F(RemoteConfigManagerTest, LinkUpdateRaisesTheEventAndReappliesTheOffers) {
   int raised = 0;
   int dummy = 0;
   m.OnValueUpdate.Add(Callback<>::FromFunction(&dummy, "count", [&] { ++raised; }));
-  ConfigManger::Instance().ShopConfig()->GetData(25)->PropItems->front().num = 1;  // someone changed it
+  ConfigManager::Instance().ShopConfig()->GetData(25)->PropItems->front().num = 1;  // someone changed it
 
   RemoteConfigSDK::FetchConfig();
   EXPECT_TRUE(RemoteConfigSDK::IsInitialized());
@@ -153,7 +153,7 @@ TEST_F(RemoteConfigManagerTest, FetchDropsInitializationHandlersAfterRaisingThem
 }
 
 TEST_F(RemoteConfigManagerTest, MissingOfferIsOneTableErrorAndTheRestStillApply) {
-  ConfigManger::Instance().SetShopConfig(GiftOfferTable({13, 14, 15, 25, 27, 48, 49}));  // no 26
+  ConfigManager::Instance().SetShopConfig(GiftOfferTable({13, 14, 15, 25, 27, 48, 49}));  // no 26
   host->keyed[{"GetConfigInt", "RewardedVideoGiftAmount_bomb"}] = 5;
   Log::ScopedCapture log;
   RemoteConfigManager& m = RemoteConfigManager::Instance();
@@ -166,7 +166,7 @@ TEST_F(RemoteConfigManagerTest, MissingOfferIsOneTableErrorAndTheRestStillApply)
 }
 
 TEST_F(RemoteConfigManagerTest, OfferWithoutItemsIsATableError) {
-  ConfigManger::Instance().ShopConfig()->GetData(48)->PropItems.reset();
+  ConfigManager::Instance().ShopConfig()->GetData(48)->PropItems.reset();
   Log::ScopedCapture log;
   RemoteConfigManager::Instance().Initialize();
   ASSERT_EQ(log.Count(LogLevel::Error), 1);

@@ -24,7 +24,7 @@ class VibratorToolTest : public ::testing::Test {
 
 TEST_F(VibratorToolTest, OneShockPerTwoFramesHoweverOftenAsked) {
   VibratorTool& v = VibratorTool::Instance();
-  EXPECT_TRUE(v.GetVibatorState());  // on by default
+  EXPECT_TRUE(v.GetVibratorState());  // on by default
 
   v.StartVibrator();
   v.StartVibrator();
@@ -49,14 +49,14 @@ TEST_F(VibratorToolTest, OneShockPerTwoFramesHoweverOftenAsked) {
 
 TEST_F(VibratorToolTest, SwitchIsStoredAndObeyed) {
   VibratorTool& v = VibratorTool::Instance();
-  v.SetVibatorState(false);
+  v.SetVibratorState(false);
   EXPECT_EQ(t.store.GetInt("key_VibatorState", -1), 0);
   v.StartVibrator();
   Frame();
   Frame();
   EXPECT_EQ(Shocks(), 0);
 
-  v.SetVibatorState(true);
+  v.SetVibratorState(true);
   EXPECT_EQ(t.store.GetInt("key_VibatorState", -1), 1);
   v.StartVibrator();
   Frame();
@@ -66,7 +66,7 @@ TEST_F(VibratorToolTest, SwitchIsStoredAndObeyed) {
 TEST(VibratorToolStoreTest, StoredOffIsReadAtCreation) {
   TestContext t;
   t.store.SetInt("key_VibatorState", 0);
-  EXPECT_FALSE(VibratorTool::Instance().GetVibatorState());
+  EXPECT_FALSE(VibratorTool::Instance().GetVibratorState());
 }
 
 TEST(VibratorToolStoreTest, FrameStepLeavesTheSchedulerWithTheTool) {

@@ -2,19 +2,19 @@
 // for boards worked out by hand, a newer board superseding an older search,
 // and no search at all with the switch off or on a board the solver does not
 // play.
-#include "play/ClearableManager.h"
+#include "play/game/ClearableManager.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
+#include "PlayFixture.h"
+#include "board/BoardRules.h"
 #include "board/solver/ThreadSolverRunner.h"
 #include "engine/core/SettingsStore.h"
-#include "board/BoardRules.h"
 #include "foundation/Context.h"
-#include "play/GameManager.h"
-#include "PlayFixture.h"
+#include "play/game/GameManager.h"
 
 namespace tenfold::test {
 namespace {

@@ -1,17 +1,17 @@
 // The daily deal in the game: its own board and saved game, the day from the
 // calendar clock (fixed here), and the streak fed by cleared daily games only.
-#include "play/DailyDealManager.h"
+#include "play/game/DailyDealManager.h"
 
 #include <gtest/gtest.h>
 
+#include "PlayFixture.h"
 #include "board/Map_Daily.h"
 #include "board/records/MapSaver.h"
 #include "engine/core/SettingsStore.h"
 #include "foundation/CalendarClock.h"
 #include "foundation/Context.h"
-#include "play/GameManager.h"
-#include "play/LevelManager.h"
-#include "PlayFixture.h"
+#include "play/game/GameManager.h"
+#include "play/game/LevelManager.h"
 
 namespace tenfold::test {
 namespace {

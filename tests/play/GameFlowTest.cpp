@@ -11,11 +11,11 @@
 #include "board/seams/BoardSeams.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
-#include "play/GameManager.h"
-#include "play/LevelManager.h"
-#include "play/PlayerData.h"
-#include "play/SelectHandler.h"
-#include "ui/kit/UIManager.h"
+#include "play/game/GameManager.h"
+#include "play/game/LevelManager.h"
+#include "play/input/SelectHandler.h"
+#include "play/player/PlayerData.h"
+#include "uikit/UIManager.h"
 
 namespace tenfold::test {
 namespace {

@@ -8,10 +8,10 @@
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "foundation/ObjectPool.h"
-#include "play/BoardHolder.h"
-#include "play/CommonFunction_Play.h"
-#include "play/LevelConfig.h"
-#include "play/LevelManager.h"
+#include "play/game/BoardHolder.h"
+#include "play/game/LevelConfig.h"
+#include "play/game/LevelManager.h"
+#include "play/player/CommonFunction_Play.h"
 
 namespace tenfold::test {
 namespace {

@@ -1,7 +1,7 @@
 // The cell view's look: highlight colours from the template, the one
 // background that selection and tip share (the last change decides), cleared
 // digits in the inactive colour, and the two-step digit change of the swap.
-#include "play/NumItem.h"
+#include "play/presentation/NumItem.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include "engine/scene/Text.h"
 #include "engine/scene/Tween.h"
 #include "foundation/Accessibility.h"
-#include "play/PlayComponents.h"
-#include "play/PlayRules.h"
+#include "play/boot/PlayComponents.h"
+#include "play/player/PlayRules.h"
 #include "support/TestContext.h"
 
 namespace tenfold {

@@ -12,20 +12,20 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/Tween.h"
-#include "play/BoomSelectHandler.h"
-#include "play/GameManager.h"
-#include "play/GuideManager.h"
-#include "play/HintManager.h"
-#include "play/InteractableImage.h"
-#include "play/LevelManager.h"
-#include "play/PlayComponents.h"
-#include "play/SelectHandler.h"
-#include "play/StartupSteps.h"
-#include "progress/config/ConfigManger.h"
+#include "play/boot/PlayComponents.h"
+#include "play/boot/StartupSteps.h"
+#include "play/game/GameManager.h"
+#include "play/game/LevelManager.h"
+#include "play/guide/GuideManager.h"
+#include "play/input/InteractableImage.h"
+#include "play/input/SelectHandler.h"
+#include "play/player/HintManager.h"
+#include "play/presentation/BoomSelectHandler.h"
+#include "progress/config/ConfigManager.h"
 #include "support/HeadlessFrame.h"
-#include "ui/kit/SceneHolder.h"
-#include "ui/kit/UIKitComponents.h"
-#include "ui/kit/UIManager.h"
+#include "uikit/SceneHolder.h"
+#include "uikit/UIKitComponents.h"
+#include "uikit/UIManager.h"
 
 namespace tenfold::test {
 
@@ -258,7 +258,7 @@ const ShownScreen* PlayFixture::LastShown(const std::string& name) const {
 }
 
 std::string PlayFixture::Text(int id) const {
-  return ConfigManger::Instance().GetTextContent(id);
+  return ConfigManager::Instance().GetTextContent(id);
 }
 
 }  // namespace tenfold::test

@@ -18,10 +18,10 @@
 #include "board/seams/IEndlessGrid.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "play/BoardScroll.h"
-#include "play/NumItem.h"
+#include "play/input/BoardScroll.h"
+#include "play/presentation/NumItem.h"
 #include "support/TestContext.h"
-#include "ui/kit/UIArgs.h"
+#include "uikit/UIArgs.h"
 
 namespace tenfold::test {
 

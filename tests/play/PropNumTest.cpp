@@ -1,4 +1,4 @@
-#include "play/PropNum.h"
+#include "play/player/PropNum.h"
 
 #include <gtest/gtest.h>
 

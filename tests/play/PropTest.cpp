@@ -11,14 +11,14 @@
 #include "foundation/Context.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
-#include "play/BoomSelectHandler.h"
-#include "play/GameManager.h"
-#include "play/GuideManager.h"
-#include "play/HintManager.h"
-#include "play/LevelManager.h"
-#include "play/PlayerData.h"
-#include "play/SelectHandler.h"
-#include "play/SwapSelectHandler.h"
+#include "play/game/GameManager.h"
+#include "play/game/LevelManager.h"
+#include "play/guide/GuideManager.h"
+#include "play/input/SelectHandler.h"
+#include "play/player/HintManager.h"
+#include "play/player/PlayerData.h"
+#include "play/presentation/BoomSelectHandler.h"
+#include "play/presentation/SwapSelectHandler.h"
 
 namespace tenfold::test {
 namespace {
@@ -242,7 +242,7 @@ TEST_F(PropTest, TheBombCostsOnlyWhenSetOff) {
   StartFixedClassic();
   BoomSelectHandler& boom = BoomSelectHandler::Instance();
   boom.EnableHandler();
-  boom.DisableHander();
+  boom.DisableHandler();
   EXPECT_EQ(Stock(EPropType::Boom), 1);
   EXPECT_EQ(SelectHandler::Instance().SelectType, ESelectType::Merge);
   EXPECT_FALSE(Cell(22)->IsBoomCenter);
@@ -324,7 +324,7 @@ TEST_F(PropTest, CancellingASwapBeforeItGoesOffSpendsNothing) {
   swap.EnableHandler();
   Tap(1);
   Tap(26);
-  swap.DisableHander();
+  swap.DisableHandler();
   Wait(1.f);
   EXPECT_EQ(Cell(1)->Number, 2);
   EXPECT_EQ(Cell(26)->Number, 9);

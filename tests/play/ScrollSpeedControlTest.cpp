@@ -12,9 +12,9 @@
 #include "engine/scene/Group.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Template.h"
-#include "play/GameManager.h"
-#include "play/ScrollSpeedControl.h"
-#include "play/ScrollSpeedGuide.h"
+#include "play/game/GameManager.h"
+#include "play/input/ScrollSpeedControl.h"
+#include "play/input/ScrollSpeedGuide.h"
 #include "presentation/PresentationTestSupport.h"
 
 namespace tenfold {

@@ -18,8 +18,8 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Text.h"
 #include "foundation/Accessibility.h"
-#include "play/NoTouchHandler.h"
-#include "play/SelectHandler.h"
+#include "play/input/NoTouchHandler.h"
+#include "play/input/SelectHandler.h"
 
 namespace tenfold::test {
 namespace {
@@ -170,7 +170,7 @@ TEST_F(SelectionExtraTest, AWrongPairKnocksSoftlyAndShakesTheSecondCellUnlessMot
 
 TEST_F(SelectionExtraTest, ADisabledHandlerIgnoresTouches) {
   StartFixedClassic();
-  SelectHandler::Instance().DisableHander();
+  SelectHandler::Instance().DisableHandler();
   Tap(1);
   EXPECT_TRUE(SelectHandler::Instance().SelectNums().empty());
   EXPECT_FALSE(Cell(1)->IsSelected);

@@ -17,11 +17,11 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
 #include "foundation/Scheduler.h"
-#include "play/PlayRandomBGM.h"
-#include "play/SoundManager.h"
+#include "play/sound/PlayRandomBGM.h"
+#include "play/sound/SoundManager.h"
 #include "support/TestContext.h"
-#include "ui/kit/UIButton.h"
-#include "ui/kit/UISound.h"
+#include "uikit/UIButton.h"
+#include "uikit/UISound.h"
 
 namespace tenfold {
 namespace {

@@ -1,19 +1,19 @@
-#include "play/StartupSteps.h"
+#include "play/boot/StartupSteps.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
+#include "board/seams/BoardSeams.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "board/seams/BoardSeams.h"
-#include "play/GameManager.h"
-#include "play/SoundManager.h"
+#include "play/game/GameManager.h"
+#include "play/sound/SoundManager.h"
 #include "progress/achieve/AchieveManager.h"
-#include "progress/config/ConfigManger.h"
+#include "progress/config/ConfigManager.h"
 #include "support/TestContext.h"
-#include "ui/kit/UIManager.h"
+#include "uikit/UIManager.h"
 
 namespace tenfold {
 namespace {
@@ -26,7 +26,7 @@ struct StartupStepsTest : ::testing::Test {
 TEST_F(StartupStepsTest, BringsEveryManagerUpFromTheGamesTables) {
   Resources::SetRoot(TENFOLD_ASSETS_DIR);
   ASSERT_TRUE(StartupSteps::InitializeManagers());
-  EXPECT_TRUE(ConfigManger::Instance().IsLoaded());
+  EXPECT_TRUE(ConfigManager::Instance().IsLoaded());
   EXPECT_NE(tc.ctx.Find<GameManager>(), nullptr);
   // The achievements are read from the table and answer the boards' seam.
   ASSERT_NE(tc.ctx.Find<AchieveManager>(), nullptr);
@@ -53,7 +53,7 @@ TEST_F(StartupStepsTest, StopsBeforeTheOtherManagersWhenTheTablesDoNotLoad) {
 TEST_F(StartupStepsTest, TablesFirstAndEachManagerOnce) {
   const auto names = StartupSteps::ManagerNames();
   ASSERT_FALSE(names.empty());
-  EXPECT_EQ(names.front(), "ConfigManger");
+  EXPECT_EQ(names.front(), "ConfigManager");
   for (auto it = names.begin(); it != names.end(); ++it)
     EXPECT_EQ(std::count(names.begin(), names.end(), *it), 1) << *it;
 }

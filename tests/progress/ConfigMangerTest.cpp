@@ -1,4 +1,4 @@
-#include "progress/config/ConfigManger.h"
+#include "progress/config/ConfigManager.h"
 
 #include "ScopedResourceRoot.h"
 #include "support/TestContext.h"
@@ -40,11 +40,11 @@ class AssetCopy {
   fs::path _dir;
 };
 
-TEST(ConfigMangerTest, LoadsTheShippedTablesAndTexts) {
+TEST(ConfigManagerTest, LoadsTheShippedTablesAndTexts) {
   TestContext context;
   ScopedResourceRoot root(TENFOLD_ASSETS_DIR);
   Log::ScopedCapture log;
-  auto& config = ConfigManger::Instance();
+  auto& config = ConfigManager::Instance();
   config.Initialize();
   ASSERT_TRUE(config.IsLoaded()) << config.Status().Message();
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
@@ -59,7 +59,7 @@ TEST(ConfigMangerTest, LoadsTheShippedTablesAndTexts) {
   EXPECT_FALSE(config.GetSpriteContent(1).empty());
 }
 
-TEST(ConfigMangerTest, BrokenFileStopsStartUpWithOneLineAndNoTables) {
+TEST(ConfigManagerTest, BrokenFileStopsStartUpWithOneLineAndNoTables) {
   const char* files[] = {
       "Config/AchievementDataConfig.json",   "Config/ShopDataConfig.json",
       "Config/AINameDataConfig.json",        "Config/RankDataConfig.json",
@@ -77,7 +77,7 @@ TEST(ConfigMangerTest, BrokenFileStopsStartUpWithOneLineAndNoTables) {
       TestContext context;
       ScopedResourceRoot root(assets.Dir());
       Log::ScopedCapture log;
-      auto& config = ConfigManger::Instance();
+      auto& config = ConfigManager::Instance();
       config.Initialize();
       EXPECT_FALSE(config.IsLoaded()) << file;
       const auto errors = log.Lines(LogLevel::Error);

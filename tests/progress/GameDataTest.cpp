@@ -4,7 +4,7 @@
 // tunes, and every text id the game asks for exists in both languages.
 
 #include "progress/config/ConfigLoadTool.h"
-#include "progress/config/ConfigManger.h"
+#include "progress/config/ConfigManager.h"
 
 #include "ScopedResourceRoot.h"
 

@@ -9,7 +9,7 @@
 
 #include "SdlTestSupport.h"
 #include "engine/core/Log.h"
-#include "engine/sdl/AudioDevice.h"
+#include "sdl/AudioDevice.h"
 
 namespace tenfold {
 namespace {

@@ -2,9 +2,9 @@
 #include <cstring>
 
 #include "SdlTestSupport.h"
-#include "engine/sdl/FontCache.h"
-#include "engine/sdl/LineBreaker.h"
-#include "engine/sdl/Utf8.h"
+#include "sdl/FontCache.h"
+#include "sdl/LineBreaker.h"
+#include "sdl/Utf8.h"
 
 namespace tenfold {
 namespace {

@@ -1,7 +1,7 @@
 // What a frame must redraw, from two frames' lists of graphics.
 #include <gtest/gtest.h>
 
-#include "engine/sdl/FrameDamage.h"
+#include "sdl/FrameDamage.h"
 
 namespace tenfold {
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/AudioDevice.h"
-#include "engine/sdl/SdlFrontEnd.h"
+#include "sdl/AudioDevice.h"
+#include "sdl/SdlFrontEnd.h"
 
 namespace tenfold {
 namespace {

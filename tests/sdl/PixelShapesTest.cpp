@@ -10,8 +10,8 @@
 #include "engine/scene/Group.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "engine/sdl/Renderer2D.h"
-#include "engine/sdl/SceneRenderer.h"
+#include "sdl/Renderer2D.h"
+#include "sdl/SceneRenderer.h"
 
 namespace tenfold {
 namespace {

@@ -16,22 +16,22 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TextMeasurer.h"
 #include "engine/scene/Tween.h"
-#include "engine/sdl/SceneRenderer.h"
 #include "foundation/Scheduler.h"
-#include "play/BoomSelectHandler.h"
-#include "play/GuideManager.h"
-#include "play/LevelManager.h"
-#include "play/NumItem.h"
-#include "play/PlayComponents.h"
-#include "play/StartupSteps.h"
-#include "play/SwapSelectHandler.h"
+#include "play/boot/PlayComponents.h"
+#include "play/boot/StartupSteps.h"
+#include "play/game/LevelManager.h"
+#include "play/guide/GuideManager.h"
+#include "play/presentation/BoomSelectHandler.h"
+#include "play/presentation/NumItem.h"
 #include "play/presentation/PresentationComponents.h"
+#include "play/presentation/SwapSelectHandler.h"
 #include "play/presentation/ThemeManager.h"
+#include "sdl/SceneRenderer.h"
 #include "support/TestContext.h"
-#include "ui/kit/LoadingManager.h"
-#include "ui/kit/SceneHolder.h"
-#include "ui/kit/UIKitComponents.h"
-#include "ui/kit/UIManager.h"
+#include "uikit/LoadingManager.h"
+#include "uikit/SceneHolder.h"
+#include "uikit/UIKitComponents.h"
+#include "uikit/UIManager.h"
 
 namespace tenfold {
 namespace {
@@ -139,8 +139,8 @@ TEST_F(PresentationShot, ClassicBoardWithItsMarkersThenASurvivalBoard) {
   // Digits in the first row (cell centres 60 apart from x = 120).
   for (int column = 0; column < 9; ++column)
     EXPECT_GT(Detail(classic, 120 + 60 * column, 240, 20), 40) << column;
-  BoomSelectHandler::Instance().DisableHander();
-  SwapSelectHandler::Instance().DisableHander();
+  BoomSelectHandler::Instance().DisableHandler();
+  SwapSelectHandler::Instance().DisableHandler();
 
   LevelManager::Instance().LevelExit();
   Start(EGameMode::Survival);

@@ -11,10 +11,10 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/TextMeasurer.h"
-#include "engine/sdl/FontCache.h"
-#include "engine/sdl/SceneRenderer.h"
-#include "engine/sdl/SdlTextMeasurer.h"
-#include "engine/sdl/TextLayout.h"
+#include "sdl/FontCache.h"
+#include "sdl/SceneRenderer.h"
+#include "sdl/SdlTextMeasurer.h"
+#include "sdl/TextLayout.h"
 
 namespace tenfold {
 namespace {

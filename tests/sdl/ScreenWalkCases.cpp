@@ -13,25 +13,25 @@
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "platform/AdService.h"
-#include "play/DailyDealManager.h"
-#include "play/HintManager.h"
-#include "play/LevelManager.h"
-#include "play/PlayerData.h"
+#include "play/game/DailyDealManager.h"
+#include "play/game/LevelManager.h"
 #include "play/leaderboard/UserManager.h"
+#include "play/player/HintManager.h"
+#include "play/player/PlayerData.h"
 #include "progress/achieve/AchieveManager.h"
-#include "progress/config/ConfigManger.h"
+#include "progress/config/ConfigManager.h"
 #include "progress/config/DailyRewardData.h"
 #include "progress/config/ShopDataItem.h"
-#include "ui/kit/UIManager.h"
-#include "ui/screens/GameUI.h"
-#include "ui/screens/records/AchievementTexts.h"
+#include "screens/game/GameUI.h"
+#include "screens/records/AchievementTexts.h"
+#include "uikit/UIManager.h"
 
 namespace tenfold::testing {
 
 namespace {
 
 std::string T(int id) {
-  return ConfigManger::Instance().GetTextContent(id);
+  return ConfigManager::Instance().GetTextContent(id);
 }
 
 UIArgs Args(std::vector<std::any> values) {
@@ -67,7 +67,7 @@ void SendReward(const std::vector<ShopDataItem>& items, const std::string& icon,
 
 // A row of the daily reward table, as the daily reward hands it over.
 const DailyRewardData* DailyRow(uint32_t id) {
-  return ConfigManger::Instance().DailyRewardConfig()->GetData(id);
+  return ConfigManager::Instance().DailyRewardConfig()->GetData(id);
 }
 
 // The achievements with the longest texts in the walked language, completed

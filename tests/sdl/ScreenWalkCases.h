@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/kit/UIArgs.h"
+#include "uikit/UIArgs.h"
 
 namespace tenfold::testing {
 

@@ -22,38 +22,38 @@
 #include "engine/scene/Text.h"
 #include "engine/scene/TextMeasurer.h"
 #include "engine/scene/Tween.h"
-#include "engine/sdl/FontCache.h"
-#include "engine/sdl/SceneRenderer.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "foundation/Scheduler.h"
 #include "platform/AdService.h"
-#include "play/BoomSelectHandler.h"
-#include "play/CommonFunction_Play.h"
-#include "play/GameManager.h"
-#include "play/GuideManager.h"
-#include "play/LevelManager.h"
-#include "play/NoTouchHandler.h"
-#include "play/PlayComponents.h"
-#include "play/PlayerData.h"
-#include "play/SelectHandler.h"
-#include "play/StartupSteps.h"
+#include "play/boot/PlayComponents.h"
+#include "play/boot/StartupSteps.h"
+#include "play/game/GameManager.h"
+#include "play/game/LevelManager.h"
+#include "play/guide/GuideManager.h"
+#include "play/input/NoTouchHandler.h"
+#include "play/input/SelectHandler.h"
 #include "play/leaderboard/UserManager.h"
+#include "play/player/CommonFunction_Play.h"
+#include "play/player/PlayerData.h"
+#include "play/presentation/BoomSelectHandler.h"
 #include "play/presentation/PresentationComponents.h"
 #include "play/presentation/ThemeManager.h"
 #include "play/rewards/PropGiftManager.h"
 #include "play/rewards/RewardShow.h"
-#include "progress/config/ConfigManger.h"
+#include "progress/config/ConfigManager.h"
 #include "progress/config/DailyRewardData.h"
+#include "screens/RegisterScreens.h"
+#include "screens/common/PlayScreens.h"
+#include "screens/menu/GameScreens.h"
+#include "sdl/FontCache.h"
+#include "sdl/SceneRenderer.h"
 #include "support/PopupsSeen.h"
 #include "support/TestContext.h"
-#include "ui/kit/LoadingManager.h"
-#include "ui/kit/SceneHolder.h"
-#include "ui/kit/UIKitComponents.h"
-#include "ui/kit/UIManager.h"
-#include "ui/screens/GameScreens.h"
-#include "ui/screens/PlayScreens.h"
-#include "ui/screens/RegisterScreens.h"
+#include "uikit/LoadingManager.h"
+#include "uikit/SceneHolder.h"
+#include "uikit/UIKitComponents.h"
+#include "uikit/UIManager.h"
 
 namespace tenfold {
 namespace {
@@ -253,7 +253,7 @@ TEST_F(ScreensShot, TheRewardScreensAsAPlayerSeesThem) {
   PropGiftManager::Instance().SetGiftChance(PropGiftManager::kGiftChance);
   GameManager::Instance().BackToMenu();
 
-  const DailyRewardData* seventh = ConfigManger::Instance().DailyRewardConfig()->GetData(7);
+  const DailyRewardData* seventh = ConfigManager::Instance().DailyRewardConfig()->GetData(7);
   ui.ShowGameUI("DailyRewardUI", {std::any(seventh)});
   Shot("daily_reward");
   tc.store.SetInt(AdService::kGiftScenesKey, 1);  // the gift videos on offer, as a real service may have them

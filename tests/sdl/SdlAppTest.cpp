@@ -6,10 +6,10 @@
 #include "SdlTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/scene/TextMeasurer.h"
-#include "engine/sdl/FontCache.h"
-#include "engine/sdl/Renderer2D.h"
-#include "engine/sdl/TextCache.h"
-#include "engine/sdl/TextureCache.h"
+#include "sdl/FontCache.h"
+#include "sdl/Renderer2D.h"
+#include "sdl/TextCache.h"
+#include "sdl/TextureCache.h"
 
 namespace tenfold {
 namespace {

@@ -2,7 +2,7 @@
 // probing, and which video drivers show a window.
 #include <gtest/gtest.h>
 
-#include "engine/sdl/SdlEnvironment.h"
+#include "sdl/SdlEnvironment.h"
 
 namespace tenfold {
 namespace {

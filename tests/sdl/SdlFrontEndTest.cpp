@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
-#include "engine/sdl/SdlFrontEnd.h"
+#include "sdl/SdlFrontEnd.h"
 
 namespace tenfold {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/SdlInput.h"
+#include "sdl/SdlInput.h"
 
 namespace tenfold {
 namespace {

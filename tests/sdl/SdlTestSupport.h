@@ -14,8 +14,8 @@
 #include <unistd.h>
 
 #include "engine/core/Resources.h"
-#include "engine/sdl/SdlApp.h"
-#include "engine/sdl/SdlEnvironment.h"
+#include "sdl/SdlApp.h"
+#include "sdl/SdlEnvironment.h"
 
 namespace tenfold::testing {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
-#include "engine/sdl/Renderer2D.h"
-#include "engine/sdl/ShapeCache.h"
+#include "sdl/Renderer2D.h"
+#include "sdl/ShapeCache.h"
 
 namespace tenfold {
 namespace {

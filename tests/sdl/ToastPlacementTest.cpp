@@ -9,8 +9,8 @@
 #include "engine/scene/RectMask.h"
 #include "engine/scene/Template.h"
 #include "play/presentation/PresentationTestSupport.h"
-#include "ui/screens/GameScreens.h"
-#include "ui/screens/HintUI.h"
+#include "screens/common/HintUI.h"
+#include "screens/menu/GameScreens.h"
 
 namespace tenfold {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Scene.h"
 #include "foundation/Scheduler.h"
-#include "play/FrameSteps.h"
+#include "play/boot/FrameSteps.h"
 
 namespace tenfold {
 

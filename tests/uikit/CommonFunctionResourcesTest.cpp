@@ -1,4 +1,4 @@
-#include "ui/kit/CommonFunction_Resources.h"
+#include "uikit/CommonFunction_Resources.h"
 
 #include <gtest/gtest.h>
 

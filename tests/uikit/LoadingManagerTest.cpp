@@ -1,11 +1,11 @@
-#include "ui/kit/LoadingManager.h"
+#include "uikit/LoadingManager.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Resources.h"
 #include "engine/scene/Template.h"
 #include "support/TestContext.h"
-#include "ui/kit/UIManager.h"
+#include "uikit/UIManager.h"
 
 namespace tenfold {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/kit/UIButton.h"
+#include "uikit/UIButton.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Image.h"
-#include "ui/kit/UIClickSound.h"
-#include "ui/kit/UISound.h"
+#include "uikit/UIClickSound.h"
 #include "uikit/UIKitTestSupport.h"
+#include "uikit/UISound.h"
 
 namespace tenfold {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/kit/UIDynamic.h"
+#include "uikit/UIDynamic.h"
 
 #include <algorithm>
 #include <set>
@@ -11,8 +11,8 @@
 #include "engine/scene/Group.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/ScrollView.h"
-#include "ui/kit/UIDynamicAnim.h"
-#include "ui/kit/UIDynamicItem.h"
+#include "uikit/UIDynamicAnim.h"
+#include "uikit/UIDynamicItem.h"
 #include "uikit/UIKitTestSupport.h"
 
 namespace tenfold {

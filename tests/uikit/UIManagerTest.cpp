@@ -1,4 +1,4 @@
-#include "ui/kit/UIManager.h"
+#include "uikit/UIManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,9 +8,9 @@
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "ui/kit/SceneHolder.h"
-#include "ui/kit/UIButton.h"
-#include "ui/kit/UIKitComponents.h"
+#include "uikit/SceneHolder.h"
+#include "uikit/UIButton.h"
+#include "uikit/UIKitComponents.h"
 #include "uikit/UIKitTestSupport.h"
 
 namespace tenfold {
@@ -33,7 +33,7 @@ class RecordingUI : public UIBase {
     Record("OnShow(" + std::to_string(UIArg::Get(args, 0, -1)) + ")");
   }
   void OnClose() override { Record("OnClose"); }
-  void OnDestory() override { Record("OnDestory"); }
+  void OnDestroy() override { Record("OnDestory"); }
 
  private:
   void Record(const std::string& what) { _journal.push_back(UIName() + "." + what); }
@@ -63,10 +63,10 @@ class PopupUI : public PopupUIBase {
   static constexpr const char* NAME = "PopupUI";
   void OnInitialize(Node* root) override {
     PopupUIBase::OnInitialize(root);
-    if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvnt_Close(); });
+    if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvent_Close(); });
   }
-  void BtnEvnt_Close() {
-    UIManager::Instance().DestoryGameUI(NAME);
+  void BtnEvent_Close() {
+    UIManager::Instance().DestroyGameUI(NAME);
     closedBySelf = true;  // still safe: the driving object lives until the next Update
   }
   bool closedBySelf = false;
@@ -322,7 +322,7 @@ TEST_F(UIManagerTest, UnknownNamesAndMissingTemplatesAreLoggedAndLeaveNothingHal
   EXPECT_THAT(journal, ElementsAre("NoTemplateUI.OnDestory"));
 
   log.lines.clear();
-  ui().DestoryGameUI("MidAUI");
+  ui().DestroyGameUI("MidAUI");
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);
   EXPECT_TRUE(log.Contains("MidAUI"));
 }

@@ -5,7 +5,7 @@ Built from the generator's own pieces (panels, buttons, prop icons);
 gen_screen_templates.main() calls write_screens() once per theme, and every
 palette value is read from the generator module (g) when a screen is built.
 
-Paths the code binds are listed with each screen (src/ui/screens/records/).
+Paths the code binds are listed with each screen (src/screens/records/).
 """
 
 import importlib

@@ -11,7 +11,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/KeyFeed.h"
 #include "engine/scene/Scene.h"
-#include "ui/screens/KeyBindings.h"
+#include "screens/common/KeyBindings.h"
 
 namespace tenfold {
 

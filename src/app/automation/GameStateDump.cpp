@@ -8,14 +8,14 @@
 #include "board/records/MapSaver.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"
-#include "play/ClearableManager.h"
-#include "play/GameManager.h"
-#include "play/LevelManager.h"
-#include "play/PlayerData.h"
-#include "play/SelectHandler.h"
+#include "play/game/ClearableManager.h"
+#include "play/game/GameManager.h"
+#include "play/game/LevelManager.h"
+#include "play/input/SelectHandler.h"
+#include "play/player/PlayerData.h"
 #include "play/presentation/MapRoot.h"
 #include "play/presentation/TipPointer.h"
-#include "ui/kit/SceneHolder.h"
+#include "uikit/SceneHolder.h"
 
 namespace tenfold {
 

@@ -4,8 +4,8 @@
 #include "engine/scene/Text.h"
 #include "play/leaderboard/LeaderBoardManager.h"
 #include "play/leaderboard/UserManager.h"
-#include "ui/kit/UIManager.h"
-#include "ui/screens/ranks/LeaderBoardUI.h"
+#include "screens/ranks/LeaderBoardUI.h"
+#include "uikit/UIManager.h"
 
 namespace tenfold {
 

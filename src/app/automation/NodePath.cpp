@@ -1,7 +1,7 @@
 #include "app/automation/NodePath.h"
 
 #include "engine/scene/Scene.h"
-#include "ui/kit/UIManager.h"
+#include "uikit/UIManager.h"
 
 namespace tenfold {
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/Clock.h"
 #include "foundation/Main.h"
-#include "play/SoundManager.h"
 #include "play/presentation/ThemeManager.h"
-#include "ui/kit/LoadingManager.h"
-#include "ui/kit/UIManager.h"
+#include "play/sound/SoundManager.h"
+#include "uikit/LoadingManager.h"
+#include "uikit/UIManager.h"
 
 namespace tenfold {
 

@@ -32,7 +32,7 @@
 #include "app/GameApp.h"
 #include "app/web/LocalStorageMirror.h"
 #include "engine/core/LaterFiles.h"
-#include "progress/config/ConfigManger.h"
+#include "progress/config/ConfigManager.h"
 
 // The second data package's resource path prefixes, one a line.
 EM_JS(char*, tf_later_prefixes, (), {
@@ -105,7 +105,7 @@ EMSCRIPTEN_KEEPALIVE void tenfold_later_arrived() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tenfold_text(int id) {
-  tenfold::ConfigManger* config = g_app ? tenfold::ConfigManger::FindInstance() : nullptr;
+  tenfold::ConfigManager* config = g_app ? tenfold::ConfigManager::FindInstance() : nullptr;
   g_reply = config ? config->GetTextContent(id) : "";
   return g_reply.c_str();
 }

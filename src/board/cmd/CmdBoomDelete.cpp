@@ -26,12 +26,12 @@ void CmdBoomDelete::Do() {
   // The centre is picked on screen, so it has a view in play; a headless board
   // shows no explosion and no flying score.
   if (_center != nullptr) {
-    seams.Effects().ShowBaoZha(_center);
+    seams.Effects().ShowExplosion(_center);
     MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, _center, _score);
   }
   for (NumNode* cell : *_nodes) {
     cell->SetTip(false);
-    if (cell->Item != nullptr) seams.Effects().ShowXiaoChu(cell->Item, 0.f);
+    if (cell->Item != nullptr) seams.Effects().ShowClearBurst(cell->Item, 0.f);
   }
   _map->DeleteNodeList(*_nodes);
   _done = true;

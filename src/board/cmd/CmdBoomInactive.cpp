@@ -27,12 +27,12 @@ void CmdBoomInactive::Do() {
   // The centre is picked on screen, so it has a view in play; a headless board
   // has none and simply shows no explosion and no flying score.
   if (_center != nullptr) {
-    seams.Effects().ShowBaoZha(_center);
+    seams.Effects().ShowExplosion(_center);
     MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, _center, _score);
   }
   _map->ChangeScore(_score);
   for (NumNode* cell : *_nodeList) {
-    if (cell->Item != nullptr) seams.Effects().ShowXiaoChu(cell->Item, 0.f);
+    if (cell->Item != nullptr) seams.Effects().ShowClearBurst(cell->Item, 0.f);
     _map->SetNodeActive(cell->Index, false);
   }
   _map->CheckLevelWin();

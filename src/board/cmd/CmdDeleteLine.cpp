@@ -28,7 +28,7 @@ void CmdDeleteLine::Do() {
   _removeList = _map->RemoveNodeRange(_startIndex, NodeIndex::PerLine, true);
   if (!_removeList->empty() && _removeList->front()->Item != nullptr) {
     ICellView* view = _removeList->front()->Item;
-    seams.Effects().ShowHengPai(view);
+    seams.Effects().ShowRowSweep(view);
     seams.PropGift().GetGiftInLine(view->BoardPosition());
     seams.FullScreenMask().SetEnable(kRowRemovalBlockSeconds);
   }

@@ -36,7 +36,7 @@ void CmdMergeAdd::OnFlyComplete(std::uint32_t generation) {
   _flyDone = true;
   _flyTweener.reset();
   if (_map == nullptr) return;
-  if (_node2->Item != nullptr) BoardSeams::Get().Effects().ShowXiaoChu(_node2->Item, 0.f);
+  if (_node2->Item != nullptr) BoardSeams::Get().Effects().ShowClearBurst(_node2->Item, 0.f);
 }
 
 void CmdMergeAdd::Do() {

@@ -36,7 +36,7 @@ void CmdMergeDelete::Do() {
     NumNode* cell = (*_nodes)[i];
     cell->SetTip(false);
     if (cell->Item != nullptr) {
-      seams.Effects().ShowXiaoChu(cell->Item, Const::AnimTime::MergeDelayTime * static_cast<float>(i));
+      seams.Effects().ShowClearBurst(cell->Item, Const::AnimTime::MergeDelayTime * static_cast<float>(i));
     } else {
       MDebug::LogError("CmdMergeDelete SetNodeActiveFalse tmp.Item == null");
     }

@@ -30,8 +30,8 @@ void CmdMergeInactive::Do() {
   seams.Sound().PlayOneShot(Const::Sound::Number_delete);
   ICellView* view1 = _node1->Item;
   ICellView* view2 = _node2->Item;
-  if (view1 != nullptr) seams.Effects().ShowXiaoChu(view1, 0.f);
-  if (view2 != nullptr) seams.Effects().ShowXiaoChu(view2, Const::AnimTime::MergeDelayTime);
+  if (view1 != nullptr) seams.Effects().ShowClearBurst(view1, 0.f);
+  if (view2 != nullptr) seams.Effects().ShowClearBurst(view2, Const::AnimTime::MergeDelayTime);
   ICellView* scoreView = view2 != nullptr ? view2 : view1;
 
   bool rowRemoved = false;

@@ -38,10 +38,10 @@ MapSaver::MapSaver(EGameMode mode, StatisticKeyPrefix currentGame)
       _curTimer("CurTimer", currentGame),
       _curScore("CurScore", currentGame),
       _curNodeList("CurNodeList", currentGame),
-      _curSetpWithoutTip("CurSetpWithoutTip", currentGame),
-      _curSetpWithoutUndo("CurSetpWithoutUndo", currentGame),
-      _curSetpWithoutBomb("CurSetpWithoutBomb", currentGame),
-      _curSetpWithoutSwap("CurSetpWithoutSwap", currentGame),
+      _curStepWithoutTip("CurSetpWithoutTip", currentGame),
+      _curStepWithoutUndo("CurSetpWithoutUndo", currentGame),
+      _curStepWithoutBomb("CurSetpWithoutBomb", currentGame),
+      _curStepWithoutSwap("CurSetpWithoutSwap", currentGame),
       _statistic(mode),
       _history(mode) {
   // One entry is at most two characters and a comma; a full classic board is 1620.
@@ -110,10 +110,10 @@ void MapSaver::ClearCurData() {
   MDebug::Log("MapSaver: ClearCurData");
   _curTimer.SetValue(0);
   _curScore.SetValue(0);
-  _curSetpWithoutTip.SetValue(0);
-  _curSetpWithoutUndo.SetValue(0);
-  _curSetpWithoutBomb.SetValue(0);
-  _curSetpWithoutSwap.SetValue(0);
+  _curStepWithoutTip.SetValue(0);
+  _curStepWithoutUndo.SetValue(0);
+  _curStepWithoutBomb.SetValue(0);
+  _curStepWithoutSwap.SetValue(0);
   _curNodeList.SetValue(std::string());
   MessageCenter::SendMessage(MessageID::MAP_SCORE_CHANGE, 0);
   MessageCenter::SendMessage(MessageID::MAP_UPDATE_TIMER, 0);
@@ -199,7 +199,7 @@ void MapSaver::ChangeScore(int score) {
   const int newScore = _curScore.Value();
   MessageCenter::SendMessage(MessageID::MAP_SCORE_CHANGE, newScore);
   if (newScore > _statistic.BestScore.Value()) _statistic.BestScore.SetValue(newScore);
-  BoardSeams::Get().Achieve().TriggerEnter(AchieveTrigger::BastScore, newScore, _gameMode);
+  BoardSeams::Get().Achieve().TriggerEnter(AchieveTrigger::BestScore, newScore, _gameMode);
 }
 
 void MapSaver::StartTimer() {
@@ -249,16 +249,16 @@ void MapSaver::LevelExit() {
 }
 
 void MapSaver::UseTip() {
-  _curSetpWithoutTip.SetValue(0);
+  _curStepWithoutTip.SetValue(0);
 }
 void MapSaver::UseUndo() {
-  _curSetpWithoutUndo.SetValue(0);
+  _curStepWithoutUndo.SetValue(0);
 }
 void MapSaver::UseBomb() {
-  _curSetpWithoutBomb.SetValue(0);
+  _curStepWithoutBomb.SetValue(0);
 }
 void MapSaver::UseSwap() {
-  _curSetpWithoutSwap.SetValue(0);
+  _curStepWithoutSwap.SetValue(0);
 }
 
 void MapSaver::StepRun(StatisticItemInt& run, StatisticItemInt& best, int d) {
@@ -271,10 +271,10 @@ void MapSaver::StepRun(StatisticItemInt& run, StatisticItemInt& best, int d) {
 void MapSaver::DoMerge(bool isDo) {
   const int d = isDo ? 1 : -1;
   _statistic.TotalMerge.Add(d);
-  StepRun(_curSetpWithoutTip, _statistic.MaxStepWhitoutTip, d);
-  StepRun(_curSetpWithoutUndo, _statistic.MaxStepWhitoutUndo, d);
-  StepRun(_curSetpWithoutBomb, _statistic.MaxStepWhitoutBomb, d);
-  StepRun(_curSetpWithoutSwap, _statistic.MaxStepWhitoutSwap, d);
+  StepRun(_curStepWithoutTip, _statistic.MaxStepWhitoutTip, d);
+  StepRun(_curStepWithoutUndo, _statistic.MaxStepWhitoutUndo, d);
+  StepRun(_curStepWithoutBomb, _statistic.MaxStepWhitoutBomb, d);
+  StepRun(_curStepWithoutSwap, _statistic.MaxStepWhitoutSwap, d);
   BoardSeams::Get().Achieve().TriggerEnter(AchieveTrigger::TotalMerge, 0, _gameMode);
 }
 

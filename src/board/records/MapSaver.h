@@ -55,10 +55,10 @@ class MapSaver {
   void SetAsideBoardText(const std::string& reason) { _curNodeList.SetAside(reason); }
   int CurScore() const { return _curScore.Value(); }
   int CurTimer() const { return _curTimer.Value(); }
-  int CurSetpWithoutTip() const { return _curSetpWithoutTip.Value(); }
-  int CurSetpWithoutUndo() const { return _curSetpWithoutUndo.Value(); }
-  int CurSetpWithoutBomb() const { return _curSetpWithoutBomb.Value(); }
-  int CurSetpWithoutSwap() const { return _curSetpWithoutSwap.Value(); }
+  int CurStepWithoutTip() const { return _curStepWithoutTip.Value(); }
+  int CurStepWithoutUndo() const { return _curStepWithoutUndo.Value(); }
+  int CurStepWithoutBomb() const { return _curStepWithoutBomb.Value(); }
+  int CurStepWithoutSwap() const { return _curStepWithoutSwap.Value(); }
   bool IsTimerRunning() const { return _timerRunning; }
 
   StatisticData& Statistic() { return _statistic; }
@@ -103,10 +103,10 @@ class MapSaver {
   StatisticItemInt _curTimer;
   StatisticItemInt _curScore;
   StatisticItemStr _curNodeList;
-  StatisticItemInt _curSetpWithoutTip;
-  StatisticItemInt _curSetpWithoutUndo;
-  StatisticItemInt _curSetpWithoutBomb;
-  StatisticItemInt _curSetpWithoutSwap;
+  StatisticItemInt _curStepWithoutTip;
+  StatisticItemInt _curStepWithoutUndo;
+  StatisticItemInt _curStepWithoutBomb;
+  StatisticItemInt _curStepWithoutSwap;
   StatisticData _statistic;
   GameHistory _history;
 

@@ -8,7 +8,7 @@ namespace tenfold {
 
 namespace AchieveTrigger {
 inline constexpr int TotalMerge = 2;      // value unused, mode = the board's mode
-inline constexpr int BastScore = 3;       // value = the game's new score
+inline constexpr int BestScore = 3;       // value = the game's new score
 inline constexpr int TotalGameTimer = 8;  // no value
 inline constexpr int BestTimer = 11;      // value = the mode's best time in seconds
 }  // namespace AchieveTrigger

@@ -22,9 +22,9 @@ class IFlyHandle {
 class IMapEffectManager {
  public:
   virtual ~IMapEffectManager() = default;
-  virtual void ShowXiaoChu(ICellView* view, float delay) = 0;
-  virtual void ShowHengPai(ICellView* view) = 0;
-  virtual void ShowBaoZha(ICellView* view) = 0;
+  virtual void ShowClearBurst(ICellView* view, float delay) = 0;
+  virtual void ShowRowSweep(ICellView* view) = 0;
+  virtual void ShowExplosion(ICellView* view) = 0;
   // Flies `number` from one view to the other; `to` goes on showing the digit
   // it shows now until the flight lands, although its cell may already hold
   // the new one. May run onComplete before returning (the null manager does).
@@ -34,9 +34,9 @@ class IMapEffectManager {
 
 class NullMapEffectManager final : public IMapEffectManager {
  public:
-  void ShowXiaoChu(ICellView*, float) override {}
-  void ShowHengPai(ICellView*) override {}
-  void ShowBaoZha(ICellView*) override {}
+  void ShowClearBurst(ICellView*, float) override {}
+  void ShowRowSweep(ICellView*) override {}
+  void ShowExplosion(ICellView*) override {}
   std::shared_ptr<IFlyHandle> FlyNumber(int, const Color&, ICellView*, ICellView*,
                                         std::function<void()> onComplete) override {
     if (onComplete) onComplete();

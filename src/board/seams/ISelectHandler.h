@@ -11,14 +11,14 @@ class ISelectHandler {
  public:
   virtual ~ISelectHandler() = default;
   virtual void EnableHandler(MapBase* board, IBoardScroll* scroll) = 0;
-  virtual void DisableHander() = 0;
+  virtual void DisableHandler() = 0;
   virtual void ClearSelectList() = 0;
 };
 
 class NullSelectHandler final : public ISelectHandler {
  public:
   void EnableHandler(MapBase*, IBoardScroll*) override {}
-  void DisableHander() override {}
+  void DisableHandler() override {}
   void ClearSelectList() override {}
 };
 

@@ -11,8 +11,8 @@
 #include "play/leaderboard/LeaderBoardConst.h"
 #include "play/leaderboard/RankReward.h"
 #include "play/leaderboard/UserManager.h"
-#include "progress/config/ConfigManger.h"
-#include "ui/kit/CommonFunction_Resources.h"
+#include "progress/config/ConfigManager.h"
+#include "uikit/CommonFunction_Resources.h"
 
 namespace tenfold {
 
@@ -38,7 +38,7 @@ LeaderBoardManager::~LeaderBoardManager() {
 
 void LeaderBoardManager::Initialize() {
   _random.Reseed(WallClockSeed());
-  ConfigManger& config = ConfigManger::Instance();
+  ConfigManager& config = ConfigManager::Instance();
   _rankDataList.clear();
   _aiNameList.clear();
   if (const RankDataConfig* bands = config.RankConfig())
@@ -93,7 +93,7 @@ void LeaderBoardManager::OnAddScore(int oldScore, int newScore) {
   // A total that had no band before (a gap in the table) counts as a rise.
   const bool english = Main::Instance().CurrentLanguage() == EAppLanguage::English;
   const std::string text = CommonFunction::FillPathPattern(
-      ConfigManger::Instance().GetTextContent(kRankUpTextId), english ? newBand->NameEN : newBand->NameCN);
+      ConfigManager::Instance().GetTextContent(kRankUpTextId), english ? newBand->NameEN : newBand->NameCN);
   static const std::vector<ShopDataItem> kNone;
   RankReward::Give(newBand->PropItems ? *newBand->PropItems : kNone, "ads", "progressbar", newBand->Icon,
                    text);

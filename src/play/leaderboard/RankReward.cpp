@@ -1,6 +1,6 @@
 #include "play/leaderboard/RankReward.h"
 
-#include "play/PlayerData.h"
+#include "play/player/PlayerData.h"
 #include "play/rewards/RewardShow.h"
 
 namespace tenfold::RankReward {

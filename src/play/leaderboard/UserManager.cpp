@@ -8,10 +8,10 @@
 #include "foundation/MessageID.h"
 #include "foundation/Scheduler.h"
 #include "platform/UserSDK.h"
-#include "play/CommonFunction_Play.h"
 #include "play/leaderboard/LeaderBoardConst.h"
 #include "play/leaderboard/RankReward.h"
-#include "progress/config/ConfigManger.h"
+#include "play/player/CommonFunction_Play.h"
+#include "progress/config/ConfigManager.h"
 
 namespace tenfold {
 
@@ -73,7 +73,7 @@ void UserManager::Logout() {
   _userInfo = {};
   _initiativeLogin = false;
   MessageCenter::SendMessage(MessageID::LOGIN_STATE_CHANGE, false);
-  CommonFunction::ShowHint(ConfigManger::Instance().GetTextContent(kLogoutTextId));
+  CommonFunction::ShowHint(ConfigManager::Instance().GetTextContent(kLogoutTextId));
 }
 
 void UserManager::RequestFriendList(FriendsCallback callback) {

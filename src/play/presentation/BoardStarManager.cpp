@@ -6,10 +6,10 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
 #include "foundation/MDebug.h"
-#include "play/LevelManager.h"
+#include "play/game/LevelManager.h"
 #include "play/presentation/StarConfig.h"
 #include "play/presentation/SurvivalGrid.h"
-#include "ui/kit/CommonFunction_Resources.h"
+#include "uikit/CommonFunction_Resources.h"
 
 namespace tenfold {
 

@@ -12,7 +12,7 @@
 #include "foundation/Accessibility.h"
 #include "foundation/MDebug.h"
 #include "platform/VibratorTool.h"
-#include "play/NumItem.h"
+#include "play/presentation/NumItem.h"
 #include "play/presentation/Placement.h"
 
 namespace tenfold {
@@ -43,16 +43,16 @@ std::optional<Rgba> CellColour(ICellView* view) {
 
 MapEffectManager::MapEffectManager(const MapEffectManager& other)
     : ClonableComponent<MapEffectManager>(other),
-      eff_baoZha(other.eff_baoZha),
-      eff_hengPai(other.eff_hengPai),
-      eff_xiaoChu(other.eff_xiaoChu),
+      eff_explosion(other.eff_explosion),
+      eff_rowSweep(other.eff_rowSweep),
+      eff_clearBurst(other.eff_clearBurst),
       eff_flyNumber(other.eff_flyNumber),
       _effParent(other._effParent) {}
 
 void MapEffectManager::OnCloned(const CloneMap& map) {
-  eff_baoZha = Remap(map, eff_baoZha);
-  eff_hengPai = Remap(map, eff_hengPai);
-  eff_xiaoChu = Remap(map, eff_xiaoChu);
+  eff_explosion = Remap(map, eff_explosion);
+  eff_rowSweep = Remap(map, eff_rowSweep);
+  eff_clearBurst = Remap(map, eff_clearBurst);
   eff_flyNumber = Remap(map, eff_flyNumber);
   _effParent = Remap(map, _effParent);
 }
@@ -82,9 +82,9 @@ void MapEffectManager::SetUpPool(ComponentPool<BoardEffect>& pool, const NodeHan
 }
 
 void MapEffectManager::Awake() {
-  SetUpPool(_baozhaPool, eff_baoZha, 1);
-  SetUpPool(_hengpaiPool, eff_hengPai, 1);
-  SetUpPool(_xiaochuPool, eff_xiaoChu, 2);
+  SetUpPool(_explosionPool, eff_explosion, 1);
+  SetUpPool(_rowSweepPool, eff_rowSweep, 1);
+  SetUpPool(_clearBurstPool, eff_clearBurst, 2);
   if (Text* digit = eff_flyNumber ? eff_flyNumber->GetComponent<Text>() : nullptr) {
     eff_flyNumber->SetActive(false);
     _flyNumberPool.CreateFromTemplete(
@@ -126,7 +126,7 @@ void MapEffectManager::ShowEffect(ComponentPool<BoardEffect>& pool, Vec2 positio
   effect->Play(Accessibility::Instance().MotionSeconds(seconds), tint, [home, effect] { home->Recycle(effect); });
 }
 
-void MapEffectManager::ShowXiaoChu(ICellView* view, float delay) {
+void MapEffectManager::ShowClearBurst(ICellView* view, float delay) {
   Node* cell = Placement::NodeOfView(view);
   if (!cell) return;
   const Vec2 position = TranslatePos(*cell);
@@ -134,29 +134,29 @@ void MapEffectManager::ShowXiaoChu(ICellView* view, float delay) {
   Scene* scene = GetNode().GetScene();
   delay = Accessibility::Instance().MotionSeconds(delay);
   if (delay <= 0.f || !scene) {
-    ShowEffect(_xiaochuPool, position, kEffectTime, tint);
+    ShowEffect(_clearBurstPool, position, kEffectTime, tint);
     return;
   }
   scene->Tweens().Delay(
-      delay, [this, position, tint] { ShowEffect(_xiaochuPool, position, kEffectTime, tint); }, &GetNode());
+      delay, [this, position, tint] { ShowEffect(_clearBurstPool, position, kEffectTime, tint); }, &GetNode());
 }
 
-void MapEffectManager::ShowHengPai(ICellView* view) {
+void MapEffectManager::ShowRowSweep(ICellView* view) {
   BoardSeams::Get().Sound().PlayOneShot(Const::Sound::Number_delete_hang);
   // A removed row and a bomb are felt where the host can vibrate.
   VibratorTool::Instance().StartVibrator();
   Node* cell = Placement::NodeOfView(view);
   if (!cell) return;
   // Across the whole board: only the row's height comes from the cell.
-  ShowEffect(_hengpaiPool, {0.f, TranslatePos(*cell).y}, kEffectTime, std::nullopt);
+  ShowEffect(_rowSweepPool, {0.f, TranslatePos(*cell).y}, kEffectTime, std::nullopt);
 }
 
-void MapEffectManager::ShowBaoZha(ICellView* view) {
+void MapEffectManager::ShowExplosion(ICellView* view) {
   BoardSeams::Get().Sound().PlayOneShot(Const::Sound::Bomb);
   VibratorTool::Instance().StartVibrator();
   Node* cell = Placement::NodeOfView(view);
   if (!cell) return;
-  ShowEffect(_baozhaPool, TranslatePos(*cell), kEffectTime, std::nullopt);
+  ShowEffect(_explosionPool, TranslatePos(*cell), kEffectTime, std::nullopt);
 }
 
 std::shared_ptr<IFlyHandle> MapEffectManager::FlyNumber(int number, const Color& colour, ICellView* from,

@@ -2,16 +2,16 @@
 // MapEffectManager: the board's effects, living on the effects layer of the
 // theme scene and installed as the boards' effect seam while it is in a scene.
 //
-//   ShowXiaoChu(view, delay)  a cell's clear burst, now or after `delay`
-//   ShowHengPai(view)         a row's removal: a light sweep across the board
+//   ShowClearBurst(view, delay)  a cell's clear burst, now or after `delay`
+//   ShowRowSweep(view)         a row's removal: a light sweep across the board
 //                             at the row's height (sound "number_delete_hang")
-//   ShowBaoZha(view)          the bomb's explosion over its 3 x 3 block ("bomb")
+//   ShowExplosion(view)          the bomb's explosion over its 3 x 3 block ("bomb")
 //   FlyNumber(...)            a digit flying from one cell to another in 0.5 s
 //                             (in-back ease); the target view keeps its old
 //                             digit until it lands; Complete() lands it now
 //
 // Every effect comes from a pool made from its template (an inactive child of
-// this node, named eff_xiaoChu, eff_hengPai, eff_baoZha and eff_flyNumber),
+// this node, named eff_clearBurst, eff_rowSweep, eff_explosion and eff_flyNumber),
 // is scaled by the current board's MapScale, placed in the effects layer and
 // returned to its pool 1 s later. Positions are measured when an effect is
 // asked for, also when it starts after a delay: by then the cell's view may
@@ -37,9 +37,9 @@ class MapEffectManager : public ClonableComponent<MapEffectManager>, public IMap
   static constexpr float kFlyTime = 0.5f;
 
   // Templates and the layer the effects are drawn in (default: this node).
-  NodeHandle eff_baoZha;
-  NodeHandle eff_hengPai;
-  NodeHandle eff_xiaoChu;
+  NodeHandle eff_explosion;
+  NodeHandle eff_rowSweep;
+  NodeHandle eff_clearBurst;
   NodeHandle eff_flyNumber;
   NodeHandle _effParent;
 
@@ -52,18 +52,18 @@ class MapEffectManager : public ClonableComponent<MapEffectManager>, public IMap
   // The manager installed in the current Context, if any.
   static MapEffectManager* Current();
 
-  void ShowXiaoChu(ICellView* view, float delay) override;
-  void ShowHengPai(ICellView* view) override;
-  void ShowBaoZha(ICellView* view) override;
+  void ShowClearBurst(ICellView* view, float delay) override;
+  void ShowRowSweep(ICellView* view) override;
+  void ShowExplosion(ICellView* view) override;
   std::shared_ptr<IFlyHandle> FlyNumber(int number, const Color& colour, ICellView* from, ICellView* to,
                                         std::function<void()> onComplete) override;
 
   // The centre of the node's bounds in the effects layer's space.
   Vec2 TranslatePos(const Node& transform) const;
 
-  const ComponentPool<BoardEffect>& XiaoChuPool() const { return _xiaochuPool; }
-  const ComponentPool<BoardEffect>& HengPaiPool() const { return _hengpaiPool; }
-  const ComponentPool<BoardEffect>& BaoZhaPool() const { return _baozhaPool; }
+  const ComponentPool<BoardEffect>& ClearBurstPool() const { return _clearBurstPool; }
+  const ComponentPool<BoardEffect>& RowSweepPool() const { return _rowSweepPool; }
+  const ComponentPool<BoardEffect>& ExplosionPool() const { return _explosionPool; }
   const ComponentPool<Text>& FlyNumberPool() const { return _flyNumberPool; }
 
  private:
@@ -72,9 +72,9 @@ class MapEffectManager : public ClonableComponent<MapEffectManager>, public IMap
   float MapScale() const;
   Node* EffParent() const;
 
-  ComponentPool<BoardEffect> _baozhaPool;
-  ComponentPool<BoardEffect> _hengpaiPool;
-  ComponentPool<BoardEffect> _xiaochuPool;
+  ComponentPool<BoardEffect> _explosionPool;
+  ComponentPool<BoardEffect> _rowSweepPool;
+  ComponentPool<BoardEffect> _clearBurstPool;
   ComponentPool<Text> _flyNumberPool;
   bool _installed = false;
 };

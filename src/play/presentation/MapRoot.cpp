@@ -9,13 +9,13 @@
 #include "board/Map_Survival.h"
 #include "engine/scene/Group.h"
 #include "foundation/MDebug.h"
-#include "play/BoardHolder.h"
-#include "play/BoardScroll.h"
-#include "play/LevelManager.h"
-#include "play/SelectHandler.h"
+#include "play/game/BoardHolder.h"
+#include "play/game/LevelManager.h"
+#include "play/input/BoardScroll.h"
+#include "play/input/SelectHandler.h"
 #include "play/presentation/SurvivalGrid.h"
 #include "play/presentation/TipPointer.h"
-#include "ui/kit/UIDynamic.h"
+#include "uikit/UIDynamic.h"
 
 namespace tenfold {
 
@@ -116,7 +116,7 @@ void MapRoot::ReleaseBoards() {
     return b && std::find(mine.begin(), mine.end(), b) != mine.end();
   };
   if (SelectHandler* select = SelectHandler::FindInstance(); select && isMine(select->CurrentMap()))
-    select->DisableHander();
+    select->DisableHandler();
   if (LevelManager* level = LevelManager::FindInstance()) {
     auto keep = [&isMine](auto* b) { return isMine(b) ? nullptr : b; };
     level->BindBoards(keep(level->Map_Classic), keep(level->Map_Dynamic), keep(level->Map_Survival),

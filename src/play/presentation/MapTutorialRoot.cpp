@@ -1,14 +1,14 @@
 #include "play/presentation/MapTutorialRoot.h"
 
-#include "board/cmd/MapCmdManager.h"
 #include "board/Map_Tutorial.h"
+#include "board/cmd/MapCmdManager.h"
 #include "engine/scene/Group.h"
 #include "foundation/MDebug.h"
-#include "play/BoardScroll.h"
-#include "play/LevelManager.h"
-#include "play/SelectHandler.h"
+#include "play/game/LevelManager.h"
+#include "play/input/BoardScroll.h"
+#include "play/input/SelectHandler.h"
 #include "play/presentation/GuideFinger.h"
-#include "ui/kit/UIDynamic.h"
+#include "uikit/UIDynamic.h"
 
 namespace tenfold {
 

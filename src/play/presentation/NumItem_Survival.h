@@ -8,7 +8,7 @@
 // comes back.
 #include "engine/scene/Math2D.h"
 #include "engine/scene/Tween.h"
-#include "play/NumItem.h"
+#include "play/presentation/NumItem.h"
 
 namespace tenfold {
 

@@ -4,8 +4,8 @@
 #include "engine/scene/Scene.h"
 #include "foundation/Callback.h"
 #include "foundation/MDebug.h"
-#include "play/GameManager.h"
-#include "play/LevelManager.h"
+#include "play/game/GameManager.h"
+#include "play/game/LevelManager.h"
 
 namespace tenfold {
 

@@ -8,7 +8,7 @@
 #include "engine/scene/ScrollView.h"
 #include "foundation/Accessibility.h"
 #include "foundation/MDebug.h"
-#include "ui/kit/UIDynamic.h"
+#include "uikit/UIDynamic.h"
 
 namespace tenfold {
 

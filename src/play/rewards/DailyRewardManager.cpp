@@ -5,9 +5,9 @@
 
 #include "foundation/CalendarClock.h"
 #include "foundation/MDebug.h"
-#include "progress/config/ConfigManger.h"
+#include "progress/config/ConfigManager.h"
 #include "progress/config/DailyRewardData.h"
-#include "ui/kit/UIManager.h"
+#include "uikit/UIManager.h"
 
 namespace tenfold {
 
@@ -21,7 +21,7 @@ const DailyRewardData* DailyRewardManager::TakeDueReward(DateTime now) {
   const DateTime last = _rewardDate->Value();
   if (DayOfMonth(now) == DayOfMonth(last) || now <= last) return nullptr;
 
-  DailyRewardDataConfig* table = ConfigManger::Instance().DailyRewardConfig();
+  DailyRewardDataConfig* table = ConfigManager::Instance().DailyRewardConfig();
   const int rows = table ? static_cast<int>(table->Count()) : 0;
   int key = _rewardIndex->Value() + 1;
   // A stored row beyond a table that has since become shorter starts the cycle again.

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Group.h"
 #include "foundation/MDebug.h"
-#include "ui/kit/UIButton.h"
+#include "uikit/UIButton.h"
 
 namespace tenfold {
 

@@ -12,13 +12,13 @@
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
-#include "play/CommonFunction_Play.h"
-#include "play/GameManager.h"
-#include "play/LevelManager.h"
-#include "play/PlayerData.h"
+#include "play/game/GameManager.h"
+#include "play/game/LevelManager.h"
+#include "play/player/CommonFunction_Play.h"
+#include "play/player/PlayerData.h"
 #include "play/rewards/PropGiftItem.h"
-#include "ui/kit/CommonFunction_Resources.h"
-#include "ui/kit/SceneHolder.h"
+#include "uikit/CommonFunction_Resources.h"
+#include "uikit/SceneHolder.h"
 
 namespace tenfold {
 

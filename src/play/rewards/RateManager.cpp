@@ -2,7 +2,7 @@
 
 #include "foundation/CalendarClock.h"
 #include "foundation/Scheduler.h"
-#include "ui/kit/UIManager.h"
+#include "uikit/UIManager.h"
 
 namespace tenfold {
 

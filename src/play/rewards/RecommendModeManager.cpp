@@ -7,8 +7,8 @@
 #include "foundation/Context.h"
 #include "foundation/MDebug.h"
 #include "foundation/Main.h"
-#include "play/GameManager.h"
-#include "play/LevelManager.h"
+#include "play/game/GameManager.h"
+#include "play/game/LevelManager.h"
 
 namespace tenfold {
 

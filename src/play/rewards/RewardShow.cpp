@@ -2,7 +2,7 @@
 
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
-#include "ui/kit/UIManager.h"
+#include "uikit/UIManager.h"
 
 namespace tenfold {
 

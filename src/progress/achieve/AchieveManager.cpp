@@ -8,7 +8,7 @@
 #include "engine/core/SettingsStore.h"
 #include "foundation/Context.h"
 #include "foundation/MDebug.h"
-#include "progress/config/ConfigManger.h"
+#include "progress/config/ConfigManager.h"
 
 namespace tenfold {
 
@@ -31,7 +31,7 @@ AchieveManager::~AchieveManager() {
 }
 
 void AchieveManager::Initialize() {
-  Initialize(ConfigManger::Instance().AchievementConfig());
+  Initialize(ConfigManager::Instance().AchievementConfig());
 }
 
 void AchieveManager::Initialize(const AchievementDataConfig* table) {
@@ -125,10 +125,10 @@ void AchieveManager::RaiseRunsOf(EGameMode mode) {
   const MapBase* board = BoardSeams::Get().Level().BoardOf(mode);
   if (!board) return;
   const StatisticData& stats = board->GetMapSaver().Statistic();
-  SetAchieveProgress(static_cast<int>(AchievementType::MergeWhitoutUndo), stats.MaxStepWhitoutUndo.Value());
-  SetAchieveProgress(static_cast<int>(AchievementType::MergeWhitoutTip), stats.MaxStepWhitoutTip.Value());
-  SetAchieveProgress(static_cast<int>(AchievementType::MergeWhitoutBomb), stats.MaxStepWhitoutBomb.Value());
-  SetAchieveProgress(static_cast<int>(AchievementType::MergeWhitoutSwap), stats.MaxStepWhitoutSwap.Value());
+  SetAchieveProgress(static_cast<int>(AchievementType::MergeWithoutUndo), stats.MaxStepWhitoutUndo.Value());
+  SetAchieveProgress(static_cast<int>(AchievementType::MergeWithoutTip), stats.MaxStepWhitoutTip.Value());
+  SetAchieveProgress(static_cast<int>(AchievementType::MergeWithoutBomb), stats.MaxStepWhitoutBomb.Value());
+  SetAchieveProgress(static_cast<int>(AchievementType::MergeWithoutSwap), stats.MaxStepWhitoutSwap.Value());
 }
 
 void AchieveManager::TriggerEnter(int type, int value, EGameMode mode) {
@@ -140,7 +140,7 @@ void AchieveManager::TriggerEnter(int type, int value, EGameMode mode) {
       AddAchieveProgress(type, 1);
       RaiseRunsOf(mode);
       break;
-    case AchievementType::BastScore:
+    case AchievementType::BestScore:
       SetAchieveProgress(type, value);
       break;
     case AchievementType::BestTimer:

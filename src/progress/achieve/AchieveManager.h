@@ -35,7 +35,7 @@ class AchieveManager : public Singleton<AchieveManager>, public IAchieveManager 
   AchieveManager();
   ~AchieveManager() override;
 
-  // Reads the table of ConfigManger and every stored counter and state.
+  // Reads the table of ConfigManager and every stored counter and state.
   void Initialize() override;
   // The same from a given table (tests); a null table leaves no achievements.
   void Initialize(const AchievementDataConfig* table);

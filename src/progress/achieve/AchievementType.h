@@ -9,19 +9,19 @@ namespace tenfold {
 enum class AchievementType {
   StartGame = 1,
   TotalMerge = 2,
-  BastScore = 3,
+  BestScore = 3,
   WinGameClassic = 4,
   WinGameDynamic = 5,
   WinGameSurvival = 6,
   TotalWinGame = 7,
   TotalGameTimer = 8,
-  MergeWhitoutUndo = 9,
-  MergeWhitoutTip = 10,
+  MergeWithoutUndo = 9,
+  MergeWithoutTip = 10,
   BestTimer = 11,
   CompleteAchieve = 12,
   WinGameCasual = 13,
-  MergeWhitoutBomb = 14,
-  MergeWhitoutSwap = 15,
+  MergeWithoutBomb = 14,
+  MergeWithoutSwap = 15,
 };
 
 // The game writes only Uncompleted and Completed; any stored value other than

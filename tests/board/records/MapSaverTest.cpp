@@ -273,10 +273,10 @@ TEST_F(MapSaverTest, ResetCurrentRecordsClearsTheGameAndWritesTheNewBoard) {
   EXPECT_EQ(timer.values, std::vector<int>{0});
   EXPECT_EQ(saver.CurScore(), 0);
   EXPECT_EQ(saver.CurTimer(), 0);
-  EXPECT_EQ(saver.CurSetpWithoutTip(), 0);
-  EXPECT_EQ(saver.CurSetpWithoutUndo(), 0);
-  EXPECT_EQ(saver.CurSetpWithoutBomb(), 0);
-  EXPECT_EQ(saver.CurSetpWithoutSwap(), 0);
+  EXPECT_EQ(saver.CurStepWithoutTip(), 0);
+  EXPECT_EQ(saver.CurStepWithoutUndo(), 0);
+  EXPECT_EQ(saver.CurStepWithoutBomb(), 0);
+  EXPECT_EQ(saver.CurStepWithoutSwap(), 0);
   EXPECT_EQ(saver.CurNodeListText(), "7,3,5");
   for (const char* key : {"Classic_key_CurTimer", "Classic_key_CurScore", "Classic_key_CurSetpWithoutTip",
                           "Classic_key_CurSetpWithoutUndo", "Classic_key_CurSetpWithoutBomb",
@@ -302,9 +302,9 @@ TEST_F(MapSaverTest, ScoreChangesPostTheScoreAndRaiseTheBest) {
   EXPECT_EQ(t.store.GetInt("Easy_key_CurScore"), 10);
   EXPECT_EQ(saver.Statistic().BestScore.Value(), 15);
   EXPECT_EQ(t.store.GetInt("Easy_key_BestScore"), 15);
-  EXPECT_EQ(achieve.triggers, (std::vector<Trigger>{{AchieveTrigger::BastScore, 10, EGameMode::Easy},
-                                                    {AchieveTrigger::BastScore, 15, EGameMode::Easy},
-                                                    {AchieveTrigger::BastScore, 10, EGameMode::Easy}}));
+  EXPECT_EQ(achieve.triggers, (std::vector<Trigger>{{AchieveTrigger::BestScore, 10, EGameMode::Easy},
+                                                    {AchieveTrigger::BestScore, 15, EGameMode::Easy},
+                                                    {AchieveTrigger::BestScore, 10, EGameMode::Easy}}));
 }
 
 TEST_F(MapSaverTest, BestTimerKeepsTheShortestWin) {
@@ -370,8 +370,8 @@ TEST_F(MapSaverTest, MergeAndUndoMoveTheRunsAndTheirMaxima) {
   EXPECT_EQ(saver.Statistic().TotalMerge.Value(), 2);
   saver.DoMerge(false);
   EXPECT_EQ(saver.Statistic().TotalMerge.Value(), 1);
-  EXPECT_EQ(saver.CurSetpWithoutTip(), 1);
-  EXPECT_EQ(saver.CurSetpWithoutSwap(), 1);
+  EXPECT_EQ(saver.CurStepWithoutTip(), 1);
+  EXPECT_EQ(saver.CurStepWithoutSwap(), 1);
   EXPECT_EQ(saver.Statistic().MaxStepWhitoutTip.Value(), 2);
   EXPECT_EQ(saver.Statistic().MaxStepWhitoutBomb.Value(), 2);
   EXPECT_EQ(achieve.Count(AchieveTrigger::TotalMerge), 3);
@@ -381,24 +381,24 @@ TEST_F(MapSaverTest, MergeAndUndoMoveTheRunsAndTheirMaxima) {
   for (int i = 0; i < 5; ++i) saver.DoMerge(true);
   saver.UseTip();
   for (int i = 0; i < 3; ++i) saver.DoMerge(true);
-  EXPECT_EQ(saver.CurSetpWithoutTip(), 3);
+  EXPECT_EQ(saver.CurStepWithoutTip(), 3);
   EXPECT_EQ(saver.Statistic().MaxStepWhitoutTip.Value(), 6);
-  EXPECT_EQ(saver.CurSetpWithoutUndo(), 9);
+  EXPECT_EQ(saver.CurStepWithoutUndo(), 9);
   EXPECT_EQ(saver.Statistic().MaxStepWhitoutUndo.Value(), 9);
 
   saver.UseUndo();
   saver.UseBomb();
   saver.UseSwap();
-  EXPECT_EQ(saver.CurSetpWithoutUndo(), 0);
-  EXPECT_EQ(saver.CurSetpWithoutBomb(), 0);
-  EXPECT_EQ(saver.CurSetpWithoutSwap(), 0);
+  EXPECT_EQ(saver.CurStepWithoutUndo(), 0);
+  EXPECT_EQ(saver.CurStepWithoutBomb(), 0);
+  EXPECT_EQ(saver.CurStepWithoutSwap(), 0);
   EXPECT_EQ(t.store.GetInt("Dynamic_key_CurSetpWithoutUndo", -1), 0);
   EXPECT_EQ(t.store.GetInt("Dynamic_key_CurSetpWithoutTip", -1), 3);
 
   // Undoing a move made before a prop was used does not make its run negative.
   saver.DoMerge(false);
-  EXPECT_EQ(saver.CurSetpWithoutUndo(), 0);
-  EXPECT_EQ(saver.CurSetpWithoutTip(), 2);
+  EXPECT_EQ(saver.CurStepWithoutUndo(), 0);
+  EXPECT_EQ(saver.CurStepWithoutTip(), 2);
 
   saver.DoDelLine(true);
   saver.DoDelLine(true);
@@ -431,8 +431,8 @@ TEST_F(MapSaverTest, CurrentGameIsKeptUnderItsModeKeysAndReadBackAfterARestart) 
   MapSaver restored(EGameMode::Survival);
   EXPECT_EQ(restored.CurScore(), 12);
   EXPECT_EQ(restored.CurTimer(), 2);
-  EXPECT_EQ(restored.CurSetpWithoutTip(), 2);
-  EXPECT_EQ(restored.CurSetpWithoutBomb(), 0);
+  EXPECT_EQ(restored.CurStepWithoutTip(), 2);
+  EXPECT_EQ(restored.CurStepWithoutBomb(), 0);
   EXPECT_EQ(restored.CurNodeListText(), "0,3");
   EXPECT_EQ(restored.Statistic().TotalMerge.Value(), 2);
   // No other mode's keys were touched.

@@ -44,8 +44,8 @@ TEST(LeaderBoardBands, TotalInAGapHasNoBand) {
     r->MaxScore = hi;
     table->AddData(std::move(r));
   }
-  ConfigManger::Instance().SetRankConfig(std::move(table));
-  ConfigManger::Instance().SetAINameConfig(std::make_unique<AINameDataConfig>());
+  ConfigManager::Instance().SetRankConfig(std::move(table));
+  ConfigManager::Instance().SetAINameConfig(std::make_unique<AINameDataConfig>());
   UserManager::Instance().Initialize();
   LeaderBoardManager::Instance().Initialize();
   EXPECT_EQ(LeaderBoardManager::Instance().GetRankDataByScore(150), nullptr);

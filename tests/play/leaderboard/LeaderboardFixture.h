@@ -18,11 +18,11 @@
 #include "foundation/MessageID.h"
 #include "foundation/Scheduler.h"
 #include "platform/UserSDK.h"
-#include "play/PlayerData.h"
 #include "play/leaderboard/HeadIconManager.h"
 #include "play/leaderboard/LeaderBoardManager.h"
 #include "play/leaderboard/UserManager.h"
-#include "progress/config/ConfigManger.h"
+#include "play/player/PlayerData.h"
+#include "progress/config/ConfigManager.h"
 #include "progress/config/LocalizeManager.h"
 #include "support/TestContext.h"
 
@@ -93,7 +93,7 @@ class LeaderboardFixture : public ::testing::Test {
       (void)r->DeserializeMember();
       table->AddData(std::move(r));
     }
-    ConfigManger::Instance().SetRankConfig(std::move(table));
+    ConfigManager::Instance().SetRankConfig(std::move(table));
   }
 
   void SetNames(int count) {
@@ -105,7 +105,7 @@ class LeaderboardFixture : public ::testing::Test {
       n->Country = i % 2 ? "DE" : "JP";
       table->AddData(std::move(n));
     }
-    ConfigManger::Instance().SetAINameConfig(std::move(table));
+    ConfigManager::Instance().SetAINameConfig(std::move(table));
   }
 
   void Start() {

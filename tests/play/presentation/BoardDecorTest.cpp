@@ -5,7 +5,7 @@
 
 #include "PresentationTestSupport.h"
 #include "engine/scene/EventSystem.h"
-#include "play/GameManager.h"
+#include "play/game/GameManager.h"
 #include "play/presentation/FullScreenMask.h"
 #include "play/presentation/NumGrid.h"
 

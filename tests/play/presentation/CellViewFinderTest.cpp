@@ -12,9 +12,9 @@
 #include "board/Map_Survival.h"
 #include "board/NumNode.h"
 #include "engine/scene/ScrollView.h"
-#include "play/CellViewFinder.h"
-#include "play/NumItem.h"
-#include "ui/kit/UIDynamic.h"
+#include "play/presentation/CellViewFinder.h"
+#include "play/presentation/NumItem.h"
+#include "uikit/UIDynamic.h"
 
 namespace tenfold {
 namespace {

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "PresentationTestSupport.h"
-#include "board/cmd/MapCmdManager.h"
 #include "board/Map_Easy.h"
 #include "board/NumNode.h"
+#include "board/cmd/MapCmdManager.h"
 #include "engine/scene/Text.h"
 #include "foundation/Main.h"
-#include "play/NumItem.h"
 #include "play/presentation/MapEffectManager.h"
+#include "play/presentation/NumItem.h"
 
 namespace tenfold {
 namespace {
@@ -97,7 +97,7 @@ TEST_F(EasyFlightTest, ATapDuringTheFlightIsJudgedWithTheNewDigit) {
   Run(0.4f);
   EXPECT_FALSE(Flying());
   EXPECT_EQ(Shown(1), "8");
-  EXPECT_EQ(fx->XiaoChuPool().countActive(), 1) << "the landing bursts the second cell";
+  EXPECT_EQ(fx->ClearBurstPool().countActive(), 1) << "the landing bursts the second cell";
 }
 
 TEST_F(EasyFlightTest, UndoDuringTheFlightLandsItAndShowsTheOldBoard) {

@@ -21,9 +21,9 @@
 #include "platform/InlandSdkTools.h"
 #include "platform/RecordingHost.h"
 #include "platform/VibratorTool.h"
-#include "play/NumItem.h"
 #include "play/presentation/FlyScoreControl.h"
 #include "play/presentation/MapEffectManager.h"
+#include "play/presentation/NumItem.h"
 #include "play/presentation/Placement.h"
 
 namespace tenfold {
@@ -93,7 +93,7 @@ TEST_F(MapEffectTest, AMergeBurstsBothCellsATenthApartForOneSecondAndScoresAtThe
   ASSERT_TRUE(board->Judge(first, second));
   board->Merge(first, second);
 
-  const auto& pool = fx->XiaoChuPool();
+  const auto& pool = fx->ClearBurstPool();
   ASSERT_EQ(pool.countActive(), 1) << "the first cell bursts at once";
   EXPECT_LT(Distance(Showing("eff_xiaoChu")[0]->WorldCenter(), firstAt), 0.5f);
   Run(0.08f);
@@ -174,9 +174,9 @@ TEST_F(MapEffectTest, EveryEffectIsDrawnAtTheBoardScale) {
   StartClassic();
   board->MapScale = 0.8f;
   ICellView* view = board->NodeList[13]->Item;
-  fx->ShowXiaoChu(view, 0.f);
-  fx->ShowBaoZha(view);
-  fx->ShowHengPai(view);
+  fx->ShowClearBurst(view, 0.f);
+  fx->ShowExplosion(view);
+  fx->ShowRowSweep(view);
   fx->FlyNumber(4, Color::FromRGB255(82, 132, 150), view, board->NodeList[4]->Item, {});
   for (const char* name : {"eff_xiaoChu", "eff_baoZha", "eff_hengPai", "eff_flyNumber"}) {
     const std::vector<Node*> shown = Showing(name);
@@ -192,7 +192,7 @@ TEST_F(MapEffectTest, EveryEffectIsDrawnAtTheBoardScale) {
   EXPECT_NEAR(row.y, fx->TranslatePos(ViewOf(13)).y, 0.01f);
   Run(1.05f);
   EXPECT_EQ(
-      fx->BaoZhaPool().countActive() + fx->HengPaiPool().countActive() + fx->XiaoChuPool().countActive(), 0);
+      fx->ExplosionPool().countActive() + fx->RowSweepPool().countActive() + fx->ClearBurstPool().countActive(), 0);
 }
 
 TEST_F(MapEffectTest, ADigitFliesInHalfASecondPullingBackFirstAndCanLandAtOnce) {
@@ -237,7 +237,7 @@ TEST_F(MapEffectTest, WithReducedMotionBurstsAndFlightsLastAFewFramesAndTheBoard
   NumNode* second = board->NodeList[10];
   ASSERT_TRUE(board->Judge(first, second));
   board->Merge(first, second);
-  const auto& pool = fx->XiaoChuPool();
+  const auto& pool = fx->ClearBurstPool();
   EXPECT_GE(pool.countActive(), 1);
   for (int frame = 0; frame < 3 * Accessibility::kReducedMotionFrames; ++frame) Step();
   EXPECT_EQ(pool.countActive(), 0) << "both bursts are over within a few frames";
@@ -256,13 +256,13 @@ TEST_F(MapEffectTest, ABombAndARemovedRowShakeTheDeviceWhileVibrationIsOn) {
   InlandSdkTools::Instance().SetHost(host);
   StartClassic();
   ICellView* view = board->NodeList[0]->Item;
-  fx->ShowBaoZha(view);
+  fx->ShowExplosion(view);
   Run(0.1f);
-  fx->ShowHengPai(view);
+  fx->ShowRowSweep(view);
   Run(0.1f);
   EXPECT_EQ(host->CountOf("StartShock"), 2);
-  VibratorTool::Instance().SetVibatorState(false);
-  fx->ShowBaoZha(view);
+  VibratorTool::Instance().SetVibratorState(false);
+  fx->ShowExplosion(view);
   Run(0.1f);
   EXPECT_EQ(host->CountOf("StartShock"), 2) << "the switch is off";
   InlandSdkTools::Instance().SetHost(nullptr);
@@ -273,10 +273,10 @@ TEST_F(MapEffectTest, WithoutViewsNothingShowsAndAFlightCompletesAtOnce) {
   int landed = 0;
   EXPECT_EQ(fx->FlyNumber(3, Color{}, nullptr, board->NodeList[0]->Item, [&] { ++landed; }), nullptr);
   EXPECT_EQ(landed, 1);
-  fx->ShowXiaoChu(nullptr, 0.1f);
-  fx->ShowBaoZha(nullptr);
+  fx->ShowClearBurst(nullptr, 0.1f);
+  fx->ShowExplosion(nullptr);
   Run(0.2f);
-  EXPECT_EQ(fx->XiaoChuPool().countActive() + fx->BaoZhaPool().countActive(), 0);
+  EXPECT_EQ(fx->ClearBurstPool().countActive() + fx->ExplosionPool().countActive(), 0);
 }
 
 }  // namespace

@@ -16,13 +16,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tween.h"
 #include "foundation/Scheduler.h"
-#include "play/LevelManager.h"
-#include "play/PlayComponents.h"
+#include "play/boot/PlayComponents.h"
+#include "play/game/LevelManager.h"
 #include "play/presentation/PresentationComponents.h"
 #include "play/presentation/ThemeManager.h"
 #include "support/TestContext.h"
-#include "ui/kit/SceneHolder.h"
-#include "ui/kit/UIKitComponents.h"
+#include "uikit/SceneHolder.h"
+#include "uikit/UIKitComponents.h"
 
 namespace tenfold::presentation_test {
 

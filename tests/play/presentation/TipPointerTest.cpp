@@ -24,7 +24,7 @@
 #include "play/presentation/Placement.h"
 #include "play/presentation/TipPointer.h"
 #include "support/FarTipPair.h"
-#include "ui/kit/UIDynamic.h"
+#include "uikit/UIDynamic.h"
 
 namespace tenfold {
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/scene/Template.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
-#include "play/GameManager.h"
-#include "play/LevelManager.h"
-#include "play/PlayerData.h"
+#include "play/game/GameManager.h"
+#include "play/game/LevelManager.h"
+#include "play/player/PlayerData.h"
 #include "play/rewards/PropGiftItem.h"
 #include "play/rewards/PropGiftManager.h"
 

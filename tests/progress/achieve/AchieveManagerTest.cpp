@@ -105,8 +105,8 @@ TEST_F(AchieveManagerTest, TenthMergeCompletesTheFirstTargetAndCountsAsACompleti
 }
 
 TEST_F(AchieveManagerTest, TwoTargetsMetByOneTriggerCompleteTogether) {
-  Start({{1, AchievementType::BastScore, 500, 1}, {2, AchievementType::BastScore, 600, 0, 1}});
-  Trigger(AchievementType::BastScore, 612);
+  Start({{1, AchievementType::BestScore, 500, 1}, {2, AchievementType::BestScore, 600, 0, 1}});
+  Trigger(AchievementType::BestScore, 612);
   // Walked from the end of the list.
   EXPECT_EQ(view.shown, (std::vector<uint32_t>{2, 1}));
   EXPECT_TRUE(manager->GetAchievementState(1));
@@ -145,7 +145,7 @@ TEST_F(AchieveManagerTest, StoredProgressCountsOnlyAfterItsNextChange) {
   EXPECT_EQ(Progress(AchievementType::TotalWinGame), 1) << "progress read back";
   ctx.store.SetInt("AchievementProgress_TotalWinGame", 5);  // met, but not changed in this run
   Restart();
-  Trigger(AchievementType::BastScore, 10);  // another kind's trigger runs the check too
+  Trigger(AchievementType::BestScore, 10);  // another kind's trigger runs the check too
   EXPECT_EQ(view.shown.size(), 1u);
   Trigger(AchievementType::TotalWinGame);
   EXPECT_EQ(view.shown, (std::vector<uint32_t>{1, 2}));
@@ -165,9 +165,9 @@ TEST_F(AchieveManagerTest, KindsWithoutAnAchievementLogAndChangeNothing) {
   Log::ScopedCapture log;
   Trigger(AchievementType::TotalGameTimer);
   EXPECT_TRUE(log.Contains("AddAchieveProgress ERROR : 8"));
-  manager->SetAchieveProgress(static_cast<int>(AchievementType::BastScore), 5);
+  manager->SetAchieveProgress(static_cast<int>(AchievementType::BestScore), 5);
   EXPECT_TRUE(log.Contains("SetAchieveProgress ERROR : 3"));
-  EXPECT_EQ(manager->GetAchieveProgress(static_cast<int>(AchievementType::BastScore)), 0);
+  EXPECT_EQ(manager->GetAchieveProgress(static_cast<int>(AchievementType::BestScore)), 0);
   EXPECT_TRUE(log.Contains("GetAchieveProgress ERROR : 3"));
   EXPECT_TRUE(view.shown.empty());
   EXPECT_EQ(StoredInt("AchievementProgress_TotalGameTimer"), -1) << "no key for a kind without a counter";
@@ -175,7 +175,7 @@ TEST_F(AchieveManagerTest, KindsWithoutAnAchievementLogAndChangeNothing) {
 
 TEST_F(AchieveManagerTest, TheRecordKeeperReportsThroughTheBoardSeam) {
   Start({{1, AchievementType::TotalMerge, 3},
-         {2, AchievementType::BastScore, 100},
+         {2, AchievementType::BestScore, 100},
          {3, AchievementType::TotalGameTimer, 100},
          {4, AchievementType::BestTimer, 600}});
   MapSaver saver(EGameMode::Easy);
@@ -191,8 +191,8 @@ TEST_F(AchieveManagerTest, TheRecordKeeperReportsThroughTheBoardSeam) {
 
 TEST_F(AchieveManagerTest, MergesRaiseTheRunsOfClassicDynamicAndSurvivalOnly) {
   Start({{1, AchievementType::TotalMerge, 1000},
-         {2, AchievementType::MergeWhitoutTip, 50},
-         {3, AchievementType::MergeWhitoutUndo, 80}});
+         {2, AchievementType::MergeWithoutTip, 50},
+         {3, AchievementType::MergeWithoutUndo, 80}});
   Map_Classic board;
   board.Awake();
   LevelWithBoard level;
@@ -202,14 +202,14 @@ TEST_F(AchieveManagerTest, MergesRaiseTheRunsOfClassicDynamicAndSurvivalOnly) {
   board.GetMapSaver().Statistic().MaxStepWhitoutUndo.SetValue(20);
 
   Trigger(AchievementType::TotalMerge, 0, EGameMode::Easy);
-  EXPECT_EQ(Progress(AchievementType::MergeWhitoutTip), 0) << "easy games skip the runs";
+  EXPECT_EQ(Progress(AchievementType::MergeWithoutTip), 0) << "easy games skip the runs";
   Trigger(AchievementType::TotalMerge, 0, EGameMode::Classic);
-  EXPECT_EQ(Progress(AchievementType::MergeWhitoutTip), 60);
-  EXPECT_EQ(Progress(AchievementType::MergeWhitoutUndo), 20);
+  EXPECT_EQ(Progress(AchievementType::MergeWithoutTip), 60);
+  EXPECT_EQ(Progress(AchievementType::MergeWithoutUndo), 20);
   EXPECT_EQ(view.shown, (std::vector<uint32_t>{2}));
   board.GetMapSaver().Statistic().MaxStepWhitoutUndo.SetValue(10);
   Trigger(AchievementType::TotalMerge, 0, EGameMode::Classic);
-  EXPECT_EQ(Progress(AchievementType::MergeWhitoutUndo), 20) << "a run's record never goes down";
+  EXPECT_EQ(Progress(AchievementType::MergeWithoutUndo), 20) << "a run's record never goes down";
   BoardSeams::Get().SetLevel(nullptr);
 }
 

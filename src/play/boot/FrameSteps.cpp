@@ -1,0 +1,51 @@
+#include "play/boot/FrameSteps.h"
+
+#include <algorithm>
+
+#include "board/MapBase.h"
+#include "board/Map_Tutorial.h"
+#include "engine/scene/Scene.h"
+#include "play/game/ClearableManager.h"
+#include "play/game/LevelManager.h"
+#include "play/guide/GuideManager.h"
+#include "play/input/NoTouchHandler.h"
+#include "play/input/SelectHandler.h"
+#include "play/presentation/BoomSelectHandler.h"
+#include "uikit/LoadingManager.h"
+#include "uikit/UIManager.h"
+
+namespace tenfold::FrameSteps {
+
+void Update(Scene& scene, float dt) {
+  const Input& input = scene.GetInput();
+  SelectHandler::Instance().Update(input);
+  BoomSelectHandler::Instance().Update(input);
+  UpdateBoards();
+  ClearableManager::Instance().Update();
+  NoTouchHandler::Instance().Update(input, dt);
+  if (LoadingManager* loading = LoadingManager::FindInstance()) loading->Update(dt);
+  UIManager::Instance().Update();
+  scene.Update(dt);
+}
+
+void LateUpdate(Scene& scene, float dt) {
+  scene.Tweens().Update(dt);
+  scene.LateUpdate(dt);
+  BoomSelectHandler::Instance().LateUpdate();
+}
+
+void UpdateBoards() {
+  LevelManager& level = LevelManager::Instance();
+  MapBase* done[4] = {};
+  int count = 0;
+  for (EGameMode mode : {EGameMode::Classic, EGameMode::Dynamic, EGameMode::Survival, EGameMode::Easy}) {
+    MapBase* map = level.BoardOf(mode);
+    if (!map || std::find(done, done + count, map) != done + count) continue;
+    map->Update();
+    done[count++] = map;
+  }
+  if (GuideManager* guide = GuideManager::FindInstance())
+    if (MapBase* tutorial = guide->TutorialMap()) tutorial->Update();
+}
+
+}  // namespace tenfold::FrameSteps

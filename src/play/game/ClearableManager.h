@@ -1,0 +1,103 @@
+#pragma once
+// ClearableManager: the "still clearable?" indicator's brain. With its
+// switch on (stored under key_ShowClearable, 1 on, default 0 off) and a game
+// started on a board the solver plays (classic, easy, the daily deal), every
+// change of the board (a move, an undo, an add, a prop) makes it copy the
+// board on the frame thread and hand the copy to a solver runner: does a way
+// to clear it exist within kMaxAdds more adds (and the row limit)? The
+// runner works off the frame (a thread, or a slice a frame without threads);
+// the frame never waits for it. A newer board supersedes the job in hand,
+// and a result is shown only for the board it was asked about. Verdicts of
+// the boards met lately are kept (a found way also vouches for every board
+// along it), so an undo or a step along that way needs no search.
+//
+// The game screen's badge reads State() and listens to OnStateChange. On the
+// dynamic, survival and tutorial boards, with the switch off, or with no game
+// started, the state is Hidden and no search runs.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/solver/SolverRunner.h"
+#include "foundation/GameEvent.h"
+#include "foundation/Singleton.h"
+
+namespace tenfold {
+
+class MapBase;
+
+enum class EClearableState {
+  Hidden,        // switched off, or no board the solver plays
+  Thinking,      // a search for the current board is under way
+  Clearable,     // a way to clear the board exists (AddsNeeded adds in it)
+  NotClearable,  // proven: none within kMaxAdds adds
+  Unknown,       // the search's budget ran out first
+};
+
+// The member's name ("NotClearable").
+const char* ToString(EClearableState state);
+
+class ClearableManager : public MonoSingleton<ClearableManager> {
+ public:
+  static constexpr const char* kShowKey = "key_ShowClearable";
+  // The adds the search may use: as many as the daily deal is certified
+  // with. More would multiply the positions to search for little news.
+  static constexpr int kMaxAdds = 3;
+  // About a second of search a move on a desktop core; past it, "unknown".
+  static constexpr int64_t kNodeBudget = 600'000;
+  static constexpr int kTimeBudgetMs = 1500;
+  // Boards whose verdict is kept, so an undo, or a move along a way the
+  // search found, is answered at once.
+  static constexpr std::size_t kRemembered = 256;
+
+  ~ClearableManager() override;
+
+  bool Enabled() const;
+  void SetEnabled(bool on);
+
+  EClearableState State() const { return _state; }
+  int AddsNeeded() const { return _addsNeeded; }
+  GameEvent<> OnStateChange;
+
+  // The frame step: starts a search for a changed board, lets the runner
+  // work, and takes its result.
+  void Update();
+
+  // Tests choose the runner (the default is the build's own).
+  void SetRunner(std::unique_ptr<SolverRunner> runner);
+  void SetBudget(const SolverBudget& budget);
+  // Searches started so far (a test's window on "no search runs").
+  uint64_t SearchesStarted() const { return _searches; }
+
+ private:
+  struct Known {
+    std::string key;  // the rules and the board text
+    EClearableState state;
+    int adds;
+  };
+  static std::string KeyOf(const SolverBoard& board);
+  const Known* Recall(const std::string& key) const;
+  void Remember(const std::string& key, EClearableState state, int adds);
+  void RememberWay(SolverBoard board, const std::vector<SolverMove>& moves);
+  void SetState(EClearableState state, int addsNeeded = 0);
+  void Stop();
+  SolverRunner& Runner();
+
+  std::unique_ptr<SolverRunner> _runner;
+  SolverBudget _budget{kNodeBudget, std::chrono::milliseconds(kTimeBudgetMs)};
+  EClearableState _state = EClearableState::Hidden;
+  int _addsNeeded = 0;
+  const MapBase* _map = nullptr;  // the board last asked about, and its change count then
+  uint64_t _mapChanges = 0;
+  uint64_t _generation = 0;
+  uint64_t _searches = 0;
+  std::optional<SolverBoard> _asked;  // the board of the search in hand
+  std::string _askedKey;
+  std::deque<Known> _known;  // verdicts of boards met lately, oldest first
+};
+
+}  // namespace tenfold

@@ -1,0 +1,88 @@
+#pragma once
+// GameManager: turns the player's choices into games. It starts a game of
+// the chosen mode (continuing the saved one, or building an opening first:
+// classic lets the player choose between the fixed opening and a generated
+// one), routes the game screen's buttons to the current board, keeps the prop
+// stock honest, and ends the game by a win, a loss or leaving.
+//
+// The player's actions (UserAct_) do nothing unless a game has started and is
+// not paused. The screens test the stock before calling a prop action; the
+// tip is paid only when it found a pair.
+//
+// Events: OnGameStart once the board is started (the undo stack empties
+// itself on it); OnGameEnd(true) on a win, (false) on a loss, leaving or
+// restarting; OnGamePause(state) when the pause state really changes.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/GameWords.h"
+#include "board/deal/DealCode.h"
+#include "board/seams/IGameManager.h"
+#include "foundation/GameEvent.h"
+#include "foundation/RecordItem.h"
+#include "foundation/Singleton.h"
+
+namespace tenfold {
+
+class LevelManager;
+class NumNode;
+class PlayerData;
+
+class GameManager : public MonoSingleton<GameManager>, public IGameManager {
+ public:
+  static constexpr float kSwapCompleteDelay = 0.6f;
+
+  GameManager();
+  ~GameManager() override;
+
+  GameEvent<> OnGameStart;
+  GameEvent<bool> OnGameEnd;
+  GameEvent<bool> OnGamePause;
+
+  // Takes the level manager and the player data, opens "IsFixedClassic",
+  // and lets the undo stack hear OnGameStart.
+  void Initialize() override;
+
+  bool IsPlaying() const override { return _isGameStart && !_isPause; }
+  bool IsGameStart() const { return _isGameStart; }
+  bool IsPause() const { return _isPause; }
+  // Whether the current classic game began from the fixed opening.
+  bool IsFixedClassic() const { return _isFixedClassic && _isFixedClassic->Value(); }
+
+  void SetGameMode(EGameMode mode);
+  void SetNewMap(EGameMode mode);
+  void InitClassicMap(bool fixedNums);
+  // A classic game of the deal a code names (DealCode): false, and nothing
+  // started, for a generator version this build does not have.
+  bool InitClassicDeal(const DealId& deal);
+  void StartGame();
+  void RestartGame();
+  void PauseToRestartGame();
+  void ReviveGame();
+  void GameSuccess(int time, int score);
+  void GameFailed(int time, int score);
+  void BackToMenu();
+  void PauseGame(bool state);
+
+  void UserAct_AddNewNodes();
+  void UserAct_Tip();
+  void UserAct_Undo();
+  void UserAct_Boom(NumNode* center);
+  void UserAct_Swap(NumNode* first, NumNode* second);
+
+ private:
+  LevelManager& Level();
+  PlayerData& Player();
+  void OnSwapComplete();
+  static void Report(const std::string& name, const std::string& key, const std::string& value);
+  static void PlaySound(const char* name);
+
+  bool _isGameStart = false;
+  bool _isPause = false;
+  LevelManager* _levelManager = nullptr;
+  PlayerData* _playerData = nullptr;
+  std::optional<RecordBool> _isFixedClassic;
+};
+
+}  // namespace tenfold

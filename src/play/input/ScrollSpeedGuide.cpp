@@ -1,0 +1,124 @@
+#include "play/input/ScrollSpeedGuide.h"
+
+#include "engine/scene/Button.h"
+#include "engine/scene/Group.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "foundation/MDebug.h"
+#include "uikit/UIButton.h"
+
+namespace tenfold {
+
+// ---- ScrollSpeedGuide ----------------------------------------------------------
+
+void ScrollSpeedGuide::Init() {
+  CompleteScrollSpeedGuide.emplace(kCompleteKey);
+  if (IsComplete()) return;
+  const std::string path = kGuidePath + _guideObjName;
+  TemplatePtr prefab = TemplateLoader::Load(path);
+  if (!prefab) {
+    MDebug::LogError("[ScrollSpeedGuide] the explanation \"" + path + "\" is missing or broken");
+    return;
+  }
+  Node& guide = GetNode().AddChild(prefab->InstantiateDetached(), kSiblingIndex);
+  _guideObj = &guide;
+  if (SlideGuideRoot* root = GuideRoot()) root->CloseGuide();
+}
+
+SlideGuideRoot* ScrollSpeedGuide::GuideRoot() const {
+  Node* guide = _guideObj.Get();
+  return guide ? guide->GetComponent<SlideGuideRoot>() : nullptr;
+}
+
+void ScrollSpeedGuide::Show() {
+  if (!CompleteScrollSpeedGuide) CompleteScrollSpeedGuide.emplace(kCompleteKey);
+  CompleteScrollSpeedGuide->SetValue(true);
+  if (SlideGuideRoot* root = GuideRoot()) root->ShowGuide();
+}
+
+// ---- SlideGuideRoot -------------------------------------------------------------
+
+SlideGuideRoot::SlideGuideRoot(const SlideGuideRoot& other)
+    : ClonableComponent<SlideGuideRoot, Behaviour>(other), Btn_Mask(other.Btn_Mask), Steps(other.Steps) {}
+
+void SlideGuideRoot::OnCloned(const CloneMap& map) {
+  Btn_Mask = Remap(map, Btn_Mask);
+  Steps = Remap(map, Steps);
+}
+
+Group* SlideGuideRoot::RootGroup() const {
+  return GetNode().GetComponent<Group>();
+}
+
+void SlideGuideRoot::Awake() {
+  if (!RootGroup()) GetNode().AddComponent<Group>();
+  Node* mask = Btn_Mask.Get();
+  if (auto* button = mask ? mask->GetComponent<UIButton>() : nullptr) {
+    button->SetCDTimer(0.f);
+    button->onClick.AddListener([this] { ClickMask(); });
+  } else if (auto* plain = mask ? mask->GetComponent<Button>() : nullptr) {
+    plain->onClick.AddListener([this] { ClickMask(); });
+  }
+}
+
+int SlideGuideRoot::StepCount() const {
+  Node* steps = Steps.Get();
+  return steps ? static_cast<int>(steps->ChildCount()) : 0;
+}
+
+bool SlideGuideRoot::IsShowing() const {
+  const Group* group = RootGroup();
+  return group && group->blocksRaycasts;
+}
+
+void SlideGuideRoot::ShowGuide() {
+  if (Scene* scene = GetNode().GetScene()) {
+    Node* gameUI = scene->Find(kGameUIPath);
+    if (gameUI) {
+      gameUI->SetActive(false);
+      _gameUI = gameUI;
+    }
+  }
+  _stepIndex = 0;
+  ShowStep();
+  if (Group* group = RootGroup()) {
+    group->alpha = 1.f;
+    group->interactable = true;
+    group->blocksRaycasts = true;
+  }
+}
+
+void SlideGuideRoot::ShowStep() {
+  _showTimer = _clock;
+  if (_stepIndex >= StepCount()) {
+    DestroyGuide();
+    return;
+  }
+  Node* steps = Steps.Get();
+  for (int i = 0; i < StepCount(); ++i)
+    if (Group* group = steps->Child(static_cast<std::size_t>(i))->GetComponent<Group>())
+      group->alpha = i == _stepIndex ? 1.f : 0.f;
+}
+
+void SlideGuideRoot::ClickMask() {
+  if (_clock - _showTimer < kStepMinTime) return;
+  ++_stepIndex;
+  ShowStep();
+}
+
+void SlideGuideRoot::CloseGuide() {
+  if (Group* group = RootGroup()) {
+    group->alpha = 0.f;
+    group->interactable = false;
+    group->blocksRaycasts = false;
+  }
+}
+
+void SlideGuideRoot::DestroyGuide() {
+  CloseGuide();
+  if (Node* gameUI = _gameUI.Get()) gameUI->SetActive(true);
+  _gameUI = {};
+  GetNode().Destroy();
+}
+
+}  // namespace tenfold

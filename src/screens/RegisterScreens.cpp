@@ -1,0 +1,28 @@
+#include "screens/RegisterScreens.h"
+
+#include "screens/common/PlayScreens.h"
+#include "screens/deal/DealScreens.h"
+#include "screens/guide/GuideScreens.h"
+#include "screens/menu/GameScreens.h"
+#include "screens/menu/LoadingUI.h"
+#include "screens/ranks/RanksScreens.h"
+#include "screens/records/RecordsScreens.h"
+#include "screens/rewards/RewardScreens.h"
+#include "screens/settings/SettingScreens.h"
+#include "uikit/UIManager_GetUIClass.h"
+
+namespace tenfold {
+
+void RegisterScreens(UIManager_GetUIClass& registry) {
+  registry.Register<LoadingUI>();
+  RegisterPlayScreens(registry);
+  RegisterGameScreens(registry);
+  RegisterRanksScreens(registry);
+  RegisterGuideScreens(registry);
+  RegisterRewardScreens(registry);
+  RegisterSettingScreens(registry);
+  RegisterRecordsScreens(registry);
+  RegisterDealScreens(registry);
+}
+
+}  // namespace tenfold

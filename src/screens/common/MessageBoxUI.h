@@ -1,0 +1,36 @@
+#pragma once
+// MessageBoxUI: a question with two answers (HintManager::ShowMessageBox).
+// Arguments, in order: content, yes text, no text, yes callback, no callback
+// (texts as std::string, callbacks as std::function<void()>; a callback may be
+// missing). Close just closes; Yes and No close the box first and then run
+// their callback, so a callback may open another box or this one again. The
+// back key does what Close does.
+#include <functional>
+
+#include "screens/common/BackKeyAnswer.h"
+#include "screens/common/MessageBoxUIBase.h"
+
+namespace tenfold {
+
+class MessageBoxUI : public MessageBoxUIBase {
+ public:
+  static constexpr const char* NAME = "MessageBoxUI";
+
+  void OnInitialize(Node* uiRoot) override;
+  void OnShow(const UIArgs& args) override;
+  void OnClose() override;
+
+  void BtnEvent_Close();
+  void BtnEvent_Yes();
+  void BtnEvent_No();
+
+ private:
+  void BindingBtnEvent();
+  void CloseThenRun(std::function<void()>& callback);
+
+  std::function<void()> _yesCallback;
+  std::function<void()> _noCallback;
+  BackKeyAnswer _back;
+};
+
+}  // namespace tenfold

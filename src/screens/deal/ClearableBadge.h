@@ -1,0 +1,61 @@
+#pragma once
+// The game screen's "still clearable?" badge ("GameUI/Clearable"), under the
+// score header. While shown it follows ClearableManager: hidden while the
+// manager's state is Hidden (switch off, or a board the solver does not
+// play), else one line with a dot of the verdict's colour: clearable (with
+// the adds it takes, if any), not clearable within the adds the search may
+// use, thinking while a search runs, unknown when the search gave up. A
+// press explains the verdict in a toast.
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "play/game/ClearableManager.h"
+
+namespace tenfold {
+
+class Text;
+class UIButton;
+
+class ClearableBadge {
+ public:
+  static constexpr int kClearableText = 6861;
+  static constexpr int kOneAddText = 6862;
+  static constexpr int kAddsText = 6863;      // {0} adds
+  static constexpr int kNotWithinText = 6864;  // {0} adds
+  static constexpr int kThinkingText = 6865;
+  static constexpr int kUnknownText = 6866;
+  static constexpr int kClearableExplain = 6867;
+  static constexpr int kNotWithinExplain = 6868;  // {0} adds
+  static constexpr int kThinkingExplain = 6869;
+  static constexpr int kUnknownExplain = 6870;
+
+  ~ClearableBadge();
+  // uiRoot: the game screen's root.
+  void Init(Node* uiRoot);
+  // The screen opened or closed: follow the manager, or stop.
+  void Show();
+  void Close();
+
+  // Draws a state (the manager's, or any: the screen walk draws each).
+  void Draw(EClearableState state, int addsNeeded);
+  void BtnEvent_Explain();
+
+  static std::string Words(EClearableState state, int addsNeeded);
+  static std::string Explanation(EClearableState state);
+  bool IsShowing() const;
+
+ private:
+  void OnStateChange();
+  void FitToWords(Node& root);
+  static constexpr float kTextSlack = 6.f;  // room after the words' measured end
+
+  NodeHandle _root;
+  Text* _text = nullptr;
+  Node* _dots[4] = {};  // Yes, No, Thinking, Unknown
+  EClearableState _drawn = EClearableState::Hidden;
+  bool _listening = false;
+  float _textWidth = 0.f;  // the template's widths
+  float _rootWidth = 0.f;
+};
+
+}  // namespace tenfold

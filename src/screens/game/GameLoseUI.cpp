@@ -1,0 +1,104 @@
+#include "screens/game/GameLoseUI.h"
+
+#include <string>
+
+#include "board/seams/BoardSeams.h"
+#include "board/seams/SoundNames.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Text.h"
+#include "foundation/Main.h"
+#include "foundation/Scheduler.h"
+#include "platform/AdService.h"
+#include "play/game/GameManager.h"
+#include "play/game/LevelManager.h"
+#include "screens/common/ScreenStyle.h"
+#include "uikit/UIButton.h"
+#include "uikit/UIManager.h"
+
+namespace tenfold {
+
+void GameLoseUI::OnInitialize(Node* uiRoot) {
+  GameLoseUIBase::OnInitialize(uiRoot);
+  ScreenStyle::AddPressFeedback(uiRoot);
+  BindingBtnEvent();
+  AdService::Instance().RegisterButton(
+      AdService::kSceneRevive, this, [this](bool available) {
+        if (Btn_Revive) Btn_Revive->interactable = available;
+      },
+      std::string(NAME) + "/BG/Revive");
+  _adRegistered = true;
+}
+
+void GameLoseUI::BindingBtnEvent() {
+  if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvent_Close(); });
+  if (Btn_Restart) Btn_Restart->onClick.AddListener([this] { BtnEvent_Restart(); });
+  if (Btn_Home) Btn_Home->onClick.AddListener([this] { BtnEvent_Home(); });
+  if (Btn_Revive) Btn_Revive->onClick.AddListener([this] { BtnEvent_Revive(); });
+}
+
+void GameLoseUI::OnShow(const UIArgs& args) {
+  GameLoseUIBase::OnShow(args);
+  if (Txt_Time) Txt_Time->text = UIArg::Get(args, 0, std::string());
+  if (Txt_Score) Txt_Score->text = UIArg::Get(args, 1, std::string());
+  BoardSeams::Get().Sound().PlayOneShot(Const::Sound::LoseGame);
+  SetReviveShown(true);
+  // The game has ended: back leaves it as the close button does, rather than
+  // reaching the pause beneath, which would offer to resume it.
+  Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Close(); });
+}
+
+void GameLoseUI::OnClose() {
+  Main::Instance().RemoveTopKeyEscapeEvt();
+  SetReviveShown(false);
+  GameLoseUIBase::OnClose();
+}
+
+void GameLoseUI::OnDestroy() {
+  _alive.reset();
+  if (_adRegistered) AdService::Instance().UnregisterButton(AdService::kSceneRevive, this);
+  _adRegistered = false;
+  Scheduler::Instance().RemoveFrame(MAKE_CALLBACK(this, &GameLoseUI::OnReviveReward));
+  GameLoseUIBase::OnDestroy();
+}
+
+void GameLoseUI::SetReviveShown(bool shown) {
+  if (Btn_Revive) Btn_Revive->GetNode().SetActive(shown);
+  if (Img_ReviveTip) Img_ReviveTip->GetNode().SetActive(shown);
+}
+
+void GameLoseUI::BtnEvent_Close() {
+  UIManager::Instance().CloseGameUI(NAME);
+  LevelManager::Instance().ResetCurMapRandom();
+  GameManager::Instance().BackToMenu();
+}
+
+void GameLoseUI::BtnEvent_Home() {
+  BtnEvent_Close();
+}
+
+void GameLoseUI::BtnEvent_Restart() {
+  UIManager::Instance().CloseGameUI(NAME);
+  GameManager::Instance().RestartGame();
+}
+
+void GameLoseUI::BtnEvent_Revive() {
+  std::weak_ptr<bool> alive = _alive;
+  AdService::Instance().ShowRewarded(AdService::kSceneRevive, [this, alive](bool success) {
+    if (!alive.expired()) OnAdCompleted(success);
+  });
+}
+
+void GameLoseUI::OnAdCompleted(bool success) {
+  if (!success) return;  // the lose screen stays
+  Scheduler::Instance().AddFrame(1, false, MAKE_CALLBACK(this, &GameLoseUI::OnReviveReward));
+}
+
+void GameLoseUI::OnReviveReward() {
+  // The player may have left the lost game while the video ran; the revive
+  // belongs to that game only.
+  if (!UIManager::Instance().IsTheUIShowing(NAME)) return;
+  UIManager::Instance().CloseGameUI(NAME);
+  LevelManager::Instance().LevelRevive();
+}
+
+}  // namespace tenfold

@@ -1,0 +1,24 @@
+#pragma once
+// Widgets of the win screen (assets/Prefabs/UI/GameWinUI.json).
+#include "uikit/UIBase.h"
+
+namespace tenfold {
+
+class Text;
+class UIButton;
+
+class GameWinUIBase : public UIBase {
+ public:
+  EUICanvas GetUICanvas() override { return EUICanvas::Middle; }
+  void OnInitialize(Node* uiRoot) override;
+
+ protected:
+  Node* Tran_UIRoot = nullptr;
+  UIButton* Btn_Close = nullptr;
+  Text* Txt_Time = nullptr;
+  Text* Txt_Score = nullptr;
+  UIButton* Btn_Restart = nullptr;
+  UIButton* Btn_Back = nullptr;
+};
+
+}  // namespace tenfold

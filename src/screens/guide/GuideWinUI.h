@@ -1,0 +1,17 @@
+#pragma once
+// GuideWinUI: the tutorial's end screen, shown when the free game's board is
+// cleared. Its one button closes it and ends the tutorial as finished, which
+// opens the menu.
+#include "screens/guide/GuideWinUIBase.h"
+
+namespace tenfold {
+
+class GuideWinUI : public GuideWinUIBase {
+ public:
+  static constexpr const char* NAME = "GuideWinUI";
+
+  void OnInitialize(Node* uiRoot) override;
+  void BtnEvent_Close();
+};
+
+}  // namespace tenfold

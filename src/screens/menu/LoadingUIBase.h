@@ -1,0 +1,19 @@
+#pragma once
+// Widgets of the loading cover (assets/Prefabs/UI/LoadingUI.json).
+#include "uikit/UIBase.h"
+
+namespace tenfold {
+
+class LoadingUIBase : public UIBase {
+ public:
+  EUICanvas GetUICanvas() override { return EUICanvas::Top; }
+  void OnInitialize(Node* uiRoot) override;
+
+ protected:
+  Node* Tran_UIRoot = nullptr;
+  Node* Tran_Dot0 = nullptr;
+  Node* Tran_Dot1 = nullptr;
+  Node* Tran_Dot2 = nullptr;
+};
+
+}  // namespace tenfold

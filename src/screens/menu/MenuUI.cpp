@@ -1,0 +1,200 @@
+#include "screens/menu/MenuUI.h"
+
+#include <any>
+#include <memory>
+#include <string>
+
+#include "foundation/MessageCenter.h"
+#include "foundation/MessageID.h"
+#include "foundation/Scheduler.h"
+#include "platform/InlandSdkTools.h"
+#include "play/game/GameManager.h"
+#include "play/guide/GuideManager.h"
+#include "play/presentation/ThemeManager.h"
+#include "play/rewards/DailyRewardManager.h"
+#include "play/rewards/RateManager.h"
+#include "play/rewards/RecommendModeManager.h"
+#include "play/rewards/RewardShow.h"
+#include "screens/common/ScreenStyle.h"
+#include "screens/rewards/RecommendModeUI.h"
+#include "uikit/UIButton.h"
+#include "uikit/UIManager.h"
+
+namespace tenfold {
+
+namespace {
+constexpr const char* kModeTipUI = "ModeTipUI";
+constexpr const char* kEasyGuideUI = "EasyGuideUI";
+
+void OnClick(UIButton* button, MenuUI* ui, void (MenuUI::*handler)()) {
+  if (button) button->onClick.AddListener([ui, handler] { (ui->*handler)(); });
+}
+}  // namespace
+
+void MenuUI::OnInitialize(Node* uiRoot) {
+  MenuUIBase::OnInitialize(uiRoot);
+  ScreenStyle::AddPressFeedback(uiRoot);
+  BindingBtnEvent();
+  ShowIfScreenExists(Btn_LeaderBoard, "LeaderBoardUI");
+  _rankItem.Init(uiRoot ? uiRoot->Find("Menu_RankItem") : nullptr);
+  _dailyItem.Init(uiRoot);
+  ShowIfScreenExists(Btn_Rank, "StatisticsUI");
+  ShowIfScreenExists(Btn_Achieve, "AchievementUI");
+  ShowIfScreenExists(Btn_Setting, "SettingUI");
+  if (Btn_OppoCenter)
+    Btn_OppoCenter->GetNode().SetActive(InlandSdkTools::Instance().GetChannelName() == kOppoChannel);
+}
+
+void MenuUI::ShowIfScreenExists(UIButton* button, const char* screen) {
+  if (button) button->GetNode().SetActive(UIManager::Instance().Registry().IsRegistered(screen));
+}
+
+void MenuUI::BindingBtnEvent() {
+  OnClick(Btn_Classic, this, &MenuUI::BtnEvent_Classic);
+  OnClick(Btn_Dynamic, this, &MenuUI::BtnEvent_Dynamic);
+  OnClick(Btn_Survival, this, &MenuUI::BtnEvent_Survival);
+  OnClick(Btn_Easy, this, &MenuUI::BtnEvent_Easy);
+  OnClick(Btn_ClassicTip, this, &MenuUI::BtnEvent_ClassicTip);
+  OnClick(Btn_DynamicTip, this, &MenuUI::BtnEvent_DynamicTip);
+  OnClick(Btn_SurvivalTip, this, &MenuUI::BtnEvent_SurvivalTip);
+  OnClick(Btn_EasyTip, this, &MenuUI::BtnEvent_EasyTip);
+  OnClick(Btn_LeaderBoard, this, &MenuUI::BtnEvent_LeaderBoard);
+  OnClick(Btn_Rank, this, &MenuUI::BtnEvent_Rank);
+  OnClick(Btn_Achieve, this, &MenuUI::BtnEvent_Achieve);
+  OnClick(Btn_Setting, this, &MenuUI::BtnEvent_Setting);
+  OnClick(Btn_OppoCenter, this, &MenuUI::BtnEvent_OppoCenter);
+}
+
+void MenuUI::OnShow(const UIArgs& args) {
+  MenuUIBase::OnShow(args);
+  CheckShowModeRecommend();
+  _rankItem.Show();
+  _dailyItem.Show();
+  if (!_listening) {
+    MessageCenter::AddListener(MessageID::UI_MENU_CHECK_SHOW_RECOMMEND,
+                               MAKE_CALLBACK(this, &MenuUI::CheckShowModeRecommend));
+    _listening = true;
+  }
+}
+
+void MenuUI::OnClose() {
+  if (_listening) {
+    MessageCenter::RemoveListener(MessageID::UI_MENU_CHECK_SHOW_RECOMMEND,
+                                  MAKE_CALLBACK(this, &MenuUI::CheckShowModeRecommend));
+    _listening = false;
+  }
+  _rankItem.Close();
+  MenuUIBase::OnClose();
+}
+
+void MenuUI::OnDestroy() {
+  _alive.reset();
+  _waitingDailyReward = false;
+  Scheduler::Instance().RemoveFrame(MAKE_CALLBACK(this, &MenuUI::ListenForDailyRewardClose));
+  UIManager::Instance().RemoveUICloseListener(MAKE_CALLBACK(this, &MenuUI::OnUIClose));
+  RecommendModeUI::ClickAction = {};
+  OnClose();
+  MenuUIBase::OnDestroy();
+}
+
+void MenuUI::CheckShowModeRecommend() {
+  // One pop-up at a time: each step runs only when the ones before it showed
+  // nothing. The daily reward hands over to the recommendation when it closes.
+  if (ThemeManager::Instance().ShowChooseTheme()) return;
+  if (RateManager::Instance().ShowRateUI()) return;
+  if (DailyRewardManager::Instance().ShowDailyReward()) {
+    _waitingDailyReward = true;
+    ListenForDailyRewardClose();
+    return;
+  }
+  ShowModeRecommend();
+}
+
+void MenuUI::ListenForDailyRewardClose() {
+  if (_waitingDailyReward) UIManager::Instance().AddUICloseListener(MAKE_CALLBACK(this, &MenuUI::OnUIClose));
+}
+
+void MenuUI::OnUIClose(std::string name) {
+  if (!_waitingDailyReward) return;
+  if (name == DailyRewardManager::kScreenName) {
+    _waitingDailyReward = false;
+    // The reward screen the daily reward opened comes first; the
+    // recommendation follows once the player has closed it.
+    if (UIManager::Instance().IsTheUIShowing(CommonFunction::RewardUIName)) {
+      std::weak_ptr<bool> alive = _alive;
+      RewardCallbacks::Instance().AddCloseCallback([this, alive] {
+        if (!alive.expired()) ShowModeRecommend();
+      });
+    } else {
+      ShowModeRecommend();
+    }
+    return;
+  }
+  // The screen manager forgets its listeners after each frame's closes:
+  // while the daily reward still shows, listen again from the next frame.
+  Scheduler::Instance().RemoveFrame(MAKE_CALLBACK(this, &MenuUI::ListenForDailyRewardClose));
+  Scheduler::Instance().AddFrame(1, false, MAKE_CALLBACK(this, &MenuUI::ListenForDailyRewardClose));
+}
+
+void MenuUI::ShowModeRecommend() {
+  UIManager& ui = UIManager::Instance();
+  if (!ui.IsTheUIShowing(NAME) || !RecommendModeManager::Instance().IsShowModeRecommend()) return;
+  RecommendModeUI::ClickAction = {[this] { BtnEvent_Classic(); }, [this] { BtnEvent_Dynamic(); },
+                                  [this] { BtnEvent_Survival(); }, [this] { BtnEvent_Easy(); }};
+  ui.ShowGameUI(RecommendModeUI::NAME);
+}
+
+void MenuUI::StartModeWithTip(EGameMode mode) {
+  GameManager::Instance().SetGameMode(mode);
+  if (!GuideManager::Instance().IsModeGuideFinish(mode))
+    UIManager::Instance().ShowGameUI(kModeTipUI, {std::any(mode)});
+}
+
+void MenuUI::BtnEvent_Classic() {
+  GameManager::Instance().SetGameMode(EGameMode::Classic);
+}
+void MenuUI::BtnEvent_Dynamic() {
+  StartModeWithTip(EGameMode::Dynamic);
+}
+void MenuUI::BtnEvent_Survival() {
+  StartModeWithTip(EGameMode::Survival);
+}
+
+void MenuUI::BtnEvent_Easy() {
+  GameManager::Instance().SetGameMode(EGameMode::Easy);
+  GuideManager& guide = GuideManager::Instance();
+  if (guide.IsEasyModeGuideFinish()) return;
+  UIManager::Instance().ShowGameUI(kEasyGuideUI, {std::any(true)});
+  guide.SetEasyModeGuideFinish();
+}
+
+void MenuUI::BtnEvent_ClassicTip() {
+  UIManager::Instance().ShowGameUI(kModeTipUI, {std::any(EGameMode::Classic)});
+}
+void MenuUI::BtnEvent_DynamicTip() {
+  UIManager::Instance().ShowGameUI(kModeTipUI, {std::any(EGameMode::Dynamic)});
+}
+void MenuUI::BtnEvent_SurvivalTip() {
+  UIManager::Instance().ShowGameUI(kModeTipUI, {std::any(EGameMode::Survival)});
+}
+void MenuUI::BtnEvent_EasyTip() {
+  UIManager::Instance().ShowGameUI(kEasyGuideUI, {std::any(false)});
+}
+
+void MenuUI::BtnEvent_LeaderBoard() {
+  UIManager::Instance().ShowGameUI("LeaderBoardUI");
+}
+void MenuUI::BtnEvent_Rank() {
+  UIManager::Instance().ShowGameUI("StatisticsUI");
+}
+void MenuUI::BtnEvent_Achieve() {
+  UIManager::Instance().ShowGameUI("AchievementUI");
+}
+void MenuUI::BtnEvent_Setting() {
+  UIManager::Instance().ShowGameUI("SettingUI");
+}
+void MenuUI::BtnEvent_OppoCenter() {
+  InlandSdkTools::Instance().LeisureGameSubject();
+}
+
+}  // namespace tenfold

@@ -1,0 +1,48 @@
+#include "screens/settings/SettingTextUI.h"
+
+#include "engine/scene/Text.h"
+#include "foundation/Main.h"
+#include "progress/config/ConfigManager.h"
+#include "screens/common/ScreenStyle.h"
+#include "uikit/UIButton.h"
+#include "uikit/UIManager.h"
+
+namespace tenfold {
+
+void SettingTextUI::OnInitialize(Node* uiRoot) {
+  UIBase::OnInitialize(uiRoot);
+  ScreenStyle::AddPressFeedback(uiRoot);
+  Btn_Close = Bind<UIButton>(uiRoot, "BG/Close");
+  Btn_OK = Bind<UIButton>(uiRoot, "BG/OK");
+  Txt_Title = Bind<Text>(uiRoot, "BG/Title");
+  Txt_Content = Bind<Text>(uiRoot, "BG/Content");
+  for (UIButton* button : {Btn_Close, Btn_OK})
+    if (button) button->onClick.AddListener([this] { BtnEvent_Close(); });
+}
+
+void SettingTextUI::OnShow(const UIArgs& args) {
+  UIBase::OnShow(args);
+  const ConfigManager& config = ConfigManager::Instance();
+  if (const int* title = UIArg::Find<int>(args, 0); title && Txt_Title)
+    Txt_Title->text = config.GetTextContent(*title);
+  if (const int* text = UIArg::Find<int>(args, 1); text && Txt_Content)
+    Txt_Content->text = config.GetTextContent(*text);
+  if (!_escapePushed) {
+    Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Close(); });
+    _escapePushed = true;
+  }
+}
+
+void SettingTextUI::OnClose() {
+  if (_escapePushed) {
+    Main::Instance().RemoveTopKeyEscapeEvt();
+    _escapePushed = false;
+  }
+  UIBase::OnClose();
+}
+
+void SettingTextUI::BtnEvent_Close() {
+  UIManager::Instance().CloseGameUI(NAME);
+}
+
+}  // namespace tenfold

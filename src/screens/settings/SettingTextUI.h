@@ -1,0 +1,30 @@
+#pragma once
+// SettingTextUI: one of the game's local texts (the terms of use, the privacy
+// policy), shown with its title; OK, the corner cross and the back key close
+// it. Arguments: the title's and the text's ids (ints).
+#include "uikit/UIBase.h"
+
+namespace tenfold {
+
+class Text;
+class UIButton;
+
+class SettingTextUI : public UIBase {
+ public:
+  static constexpr const char* NAME = "SettingTextUI";
+
+  EUICanvas GetUICanvas() override { return EUICanvas::Middle; }
+  void OnInitialize(Node* uiRoot) override;
+  void OnShow(const UIArgs& args) override;
+  void OnClose() override;
+  void BtnEvent_Close();
+
+ private:
+  UIButton* Btn_Close = nullptr;
+  UIButton* Btn_OK = nullptr;
+  Text* Txt_Title = nullptr;
+  Text* Txt_Content = nullptr;
+  bool _escapePushed = false;
+};
+
+}  // namespace tenfold

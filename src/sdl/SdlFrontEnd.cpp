@@ -1,0 +1,177 @@
+#include "sdl/SdlFrontEnd.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "engine/scene/KeyFeed.h"
+#include "engine/scene/TextMeasurer.h"
+#include "sdl/SceneRenderer.h"
+#include "sdl/SdlInput.h"
+#include "sdl/SdlTextMeasurer.h"
+
+namespace tenfold {
+namespace {
+
+bool SameMapping(const Viewport& a, const Viewport& b) {
+  return a.pixelWidth == b.pixelWidth && a.pixelHeight == b.pixelHeight && a.designWidth == b.designWidth &&
+         a.designHeight == b.designHeight && a.scale == b.scale && a.offsetX == b.offsetX &&
+         a.offsetY == b.offsetY;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Create(const SdlAppConfig& config, std::string& error) {
+  std::unique_ptr<SdlFrontEnd> fe(new SdlFrontEnd());
+  fe->_app = SdlApp::Create(config, error);
+  if (!fe->_app) return nullptr;
+  fe->_renderer = std::make_unique<SceneRenderer>(*fe->_app);
+  fe->_input = std::make_unique<SdlInput>();
+  fe->_measurer = std::make_unique<SdlTextMeasurer>(fe->_app->Fonts());
+  TextMeasurer::Set(fe->_measurer.get());
+  return fe;
+}
+
+SdlFrontEnd::~SdlFrontEnd() {
+  if (_measurer) TextMeasurer::Set(nullptr);
+}
+
+FrontEndEvents SdlFrontEnd::PumpInput(Scene& scene) {
+  FrontEndEvents out;
+  _input->BeginFrame(scene);
+  const Viewport& viewport = _app->GetViewport();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET ||
+        e.type == SDL_RENDER_DEVICE_RESET) {
+      // Exposed, resized, restored, a lost target: the window's pixels are
+      // not what we presented last.
+      _forceRedraw = true;
+    }
+    if (e.type == SDL_WINDOWEVENT) {
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          _focused = false;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          _focused = true;
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          _minimized = true;
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          _minimized = false;
+          break;
+        default:
+          break;
+      }
+    }
+    // Desktop shortcuts: the frame cleared the feed before pumping; auto-repeats
+    // would fire a button many times for one held key.
+    if (e.type == SDL_KEYDOWN && e.key.repeat == 0)
+      KeyFeed::Shared().Press(SDL_GetKeyName(e.key.keysym.sym), (e.key.keysym.mod & KMOD_CTRL) != 0);
+    if (e.type == SDL_TEXTINPUT) KeyFeed::Shared().Type(e.text.text);
+    _input->HandleEvent(e, scene, viewport);
+  }
+  if (_input->TakeResized()) _app->UpdateViewport();
+  if (_input->TakeFullscreenToggle()) _app->ToggleFullscreen();
+  // The platform's own background reports count as well as our window's.
+  if (_input->TakeEnteredBackground()) _appBackground = true;
+  if (_input->TakeEnteredForeground()) _appBackground = false;
+  const bool away = !_focused || _minimized || _appBackground;
+  if (away != _inBackground) {
+    _inBackground = away;
+    (away ? out.enteredBackground : out.enteredForeground) = true;
+  }
+  out.quit = _input->QuitRequested();
+  return out;
+}
+
+void SdlFrontEnd::Draw(const Scene& scene, Rgba background) {
+  _scene = &scene;
+  _background = background;
+  _app->UpdateViewport();
+  if (_skipUnchanged) {
+    const uint64_t signature = _renderer->Signature(scene, background);
+    _skipped = _haveSignature && !_forceRedraw && signature == _signature;
+    _signature = signature;
+    _haveSignature = true;
+    if (_skipped) return;
+  }
+  const Viewport& viewport = _app->GetViewport();
+  const bool partial = _partialRedraw && _skipUnchanged && _app->IsSoftwareRenderer() && !_forceRedraw &&
+                       _background == _drawnBackground && SameMapping(viewport, _drawnViewport);
+  _forceRedraw = false;
+  _drawnBackground = background;
+  _drawnViewport = viewport;
+  _lastDamage.clear();
+  if (!_partialRedraw || !_app->IsSoftwareRenderer()) {
+    _app->BeginFrame(background);
+    _renderer->Draw(scene);
+    return;
+  }
+  _renderer->Survey(scene, _items);
+  if (!partial) _damage.Forget();
+  const std::vector<SDL_Rect>& damage = _damage.Update(std::move(_items));
+  if (!partial) {
+    _app->BeginFrame(background);
+    _renderer->Draw(scene, &_damage.Items());
+    return;
+  }
+  if (damage.empty()) {  // changes that show nowhere (a graphic moved outside its clip)
+    _skipped = true;
+    return;
+  }
+  _lastDamage = damage;
+  const std::vector<size_t> first = _damage.FirstDrawn(_lastDamage);
+  // Only a rect that nothing opaque covers shows the background.
+  std::vector<SDL_Rect> bare;
+  for (size_t k = 0; k < first.size(); ++k)
+    if (first[k] == 0) bare.push_back(_lastDamage[k]);
+  _app->BeginPartialFrame(bare, background);
+  _renderer->Draw(scene, &_damage.Items(), &_lastDamage, &first);
+  if (_checkPartial) CheckPartial(scene);
+}
+
+void SdlFrontEnd::CheckPartial(const Scene& scene) {
+  SDL_Renderer* r = _app->Renderer();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r, &w, &h);
+  std::vector<Uint32> partial(static_cast<size_t>(w) * h), whole(partial.size());
+  SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, partial.data(), w * 4);
+  _app->BeginFrame(_background);
+  _renderer->Draw(scene, &_damage.Items());
+  SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, whole.data(), w * 4);
+  ++_check.frames;
+  for (size_t i = 0; i < partial.size(); ++i) {
+    if (((partial[i] ^ whole[i]) & 0xFFFFFFu) == 0) continue;
+    ++_check.differing;
+    if (_check.first.empty()) {
+      char text[160];
+      std::snprintf(text, sizeof text, "frame %d, pixel (%d, %d): %06X partly redrawn, %06X whole",
+                    _check.frames, static_cast<int>(i % w), static_cast<int>(i / w), partial[i] & 0xFFFFFFu,
+                    whole[i] & 0xFFFFFFu);
+      _check.first = text;
+    }
+    break;
+  }
+}
+
+bool SdlFrontEnd::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+  // A skipped frame left the last presented picture, which the renderer
+  // need not keep readable: draw it for the picture.
+  if (_skipped && _scene) {
+    _app->BeginFrame(_background);
+    _renderer->Draw(*_scene);
+    _skipped = false;
+  }
+  return _app->SaveScreenshot(file, error);
+}
+
+void SdlFrontEnd::Present() {
+  if (_skipped) return;
+  _app->Present();
+}
+
+}  // namespace tenfold

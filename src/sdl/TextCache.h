@@ -1,0 +1,59 @@
+#pragma once
+// Rendered lines of text, kept as textures and reused across frames.
+//
+// On the software renderer text is the expensive part of a frame, and colour
+// modulation of a white texture costs about three times a plain blit, so each
+// (text, pixel size, colour) is rendered once, in its final colour, and kept.
+// Opacity (fades) is applied at draw time. The least recently used entries go
+// when the cache is over its capacity.
+#include <cstdint>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "sdl/SdlHandles.h"
+
+namespace tenfold {
+
+class FontCache;
+
+struct TextTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0;   // pixels
+  int height = 0;  // pixels: the font's line height
+};
+
+class TextCache {
+ public:
+  TextCache(SDL_Renderer* renderer, FontCache& fonts, size_t capacity = 1024);
+
+  // One line of text (no line breaks) in an opaque colour; the alpha of the
+  // colour is ignored. nullptr for the empty text or when rendering fails
+  // (logged once per text).
+  const TextTexture* Get(std::string_view utf8, int pixelSize, SDL_Color color);
+
+  size_t Size() const { return _entries.size(); }
+  size_t Capacity() const { return _capacity; }
+  // How many textures were rendered so far (a cache hit renders none).
+  int RenderCount() const { return _renders; }
+  void Clear();
+
+ private:
+  struct Entry {
+    std::string key;
+    TexturePtr texture;
+    TextTexture info;
+  };
+  static std::string Key(std::string_view utf8, int pixelSize, SDL_Color color);
+
+  SDL_Renderer* _renderer;
+  FontCache& _fonts;
+  size_t _capacity;
+  int _renders = 0;
+  std::list<Entry> _lru;  // most recently used first
+  std::unordered_map<std::string, std::list<Entry>::iterator> _entries;
+  std::unordered_map<std::string, bool> _failed;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,24 @@
+#include "uikit/UIBase.h"
+
+#include "foundation/Callback.h"
+#include "foundation/MDebug.h"
+
+namespace tenfold {
+
+namespace detail {
+const char* BindTypeName(const std::type_info& type) {
+  return DemangledName(type).c_str();
+}
+}  // namespace detail
+
+void UIBase::LogBindError(const Node* root, std::string_view path, const char* what) const {
+  std::string line = "[" + (_uiName.empty() ? std::string("UIBase") : _uiName) + "] ";
+  if (!root) {
+    line += "no widget root to bind \"" + std::string(path) + "\"";
+  } else {
+    line += "widget \"" + std::string(path) + "\" under \"" + root->Name() + "\" has no " + what;
+  }
+  MDebug::LogError(line);
+}
+
+}  // namespace tenfold
