@@ -10,7 +10,7 @@ bool LooksLikeAssets(const std::filesystem::path& dir) {
 }  // namespace
 
 AssetsLookup LocateAssets(const char* envValue, const std::optional<std::filesystem::path>& binaryDir,
-                          const char* builtInDir) {
+                          const char* installedFromBinary, const char* builtInDir) {
   AssetsLookup out;
   if (envValue && *envValue) {
     std::filesystem::path dir(envValue);
@@ -31,6 +31,7 @@ AssetsLookup LocateAssets(const char* envValue, const std::optional<std::filesys
   if (binaryDir) {
     consider(*binaryDir / "assets");
     consider(*binaryDir / ".." / "assets");
+    if (installedFromBinary && *installedFromBinary) consider(*binaryDir / installedFromBinary);
   }
   if (builtInDir && *builtInDir) consider(builtInDir);
   if (!out.dir)

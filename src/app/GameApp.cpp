@@ -35,6 +35,7 @@
 #include "play/presentation/CellViewFinder.h"
 #include "play/presentation/FullScreenMask.h"
 #include "play/presentation/PresentationComponents.h"
+#include "play/presentation/ThemeManager.h"
 #include "progress/config/LocalizeManager.h"
 #include "screens/RegisterScreens.h"
 #include "screens/menu/GameScreens.h"
@@ -52,6 +53,9 @@
 #ifndef TENFOLD_ASSETS_DIR
 #define TENFOLD_ASSETS_DIR ""
 #endif
+#ifndef TENFOLD_INSTALLED_ASSETS
+#define TENFOLD_INSTALLED_ASSETS ""
+#endif
 
 namespace tenfold {
 
@@ -65,8 +69,11 @@ constexpr const char* kAppName = "Tenfold";
 constexpr int kSavingBlockedText = 6700;
 // Bare frames timed for the frame benchmark's floor.
 constexpr int kFloorFrames = 300;
-// Behind every screen: what an empty home layer shows.
-constexpr Rgba kBackground{0.969f, 0.945f, 0.910f, 1.f};
+// Behind every screen, and in the window's bars: the theme's ground.
+Rgba Background() {
+  const ThemeManager* themes = ThemeManager::FindInstance();
+  return Rgba(themes ? themes->Ground() : ThemeManager::kStartGround);
+}
 
 // Start-up failures (and the note that sound is off) are one line on stderr,
 // whatever the log filter says.
@@ -212,7 +219,8 @@ std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
     }
     _dataDir = *pref;
   }
-  AssetsLookup assets = LocateAssets(std::getenv("TENFOLD_ASSETS"), SdlPaths::BasePath(), TENFOLD_ASSETS_DIR);
+  AssetsLookup assets = LocateAssets(std::getenv("TENFOLD_ASSETS"), SdlPaths::BasePath(), TENFOLD_INSTALLED_ASSETS,
+                                     TENFOLD_ASSETS_DIR);
   if (!assets.dir) {
     Say(assets.error);
     return kStartFailed;
@@ -285,7 +293,7 @@ void GameApp::Frame() {
   FrameSteps::Update(scene, dt);
   FrameSteps::LateUpdate(scene, dt);
   // 6. (the draw order of the layers is the theme's, see ThemeManager)
-  _frontEnd->Draw(scene, kBackground);
+  _frontEnd->Draw(scene, Background());
   if (_driver) _driver->AfterDraw();
   _frontEnd->Present();
   scene.ReapDestroyed();
@@ -332,7 +340,7 @@ int GameApp::Finish() {
   if (_stats.Enabled() && _frontEnd)
     _stats.MeasureFloor(
         [this] {
-          _frontEnd->App().BeginFrame(kBackground);
+          _frontEnd->App().BeginFrame(Background());
           _frontEnd->App().Present();
         },
         kFloorFrames);

@@ -199,31 +199,16 @@ void SdlApp::UpdateViewport() {
   _impl->draw->SetViewport(_impl->viewport);
 }
 
-void SdlApp::BeginFrame(Rgba background, Rgba bars) {
+void SdlApp::BeginFrame(Rgba background) {
   UpdateViewport();
   SDL_Renderer* r = _impl->renderer.get();
   SDL_RenderSetClipRect(r, nullptr);
-  const Viewport& v = _impl->viewport;
-  const Rect area = v.DesignAreaPixels();
   const SDL_Color bg = ToSdlColor(background);
-  // Without letterbox bars (the headless window has the design's size) one
-  // clear does: each full-screen pass costs a few tenths of a millisecond on
-  // the software renderer.
-  if (area.x <= 0.f && area.y <= 0.f && area.x + area.w >= static_cast<float>(v.pixelWidth) &&
-      area.y + area.h >= static_cast<float>(v.pixelHeight)) {
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(r);
-  } else {
-    const SDL_Color b = ToSdlColor(bars);
-    SDL_SetRenderDrawColor(r, b.r, b.g, b.b, 255);
-    SDL_RenderClear(r);
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-    const SDL_FRect fr{area.x, area.y, area.w, area.h};
-    // Opaque: a plain fill, not a blend of the whole design area.
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRectF(r, &fr);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  }
+  // The bars beside the design area take the background too, so a window of
+  // other proportions shows the screen's ground there, not a black frame;
+  // one clear does it all.
+  SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(r);
   _impl->draw->SetViewport(_impl->viewport);  // resets the clip to the design area
   _impl->draw->ResetStats();
 }

@@ -68,9 +68,9 @@ class SdlApp {
   void UpdateViewport();
   const Viewport& GetViewport() const;
 
-  // Starts a frame: clears the whole output with the bar colour and the
-  // design area with the background colour, and resets clipping.
-  void BeginFrame(Rgba background = Rgba::Black(), Rgba bars = Rgba::Black());
+  // Starts a frame: clears the whole output, the bars beside the design area
+  // included, with the background colour, and resets clipping.
+  void BeginFrame(Rgba background = Rgba::Black());
   // Starts a frame that redraws only `damage` (pixel rects inside the design
   // area): clears them with the background colour, leaving the rest.
   void BeginPartialFrame(const std::vector<SDL_Rect>& damage, Rgba background);

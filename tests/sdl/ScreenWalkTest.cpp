@@ -34,6 +34,7 @@
 #include "screens/RegisterScreens.h"
 #include "screens/common/LocalizeText.h"
 #include "screens/menu/GameScreens.h"
+#include "sdl/SceneRenderer.h"
 #include "support/PopupsSeen.h"
 #include "support/TestContext.h"
 #include "uikit/LoadingManager.h"
@@ -227,6 +228,39 @@ TEST_F(ScreenWalk, NoScreenPromisesAVideoAndEveryAdButtonSaysWhatItDoes) {
   });
   for (const char* path : {"GameLoseUI/BG/Revive", "DynamicRefreshUI/BG/SeeAD"})
     EXPECT_TRUE(checked.count(path)) << path << " was not seen registered with the stand-in";
+}
+
+// A window of other proportions than the screen's (a desktop window, a
+// landscape browser tab) shows bars beside the screen: they continue the
+// theme's ground instead of framing the screen in black.
+TEST_F(ScreenWalk, TheWindowsBarsContinueEachThemesGround) {
+  auto wide = testing::MakeHeadlessApp(1000, 1280);
+  ASSERT_TRUE(wide);
+  SceneRenderer renderer(*wide);
+  testing::TempDir dir;
+  ThemeManager& themes = ThemeManager::Instance();
+  for (int index = 0; index < static_cast<int>(themes.ThemeNames().size()); ++index) {
+    ASSERT_TRUE(themes.SetTheme(index));
+    UIManager::Instance().CloseGameUI(ThemeManager::kSettingUI);
+    Frames(30);
+    ASSERT_TRUE(UIManager::Instance().IsTheUIShowing(ThemeManager::kMenuUI));
+    wide->BeginFrame(Rgba(themes.Ground()));
+    renderer.Draw(scene);
+    const auto file = dir.Path() / ("bars_" + std::to_string(index) + ".png");
+    std::string error;
+    ASSERT_TRUE(wide->SaveScreenshot(file, error)) << error;
+    testing::Picture pic(file);
+    ASSERT_TRUE(pic.Ok());
+    const int screenLeft = static_cast<int>(wide->GetViewport().offsetX);
+    ASSERT_GT(screenLeft, 20) << "the window has no bars to look at";
+    for (int y : {100, 640, 1180}) {
+      const testing::Rgb bar = pic.At(screenLeft / 2, y), edge = pic.At(screenLeft + 2, y);
+      EXPECT_FALSE(bar.Near({0, 0, 0}, 60)) << "theme " << index << ": a dark bar " << bar;
+      // The menu's ground is a gentle gradient: the bar sits within it.
+      EXPECT_TRUE(bar.Near(edge, 14)) << "theme " << index << " at y " << y << ": bar " << bar << ", screen "
+                                      << edge;
+    }
+  }
 }
 
 }  // namespace

@@ -112,20 +112,21 @@ TEST(SdlApp, ClipRectsLimitDrawingAndNest) {
   EXPECT_TRUE(pic.At(710, 1270).Near({0, 255, 0})) << "after popping, the whole design area";
 }
 
-TEST(SdlApp, NonPortraitWindowIsLetterboxed) {
+// The bars take the frame's background (the theme's ground), never black.
+TEST(SdlApp, NonPortraitWindowIsLetterboxedInTheBackgroundColour) {
   auto app = MakeHeadlessApp(1000, 1000);
   ASSERT_TRUE(app);
   TempDir dir;
   const Viewport& v = app->GetViewport();
   EXPECT_FLOAT_EQ(v.scale, 1000.f / 1280.f);
   EXPECT_FLOAT_EQ(v.offsetX, (1000.f - 720.f * v.scale) / 2);
-  app->BeginFrame(Rgba::White(), Rgba::Black());
+  app->BeginFrame(kGrey);
   app->Draw().FillRect({-100, 0, 2000, 1280}, Rgba(1, 0, 0));  // wider than the design: clipped to it
   Picture pic(Shoot(*app, dir, "letterbox.png"));
   ASSERT_TRUE(pic.Ok());
   EXPECT_EQ(pic.Width(), 1000);
-  EXPECT_TRUE(pic.At(100, 500).Near({0, 0, 0})) << "left bar";
-  EXPECT_TRUE(pic.At(900, 500).Near({0, 0, 0})) << "right bar";
+  EXPECT_TRUE(pic.At(100, 500).Near(kGreyPx)) << "left bar " << pic.At(100, 500);
+  EXPECT_TRUE(pic.At(900, 500).Near(kGreyPx)) << "right bar " << pic.At(900, 500);
   EXPECT_TRUE(pic.At(500, 500).Near({255, 0, 0}));
 }
 

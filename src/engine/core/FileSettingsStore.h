@@ -1,8 +1,9 @@
 #pragma once
 // The settings store of the real game: one JSON file of typed values.
 //
-// File form: {"version":1,"values":{"key":{"i":3}|{"f":1.5}|{"s":"text"}}}, so
-// a value reads back with the type it was written with.
+// File form (SettingsFileFormat.h): {"version":2,"values":{"key":{"i":3}|
+// {"f":1.5}|{"s":"text"}},"crc32":"<hex>"}, so a value reads back with the
+// type it was written with and a file changed in any way shows it.
 //
 // Writes never lose the last good state: the new content goes to a temporary
 // file in the same folder, is flushed to disk and renamed over the old file,
@@ -13,8 +14,8 @@
 // store to the writer within WriteInterval seconds of its first unsaved
 // change (and not more often), so a crash loses at most that second.
 //
-// Loading: a missing file is a fresh, empty store. A file that does not parse,
-// or is larger than SettingsWriter::MaxFileBytes, is moved aside as
+// Loading: a missing file is a fresh, empty store. A file that does not parse
+// or match its checksum, or is larger than SettingsWriter::MaxFileBytes, is moved aside as
 // "<file>.damaged-<n>", reported with one error line naming it, and the
 // backup's values are used (an unusable backup too: start empty, also
 // reported). A file that exists but cannot be read is never overwritten: the

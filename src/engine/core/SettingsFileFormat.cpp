@@ -3,14 +3,24 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+
+#include "engine/core/Crc32.h"
 
 namespace tenfold::SettingsFileFormat {
 namespace {
 
 using nlohmann::json;
 
-constexpr int FormatVersion = 1;
+// Version 1 had no checksum; it is still read, and never written.
+constexpr int FormatVersion = 2;
+constexpr int UncheckedVersion = 1;
+// What closes a version 2 file: the checksum of every byte before it, as
+// eight lowercase hex digits, then the object's end and a newline.
+constexpr std::string_view ChecksumOpen = ",\"crc32\":\"";
+constexpr std::string_view ChecksumClose = "\"}\n";
+constexpr size_t ChecksumDigits = 8;
 // Marks a key stored as hex because it is not valid UTF-8 (or looks like one).
 constexpr std::string_view HexKeyPrefix = "\x01hex:";
 
@@ -121,6 +131,24 @@ bool DecodeValue(const json& j, SettingsValue& out) {
   return false;
 }
 
+// The file ends in the checksum of everything before it, written as Encode
+// writes it: any other ending, or another sum, is damage.
+bool ChecksumMatches(std::string_view text) {
+  const size_t tail = ChecksumOpen.size() + ChecksumDigits + ChecksumClose.size();
+  if (text.size() < tail || !text.ends_with(ChecksumClose)) return false;
+  const size_t open = text.size() - tail;
+  if (text.substr(open, ChecksumOpen.size()) != ChecksumOpen) return false;
+  uint32_t stored = 0;
+  for (char c : text.substr(open + ChecksumOpen.size(), ChecksumDigits)) {
+    int digit = -1;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    if (digit < 0) return false;
+    stored = stored << 4 | static_cast<uint32_t>(digit);
+  }
+  return Crc32(text.substr(0, open)) == stored;
+}
+
 bool Reject(std::string* why, std::string text) {
   if (why) *why = std::move(text);
   return false;
@@ -141,7 +169,12 @@ std::string Encode(const SettingsMap& values) {
     out += ':';
     out += EncodeValue(value).dump();
   }
-  out += "\n}}\n";
+  out += "\n}";
+  char checksum[ChecksumDigits + 1];
+  std::snprintf(checksum, sizeof checksum, "%08x", static_cast<unsigned>(Crc32(out)));
+  out += ChecksumOpen;
+  out += checksum;
+  out += ChecksumClose;
   return out;
 }
 
@@ -150,8 +183,17 @@ bool Decode(std::string_view text, SettingsMap& out, std::string* why) {
   if (doc.is_discarded()) return Reject(why, "not valid JSON");
   if (!doc.is_object()) return Reject(why, "not a JSON object");
   const auto version = doc.find("version");
-  if (version == doc.end() || !version->is_number_integer() || version->get<int64_t>() != FormatVersion)
-    return Reject(why, "missing or unknown \"version\"");
+  if (version == doc.end() || !version->is_number_integer()) return Reject(why, "missing \"version\"");
+  const int64_t number = version->get<int64_t>();
+  if (number == FormatVersion) {
+    if (!ChecksumMatches(text)) return Reject(why, "its checksum does not match its content");
+  } else if (number != UncheckedVersion) {
+    return Reject(why, "unknown \"version\" " + std::to_string(number));
+  }
+  // Exactly the fields the version writes: a damaged byte must not turn a
+  // checked file into one that passes as an unchecked one.
+  const size_t fields = number == FormatVersion ? 3 : 2;
+  if (doc.size() != fields) return Reject(why, "unexpected fields for version " + std::to_string(number));
   const auto values = doc.find("values");
   if (values == doc.end() || !values->is_object()) return Reject(why, "missing \"values\" object");
 

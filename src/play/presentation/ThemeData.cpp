@@ -58,6 +58,11 @@ std::optional<std::vector<ThemeData>> Parse(std::string_view text, std::string& 
       }
       *field = it->get<std::string>();
     }
+    auto ground = r.find("Background");
+    if (ground == r.end() || !ReadColour(*ground, t.Background)) {
+      error = where + "field \"Background\" must be a colour [r, g, b(, a)] on 0..255";
+      return std::nullopt;
+    }
     auto colour = r.find("InActiveColor");
     if (colour == r.end() || !ReadColour(*colour, t.InActiveColor)) {
       error = where + "field \"InActiveColor\" must be a colour [r, g, b(, a)] on 0..255";

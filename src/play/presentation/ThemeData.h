@@ -2,7 +2,9 @@
 // ThemeData: one visual theme, as the theme table (assets/Config/ThemeConfig
 // .json) describes it: its scene template, where its screen templates,
 // pictures and icon templates live, its tutorial board's template, and its
-// three board colour tables. The table is an array in theme order; each record
+// three board colour tables, and its ground: the colour of its screens'
+// backgrounds, which also fills the window's bars where the window is not of
+// the screen's proportions. The table is an array in theme order; each record
 // has every field below (colours as [r, g, b] or [r, g, b, a] on 0..255,
 // eight classic colours and nine survival colours).
 #include <optional>
@@ -20,6 +22,7 @@ struct ThemeData {
   std::string SpritePath;
   std::string IconPrefabPath;
   std::string TutorialPrefabName;
+  Color Background;
   Color InActiveColor;
   std::vector<Color> Color_Classic;
   std::vector<Color> Color_Survival;

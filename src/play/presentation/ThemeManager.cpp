@@ -56,6 +56,11 @@ const ThemeData* ThemeManager::CurrentTheme() const {
   return _themes.empty() ? nullptr : &_themes[static_cast<std::size_t>(ThemeIndex())];
 }
 
+Color ThemeManager::Ground() const {
+  const ThemeData* theme = CurrentTheme();
+  return theme ? theme->Background : kStartGround;
+}
+
 void ThemeManager::SetLoadPath() {
   EnsureInitialized();
   const int stored = _themeIndex->Value();

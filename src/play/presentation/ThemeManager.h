@@ -68,6 +68,12 @@ class ThemeManager : public Singleton<ThemeManager> {
   // loaded, else 0.
   int ThemeIndex() const;
   const ThemeData* CurrentTheme() const;
+  // The ground of the theme in use (its screens' background colour): the
+  // frame is cleared with it, so the bars of a window that is not of the
+  // screen's proportions continue the screen. Before the table is read, the
+  // first theme's (kStartGround).
+  Color Ground() const;
+  static constexpr Color kStartGround = Color::FromRGB255(245, 234, 214);
   const std::string& TutorialPrefabName() const { return _tutorialPrefabName; }
 
   void SetLoadPath();

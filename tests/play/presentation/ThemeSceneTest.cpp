@@ -329,16 +329,17 @@ TEST(ThemeTable, RefusesDamagedRecordsNamingTheField) {
   const std::string colours9 =
       "[[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3],[9,9,9,128]]";
   auto record = [&](const std::string& classic, const std::string& survival, const std::string& inactive,
-                    const std::string& ui) {
+                    const std::string& ui, const std::string& ground = "[245,234,214]") {
     return R"([{"SceneName":"Theme01","UIPath":)" + ui +
            R"(,"SpritePath":"Image/{0}","IconPrefabPath":"Prefabs/Icon/{0}","TutorialPrefabName":"Map_Tutorial",)" +
-           R"("InActiveColor":)" + inactive + R"(,"Color_Classic":)" + classic + R"(,"Color_Survival":)" +
+           R"("Background":)" + ground + R"(,"InActiveColor":)" + inactive + R"(,"Color_Classic":)" + classic + R"(,"Color_Survival":)" +
            survival + "}]";
   };
   std::string error;
   auto good = ThemeTable::Parse(record(colours8, colours9, "[208,222,192,255]", "\"Prefabs/UI/\""), error);
   ASSERT_TRUE(good) << error;
   EXPECT_EQ((*good)[0].Color_Survival[8], Color::FromRGB255(9, 9, 9, 128));
+  EXPECT_EQ((*good)[0].Background, Color::FromRGB255(245, 234, 214));
 
   struct Case {
     std::string text;
@@ -353,6 +354,7 @@ TEST(ThemeTable, RefusesDamagedRecordsNamingTheField) {
       {record(colours8, colours9, "[208,222]", "\"Prefabs/UI/\""), "InActiveColor"},
       {record(colours8, colours9, "[208,222,192]", "\"\""), "UIPath"},
       {record(colours8, colours9, "[208,222,192]", "7"), "UIPath"},
+      {record(colours8, colours9, "[208,222,192]", "\"Prefabs/UI/\"", "\"cream\""), "Background"},
   };
   for (const Case& c : cases) {
     error.clear();
