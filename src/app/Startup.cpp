@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "foundation/Main.h"
 #include "play/boot/StartupSteps.h"
-#include "play/presentation/ThemeManager.h"
 #include "play/sound/PlayRandomBGM.h"
 #include "play/sound/SoundManager.h"
 #include "progress/achieve/AchieveManager.h"
@@ -36,12 +35,12 @@ bool Startup::Run(const StartupOptions& options) {
   if (!InitializeManagers(options)) return false;
   // 4.
   PlayRandomBGM::Instance().StartPlayMusic();
-  // 5. and 6. The theme's scene is built from its template, so it has
+  // 5. The theme's scene is built from its template, so it has
   //    loaded by the time the call returns; the cover still stays its
   //    minimum time.
   LoadingManager& loading = LoadingManager::Instance();
   loading.SetMinimumShowTime(options.minimumLoadingTime ? LoadingManager::kDefaultMinimumShowTime : 0.f);
-  return ThemeManager::Instance().LoadDefaultTheme();
+  return StartupSteps::LoadFirstScene();
 }
 
 }  // namespace tenfold

@@ -4,20 +4,12 @@
 //      (SDL keeps the screen saver off while its video runs) and the frame
 //      runs at 60 per second (the native loop's pace)
 //   2. the first launch is recorded ("MainIsFirstLaunchGame")
-//   3. the managers are initialised, in this order: ConfigManager,
-//      SoundManager, UIManager, analytics, MapCmdManager, PlayerData,
-//      AchieveManager, SelectHandler, RecommendModeManager, RateManager, the
-//      advertising services, UserManager, HeadIconManager, the picture
-//      download service, LeaderBoardManager, DailyRewardManager,
-//      RemoteConfigManager, the advertising-count reward, MapRandomManager,
-//      GameManager, ThemeManager, LevelManager, PlayRandomBGM.
-//      The list is written once, in play/StartupSteps.cpp; each new manager
-//      takes its place there.
+//   3. the managers are initialised in the one order written in
+//      play/boot/StartupSteps.cpp (each new manager takes its place there)
 //   4. the background music starts
-//   5. the theme's scene loads behind the loading cover (ThemeManager)
-//   6. when it has loaded: the cover may close, the boards of the scene are
-//      bound, the guides start, and the home screen "MenuUI" opens unless
-//      the first-run tutorial takes over (ThemeManager::LoadDefaultTheme).
+//   5. the theme's scene loads behind the loading cover, its boards and
+//      views are bound, the guides start, and the home screen "MenuUI" opens
+//      unless the first-run tutorial takes over (StartupSteps::LoadFirstScene)
 // Run needs the game's Context current, the host bound (the remote settings
 // are read in step 3) and the screen table given to the UIManager.
 namespace tenfold {
@@ -33,7 +25,7 @@ struct StartupOptions {
 
 namespace Startup {
 
-// Steps 1 to 6. false when the game cannot start (a table, the theme or its
+// Steps 1 to 5. false when the game cannot start (a table, the theme or its
 // scene failed to load; the error line is written).
 bool Run(const StartupOptions& options);
 

@@ -184,9 +184,16 @@ void MapBase::LevelFailed() {
 
 void MapBase::LevelRevive() {}
 
-void MapBase::ChangeScore(int score) {
+int MapBase::ChangeScore(int score) {
   GetMapSaver().ChangeScore(score);
-  BoardSeams::Get().User().AddScore(score);
+  // A practice run's points are its own: none reach the lifelong total.
+  if (GetMapSaver().IsPractice()) return 0;
+  return BoardSeams::Get().User().AddScore(score);
+}
+
+void MapBase::TakeBackScore(int score, int given) {
+  GetMapSaver().ChangeScore(-score);
+  BoardSeams::Get().User().TakeBackScore(given);
 }
 
 void MapBase::SwapNodeNumber(NumNode* first, NumNode* second) {

@@ -48,25 +48,21 @@ struct SdlApp::Impl {
 
 namespace {
 
-void InitialWindowSize(const SdlAppConfig& c, bool headless, int& w, int& h) {
-  w = c.windowWidth;
-  h = c.windowHeight;
-  if (w > 0 && h > 0) return;
-  if (headless) {
-    w = static_cast<int>(c.designWidth);
-    h = static_cast<int>(c.designHeight);
-    return;
+// The window's first place: the design size headless, else the configured
+// size centred, else the remembered place made to fit the displays.
+WindowRect InitialPlace(const SdlAppConfig& c, bool headless) {
+  if (headless && (c.windowWidth <= 0 || c.windowHeight <= 0))
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(c.designWidth),
+            static_cast<int>(c.designHeight)};
+  if (headless || (c.windowWidth > 0 && c.windowHeight > 0))
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, c.windowWidth, c.windowHeight};
+  std::vector<WindowRect> displays;
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(i, &usable) == 0 && usable.w > 0 && usable.h > 0)
+      displays.push_back({usable.x, usable.y, usable.w, usable.h});
   }
-  SDL_Rect usable{0, 0, 1280, 800};
-  SDL_GetDisplayUsableBounds(0, &usable);
-  h = static_cast<int>(usable.h * 0.9f);
-  w = static_cast<int>(h * c.designWidth / c.designHeight);
-  if (w > usable.w * 0.9f) {
-    w = static_cast<int>(usable.w * 0.9f);
-    h = static_cast<int>(w * c.designHeight / c.designWidth);
-  }
-  w = std::max(w, 180);
-  h = std::max(h, 320);
+  return WindowPlace::Choose(c.place, displays, c.designWidth, c.designHeight);
 }
 
 // Video and events, with the hints our input layer relies on. On failure
@@ -94,16 +90,17 @@ bool ShowsAWindow(std::string& error) {
   return false;
 }
 
-WindowPtr OpenWindow(const SdlAppConfig& config, bool headless, std::string& error) {
-  int w = 0, h = 0;
-  InitialWindowSize(config, headless, w, h);
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+WindowPtr OpenWindow(const SdlAppConfig& config, bool headless, bool highDpi, std::string& error) {
+  const WindowRect place = InitialPlace(config, headless);
+  // High DPI: the renderer's output is the display's real pixels (a 3x
+  // phone's canvas at devicePixelRatio), which the viewport maps the design to.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (highDpi ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
   if (headless)
     flags = 0;
   else if (config.fullscreen)
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   WindowPtr window(
-      SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
+      SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.w, place.h, flags));
   if (!window) error = std::string("cannot create the window: ") + SDL_GetError();
   return window;
 }
@@ -119,6 +116,23 @@ RendererPtr OpenRenderer(SDL_Window* window, const SdlAppConfig& config, bool he
   if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
   if (!renderer) error = std::string("cannot create a renderer: ") + SDL_GetError();
   return renderer;
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// The software renderer draws into a framebuffer that SDL sizes in window
+// coordinates; on a high-DPI window it then covers only part of the window's
+// pixels (in the browser, the top left of a canvas sized at
+// devicePixelRatio).
+bool FramebufferShort(SDL_Window* window, SDL_Renderer* renderer) {
+  int pw = 0, ph = 0, ow = 0, oh = 0;
+  SDL_GetWindowSizeInPixels(window, &pw, &ph);
+  SDL_GetRendererOutputSize(renderer, &ow, &oh);
+  return ow < pw || oh < ph;
 }
 
 }  // namespace
@@ -139,13 +153,22 @@ std::unique_ptr<SdlApp> SdlApp::Create(const SdlAppConfig& config, std::string& 
   // screen awake for the whole run (SDL's default, made explicit here).
   SDL_DisableScreenSaver();
 
-  impl->window = OpenWindow(config, impl->headless, error);
+  impl->window = OpenWindow(config, impl->headless, true, error);
   if (!impl->window) return nullptr;
   impl->renderer = OpenRenderer(impl->window.get(), config, impl->headless, error);
   if (!impl->renderer) return nullptr;
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(impl->renderer.get(), &info);
-  impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  impl->software = IsSoftware(impl->renderer.get());
+  if (impl->software && !impl->headless && FramebufferShort(impl->window.get(), impl->renderer.get())) {
+    // A whole picture at the window's size, scaled up by the system, rather
+    // than a sharp one in a corner: the window again, without high DPI.
+    impl->renderer.reset();
+    impl->window.reset();
+    impl->window = OpenWindow(config, impl->headless, false, error);
+    if (!impl->window) return nullptr;
+    impl->renderer = OpenRenderer(impl->window.get(), config, impl->headless, error);
+    if (!impl->renderer) return nullptr;
+    impl->software = IsSoftware(impl->renderer.get());
+  }
   SDL_SetRenderDrawBlendMode(impl->renderer.get(), SDL_BLENDMODE_BLEND);
 
   impl->fonts = std::make_unique<FontCache>();
@@ -232,6 +255,17 @@ void SdlApp::Present() {
 
 bool SdlApp::SaveScreenshot(const std::filesystem::path& file, std::string& error) const {
   return tenfold::SaveScreenshot(_impl->renderer.get(), file, error);
+}
+
+std::optional<WindowRect> SdlApp::NormalPlace() const {
+  SDL_Window* window = _impl->window.get();
+  const Uint32 unusual = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED |
+                         SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+  if (_impl->headless || _impl->manualFullscreen || (SDL_GetWindowFlags(window) & unusual) != 0) return std::nullopt;
+  WindowRect place;
+  SDL_GetWindowPosition(window, &place.x, &place.y);
+  SDL_GetWindowSize(window, &place.w, &place.h);
+  return place;
 }
 
 bool SdlApp::IsFullscreen() const {

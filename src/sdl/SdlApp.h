@@ -12,11 +12,13 @@
 // software renderer, with the window exactly the design size.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Rgba.h"
 #include "sdl/Viewport.h"
+#include "sdl/WindowPlace.h"
 
 struct SDL_Rect;
 struct SDL_Window;
@@ -35,9 +37,12 @@ struct SdlAppConfig {
   float designWidth = 720.f;
   float designHeight = 1280.f;
   // Window size in window coordinates; 0 = headless: the design size,
-  // windowed: 90 % of the display's height at the design's aspect ratio.
+  // windowed: the remembered place (below) or WindowPlace's default.
   int windowWidth = 0;
   int windowHeight = 0;
+  // Where the player left the window last time (WindowPlace::Choose makes
+  // it fit the displays there are now).
+  std::optional<WindowRect> place;
   bool headless = false;  // sets the headless drivers before SDL starts
   bool fullscreen = false;
   bool vsync = true;  // ignored when headless
@@ -78,6 +83,10 @@ class SdlApp {
 
   // The frame drawn so far as a PNG (call before Present).
   bool SaveScreenshot(const std::filesystem::path& file, std::string& error) const;
+
+  // The window's place while it is a plain window (not full screen,
+  // maximised or minimised; never headless): what is worth remembering.
+  std::optional<WindowRect> NormalPlace() const;
 
   bool IsFullscreen() const;
   bool SetFullscreen(bool on);

@@ -59,6 +59,10 @@ FrontEndEvents SdlFrontEnd::PumpInput(Scene& scene) {
         case SDL_WINDOWEVENT_MINIMIZED:
           _minimized = true;
           break;
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          out.windowPlaceChanged = true;
+          break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
           _minimized = false;

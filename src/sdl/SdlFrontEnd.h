@@ -38,6 +38,7 @@ struct FrontEndEvents {
   bool quit = false;               // window closed / app terminating
   bool enteredBackground = false;  // focus lost, minimised, app backgrounded
   bool enteredForeground = false;  // the reverse
+  bool windowPlaceChanged = false; // moved or resized (SdlApp::NormalPlace says where)
 };
 
 class SdlFrontEnd {
@@ -57,6 +58,9 @@ class SdlFrontEnd {
   void Draw(const Scene& scene, Rgba background);
   bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
   void Present();
+  // The next frame is drawn whole (a new scene: nothing of the last one's
+  // pixels or draw list may be kept).
+  void RedrawWhole() { _forceRedraw = true; }
   // The frame was drawn (false: skipped as unchanged).
   bool FrameDrawn() const { return !_skipped; }
   // Off: every frame is drawn (comparisons, debugging).

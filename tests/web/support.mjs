@@ -88,19 +88,22 @@ function chromiumPath() {
   throw new Error('no chromium on PATH (Debian: apt-get install chromium), or set TENFOLD_CHROMIUM');
 }
 
-export async function launch() {
+// more: further Chromium switches ('--disable-3d-apis': no WebGL).
+export async function launch(more = []) {
   return chromium.launch({
     executablePath: chromiumPath(),
     headless: true,
     // No background traffic: the machine has no network beyond loopback.
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
+      '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required', ...more],
   });
 }
 
-// A phone-shaped page with touch.
-export async function phone(browser) {
-  const context = await browser.newContext({ viewport: { width: 405, height: 720 }, hasTouch: true, isMobile: true });
+// A phone-shaped page with touch; pixelRatio: its devicePixelRatio.
+export async function phone(browser, { pixelRatio = 1 } = {}) {
+  const context = await browser.newContext({
+    viewport: { width: 405, height: 720 }, deviceScaleFactor: pixelRatio, hasTouch: true, isMobile: true,
+  });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
@@ -291,8 +294,9 @@ export function buildAgain(note) {
 }
 
 // A player who has launched the game before on a fixed day, played the
-// tutorial, chosen a theme, taken the day's reward and played every mode: the
-// home screen comes up with no pop-up over it.
+// tutorial, chosen a theme, taken the day's reward and played every mode (so
+// "First Steps" is earned): the home screen and the games come up with no
+// pop-up over them.
 export const day = '2026-03-05';
 export const query = `?--today=${day}`;
 export const returning = {
@@ -304,6 +308,7 @@ export const returning = {
       DailyRewardManager_rewardDate: { s: `${day} 12:00:00` }, _lastShowDateStr: { s: day },
       _playModeCount_Classic: { i: 5 }, _playModeCount_Dynamic: { i: 5 },
       _playModeCount_Survival: { i: 5 }, _playModeCount_Easy: { i: 5 },
+      AchievementProgress_StartGame: { i: 1 }, AchievementState_1: { i: 1 },
     },
   }),
 };

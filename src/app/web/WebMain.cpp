@@ -30,7 +30,8 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "app/web/LocalStorageMirror.h"
+#include "app/LocalStorageMirror.h"
+#include "app/web/BrowserStorage.h"
 #include "engine/core/LaterFiles.h"
 #include "progress/config/ConfigManager.h"
 
@@ -113,7 +114,8 @@ EMSCRIPTEN_KEEPALIVE const char* tenfold_text(int id) {
 }  // extern "C"
 
 int main(int argc, char** argv) {
-  static tenfold::LocalStorageMirror mirror(kDataFolder, kStoragePrefix);
+  static tenfold::BrowserStorage storage;
+  static tenfold::LocalStorageMirror mirror(storage, kDataFolder, kStoragePrefix);
   g_mirror = &mirror;
   mirror.Restore();
 

@@ -29,6 +29,67 @@ std::string Excerpt(std::string_view piece) {
   return std::string(piece.substr(0, kMax)) + "...";
 }
 
+void AppendValue(std::string& out, const NumNode& cell) {
+  const int value = cell.IsActive ? cell.Number : -cell.Number;
+  if (value >= 0 && value <= 9) {
+    out.push_back(static_cast<char>('0' + value));
+  } else if (value < 0 && value >= -9) {
+    out.push_back('-');
+    out.push_back(static_cast<char>('0' - value));
+  } else {
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+  }
+}
+
+void AppendZeros(std::string& out, int count, bool leadingComma) {
+  for (int i = 0; i < count; ++i) out.append(leadingComma ? ",0" : "0,", 2);
+}
+
+// The empty places between the cell written last (at `previous`, -1 for
+// none) and this one, then this one.
+void AppendCellAfter(std::string& out, int previous, int position, const NumNode& cell) {
+  if (previous < 0) {
+    AppendZeros(out, position, false);
+  } else {
+    AppendZeros(out, position - previous - 1, true);
+    out.push_back(',');
+  }
+  AppendValue(out, cell);
+}
+
+// Writes cells that are in ascending position order; false (and `out` left
+// partly written) at the first one that is not.
+bool WriteAscending(std::string& out, const std::vector<NumNode*>& cells) {
+  out.clear();
+  int previous = -1;
+  for (const NumNode* cell : cells) {
+    const int position = PositionOf(*cell);
+    if (position <= previous) return false;
+    AppendCellAfter(out, previous, position, *cell);
+    previous = position;
+  }
+  return true;
+}
+
+// Any order: sorted into `scratch` first. Cells off the board and a second
+// cell on one place are left out.
+void WriteSorted(std::string& out, const std::vector<NumNode*>& cells, std::vector<NumNode*>& scratch) {
+  scratch.assign(cells.begin(), cells.end());
+  std::stable_sort(scratch.begin(), scratch.end(),
+                   [](const NumNode* a, const NumNode* b) { return PositionOf(*a) < PositionOf(*b); });
+  out.clear();
+  int previous = -1;
+  for (const NumNode* cell : scratch) {
+    const int position = PositionOf(*cell);
+    if (position < 0 || position == previous) continue;
+    AppendCellAfter(out, previous, position, *cell);
+    previous = position;
+  }
+  scratch.clear();
+}
+
 }  // namespace
 
 MapSaver::MapSaver(EGameMode mode) : MapSaver(mode, StatisticKeyPrefix{ToString(mode)}) {}
@@ -42,6 +103,7 @@ MapSaver::MapSaver(EGameMode mode, StatisticKeyPrefix currentGame)
       _curStepWithoutUndo("CurSetpWithoutUndo", currentGame),
       _curStepWithoutBomb("CurSetpWithoutBomb", currentGame),
       _curStepWithoutSwap("CurSetpWithoutSwap", currentGame),
+      _curMoves("CurMoves", currentGame),
       _statistic(mode),
       _history(mode) {
   // One entry is at most two characters and a comma; a full classic board is 1620.
@@ -114,43 +176,10 @@ void MapSaver::ClearCurData() {
   _curStepWithoutUndo.SetValue(0);
   _curStepWithoutBomb.SetValue(0);
   _curStepWithoutSwap.SetValue(0);
+  _curMoves.SetValue(0);
   _curNodeList.SetValue(std::string());
   MessageCenter::SendMessage(MessageID::MAP_SCORE_CHANGE, 0);
   MessageCenter::SendMessage(MessageID::MAP_UPDATE_TIMER, 0);
-}
-
-void MapSaver::AppendValue(const NumNode& cell) {
-  const int value = cell.IsActive ? cell.Number : -cell.Number;
-  if (value >= 0 && value <= 9) {
-    _stringBuilder.push_back(static_cast<char>('0' + value));
-  } else if (value < 0 && value >= -9) {
-    _stringBuilder.push_back('-');
-    _stringBuilder.push_back(static_cast<char>('0' - value));
-  } else {
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    _stringBuilder.append(buffer, result.ptr);
-  }
-}
-
-void MapSaver::AppendZeros(int count, bool leadingComma) {
-  for (int i = 0; i < count; ++i) {
-    if (leadingComma) {
-      _stringBuilder.append(",0", 2);
-    } else {
-      _stringBuilder.append("0,", 2);
-    }
-  }
-}
-
-void MapSaver::AppendCellAfter(int previous, int position, const NumNode& cell) {
-  if (previous < 0) {
-    AppendZeros(position, false);
-  } else {
-    AppendZeros(position - previous - 1, true);
-    _stringBuilder.push_back(',');
-  }
-  AppendValue(cell);
 }
 
 void MapSaver::SaveNodeList(const std::vector<NumNode*>& cells) {
@@ -158,46 +187,29 @@ void MapSaver::SaveNodeList(const std::vector<NumNode*>& cells) {
     _curNodeList.SetText(std::string_view());
     return;
   }
-  _stringBuilder.clear();
-  bool ascending = true;
-  int previous = -1;
-  for (const NumNode* cell : cells) {
-    const int position = PositionOf(*cell);
-    if (position <= previous) {
-      ascending = false;
-      break;
-    }
-    AppendCellAfter(previous, position, *cell);
-    previous = position;
-  }
-  if (!ascending) {
+  if (!WriteAscending(_stringBuilder, cells)) {
     // Boards hand their cells over in position order; if one ever does not,
     // writing them as they come would shift every later cell to a wrong place.
     MDebug::LogError("MapSaver: SaveNodeList cells are not in position order; sorted before saving");
-    WriteSorted(cells);
+    WriteSorted(_stringBuilder, cells, _sortScratch);
   }
   _curNodeList.SetText(_stringBuilder);
 }
 
-void MapSaver::WriteSorted(const std::vector<NumNode*>& cells) {
-  _sortScratch.assign(cells.begin(), cells.end());
-  std::stable_sort(_sortScratch.begin(), _sortScratch.end(),
-                   [](const NumNode* a, const NumNode* b) { return PositionOf(*a) < PositionOf(*b); });
-  _stringBuilder.clear();
-  int previous = -1;
-  for (const NumNode* cell : _sortScratch) {
-    const int position = PositionOf(*cell);
-    if (position < 0 || position == previous) continue;  // off the board, or a second cell on one place
-    AppendCellAfter(previous, position, *cell);
-    previous = position;
+std::string MapSaver::BoardText(const std::vector<NumNode*>& cells) {
+  std::string out;
+  if (!WriteAscending(out, cells)) {
+    std::vector<NumNode*> scratch;
+    WriteSorted(out, cells, scratch);
   }
-  _sortScratch.clear();
+  return out;
 }
 
 void MapSaver::ChangeScore(int score) {
   _curScore.Add(score);
   const int newScore = _curScore.Value();
   MessageCenter::SendMessage(MessageID::MAP_SCORE_CHANGE, newScore);
+  if (_practice) return;
   if (newScore > _statistic.BestScore.Value()) _statistic.BestScore.SetValue(newScore);
   BoardSeams::Get().Achieve().TriggerEnter(AchieveTrigger::BestScore, newScore, _gameMode);
 }
@@ -220,12 +232,19 @@ void MapSaver::StopTimer() {
   }
 }
 
+bool MapSaver::BeatsBestTime() const {
+  const int best = _statistic.BestTimer.Value();
+  return best == 0 || _curTimer.Value() < best;
+}
+
 void MapSaver::LevelStart() {
+  _bestScoreAtStart = _statistic.BestScore.Value();
   StartTimer();
 }
 
 void MapSaver::LevelSuccess() {
   StopTimer();
+  if (_practice) return;
   _statistic.WinGameCount.Add(1);
   const int best = _statistic.BestTimer.Value();
   const int now = _curTimer.Value();
@@ -237,11 +256,11 @@ void MapSaver::LevelSuccess() {
 
 void MapSaver::LevelFailed() {
   StopTimer();
-  _history.Add({_curScore.Value(), _curTimer.Value(), false});
+  if (!_practice) _history.Add({_curScore.Value(), _curTimer.Value(), false});
 }
 
 void MapSaver::LevelRevive() {
-  _history.TakeBackLastLoss();
+  if (!_practice) _history.TakeBackLastLoss();
 }
 
 void MapSaver::LevelExit() {
@@ -265,28 +284,34 @@ void MapSaver::StepRun(StatisticItemInt& run, StatisticItemInt& best, int d) {
   // A run is "moves since the prop was last used": undoing a move made before the
   // prop was used must not take it below zero.
   run.Add(d);
-  if (run.Value() > best.Value()) best.SetValue(run.Value());
+  if (!_practice && run.Value() > best.Value()) best.SetValue(run.Value());
 }
 
 void MapSaver::DoMerge(bool isDo) {
   const int d = isDo ? 1 : -1;
-  _statistic.TotalMerge.Add(d);
   StepRun(_curStepWithoutTip, _statistic.MaxStepWhitoutTip, d);
   StepRun(_curStepWithoutUndo, _statistic.MaxStepWhitoutUndo, d);
   StepRun(_curStepWithoutBomb, _statistic.MaxStepWhitoutBomb, d);
   StepRun(_curStepWithoutSwap, _statistic.MaxStepWhitoutSwap, d);
+  if (_practice) return;
+  _statistic.TotalMerge.Add(d);
   BoardSeams::Get().Achieve().TriggerEnter(AchieveTrigger::TotalMerge, 0, _gameMode);
 }
 
 void MapSaver::DoDelLine(bool isDo) {
-  _statistic.TotalDelLine.Add(isDo ? 1 : -1);
+  if (!_practice) _statistic.TotalDelLine.Add(isDo ? 1 : -1);
+}
+
+void MapSaver::DoMove(bool isDo) {
+  _curMoves.Add(isDo ? 1 : -1);
 }
 
 void MapSaver::UpdateTimer() {
   if (!BoardSeams::Get().Game().IsPlaying()) return;
   _curTimer.Add(1);
-  _statistic.TotalTimer.Add(1);
   MessageCenter::SendMessage(MessageID::MAP_UPDATE_TIMER, _curTimer.Value());
+  if (_practice) return;
+  _statistic.TotalTimer.Add(1);
   BoardSeams::Get().Achieve().TriggerEnter(AchieveTrigger::TotalGameTimer, 0, _gameMode);
 }
 

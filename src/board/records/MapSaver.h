@@ -1,9 +1,15 @@
 #pragma once
 // The record keeper of one game mode. It holds the current game of that mode in the
-// settings store (the board as a line of text, the score, the seconds played and
-// four step counters, each under "{mode}_key_{name}"), feeds the mode's lifetime
-// statistics and reports the play achievements. Every board owns one; a game left
-// half-way is continued from these records the next time its mode is chosen.
+// settings store (the board as a line of text, the score, the seconds played, the
+// moves made and four step counters, each under "{mode}_key_{name}"), feeds the
+// mode's lifetime statistics and reports the play achievements. Every board owns
+// one; a game left half-way is continued from these records the next time its mode
+// is chosen.
+//
+// A practice run (the daily deal played again once its day is done) keeps its
+// current game like any other, so it too continues after a quit, but scores
+// nothing: no lifetime statistics, no history, no achievements, and its board
+// gives no lifelong points (MapBase::ChangeScore asks IsPractice).
 //
 // The board text: decimal integers joined by single commas, entry n for board
 // position n (row n / 9, column n % 9): a digit for an active cell, its negative for
@@ -47,6 +53,9 @@ class MapSaver {
   // hold no live cell, as the game itself would have; the rows after one move
   // up. Returns how many went. A board left empty has no live cell at all.
   static int DropRowsWithoutLiveCell(std::vector<int>& values);
+  // The board text of cells as they stand, in any order (the survival board
+  // keeps its cells by column): what SaveNodeList would write for them.
+  static std::string BoardText(const std::vector<NumNode*>& cells);
 
   EGameMode GameMode() const { return _gameMode; }
   bool IsMapEmpty() const { return _curNodeList.Value().empty(); }
@@ -59,7 +68,19 @@ class MapSaver {
   int CurStepWithoutUndo() const { return _curStepWithoutUndo.Value(); }
   int CurStepWithoutBomb() const { return _curStepWithoutBomb.Value(); }
   int CurStepWithoutSwap() const { return _curStepWithoutSwap.Value(); }
+  // The player's moves in this game (pairs, adds, bombs, swaps); an undo takes
+  // its move back, so a won game's count is the length of its winning line.
+  int CurMoves() const { return _curMoves.Value(); }
   bool IsTimerRunning() const { return _timerRunning; }
+  void SetPractice(bool practice) { _practice = practice; }
+  bool IsPractice() const { return _practice; }
+  // Whether the game as it stands beats the mode's bests: the score against
+  // the best when the game was started or continued (the best follows the
+  // score as it rises, so it is read at LevelStart), the time against the
+  // best winning time (before LevelSuccess records this win). A first game
+  // beats an unset best.
+  bool BeatsBestScore() const { return _curScore.Value() > _bestScoreAtStart; }
+  bool BeatsBestTime() const;
 
   StatisticData& Statistic() { return _statistic; }
   const StatisticData& Statistic() const { return _statistic; }
@@ -83,6 +104,8 @@ class MapSaver {
   virtual void UseSwap();
   virtual void DoMerge(bool isDo);
   virtual void DoDelLine(bool isDo);
+  // A move of the player's done (true) or undone (false).
+  virtual void DoMove(bool isDo);
 
   // The one-second tick of the play timer; counts only while a game is being
   // played, so paused seconds are not counted.
@@ -91,13 +114,7 @@ class MapSaver {
  private:
   void StartTimer();
   void StopTimer();
-  void AppendValue(const NumNode& cell);
-  void AppendZeros(int count, bool leadingComma);
-  // The empty places between the cell written last (at `previous`, -1 for
-  // none) and this one, then this one.
-  void AppendCellAfter(int previous, int position, const NumNode& cell);
-  void WriteSorted(const std::vector<NumNode*>& cells);
-  static void StepRun(StatisticItemInt& run, StatisticItemInt& best, int d);
+  void StepRun(StatisticItemInt& run, StatisticItemInt& best, int d);
 
   EGameMode _gameMode;
   StatisticItemInt _curTimer;
@@ -107,12 +124,15 @@ class MapSaver {
   StatisticItemInt _curStepWithoutUndo;
   StatisticItemInt _curStepWithoutBomb;
   StatisticItemInt _curStepWithoutSwap;
+  StatisticItemInt _curMoves;
   StatisticData _statistic;
   GameHistory _history;
 
   std::string _stringBuilder;
   std::vector<NumNode*> _sortScratch;
   bool _timerRunning = false;
+  bool _practice = false;
+  int _bestScoreAtStart = 0;
 };
 
 }  // namespace tenfold

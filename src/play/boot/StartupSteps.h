@@ -21,6 +21,11 @@ namespace tenfold::StartupSteps {
 // managers after it are left untouched.
 bool InitializeManagers();
 
+// Loads the stored theme's scene behind the loading cover, then brings up the
+// guides and opens the home screen, unless the first-launch tutorial takes
+// over. false when the scene did not load or its parts did not all bind.
+bool LoadFirstScene();
+
 // The managers' names in the order they are initialised (for the log and tests).
 std::vector<std::string_view> ManagerNames();
 

@@ -9,7 +9,6 @@
 #include "board/deal/DealGenerator.h"
 #include "board/seams/BoardSeams.h"
 #include "board/seams/SoundNames.h"
-#include "foundation/CommonFunction_Text.h"
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
@@ -18,10 +17,8 @@
 #include "platform/AnalyticsService.h"
 #include "play/game/DailyDealManager.h"
 #include "play/game/LevelManager.h"
-#include "play/guide/GuideManager.h"
 #include "play/player/HintManager.h"
 #include "play/player/PlayerData.h"
-#include "play/presentation/BoardStarManager.h"
 #include "uikit/UIManager.h"
 
 namespace tenfold {
@@ -135,9 +132,9 @@ void GameManager::StartGame() {
   ui.ShowGameUI(kGameUI);
   if (AdService::Instance().IsRewardedAvailable(kEnterGameRewardScene)) ui.ShowGameUI(kEnterGameRewardUI);
   Level().LevelStart();
-  BoardStarManager::Instance().ShowStars(Level().GameMode);
   _isGameStart = true;
   _isPause = false;
+  ++_gamesStarted;
   OnGameStart.Invoke();
 }
 
@@ -157,17 +154,17 @@ void GameManager::ReviveGame() {
 
 // ---- ending ------------------------------------------------------------------
 
-void GameManager::GameSuccess(int time, int score) {
+void GameManager::GameSuccess(const GameResult& result) {
   OnGameEnd.Invoke(true);
+  if (result.mode != EGameMode::Tutorial) OnGameFinished.Invoke();
   MapRandomManager::Instance().GameWin();
-  UIManager::Instance().ShowGameUI(
-      kGameWinUI, {std::any(CommonFunction::GetTimerString(time)), std::any(std::to_string(score))});
+  UIManager::Instance().ShowGameUI(kGameWinUI, {std::any(result)});
 }
 
-void GameManager::GameFailed(int time, int score) {
+void GameManager::GameFailed(const GameResult& result) {
   OnGameEnd.Invoke(false);
-  UIManager::Instance().ShowGameUI(
-      kGameLoseUI, {std::any(CommonFunction::GetTimerString(time)), std::any(std::to_string(score))});
+  if (result.mode != EGameMode::Tutorial) OnGameFinished.Invoke();
+  UIManager::Instance().ShowGameUI(kGameLoseUI, {std::any(result)});
 }
 
 void GameManager::BackToMenu() {
@@ -190,7 +187,7 @@ void GameManager::PauseGame(bool state) {
 void GameManager::UserAct_AddNewNodes() {
   if (!IsPlaying() || Level().CurMap == nullptr) return;
   Level().CurMap->SpawnNewNodes();
-  BoardStarManager::Instance().OnAddNumber();
+  OnNumbersAdded.Invoke();
   Report("Add", "mode", ToString(Level().GameMode));
   PlaySound(Const::Sound::Add_Number);
 }
@@ -200,7 +197,7 @@ void GameManager::UserAct_Tip() {
   // Pressing tip again on an unchanged board shows the same pair again, free.
   if (Level().CurMap->ShowMarkedTip()) return;
   if (!Level().CurMap->ShowTip()) {
-    GuideManager::Instance().CheckShowAddBtnGuide();
+    OnTipFoundNoPair.Invoke();
     return;
   }
   Player().ChangeProp(EPropType::Tip, -1);

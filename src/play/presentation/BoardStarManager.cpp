@@ -6,6 +6,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
 #include "foundation/MDebug.h"
+#include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
 #include "play/presentation/StarConfig.h"
 #include "play/presentation/SurvivalGrid.h"
@@ -60,7 +61,12 @@ void StarRoot::SetOneStar(int line, int corner) {
 // ---- BoardStarManager -----------------------------------------------------------
 
 BoardStarManager::BoardStarManager() : _random(std::make_unique<Random>(Random::SystemSeed())) {}
-BoardStarManager::~BoardStarManager() = default;
+BoardStarManager::~BoardStarManager() {
+  if (GameManager* game = GameManager::FindInstance()) {
+    game->OnGameStart.Remove(MAKE_CALLBACK(this, &BoardStarManager::OnGameStart));
+    game->OnNumbersAdded.Remove(MAKE_CALLBACK(this, &BoardStarManager::OnAddNumber));
+  }
+}
 
 int BoardStarManager::Range(int minIncl, int maxExcl) {
   return _random->Range(minIncl, maxExcl);
@@ -83,6 +89,10 @@ void BoardStarManager::LoadSprites() {
 }
 
 bool BoardStarManager::BindScene(Scene& scene) {
+  // Every game starts a fresh decoration; added numbers extend it.
+  GameManager& game = GameManager::Instance();
+  game.OnGameStart.Add(MAKE_CALLBACK(this, &BoardStarManager::OnGameStart));
+  game.OnNumbersAdded.Add(MAKE_CALLBACK(this, &BoardStarManager::OnAddNumber));
   LoadSprites();
   _usingItems.clear();
   _noUseItems.clear();
@@ -130,6 +140,10 @@ void BoardStarManager::ShowStars(EGameMode mode) {
   _curMode = mode;
   _curStarRoot = mode == EGameMode::Survival ? _survivalStarRoot.get() : _endlessStarRoot.get();
   if (_curStarRoot) _curStarRoot->ShowStar();
+}
+
+void BoardStarManager::OnGameStart() {
+  ShowStars(LevelManager::Instance().GameMode);
 }
 
 void BoardStarManager::OnAddNumber() {

@@ -69,6 +69,8 @@ class BoardStarManager : public Singleton<BoardStarManager> {
   // list). False, logged, when a parent is missing.
   bool BindScene(Scene& scene);
 
+  // Bound to the controller's OnGameStart and OnNumbersAdded by BindScene.
+  void OnGameStart();
   void ShowStars(EGameMode mode);
   void OnAddNumber();
 

@@ -24,6 +24,7 @@
 #include "engine/scene/Group.h"
 #include "engine/scene/Template.h"
 #include "foundation/Accessibility.h"
+#include "play/boot/StartupSteps.h"
 #include "play/game/BoardHolder.h"
 #include "play/guide/GuideManager.h"
 #include "play/player/PlayRules.h"
@@ -83,7 +84,7 @@ TEST_F(ThemeSceneTest, TheSceneHasEveryPartTheCodeLooksUpAndStartUpBindsThem) {
   Log::ScopedCapture log;
   ThemeManager& themes = ThemeManager::Instance();
   themes.Initialize();
-  ASSERT_TRUE(themes.LoadDefaultTheme());
+  ASSERT_TRUE(StartupSteps::LoadFirstScene());
   EXPECT_TRUE(ThemeErrors(log).empty()) << ThemeErrors(log).front();
 
   for (const char* path :
@@ -139,7 +140,7 @@ TEST_F(ThemeSceneTest, WhenTheTutorialCanRunTheFirstLaunchLeavesTheScreenToIt) {
                                             [] { return std::make_unique<CountedUI>(); });
   ThemeManager& themes = ThemeManager::Instance();
   themes.Initialize();
-  ASSERT_TRUE(themes.LoadDefaultTheme());
+  ASSERT_TRUE(StartupSteps::LoadFirstScene());
   EXPECT_TRUE(GuideManager::Instance().IsFirstGuide);
   EXPECT_EQ(made["MenuUI"], 0);
 }
@@ -147,8 +148,8 @@ TEST_F(ThemeSceneTest, WhenTheTutorialCanRunTheFirstLaunchLeavesTheScreenToIt) {
 TEST_F(ThemeSceneTest, ALaterStartOpensTheMenuAndReloadingReplacesTheScene) {
   ThemeManager& themes = ThemeManager::Instance();
   themes.Initialize();
-  ASSERT_TRUE(themes.LoadDefaultTheme());
-  ASSERT_TRUE(themes.LoadDefaultTheme());
+  ASSERT_TRUE(StartupSteps::LoadFirstScene());
+  ASSERT_TRUE(StartupSteps::LoadFirstScene());
   scene.ReapDestroyed();
   EXPECT_EQ(made["MenuUI"], 1);
   int classicRoots = 0;
@@ -233,7 +234,7 @@ TEST_F(ThemeSceneTest, ChangingTheThemeSwapsTheSceneRebuildsTheScreensAndKeepsTh
   });
   ThemeManager& themes = ThemeManager::Instance();
   themes.Initialize();
-  ASSERT_TRUE(themes.LoadDefaultTheme());
+  ASSERT_TRUE(StartupSteps::LoadFirstScene());
   LevelManager& level = LevelManager::Instance();
   Map_Classic* oldBoard = level.Map_Classic;
   ASSERT_TRUE(level.SetMode(EGameMode::Classic));
@@ -307,7 +308,7 @@ TEST_F(ThemeSceneMissingTest, AStoredThemeWhoseSceneCannotLoadFallsBackToTheFirs
   Log::ScopedCapture log;
   ThemeManager& themes = ThemeManager::Instance();
   themes.Initialize();
-  ASSERT_TRUE(themes.LoadDefaultTheme());
+  ASSERT_TRUE(StartupSteps::LoadFirstScene());
   const std::vector<std::string> errors = ThemeErrors(log);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("\"_themeIndex\""), std::string::npos) << errors[0];

@@ -1,3 +1,3 @@
 #pragma once
 // A board header that names a play header: the layer check must refuse it.
-#include "play/Controller.h"
+#include "play/game/Controller.h"

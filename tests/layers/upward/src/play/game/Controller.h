@@ -1,0 +1,3 @@
+#pragma once
+// A higher room of play.
+#include "play/input/Touch.h"
