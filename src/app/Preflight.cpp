@@ -25,11 +25,8 @@ constexpr const char* kTemplateFolders[] = {"Scenes", "Prefabs/UI", "Prefabs/UI_
 namespace {
 
 // Every template of the theme scenes, the screens (both themes) and the
-// icons loads, and `required` is there: the first failure's line, "" when
-// all load.
-std::string FirstTemplateFailure(const std::filesystem::path& assetsDir, const std::string& required) {
-  if (!Resources::Resolve(required, ".json"))
-    return "missing template " + (assetsDir / (required + ".json")).string();
+// icons, sorted, so the first failure reported is the same on every machine.
+std::vector<std::string> TemplatePaths(const std::filesystem::path& assetsDir) {
   std::vector<std::string> paths;
   for (const char* folder : kTemplateFolders) {
     std::error_code ec;
@@ -39,12 +36,25 @@ std::string FirstTemplateFailure(const std::filesystem::path& assetsDir, const s
       paths.push_back(std::string(folder) + "/" + it->path().stem().string());
     }
   }
-  // Sorted, so the first failure reported is the same on every machine.
   std::sort(paths.begin(), paths.end());
-  for (const std::string& p : paths) {
-    std::string error;
-    if (!TemplateLoader::Load(p, error)) return error.empty() ? "missing template " + p : error;
-  }
+  return paths;
+}
+
+// The failure's line, "" when the template loads.
+std::string TemplateFailure(const std::string& path) {
+  std::string error;
+  if (TemplateLoader::Load(path, error)) return "";
+  return error.empty() ? "missing template " + path : error;
+}
+
+// `required` is there and loads, and (with `all`) every other template too:
+// the first failure's line, "" when all load.
+std::string FirstTemplateFailure(const std::filesystem::path& assetsDir, const std::string& required, bool all) {
+  if (!Resources::Resolve(required, ".json"))
+    return "missing template " + (assetsDir / (required + ".json")).string();
+  if (!all) return TemplateFailure(required);
+  for (const std::string& p : TemplatePaths(assetsDir))
+    if (std::string failure = TemplateFailure(p); !failure.empty()) return failure;
   return "";
 }
 
@@ -79,9 +89,18 @@ const std::string& BackgroundCheck::Failure() {
   return _impl->failure;
 }
 
-std::unique_ptr<BackgroundCheck> StartTemplateCheck(std::filesystem::path assetsDir, std::string required) {
-  return std::make_unique<BackgroundCheck>(
-      [dir = std::move(assetsDir), req = std::move(required)] { return FirstTemplateFailure(dir, req); });
+std::unique_ptr<BackgroundCheck> StartTemplateCheck(std::filesystem::path assetsDir, std::string required,
+                                                    bool all) {
+  return std::make_unique<BackgroundCheck>([dir = std::move(assetsDir), req = std::move(required), all] {
+    return FirstTemplateFailure(dir, req, all);
+  });
+}
+
+LaterTemplateCheck::LaterTemplateCheck(const std::filesystem::path& assetsDir) : _paths(TemplatePaths(assetsDir)) {}
+
+std::string LaterTemplateCheck::Step() {
+  if (Done()) return "";
+  return TemplateFailure(_paths[_next++]);
 }
 
 bool CheckTables() {
