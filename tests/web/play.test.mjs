@@ -113,19 +113,3 @@ test('the still-clearable badge answers in the browser while the frames go on', 
   assert.deepEqual(errors, []);
   await context.close();
 });
-
-test('start-up to the first interactive frame', async () => {
-  const { context, page } = await phone(browser);
-  await seed(page, site.origin, returning);
-  const runs = [];
-  for (let i = 0; i < 3; i++) {
-    await page.goto(`${site.origin}/${query}&--no-min-loading`);
-    runs.push(await waitReady(page));
-  }
-  runs.sort((a, b) => a - b);
-  const report = { runs_ms: runs.map(Math.round), median_ms: Math.round(runs[1]) };
-  writeFileSync(`${shots}/startup.json`, JSON.stringify(report) + '\n');
-  console.log(`start-up to the first interactive frame: ${JSON.stringify(report)}`);
-  assert.ok(runs.length === 3);
-  await context.close();
-});

@@ -209,6 +209,10 @@ const installButton = (page) => page.evaluate(() => {
   return { hidden: b.hidden, text: b.textContent, fits: b.scrollWidth <= b.clientWidth, r: r.toJSON(), canvas: c.toJSON() };
 });
 
+// The home screen's tappable nodes, as docs/automation.md lists them.
+const homeButtons = [...readFileSync(new URL('../../docs/automation.md', import.meta.url), 'utf8')
+  .split('### MenuUI')[1].split('###')[0].matchAll(/\| `(MenuUI\/[^`]+)`/g)].map((m) => m[1]);
+
 for (const [lang, word] of [['zh', '安装'], ['en', 'Install']]) {
   test(`an offered install shows on the home screen only (${lang})`, async (t) => {
     const { page, site } = await visit(t);
@@ -219,9 +223,16 @@ for (const [lang, word] of [['zh', '安装'], ['en', 'Install']]) {
     assert.equal(shown.hidden, false);
     assert.equal(shown.text, word);
     assert.ok(shown.fits, 'the word fits its button');
-    // In the canvas's top right corner.
-    assert.ok(shown.r.right <= shown.canvas.right && shown.r.top >= shown.canvas.top, JSON.stringify(shown));
-    assert.ok(shown.r.left > shown.canvas.left + shown.canvas.width / 2 && shown.r.bottom < shown.canvas.top + shown.canvas.height / 8);
+    // On the canvas, over none of the home screen's buttons.
+    assert.ok(homeButtons.length >= 10, homeButtons.join(' '));
+    const { r, canvas } = shown;
+    assert.ok(r.left >= canvas.left && r.right <= canvas.right && r.top >= canvas.top && r.bottom <= canvas.bottom);
+    for (const path of homeButtons) {
+      const b = await page.evaluate((p) => window.tenfold.point(p), path);
+      if (b.error) continue;  // not showing
+      const apart = b.x + b.w / 2 <= r.left || b.x - b.w / 2 >= r.right || b.y + b.h / 2 <= r.top || b.y - b.h / 2 >= r.bottom;
+      assert.ok(apart, `the button covers ${path}: ${JSON.stringify({ button: r, node: b })}`);
+    }
     await page.screenshot({ path: `${webDir}/shots/web_install_${lang}.png` });
 
     // A game's corner is the game's.

@@ -126,8 +126,9 @@
     placeInstall();
   });
 
-  // Only over the home screen (elsewhere the corner is the game's), in the
-  // canvas's top right corner, in the game's language.
+  // Only over the home screen, in the game's language, right of the logo
+  // across from the daily deal's card (a place no button of the home screen
+  // takes: tests/web/webapp.test.mjs checks that).
   function placeInstall() {
     let show = false;
     if (offer && window.tenfoldInteractiveAt !== undefined) {
@@ -142,8 +143,8 @@
     if (show) {
       const r = Module.canvas.getBoundingClientRect();
       button.style.fontSize = `${Math.max(12, Math.round(r.height * 0.022))}px`;
-      button.style.top = `${Math.round(r.top + r.height * 0.018)}px`;
-      button.style.right = `${Math.round(window.innerWidth - r.right + r.width * 0.03)}px`;
+      button.style.top = `${Math.round(r.top + r.height * 0.13)}px`;
+      button.style.right = `${Math.round(window.innerWidth - r.right + r.width * 0.05)}px`;
     }
     button.hidden = !show;
   }

@@ -6,8 +6,10 @@
 OUT_DIR/tenfold.pack holds what the first frame needs; OUT_DIR/tenfold-more.pack
 what the page loads after it (the prefixes of tools/web/later-assets.txt).
 Pictures are squeezed to 8-bit palettes with Debian's pngquant where that
-keeps them faithful (a picture it cannot keep at quality 80 stays as it is);
-the squeezed copies are kept in OUT_DIR/png-cache by content, so a rebuild
+keeps them faithful (QUALITY; a picture it cannot keep at the lower bound
+stays as it is): the game's pictures are flat shapes and soft gradients, which
+a palette keeps without visible bands, at 60 % of the bytes. The squeezed
+copies are kept in OUT_DIR/png-cache by content and settings, so a rebuild
 only works on pictures that changed.
 
 A package is "TFPK", the index's length (4 bytes, little-endian), the index
@@ -28,6 +30,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 LATER = os.path.join(HERE, "later-assets.txt")
 MAGIC = b"TFPK"
 SKIPPED = {"README.md"}
+QUALITY = "65-85"  # pngquant's --quality: least accepted and aimed at
 
 
 def later_prefixes(path=LATER):
@@ -40,14 +43,14 @@ def squeezed_png(source, cache_dir):
     and faithful, else the original."""
     with open(source, "rb") as f:
         original = f.read()
-    key = hashlib.sha256(original).hexdigest()
+    key = hashlib.sha256(original + QUALITY.encode()).hexdigest()
     cached = os.path.join(cache_dir, key + ".png")
     if not os.path.exists(cached):
         os.makedirs(cache_dir, exist_ok=True)
         tmp = cached + ".tmp"
-        # --quality 80-100: below 80 pngquant gives up (exit 99) and the
-        # original is kept; --skip-if-larger keeps it too when nothing is won.
-        done = subprocess.run(["pngquant", "--force", "--strip", "--speed", "1", "--quality", "80-100",
+        # Below the least quality pngquant gives up (exit 99) and the original
+        # is kept; --skip-if-larger keeps it too when nothing is won.
+        done = subprocess.run(["pngquant", "--force", "--strip", "--speed", "1", "--quality", QUALITY,
                                "--skip-if-larger", "--output", tmp, "--", source],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if done.returncode == 0 and os.path.exists(tmp):
