@@ -15,7 +15,7 @@
 // Test hooks, called from the page (Module.ccall): tenfold_dump() returns the
 // automation state dump as JSON; tenfold_point(target) returns where a target
 // ("cell:12" or a node path such as "MenuUI/Classic") is in the canvas's
-// coordinates, {"x":..,"y":..} or {"error":".."} (also when it is hidden or
+// coordinates, {"x":..,"y":..,"w":..,"h":..} (centre and size) or {"error":".."} (also when it is hidden or
 // another screen covers it, naming what is in the way); tenfold_save() writes the
 // store and its local-storage entries at once (the page calls it when hidden).
 // The page's own hooks: tenfold_text(id) is a text of the game's text table in
