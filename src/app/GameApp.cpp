@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -62,12 +63,14 @@ namespace tenfold {
 
 namespace {
 
-constexpr int kStartFailed = 2;
+constexpr int kStartFailed = GameApp::kStartFailedExit;
 constexpr int kScriptFailed = 1;
 constexpr const char* kOrgName = "Tenfold";
 constexpr const char* kAppName = "Tenfold";
 // The toast saying that progress is not being saved (the file cannot be read).
 constexpr int kSavingBlockedText = 6700;
+// The toast saying that a save failed (the store keeps retrying).
+constexpr int kSaveFailedText = 7700;
 // Bare frames timed for the frame benchmark's floor.
 constexpr int kFloorFrames = 300;
 // Behind every screen, and in the window's bars: the theme's ground.
@@ -105,6 +108,12 @@ bool GameApp::PacedToRealTime() const {
 }
 
 std::optional<int> GameApp::Start(int argc, const char* const* argv) {
+#ifdef SIGXFSZ
+  // Past a file-size limit (ulimit -f) a write fails with EFBIG, which the
+  // store reports and retries; the signal's default would kill the game
+  // instead, at its first save.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   CommandLineResult cl = ParseCommandLine(argc, argv, TENFOLD_VERSION);
   if (!cl.out.empty()) std::fputs(cl.out.c_str(), stdout);
   if (!cl.err.empty()) std::fputs(cl.err.c_str(), stderr);
@@ -123,26 +132,45 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
 
   // Everything checked: from here on the player's data is ours to touch.
   OpenRun();
-
-  StartupOptions so;
-  so.verbose = _options.verbose;
-  so.minimumLoadingTime = _options.minLoading;
-  so.audio = _audio.get();
-  if (!Startup::Run(so)) return kStartFailed;
+  if (!StartManagers()) return kStartFailed;
   // The first launch starts its own tutorial (without a close button).
   if (_options.tutorial && !GuideManager::Instance().IsFirstGuide) GuideManager::Instance().ShowGuide(true);
   // The store has said why in its error line; the player hears it once too.
   if (_store->SavingBlocked()) HintManager::Instance().ShowHintById(kSavingBlockedText);
+  // What the store is told from here on is the player's doing.
+  _store->BeginPlay();
 
   if (script) StartDriver(std::move(*script));
   return std::nullopt;
 }
 
-// The store, the clock, the run's context and the scene, and the host with
-// the remote settings: the run the managers start in.
+bool GameApp::StartManagers() {
+  StartupOptions so;
+  so.verbose = _options.verbose;
+  so.minimumLoadingTime = _options.minLoading;
+  so.audio = _audio.get();
+  return Startup::Run(so);
+}
+
+// The store, the clock and the host with the remote settings, then the run
+// the managers start in.
 void GameApp::OpenRun() {
   _store = std::make_unique<FileSettingsStore>(_dataDir / kSettingsFileName);
   _clock = _options.headless ? static_cast<IClock*>(&_manualClock) : static_cast<IClock*>(&_realClock);
+  _host = std::make_shared<DesktopHost>();
+  _host->SetClipboardWriter([](const std::string& text) { return SdlClipboard::SetText(text); });
+  _host->LoadRemoteConfigFor(_options.remoteConfig, _dataDir);
+  BuildRun();
+  // --lang is the settings screen's language row for scripts: the choice is
+  // stored before the texts are read.
+  if (_options.language)
+    _store->SetInt(
+        LocalizeManager::kLanguageKey,
+        static_cast<int>(*_options.language == "en" ? EAppLanguage::English : EAppLanguage::Chinese));
+}
+
+// The run's context and the scene, tied to the store, the clock and the host.
+void GameApp::BuildRun() {
   _context = std::make_unique<Context>(*_store, *_clock);
   if (_options.seed) _context->ReseedGlobalRandom(*_options.seed);
   if (_options.today) CalendarClock::Instance().SetNow(*_options.today);
@@ -155,19 +183,14 @@ void GameApp::OpenRun() {
   const Viewport& viewport = _frontEnd->App().GetViewport();
   scene.SetScreenSize({viewport.designWidth, viewport.designHeight});
   LifecycleManager::Instance();  // the host reports to it by name from now on
-
-  _host = std::make_shared<DesktopHost>();
-  _host->SetClipboardWriter([](const std::string& text) { return SdlClipboard::SetText(text); });
-  _host->LoadRemoteConfigFor(_options.remoteConfig, _dataDir);
   InlandSdkTools::Instance().SetHost(_host);
   Main::Instance().SetExitAction([] { InlandSdkTools::Instance().ExitSDK(); });
+  // A move made after this frame's board save (a tween's end, a timer) is
+  // written before any flush, so a quit or a trip to the background keeps it.
+  Main::Instance().SetBeforeSaveAction([] {
+    if (LevelManager* level = LevelManager::FindInstance()) level->SavePendingBoards();
+  });
   UIManager::Instance().SetScreenTable(RegisterScreens);
-  // --lang is the settings screen's language row for scripts: the choice is
-  // stored before the texts are read.
-  if (_options.language)
-    _store->SetInt(
-        LocalizeManager::kLanguageKey,
-        static_cast<int>(*_options.language == "en" ? EAppLanguage::English : EAppLanguage::Chinese));
 }
 
 // The automation driver, reaching the game through the same paths a player's
@@ -193,13 +216,6 @@ void GameApp::StartDriver(Script script) {
 }
 
 std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
-  // A remote settings file the player named must be one: a folder is a
-  // mistake to report, not a file to parse.
-  std::error_code ec;
-  if (_options.remoteConfig && std::filesystem::is_directory(*_options.remoteConfig, ec)) {
-    Say("remote settings " + _options.remoteConfig->string() + ": is a folder, not a file");
-    return kStartFailed;
-  }
   if (_options.script) {
     std::string error;
     script = LoadScript(*_options.script, error);
@@ -219,6 +235,14 @@ std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
       return kStartFailed;
     }
     _dataDir = *pref;
+  }
+  // The remote settings must be a file of reasonable size: a folder, a FIFO
+  // or a huge file is a mistake to report, not a file to parse (or wait on).
+  if (const std::string refusal =
+          DesktopHost::RemoteConfigRefusal(DesktopHost::RemoteConfigFile(_options.remoteConfig, _dataDir));
+      !refusal.empty()) {
+    Say(refusal);
+    return kStartFailed;
   }
   AssetsLookup assets = LocateAssets(std::getenv("TENFOLD_ASSETS"), SdlPaths::BasePath(), TENFOLD_INSTALLED_ASSETS,
                                      TENFOLD_ASSETS_DIR);
@@ -250,6 +274,11 @@ std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
       config.place = WindowPlace::Parse(*text);
       if (!config.place) Log::Warning(std::string(kWindowPlaceKey) + " \"" + *text + "\" is no window place; using the default");
     }
+  }
+  // A size asked for on the command line goes before the remembered one.
+  if (_options.windowSize) {
+    config.windowWidth = _options.windowSize->width;
+    config.windowHeight = _options.windowSize->height;
   }
   std::string error;
   _frontEnd = SdlFrontEnd::Create(config, error);
@@ -309,8 +338,14 @@ void GameApp::Frame() {
   scene.ReapDestroyed();
   // 7.
   _store->Tick(_clock->Time());
+  // The error line has the details; the player hears once that saving fails.
+  if (_store->TakeSaveFailure()) HintManager::Instance().ShowHintById(kSaveFailedText);
 
   _stats.EndFrame(!LoadingManager::Instance().IsLoading(), _frontEnd->FrameDrawn());
+
+  // A save that could not be read at the start has come back: the run
+  // starts again from its values, as a new start would.
+  if (_store->TakeReloaded()) ReloadRun();
 
   if (events.quit || _host->ExitRequested()) _quit = true;
   if (_driver) {

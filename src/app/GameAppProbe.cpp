@@ -7,6 +7,7 @@
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "foundation/Main.h"
 #include "play/presentation/CellViewFinder.h"
 #include "sdl/SdlApp.h"
 #include "sdl/SdlFrontEnd.h"
@@ -57,7 +58,11 @@ std::string GameApp::WindowPointJson(const std::string& target) {
 }
 
 void GameApp::SaveNow() {
-  if (_store) _store->Save();
+  if (!_store) return;
+  if (_context)
+    Main::Instance().SaveNow();  // the boards' waiting changes first
+  else
+    _store->Save();
 }
 
 }  // namespace tenfold

@@ -184,9 +184,14 @@ void MapBase::LevelFailed() {
 
 void MapBase::LevelRevive() {}
 
-void MapBase::ChangeScore(int score) {
+int MapBase::ChangeScore(int score) {
   GetMapSaver().ChangeScore(score);
-  BoardSeams::Get().User().AddScore(score);
+  return BoardSeams::Get().User().AddScore(score);
+}
+
+void MapBase::TakeBackScore(int score, int given) {
+  GetMapSaver().ChangeScore(-score);
+  BoardSeams::Get().User().TakeBackScore(given);
 }
 
 void MapBase::SwapNodeNumber(NumNode* first, NumNode* second) {

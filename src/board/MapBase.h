@@ -89,7 +89,12 @@ class MapBase {
   virtual void LevelExit();
   virtual void LevelFailed();
   virtual void LevelRevive();
-  virtual void ChangeScore(int score);
+  // A move's points: into the game's score, then the lifelong total (the
+  // user seam). Answers what the lifelong total took; the move keeps it for
+  // its undo, which hands both back through TakeBackScore. Every point that
+  // reaches the lifelong total goes through here.
+  virtual int ChangeScore(int score);
+  virtual void TakeBackScore(int score, int given);
   virtual void SwapNodeNumber(NumNode* first, NumNode* second);
   virtual void ChangeNodeNumber(NumNode* cell, int number, bool anim);
 

@@ -7,6 +7,7 @@
 #include "board/seams/BoardSeams.h"
 #include "engine/core/Random.h"
 #include "foundation/Context.h"
+#include "foundation/StoredNumbers.h"
 
 namespace tenfold {
 
@@ -16,10 +17,10 @@ MapRandomManager::MapRandomManager()
 int MapRandomManager::ChooseTarget() {
   if (BoardSeams::Get().RemoteConfig().GetValueInt(DifficultyKey) == 0) return -1;
 
-  _startGameCount.SetValue(_startGameCount.Value() + 1);
+  _startGameCount.SetValue(SaturatingAdd(_startGameCount.Value(), 1));
   if (_startGameCount.Value() <= 3) return 7;
 
-  _continuousResult.SetValue(_continuousResult.Value() - 1);
+  _continuousResult.SetValue(SaturatingAdd(_continuousResult.Value(), -1));
   const int balance = _continuousResult.Value();
   if (balance >= 3) return 4;
   if (balance >= -2) return 5;
@@ -66,7 +67,7 @@ ClassicDeal MapRandomManager::GetClassicDeal() {
 
 void MapRandomManager::GameWin() {
   if (_continuousResult.Value() < 0) _continuousResult.SetValue(0);
-  _continuousResult.SetValue(_continuousResult.Value() + 2);
+  _continuousResult.SetValue(SaturatingAdd(_continuousResult.Value(), 2));
 }
 
 }  // namespace tenfold

@@ -80,7 +80,7 @@ void Map_Dynamic::InsertNodeRange(int startIndex, const NodeList_t& cells) {
 
 void Map_Dynamic::DelLine(NodeIndex index) {
   Map_Endless::DelLine(index);
-  _delLineCount->SetValue(_delLineCount->Value() + 1);
+  _delLineCount->SetValue(SaturatingAdd(_delLineCount->Value(), 1));
   CheckCanRefreshByDelLine();
 }
 
@@ -94,8 +94,12 @@ bool Map_Dynamic::IsFull() {
   return NodeList.back()->Index.x > Const::MaxRow_Dynamic - 1;
 }
 
-void Map_Dynamic::ChangeScore(int score) {
-  Map_Endless::ChangeScore(SaturatingMul(score, ScoreMultiple()));
+int Map_Dynamic::ChangeScore(int score) {
+  return Map_Endless::ChangeScore(SaturatingMul(score, ScoreMultiple()));
+}
+
+void Map_Dynamic::TakeBackScore(int score, int given) {
+  Map_Endless::TakeBackScore(SaturatingMul(score, ScoreMultiple()), given);
 }
 
 void Map_Dynamic::LevelStart() {

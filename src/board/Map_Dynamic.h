@@ -37,7 +37,10 @@ class Map_Dynamic : public Map_Endless {
   void DelLine(NodeIndex index) override;
   void SpawnNewNodes() override;
   bool IsFull() override;
-  void ChangeScore(int score) override;
+  // Points are the cells' times the score multiple, given and taken back
+  // alike (a refresh, which raises the multiple, empties the undo stack).
+  int ChangeScore(int score) override;
+  void TakeBackScore(int score, int given) override;
   void LevelStart() override;
 
   void RefreshColor(int startIndex = 0);

@@ -188,7 +188,11 @@ void Map_Tutorial::CheckLevelWin() {
   _host->ShowGuideWin();
 }
 
-void Map_Tutorial::ChangeScore(int) {}
+int Map_Tutorial::ChangeScore(int) {
+  return 0;
+}
+
+void Map_Tutorial::TakeBackScore(int, int) {}
 
 NumNode* Map_Tutorial::GetDefaultBoomCenter() {
   return nullptr;

@@ -54,7 +54,9 @@ class Map_Tutorial : public Map_Classic {
   bool Judge(NumNode* first, NumNode* second) override;
   void Merge(NumNode* first, NumNode* second) override;
   void CheckLevelWin() override;
-  void ChangeScore(int score) override;
+  // The tutorial scores nothing, in the game or for life.
+  int ChangeScore(int score) override;
+  void TakeBackScore(int score, int given) override;
   NumNode* GetDefaultBoomCenter() override;
 
   bool IsScripted() const { return _useFixedJudge; }

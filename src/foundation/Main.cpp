@@ -40,7 +40,7 @@ void Main::RemoveTopKeyEscapeEvt() {
 
 void Main::OnBackKey() {
   if (_keyEscapeEvt.empty()) {
-    Context::Current().Store().Save();
+    SaveNow();
     if (_exitAction) _exitAction();
     return;
   }
@@ -50,10 +50,15 @@ void Main::OnBackKey() {
 }
 
 void Main::OnApplicationPause(bool /*paused*/) {
-  Context::Current().Store().Save();
+  SaveNow();
 }
 
 void Main::OnApplicationQuit() {
+  SaveNow();
+}
+
+void Main::SaveNow() {
+  if (_beforeSave) _beforeSave();
   Context::Current().Store().Save();
 }
 

@@ -5,6 +5,10 @@
 // resumes or quits. The start-up order and the native frame loop live in the
 // app layer, which installs the exit action (the host's "exit").
 //
+// Before each of those flushes the before-save action runs (the app installs
+// one that writes the boards' changes still waiting for their frame's save),
+// so a flush holds the game exactly as it stands.
+//
 // Back key: with an empty stack the store is flushed and the exit action runs;
 // otherwise the top action runs without being popped (closing its screen pops
 // it), so pushes and pops must pair in order, or an entry is removed by the
@@ -38,9 +42,14 @@ class Main : public MonoSingleton<Main> {
   // What the empty-stack back key asks of the host after the store is flushed.
   void SetExitAction(std::function<void()> exitAction) { _exitAction = std::move(exitAction); }
 
+  // What must reach the settings store before it is flushed.
+  void SetBeforeSaveAction(std::function<void()> action) { _beforeSave = std::move(action); }
+
   // Application paused, resumed or quitting: flush the settings store.
   void OnApplicationPause(bool paused);
   void OnApplicationQuit();
+  // The before-save action, then the store written to disk at once.
+  void SaveNow();
 
   // The language of the texts in use (set by the text tables' manager).
   EAppLanguage CurrentLanguage() const { return _currentLanguage; }
@@ -54,6 +63,7 @@ class Main : public MonoSingleton<Main> {
   std::vector<KeyEscapeEntry> _keyEscapeEvt;
   int _nextKeyEscapeId = 1;
   std::function<void()> _exitAction;
+  std::function<void()> _beforeSave;
   EAppLanguage _currentLanguage = EAppLanguage::Chinese;
   bool _isFirstLaunchGame = false;
 };

@@ -13,7 +13,6 @@ inline constexpr const char* MAP_CAN_UNDO = "MAP_CAN_UNDO";                     
 inline constexpr const char* MAP_DYNAMIC_CAN_REFRESH = "MAP_DYNAMIC_CAN_REFRESH";            // bool
 inline constexpr const char* MAP_FLY_SCORE = "MAP_FLY_SCORE";                                // transform,int
 inline constexpr const char* UI_UPDATE_PROPNUM = "UI_UPDATE_PROPNUM";                        // EPropType
-inline constexpr const char* UI_MENU_CHECK_SHOW_RECOMMEND = "UI_MENU_CHECK_SHOW_RECOMMEND";  // none
 inline constexpr const char* UI_GAME_SWAP_COMPLETE = "UI_GAME_SWAP_COMPLETE";                // none
 inline constexpr const char* GUIDE_SHOW_BTN = "GUIDE_SHOW_BTN";                              // none
 inline constexpr const char* GUIDE_SHOW_TITLE = "GUIDE_SHOW_TITLE";                          // int

@@ -89,6 +89,25 @@ std::optional<std::string> ReadLanguage(std::string_view value, CommandLineOptio
   return std::nullopt;
 }
 
+// WIDTHxHEIGHT, each side within what a renderer can hold.
+std::optional<std::string> ReadWindowSize(std::string_view value, CommandLineOptions& o) {
+  constexpr int kMinSide = 64, kMaxSide = 8192;
+  const std::string error = "option --window-size needs WIDTHxHEIGHT, each from " + std::to_string(kMinSide) +
+                            " to " + std::to_string(kMaxSide) + ", not '" + std::string(value) + "'";
+  const size_t x = value.find('x');
+  if (x == std::string_view::npos) return error;
+  auto side = [](std::string_view text, int& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+  };
+  CommandLineOptions::Size size;
+  if (!side(value.substr(0, x), size.width) || !side(value.substr(x + 1), size.height)) return error;
+  if (size.width < kMinSide || size.width > kMaxSide || size.height < kMinSide || size.height > kMaxSide)
+    return error;
+  o.windowSize = size;
+  return std::nullopt;
+}
+
 constexpr ValueOption kValueOptions[] = {
     {"--data-dir", ReadPath<&CommandLineOptions::dataDir>},
     {"--remote-config", ReadPath<&CommandLineOptions::remoteConfig>},
@@ -96,6 +115,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--today", ReadToday},
     {"--seed", ReadSeed},
     {"--lang", ReadLanguage},
+    {"--window-size", ReadWindowSize},
 };
 
 template <class Entry, size_t N>
@@ -114,7 +134,7 @@ std::string CommandLineUsage(std::string_view program) {
   usage +=
       " [--data-dir DIR] [--remote-config FILE] [--headless] [--script FILE]\n"
       "       [--verbose] [--version] [--help] [--no-min-loading] [--tutorial]\n"
-      "       [--lang zh|en]\n"
+      "       [--lang zh|en] [--window-size WxH]\n"
       "       [--today YYYY-MM-DD] [--seed N]\n"
       "\n"
       "  --data-dir DIR        keep the settings store and remote_config.json in DIR\n"
@@ -126,6 +146,7 @@ std::string CommandLineUsage(std::string_view program) {
       "  --today YYYY-MM-DD    play as if it were that day (dated rewards, prompts, daily deal)\n"
       "  --seed N              start the game's random draws from N (0 to 4294967295)\n"
       "  --lang zh|en          play in Chinese or English (kept, as the settings screen does)\n"
+      "  --window-size WxH     open the window W by H (headless: draw W by H pixels)\n"
       "  --tutorial            start the tutorial (with its close button) after start-up\n"
       "  --version             print the version and exit\n"
       "  --help                print this text and exit\n";

@@ -3,7 +3,7 @@
 //   tenfold [--data-dir DIR] [--remote-config FILE] [--headless] [--script FILE]
 //           [--verbose] [--version] [--help] [--no-min-loading] [--tutorial]
 //           [--today YYYY-MM-DD] [--seed N]
-//           [--lang zh|en]
+//           [--lang zh|en] [--window-size WxH]
 // Options taking a value accept it as the next argument or after '='
 // (--data-dir=DIR). The parser never prints and never exits: it returns what the
 // caller should print and, when the run should stop, the exit code (0 for --help
@@ -34,6 +34,14 @@ struct CommandLineOptions {
   std::optional<uint32_t> seed;         // --seed
   std::optional<std::string> language;  // --lang: "zh" or "en"
   bool tutorial = false;                // --tutorial: the tutorial as the settings screen opens it
+  // --window-size: the window's size in window coordinates (headless: its
+  // pixels), for a run drawn as a larger or sharper screen would be.
+  struct Size {
+    int width = 0;
+    int height = 0;
+    bool operator==(const Size&) const = default;
+  };
+  std::optional<Size> windowSize;
 };
 
 struct CommandLineResult {

@@ -1,9 +1,8 @@
 #include "platform/DesktopHost.h"
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 
+#include "engine/core/AtomicFile.h"
 #include "foundation/MDebug.h"
 #include "platform/InlandSdkTools.h"
 
@@ -24,31 +23,51 @@ bool FitsIn(const nlohmann::json& v) {
 
 }  // namespace
 
+std::string DesktopHost::RemoteConfigRefusal(const std::filesystem::path& file) {
+  const std::string name = "remote settings " + file.string() + ": ";
+  if (const std::string kind = AtomicFile::NotAFileKind(file); !kind.empty())
+    return name + "is " + kind + ", not a file";
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (!ec && size > kMaxRemoteConfigBytes)
+    return name + "is " + std::to_string(size) + " bytes, over the limit of " +
+           std::to_string(kMaxRemoteConfigBytes >> 20) + " MB";
+  return "";
+}
+
+std::filesystem::path DesktopHost::RemoteConfigFile(const std::optional<std::filesystem::path>& commandLineFile,
+                                                    const std::filesystem::path& dataDir) {
+  return commandLineFile ? *commandLineFile : dataDir / kRemoteConfigFileName;
+}
+
 bool DesktopHost::LoadRemoteConfig(const std::filesystem::path& file, bool mustExist) {
   _remote = nlohmann::json::object();
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) {
-    if (mustExist) {
-      MDebug::LogError(kLogTag + "remote settings file " + file.string() + " not found; defaults stand");
-    } else {
-      MDebug::Log(kLogTag + "no remote settings file at " + file.string());
-    }
-    return false;
+  std::string text;
+  const AtomicFile::ReadOutcome read = AtomicFile::Read(file, text, kMaxRemoteConfigBytes);
+  switch (read.status) {
+    case AtomicFile::ReadStatus::Ok:
+      return LoadRemoteConfigText(text, file.string());
+    case AtomicFile::ReadStatus::Missing:
+      if (mustExist) {
+        MDebug::LogError(kLogTag + "remote settings file " + file.string() + " not found; defaults stand");
+      } else {
+        MDebug::Log(kLogTag + "no remote settings file at " + file.string());
+      }
+      return false;
+    case AtomicFile::ReadStatus::NotAFile:
+    case AtomicFile::ReadStatus::TooLarge:
+      MDebug::LogError(kLogTag + "remote settings refused: " + read.error + "; defaults stand");
+      return false;
+    case AtomicFile::ReadStatus::Failed:
+      break;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    MDebug::LogError(kLogTag + "cannot read remote settings file " + file.string() + "; defaults stand");
-    return false;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return LoadRemoteConfigText(text.str(), file.string());
+  MDebug::LogError(kLogTag + "cannot read remote settings file " + file.string() + "; defaults stand");
+  return false;
 }
 
 bool DesktopHost::LoadRemoteConfigFor(const std::optional<std::filesystem::path>& commandLineFile,
                                       const std::filesystem::path& dataDir) {
-  if (commandLineFile) return LoadRemoteConfig(*commandLineFile, true);
-  return LoadRemoteConfig(dataDir / kRemoteConfigFileName, false);
+  return LoadRemoteConfig(RemoteConfigFile(commandLineFile, dataDir), commandLineFile.has_value());
 }
 
 void DesktopHost::ReportEnterBackground() {

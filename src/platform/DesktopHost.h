@@ -19,6 +19,7 @@
 // one error line and every key answers as missing; a missing key answers 0,
 // false or the empty text, so the remote-config manager keeps its default.
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -35,11 +36,27 @@ class DesktopHost : public Host {
   inline static constexpr const char* kChannelName = "desktop";
   inline static constexpr const char* kRemoteConfigFileName = "remote_config.json";
 
+  // The largest remote settings file read: the real one is a few hundred
+  // bytes of tuning values.
+  inline static constexpr std::size_t kMaxRemoteConfigBytes = 1u << 20;
+
   DesktopHost() = default;
 
-  // Replaces the remote settings with the file's. A missing file is fine when
-  // it is only the usual place in the data folder (mustExist false: info line),
-  // and an error line when the user named it. Returns true when loaded.
+  // Why the remote settings file at `file` must stop a start (it is a folder,
+  // a FIFO or a device, or larger than kMaxRemoteConfigBytes), as one line
+  // naming it; "" when it may be read (it is a file within the limit, or
+  // there is none).
+  static std::string RemoteConfigRefusal(const std::filesystem::path& file);
+  // The file the start-up reads: the one named on the command line, else
+  // remote_config.json in the data folder.
+  static std::filesystem::path RemoteConfigFile(const std::optional<std::filesystem::path>& commandLineFile,
+                                                const std::filesystem::path& dataDir);
+
+  // Replaces the remote settings with the file's (read within the bounds
+  // above; what is refused leaves the defaults, with an error line). A missing
+  // file is fine when it is only the usual place in the data folder
+  // (mustExist false: info line), and an error line when the user named it.
+  // Returns true when loaded.
   bool LoadRemoteConfig(const std::filesystem::path& file, bool mustExist);
   // The start-up choice: the file named on the command line (which must then
   // exist) or else remote_config.json in the data folder (which may be absent).

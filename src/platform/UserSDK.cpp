@@ -1,5 +1,6 @@
 #include "platform/UserSDK.h"
 
+#include <climits>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -17,20 +18,44 @@ namespace {
 
 const std::string kLogTag = "[UserSDK] ";
 
+// Cut at most `limit` bytes without splitting a UTF-8 sequence.
+std::string CutUtf8(const std::string& s, std::size_t limit) {
+  if (s.size() <= limit) return s;
+  std::size_t end = limit;
+  while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
+  return s.substr(0, end);
+}
+
+// A profile's text is a few hundred bytes; what is far larger is damage.
+constexpr std::size_t kMaxProfileBytes = 64u << 10;
+
 std::optional<UserInfo> ProfileFromJson(const std::string& text) {
   if (text.empty()) return std::nullopt;
-  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object() || !j.contains("ID") || !j["ID"].is_string() || !j.contains("Name") ||
-      !j["Name"].is_string() || j["ID"].get<std::string>().empty()) {
-    MDebug::LogError(kLogTag + "the stored local profile does not parse; a new one is made at the next sign-in");
+  auto refuse = [](const std::string& why) -> std::optional<UserInfo> {
+    MDebug::LogError(kLogTag + "the stored local profile " + why + "; a new one is made at the next sign-in");
     return std::nullopt;
-  }
+  };
+  if (text.size() > kMaxProfileBytes) return refuse("is " + std::to_string(text.size()) + " bytes long");
+  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  auto isText = [&j](const char* key) { return j.contains(key) && j[key].is_string(); };
+  if (j.is_discarded() || !j.is_object() || !isText("ID") || !isText("Name") ||
+      j["ID"].get_ref<const std::string&>().empty())
+    return refuse("does not parse");
+  // Optional fields of the wrong type read as missing (json's value() would
+  // throw on them).
   UserInfo u;
   u.ID = j["ID"].get<std::string>();
-  u.Name = j["Name"].get<std::string>();
-  u.Country = j.value("Country", std::string());
-  u.PicUrl = j.value("PicUrl", std::string());
-  u.Score = j.contains("Score") && j["Score"].is_number_integer() ? std::max(0, j["Score"].get<int>()) : 0;
+  // Shown on the leaderboard: no longer than a name the player can type.
+  u.Name = CutUtf8(j["Name"].get<std::string>(), UserSDK::kMaxNameLength);
+  if (isText("Country")) u.Country = j["Country"].get<std::string>();
+  if (isText("PicUrl")) u.PicUrl = j["PicUrl"].get<std::string>();
+  if (j.contains("Score") && j["Score"].is_number_integer()) {
+    const nlohmann::json& score = j["Score"];
+    const bool fits = score.is_number_unsigned() ? score.get<uint64_t>() <= static_cast<uint64_t>(INT_MAX)
+                                                 : score.get<int64_t>() >= 0 && score.get<int64_t>() <= INT_MAX;
+    u.Score = fits ? static_cast<int>(score.get<int64_t>()) : 0;
+    if (!fits) MDebug::LogError(kLogTag + "the stored local profile's score " + score.dump() + " is out of range; 0 is used");
+  }
   return u;
 }
 
@@ -41,13 +66,6 @@ std::string Trim(const std::string& s) {
   return s.substr(first, last - first + 1);
 }
 
-// Cut at most `limit` bytes without splitting a UTF-8 sequence.
-std::string CutUtf8(const std::string& s, std::size_t limit) {
-  if (s.size() <= limit) return s;
-  std::size_t end = limit;
-  while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
-  return s.substr(0, end);
-}
 
 }  // namespace
 

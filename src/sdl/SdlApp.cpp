@@ -90,9 +90,11 @@ bool ShowsAWindow(std::string& error) {
   return false;
 }
 
-WindowPtr OpenWindow(const SdlAppConfig& config, bool headless, std::string& error) {
+WindowPtr OpenWindow(const SdlAppConfig& config, bool headless, bool highDpi, std::string& error) {
   const WindowRect place = InitialPlace(config, headless);
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // High DPI: the renderer's output is the display's real pixels (a 3x
+  // phone's canvas at devicePixelRatio), which the viewport maps the design to.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (highDpi ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
   if (headless)
     flags = 0;
   else if (config.fullscreen)
@@ -116,6 +118,23 @@ RendererPtr OpenRenderer(SDL_Window* window, const SdlAppConfig& config, bool he
   return renderer;
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// The software renderer draws into a framebuffer that SDL sizes in window
+// coordinates; on a high-DPI window it then covers only part of the window's
+// pixels (in the browser, the top left of a canvas sized at
+// devicePixelRatio).
+bool FramebufferShort(SDL_Window* window, SDL_Renderer* renderer) {
+  int pw = 0, ph = 0, ow = 0, oh = 0;
+  SDL_GetWindowSizeInPixels(window, &pw, &ph);
+  SDL_GetRendererOutputSize(renderer, &ow, &oh);
+  return ow < pw || oh < ph;
+}
+
 }  // namespace
 
 SdlApp::SdlApp(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
@@ -134,13 +153,22 @@ std::unique_ptr<SdlApp> SdlApp::Create(const SdlAppConfig& config, std::string& 
   // screen awake for the whole run (SDL's default, made explicit here).
   SDL_DisableScreenSaver();
 
-  impl->window = OpenWindow(config, impl->headless, error);
+  impl->window = OpenWindow(config, impl->headless, true, error);
   if (!impl->window) return nullptr;
   impl->renderer = OpenRenderer(impl->window.get(), config, impl->headless, error);
   if (!impl->renderer) return nullptr;
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(impl->renderer.get(), &info);
-  impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  impl->software = IsSoftware(impl->renderer.get());
+  if (impl->software && !impl->headless && FramebufferShort(impl->window.get(), impl->renderer.get())) {
+    // A whole picture at the window's size, scaled up by the system, rather
+    // than a sharp one in a corner: the window again, without high DPI.
+    impl->renderer.reset();
+    impl->window.reset();
+    impl->window = OpenWindow(config, impl->headless, false, error);
+    if (!impl->window) return nullptr;
+    impl->renderer = OpenRenderer(impl->window.get(), config, impl->headless, error);
+    if (!impl->renderer) return nullptr;
+    impl->software = IsSoftware(impl->renderer.get());
+  }
   SDL_SetRenderDrawBlendMode(impl->renderer.get(), SDL_BLENDMODE_BLEND);
 
   impl->fonts = std::make_unique<FontCache>();

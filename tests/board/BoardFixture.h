@@ -68,7 +68,13 @@ class RecordingSeams final : public ISoundManager,
   void LevelFailed() override { ++levelFailed; }
   MapBase* CurrentMap() const override { return currentMap; }
   MapBase* BoardOf(EGameMode) const override { return currentMap; }
-  void AddScore(int amount) override { userScore += amount; }
+  int AddScore(int amount) override {
+    if (amount <= 0) return 0;
+    userScore += amount;
+    return amount;
+  }
+  void TakeBackScore(int amount) override { userScore -= amount; }
+  void BeginGame(int undoable) override { gamesBegun.push_back(undoable); }
   void EnableHandler(MapBase* board, IBoardScroll* scroll) override {
     enabledBoard = board;
     enabledScroll = scroll;
@@ -89,6 +95,7 @@ class RecordingSeams final : public ISoundManager,
   int levelSuccess = 0;
   int levelFailed = 0;
   int userScore = 0;
+  std::vector<int> gamesBegun;  // BeginGame's undoable points, game by game
   int scrollChanges = 0;
   int increase = 0;
   MapBase* currentMap = nullptr;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <unistd.h>
 #include <cmath>
 #include <limits>
 
@@ -299,12 +300,59 @@ TEST_F(FileSettingsStoreTest, WriteFailureIsLoggedAndTheValuesStay) {
   EXPECT_EQ(FileSettingsStore(target).GetInt("a"), 1);
 }
 
+TEST_F(FileSettingsStoreTest, AFailedSaveIsToldOnceAndRetriedUntilItWorks) {
+  // A folder where the temporary file goes: every write fails until it goes.
+  const fs::path temp = dir / "settings.json.tmp";
+  fs::create_directory(temp);
+  FileSettingsStore store(file, std::make_unique<InlineSettingsWriter>());
+  Log::ScopedCapture capture;
+  store.SetInt("a", 1);
+  store.Tick(0.0);
+  store.Tick(1.0);
+  const auto told = store.TakeSaveFailure();
+  ASSERT_TRUE(told);
+  EXPECT_NE(told->find(temp.string()), std::string::npos) << *told;
+  store.SetInt("a", 2);
+  for (double t = 1.5; t <= 6; t += 0.5) store.Tick(t);
+  store.Save();
+  EXPECT_FALSE(store.TakeSaveFailure()) << "once, not at every retry";
+  EXPECT_FALSE(fs::exists(file));
+
+  // The progress made meanwhile is written at the first retry that can.
+  fs::remove(temp);
+  store.SetInt("b", 3);
+  store.Tick(6.5);
+  store.Tick(7.5);
+  EXPECT_FALSE(store.IsDirty());
+  FileSettingsStore written(file);
+  EXPECT_EQ(written.GetInt("a"), 2);
+  EXPECT_EQ(written.GetInt("b"), 3);
+
+  // A new failure after a success is told again.
+  fs::create_directory(temp);
+  store.SetInt("a", 4);
+  store.Save();
+  EXPECT_TRUE(store.TakeSaveFailure());
+}
+
 TEST_F(FileSettingsStoreTest, CanWriteChecksTheDataFolder) {
   std::string why;
   EXPECT_TRUE(FileSettingsStore::CanWrite(dir.Path(), &why)) << why;
   EXPECT_TRUE(FileSettingsStore::CanWrite(dir / "new/nested", &why)) << why;
   EXPECT_TRUE(fs::is_directory(dir / "new/nested"));
   EXPECT_TRUE(fs::is_empty(dir / "new/nested")) << "the probe file is removed";
+
+  // A start killed during its write test left its files; a live process's stay.
+  const std::string gone = std::to_string(INT_MAX - 1);  // above any pid the system hands out
+  const std::string live = std::to_string(::getppid());
+  for (const std::string& name : {".tenfold-write-test-" + gone, ".tenfold-write-test-" + gone + ".tmp",
+                                  ".tenfold-write-test-" + live + ".tmp", std::string(".tenfold-write-test-x")})
+    test::WriteFile(dir / name, "ok\n");
+  EXPECT_TRUE(FileSettingsStore::CanWrite(dir.Path(), &why)) << why;
+  EXPECT_FALSE(fs::exists(dir / (".tenfold-write-test-" + gone)));
+  EXPECT_FALSE(fs::exists(dir / (".tenfold-write-test-" + gone + ".tmp")));
+  EXPECT_TRUE(fs::exists(dir / (".tenfold-write-test-" + live + ".tmp")));
+  EXPECT_TRUE(fs::exists(dir / ".tenfold-write-test-x")) << "not a name of ours";
 
   test::WriteFile(dir / "plain-file", "x");
   const fs::path impossible = dir / "plain-file/sub";

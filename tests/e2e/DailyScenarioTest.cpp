@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "ScenarioRun.h"
 #include "board/deal/DailyDeal.h"
@@ -61,6 +62,7 @@ TEST_F(DailyScenario, StartedFromTheHomeScreenLeftAndContinuedInANewProcess) {
   EXPECT_EQ(start["mode"], "Classic");
   EXPECT_EQ(start["playing"], true);
   EXPECT_FALSE(Showing(start, "ChooseLvInitUI")) << "the daily deal asks for no opening";
+  EXPECT_EQ(BoardOf(Dump("moved")), kAfterPair) << "the dump did not show the board being played";
   const json home = Dump("home");
   EXPECT_EQ(Screens(home), std::vector<std::string>{"MenuUI"});
   EXPECT_EQ(BoardOf(home), kAfterPair);
@@ -89,6 +91,51 @@ TEST_F(DailyScenario, StartedFromTheHomeScreenLeftAndContinuedInANewProcess) {
   const json nextDay = Dump("continued");
   EXPECT_EQ(BoardOf(nextDay), BoardText(DailyDeal::For(Day(kNextDay)).digits));
   EXPECT_EQ(nextDay["score"], 0);
+}
+
+// The game ends at each frame of a move (a pair tapped, scored and saved) in
+// turn; the next start continues the daily game as it was when it ended:
+// never the opening with the pair's points kept, never a step back.
+TEST_F(DailyScenario, QuitAtEveryFrameOfAMoveContinuesTheGameAsItWas) {
+  const std::vector<int> deal = DailyDeal::For(Day(kScenarioDay)).digits;
+  const auto [a, b] = FirstPair(deal);
+  ASSERT_GE(a, 0) << "the day's deal has no pair side by side";
+  std::vector<int> afterPair = deal;
+  afterPair[a] = -afterPair[a];
+  afterPair[b] = -afterPair[b];
+  const std::string kDeal = BoardText(deal), kAfterPair = BoardText(afterPair);
+
+  FirstStart();
+  const std::filesystem::path fresh = work / "fresh";
+  std::filesystem::copy(data, fresh, std::filesystem::copy_options::recursive);
+  for (int waited : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 20, 30, 60}) {
+    SCOPED_TRACE("quit " + std::to_string(waited) + " frames after the second tap");
+    std::filesystem::remove_all(data);
+    std::filesystem::copy(fresh, data, std::filesystem::copy_options::recursive);
+    const std::string wait =
+        waited == 0 ? "" : R"({"cmd":"wait","frames":)" + std::to_string(waited) + "}";
+    PlayOk("daily_quit.jsonl",
+           {{"A", std::to_string(a)}, {"B", std::to_string(b)}, {"WAIT", wait}, {"WAITED", std::to_string(waited)}});
+    const json before = Dump("before"), last = Dump("last");
+    ASSERT_EQ(BoardOf(before), kDeal);
+    ASSERT_EQ(before["score"], 0);
+
+    PlayOk("daily_continue.jsonl");
+    const json continued = Dump("continued");
+    EXPECT_EQ(continued["playing"], true);
+    const std::string board = BoardOf(continued);
+    ASSERT_TRUE(board == kDeal || board == kAfterPair) << board;
+    // The points and the board that earned them come back together.
+    EXPECT_EQ(continued["score"] == 0, board == kDeal) << "score " << continued["score"] << " on " << board;
+    // Nothing the last dump saw is lost: the game ended a frame after it.
+    if (BoardOf(last) == kAfterPair) {
+      EXPECT_EQ(board, kAfterPair);
+    }
+    EXPECT_GE(continued["score"].get<int>(), last["score"].get<int>());
+    EXPECT_GE(continued["seconds"].get<int>(), last["seconds"].get<int>());
+    EXPECT_LE(continued["seconds"].get<int>(), last["seconds"].get<int>() + 1);
+    EXPECT_GE(last["seconds"].get<int>(), 2);
+  }
 }
 
 // A generated classic opening is the deal of the code the game keeps for

@@ -91,8 +91,8 @@ class GameBinaryTest : public ::testing::Test {
   }
 
   // The game with the given arguments after --headless; env "NAME=value" pairs.
-  // It plays on the 1st of a month, when a new data folder has no daily
-  // reward due, so the home screen opens without pop-ups.
+  // It plays on 2026-03-01; a test that taps through the home screen stores
+  // that day's daily reward as taken, so the screen opens without it.
   RunResult Run(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
     return RunCommand("env", " --headless --today 2026-03-01", args, env);
   }
@@ -192,15 +192,15 @@ TEST_F(GameBinaryTest, TheBackKeyOnTheHomeLayerSavesAndEndsTheGame) {
   const nlohmann::json store = Json(data / "settings.json");
   EXPECT_EQ(store["values"]["MainIsFirstLaunchGame"]["i"], 1) << store.dump();
 
-  // The second start is not the first any more: no first-run tutorial, the
-  // home screen comes up behind the cover, and, with modes never played, it
-  // recommends them.
-  const fs::path home = shots / "home_second_start.png";
-  fs::remove(home);
+  // The second start is not the first any more, but the back key ended the
+  // first while its tutorial was playing: the tutorial comes back, behind
+  // the cover, instead of the home screen.
+  const fs::path shot = shots / "tutorial_second_start.png";
+  fs::remove(shot);
   const fs::path again = Script("again.jsonl",
-                                "{\"cmd\":\"wait\",\"seconds\":1.1}\n"
+                                "{\"cmd\":\"wait\",\"seconds\":2.2}\n"
                                 "{\"cmd\":\"screenshot\",\"file\":\"" +
-                                    home.string() +
+                                    shot.string() +
                                     "\"}\n"
                                     "{\"cmd\":\"dump\",\"file\":\"" +
                                     (work / "again.json").string() + "\"}\n");
@@ -208,9 +208,8 @@ TEST_F(GameBinaryTest, TheBackKeyOnTheHomeLayerSavesAndEndsTheGame) {
   ASSERT_EQ(second.exitCode, 0) << second.err;
   const nlohmann::json state = Json(work / "again.json");
   EXPECT_EQ(state["first_launch"], false);
-  // The first menu a player sees offers the colour theme, once.
-  EXPECT_EQ(state["screens"], nlohmann::json::array({"MenuUI", "ChooseThemeUI"}));
-  EXPECT_GT(BrightnessSpread(home), 10.0) << "the home screen looks blank: " << home;
+  EXPECT_EQ(state["screens"], nlohmann::json::array({"GuideUI"}));
+  EXPECT_GT(BrightnessSpread(shot), 10.0) << "the tutorial looks blank: " << shot;
 }
 
 TEST_F(GameBinaryTest, TappingTwoCellsOfOneColumnMergesThem) {
@@ -234,9 +233,12 @@ TEST_F(GameBinaryTest, TappingTwoCellsOfOneColumnMergesThem) {
                                      (work / "merged.json").string() +
                                      "\"}\n"
                                      "{\"cmd\":\"tap_cell\",\"index\":27}\n");
-  // Launched before: no first-run tutorial.
+  // Launched and played before (no first-run tutorial, no first
+  // achievement), today's daily reward taken.
   fs::create_directories(data);
-  std::ofstream(data / "settings.json") << R"({"version": 1, "values": {"GuideManager": {"i": 1}}})" << '\n';
+  std::ofstream(data / "settings.json")
+      << R"({"version": 1, "values": {"GuideManager": {"i": 1}, "AchievementState_1": {"i": 1},)"
+      << R"( "DailyRewardManager_rewardDate": {"s": "2026-03-01 08:00:00"}}})" << '\n';
   const RunResult r = Run({"--data-dir", data.string(), "--script", script.string()});
   // The last step names a cell the board does not have.
   EXPECT_EQ(r.exitCode, 1);

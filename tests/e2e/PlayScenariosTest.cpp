@@ -268,9 +268,14 @@ TEST_F(PlayScenario, TheLastPairWinsAndClassicThenStartsANewGame) {
   EXPECT_EQ(won["score"], 500 + 32 + 80);
   EXPECT_EQ(BoardOf(won), "") << "a won board must not be continued";
 
-  std::vector<std::string> home = Screens(Dump("home"));
-  std::erase(home, "FlyPropUI");  // the win's achievement props flew; that layer stays, empty
-  EXPECT_EQ(home, std::vector<std::string>{"MenuUI"});
+  EXPECT_EQ(Screens(won), (std::vector<std::string>{"GameUI", "GameWinUI"})) << "the card alone, on top";
+
+  // Leaving the card without its tap still gives what it listed ("Warming
+  // Up" for a score past 500 and "Classic Rookie": two tips, one undo).
+  const json home = Dump("home");
+  EXPECT_EQ(Screens(home), std::vector<std::string>{"MenuUI"});
+  EXPECT_EQ(home["props"]["Tip"], won["props"]["Tip"].get<int>() + 2);
+  EXPECT_EQ(home["props"]["Undo"], won["props"]["Undo"].get<int>() + 1);
   const json next = Dump("new_game");
   EXPECT_TRUE(Showing(next, "ChooseLvInitUI")) << next.dump();
 }

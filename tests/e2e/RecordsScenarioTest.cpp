@@ -1,6 +1,6 @@
 // Achievements and statistics in the real binary: a won game completes
-// achievements in play, the reward box grants their props, and the home
-// screen's two record buttons open the list and the statistics.
+// achievements, the win card lists them and collects their props at a tap,
+// and the home screen's two record buttons open the list and the statistics.
 #include <gtest/gtest.h>
 
 #include "ScenarioRun.h"
@@ -26,14 +26,14 @@ TEST_F(RecordsScenario, AWinCompletesAchievementsWhosePropsArriveAndTheHomeScree
                       {"Classic_key_CurTimer", {{"i", 700}}}}));  // slower than every best-time target
   PlayOk("records.jsonl");
   const json before = Dump("before");
+  // The win card alone, on top: no banner and no reward box over it.
   const json completed = Dump("completed");
-  EXPECT_TRUE(Showing(completed, "AchievementTipUI")) << completed.dump();
-  EXPECT_TRUE(Showing(completed, "AchievementRewardUI")) << completed.dump();
-  EXPECT_EQ(Prop(completed, "Tip"), Prop(before, "Tip")) << "nothing arrives before the box is taken";
+  EXPECT_EQ(Screens(completed), (std::vector<std::string>{"GameUI", "GameWinUI"})) << completed.dump();
+  EXPECT_EQ(Prop(completed, "Tip"), Prop(before, "Tip")) << "nothing arrives before the tap";
 
   const json flying = Dump("flying");
-  EXPECT_FALSE(Showing(flying, "AchievementRewardUI")) << flying.dump();
   EXPECT_TRUE(Showing(flying, "FlyPropUI")) << flying.dump();
+  EXPECT_TRUE(Showing(flying, "GameWinUI")) << "the card stays";
   EXPECT_EQ(Prop(flying, "Tip"), Prop(before, "Tip")) << "the props count when they land";
 
   // "Warming Up" (a score of 500: one tip) and "Classic Rookie" (one tip, one undo).
@@ -41,7 +41,6 @@ TEST_F(RecordsScenario, AWinCompletesAchievementsWhosePropsArriveAndTheHomeScree
   EXPECT_EQ(Prop(granted, "Tip"), Prop(before, "Tip") + 2);
   EXPECT_EQ(Prop(granted, "Undo"), Prop(before, "Undo") + 1);
   EXPECT_EQ(Prop(granted, "Boom"), Prop(before, "Boom"));
-  EXPECT_FALSE(Showing(Dump("after_banner"), "AchievementTipUI")) << "two banners of 2.6 s, then it closes";
 
   EXPECT_TRUE(Showing(Dump("achievements"), "AchievementUI"));
   EXPECT_TRUE(Showing(Dump("description"), "AchievementDesUI"));

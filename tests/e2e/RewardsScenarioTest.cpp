@@ -1,7 +1,7 @@
 // Props coming back, played by the real binary: a first day's home screen
-// with its pop-ups one after another (theme, daily reward, reward screen,
-// recommendation) and the counts growing, and a seeded game whose cleared
-// pair leaves a gift that a tap sends into the stock.
+// with one pop-up a visit, none before the first game (the theme, then the
+// daily reward with its reward screen) and the counts growing, and a seeded
+// game whose cleared pair leaves a gift that a tap sends into the stock.
 #include <gtest/gtest.h>
 
 #include "ScenarioRun.h"
@@ -19,6 +19,14 @@ int AllProps(const json& dump) {
   return Prop(dump, "Tip") + Prop(dump, "Boom") + Prop(dump, "Undo") + Prop(dump, "Swap");
 }
 
+// The showing screens without the props' flight layer, which stays (empty)
+// once a flight has run.
+std::vector<std::string> Shown(const json& dump) {
+  std::vector<std::string> screens = Screens(dump);
+  std::erase(screens, "FlyPropUI");
+  return screens;
+}
+
 class RewardsScenario : public ScenarioRun {};
 
 TEST_F(RewardsScenario, AFirstDayOffersTheDailyRewardAndItsPropsArrive) {
@@ -26,21 +34,22 @@ TEST_F(RewardsScenario, AFirstDayOffersTheDailyRewardAndItsPropsArrive) {
   WriteSettings({{"MainIsFirstLaunchGame", {{"i", 1}}}, {"GuideManager", {{"i", 1}}}});
   PlayOk("rewards_first_day.jsonl");
 
-  EXPECT_EQ(Screens(Dump("home")), (std::vector<std::string>{"MenuUI", "ChooseThemeUI"}))
+  EXPECT_EQ(Shown(Dump("home")), std::vector<std::string>{"MenuUI"}) << "nothing before a first game";
+  EXPECT_EQ(Shown(Dump("theme")), (std::vector<std::string>{"MenuUI", "ChooseThemeUI"}))
       << "the theme offer comes first, alone";
+  EXPECT_EQ(Shown(Dump("chosen")), std::vector<std::string>{"MenuUI"}) << "one pop-up a visit";
   const json daily = Dump("daily");
-  EXPECT_EQ(Screens(daily), (std::vector<std::string>{"MenuUI", "DailyRewardUI"}));
+  EXPECT_EQ(Shown(daily), (std::vector<std::string>{"MenuUI", "DailyRewardUI"}));
 
   const json reward = Dump("reward");
   EXPECT_TRUE(Showing(reward, "RewardUI")) << reward.dump();
   EXPECT_FALSE(Showing(reward, "DailyRewardUI"));
-  EXPECT_FALSE(Showing(reward, "RecommendModeUI")) << "one pop-up at a time";
   // The first row of the table is one tip.
   EXPECT_EQ(Prop(reward, "Tip"), Prop(daily, "Tip") + 1);
   EXPECT_EQ(AllProps(reward), AllProps(daily) + 1);
 
-  EXPECT_EQ(Screens(Dump("recommend")), (std::vector<std::string>{"MenuUI", "RecommendModeUI"}));
-  EXPECT_EQ(Screens(Dump("after")), std::vector<std::string>{"MenuUI"});
+  EXPECT_EQ(Shown(Dump("after")), std::vector<std::string>{"MenuUI"})
+      << "no recommendation before a game played to its end, and none on this visit";
 
   const json settings = ReadSettings();
   EXPECT_EQ(settings["DailyRewardManager_rewardIndex"]["i"], 1);

@@ -87,8 +87,12 @@ void ScenarioRun::FirstStart() {
   // The first run ends with the one-time offer of a colour theme, answered,
   // and a player who has seen the day's pop-ups and played every mode a few
   // times: the home screen comes up alone, as the scenarios expect. The
-  // pop-ups themselves are played in RewardsScenarioTest.
-  WriteSettings(WithPopupsSeen(ReadSettings()));
+  // pop-ups themselves are played in RewardsScenarioTest. The quit came
+  // before the tutorial, which a first launch plays to its end: here it
+  // counts as played (TutorialScenarioTest plays it).
+  nlohmann::json values = WithPopupsSeen(ReadSettings());
+  values["GuideManager"] = {{"i", 1}};
+  WriteSettings(values);
 }
 
 void ScenarioRun::WriteLongHalfClearedClassicBoard() const {
@@ -107,6 +111,9 @@ nlohmann::json ScenarioRun::WithPopupsSeen(nlohmann::json values) {
   values["key__completeScrollSpeedGuide"] = {{"i", 1}};
   values["DailyRewardManager_rewardDate"] = {{"s", std::string(kScenarioDay) + " 12:00:00"}};
   values["_lastShowDateStr"] = {{"s", kScenarioDay}};
+  // A game was started before: "First Steps" (achievement 1) is behind the player.
+  values["AchievementProgress_StartGame"] = {{"i", 1}};
+  values["AchievementState_1"] = {{"i", 1}};
   for (const char* mode : {"Classic", "Dynamic", "Survival", "Easy"})
     values[std::string("_playModeCount_") + mode] = {{"i", 5}};
   return values;

@@ -45,7 +45,7 @@ class ScenarioRun : public ::testing::Test {
   void FirstStart();
   // The stored values plus those of a player who has answered the theme
   // offer, seen the day's pop-ups and the joystick's explanation, and played
-  // every mode a few times.
+  // every mode a few times (so "First Steps" is already earned).
   static nlohmann::json WithPopupsSeen(nlohmann::json values);
   // A returning player's folder whose classic game is sixty rows long, every
   // other cell cleared and never a whole row: a board that needs scrolling.

@@ -41,14 +41,26 @@ TEST_F(TutorialScenario, AFreshDataFolderPlaysTheTutorialToTheMenuByTapsAlone) {
 
   const json won = Dump("won");
   EXPECT_TRUE(Showing(won, "GuideWinUI"));
-  // The home screen after the tutorial runs its pop-ups: a first start on the
-  // 5th of a month (the scripts' day) has its daily reward due.
+  // The home screen after the tutorial opens nothing by itself: the theme
+  // offer and the day's reward (due on a first start on the 5th, the
+  // scripts' day) wait until the player has played a game.
   const json home = Dump("home");
-  // The menu after the tutorial offers the colour theme, once.
-  EXPECT_EQ(Screens(home), (std::vector<std::string>{"MenuUI", "ChooseThemeUI"}));
+  EXPECT_EQ(Screens(home), std::vector<std::string>{"MenuUI"});
 
   const json settings = ReadSettings();
   EXPECT_EQ(settings["GuideManager"]["i"], 1) << "the next start is not a first launch";
+}
+
+TEST_F(TutorialScenario, AQuitHalfWayBringsTheTutorialBackAtTheNextLaunch) {
+  PlayOk("tutorial_quit.jsonl");
+  EXPECT_NE(Marked(Dump("moved")), (std::vector<int>{1, 2})) << "the first pair was not taken";
+  EXPECT_EQ(ReadSettings()["GuideManager"]["i"], 2) << "the unfinished tutorial counted as done";
+
+  PlayOk("tutorial_again.jsonl");
+  const json again = Dump("again");
+  EXPECT_EQ(Screens(again), std::vector<std::string>{"GuideUI"});
+  EXPECT_EQ(Marked(again), (std::vector<int>{1, 2})) << "it starts again from its first step";
+  EXPECT_EQ(ReadSettings()["GuideManager"]["i"], 2);
 }
 
 TEST_F(TutorialScenario, ALongBoardShowsTheJoystickWithItsExplanationOnceAndTheSettingsOpenItsPlacement) {

@@ -76,12 +76,17 @@ TEST(MainFirstLaunch, OnlyTheFirstStartCountsAsFirst) {
   EXPECT_FALSE(Main::Instance().IsFirstLaunchGame());
 }
 
-TEST(MainPause, PauseResumeAndQuitFlushTheStore) {
+TEST(MainPause, PauseResumeQuitAndTheLastBackKeyWriteWhatWaitsThenFlush) {
   TestContext t;
+  // What the before-save action writes must be in each flush it precedes.
+  std::vector<int> savesSeenByAction;
+  Main::Instance().SetBeforeSaveAction([&] { savesSeenByAction.push_back(t.store.SaveCount()); });
   Main::Instance().OnApplicationPause(true);
   Main::Instance().OnApplicationPause(false);
   Main::Instance().OnApplicationQuit();
-  EXPECT_EQ(t.store.SaveCount(), 3);
+  Main::Instance().OnBackKey();
+  EXPECT_EQ(t.store.SaveCount(), 4);
+  EXPECT_EQ(savesSeenByAction, (std::vector<int>{0, 1, 2, 3}));
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ TEST(CommandLineTest, NoArgumentsRunWithDefaults) {
 
 TEST(CommandLineTest, EveryOptionTogether) {
   CommandLineResult r = Parse({"--data-dir", "/tmp/d", "--remote-config", "rc.json", "--headless", "--script",
-                               "s.jsonl", "--verbose", "--no-min-loading", "--tutorial", "--lang", "en"});
+                               "s.jsonl", "--verbose", "--no-min-loading", "--tutorial", "--lang", "en",
+                               "--window-size", "2160x3840"});
   ASSERT_FALSE(r.ShouldExit()) << r.err;
   EXPECT_EQ(r.options.dataDir, std::filesystem::path("/tmp/d"));
   EXPECT_EQ(r.options.remoteConfig, std::filesystem::path("rc.json"));
@@ -39,6 +40,7 @@ TEST(CommandLineTest, EveryOptionTogether) {
   EXPECT_EQ(r.options.language, "en");
   EXPECT_EQ(Parse({"--lang=zh"}).options.language, "zh");
   EXPECT_TRUE(r.options.tutorial);
+  EXPECT_EQ(r.options.windowSize, (CommandLineOptions::Size{2160, 3840}));
 }
 
 TEST(CommandLineTest, ValueAfterEqualsSignAndLastRepeatWins) {
@@ -106,6 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
             "NotADate", {"--today", "2026-13-01"}, "--today needs a date as YYYY-MM-DD, not '2026-13-01'"},
         UsageErrorCase{"SeedOutOfRange", {"--seed=4294967296"}, "--seed needs a whole number"},
         UsageErrorCase{"SeedNotANumber", {"--seed", "12x"}, "not '12x'"},
+        UsageErrorCase{"WindowSizeWithoutHeight", {"--window-size", "720"}, "needs WIDTHxHEIGHT"},
+        UsageErrorCase{"WindowSizeNotANumber", {"--window-size=720xabc"}, "not '720xabc'"},
+        UsageErrorCase{"WindowSizeTooSmall", {"--window-size", "0x1280"}, "each from 64 to 8192"},
+        UsageErrorCase{"WindowSizeTooLarge", {"--window-size", "720x100000"}, "not '720x100000'"},
+        UsageErrorCase{"WindowSizeNegative", {"--window-size", "-720x1280"}, "not '-720x1280'"},
         UsageErrorCase{"HelpWithValue", {"--help=all"}, "unknown option '--help=all'"},
         UsageErrorCase{"ErrorBeforeHelp", {"--nope", "--help"}, "unknown option '--nope'"}),
     [](const ::testing::TestParamInfo<UsageErrorCase>& info) { return std::string(info.param.label); });

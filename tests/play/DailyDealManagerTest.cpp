@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "PlayFixture.h"
 #include "board/Map_Daily.h"
 #include "board/records/MapSaver.h"
@@ -113,6 +115,63 @@ TEST_F(DailyDealManagerTest, ClearedDailyGamesMakeTheStreakAndClassicWinsDoNot) 
   EXPECT_EQ(manager().BestStreak(), 2);
   EXPECT_EQ(store().GetInt("key_DailyStreakBest", 0), 2);
   EXPECT_EQ(store().GetInt("key_DailyLastClearedDay", 0), 20261227);
+}
+
+TEST_F(DailyDealManagerTest, ImpossibleStoredStreaksReadAsPossibleOnes) {
+  struct Case {
+    const char* name;
+    int lastCleared, run, best;
+    int current, bestShown, clearedToday;
+  };
+  // Today is 2026-12-24.
+  const Case cases[] = {
+      {"a negative run and best", 20261223, -5, -7, 0, 0, 20261223},
+      {"a cleared day after today", 20270101, 3, 9, 3, 9, 20261224},
+      {"a cleared day that is no day", 20261399, 3, 9, 0, 9, 0},
+      {"the longest run there is", 20261223, INT_MAX, INT_MAX, INT_MAX, INT_MAX, 20261223},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store().SetInt("key_DailyLastClearedDay", c.lastCleared);
+    store().SetInt("key_DailyStreakRun", c.run);
+    store().SetInt("key_DailyStreakBest", c.best);
+    manager().Initialize();
+    EXPECT_EQ(manager().CurrentStreak(), c.current);
+    EXPECT_EQ(manager().BestStreak(), c.bestShown);
+    EXPECT_EQ(store().GetInt("key_DailyLastClearedDay", -1), c.clearedToday);
+  }
+  // A run at the limit stays there when today is cleared too.
+  ASSERT_TRUE(manager().StartDaily());
+  LevelManager::Instance().LevelSuccess();
+  EXPECT_EQ(manager().CurrentStreak(), INT_MAX);
+  EXPECT_EQ(manager().BestStreak(), INT_MAX);
+}
+
+TEST_F(DailyDealManagerTest, EveryChangeOfTheDailyGameIsSavedLikeAnyModesGame) {
+  ASSERT_TRUE(manager().StartDaily());
+  const std::string deal = BoardText();
+  NumNode* first = nullptr;
+  NumNode* second = nullptr;
+  for (std::size_t i = 0; i < daily->NodeList.size() && !first; ++i)
+    for (std::size_t j = i + 1; j < daily->NodeList.size() && !first; ++j)
+      if (daily->Judge(daily->NodeList[i], daily->NodeList[j])) {
+        first = daily->NodeList[i];
+        second = daily->NodeList[j];
+      }
+  ASSERT_NE(first, nullptr) << "no pair on " << deal;
+
+  daily->Merge(first, second);
+  Frame();
+  const std::string moved = MapSaver::BoardText(daily->NodeList);
+  EXPECT_NE(moved, deal);
+  EXPECT_EQ(store().GetString("Daily_key_CurNodeList", ""), moved) << "the move waited for leaving the game";
+  EXPECT_GT(store().GetInt("Daily_key_CurScore", 0), 0);
+
+  // A change after the frame's save is written by the flush before a quit.
+  daily->SwapNodeNumber(daily->NodeList[0], daily->NodeList[1]);
+  ASSERT_NE(MapSaver::BoardText(daily->NodeList), moved);
+  LevelManager::Instance().SavePendingBoards();
+  EXPECT_EQ(store().GetString("Daily_key_CurNodeList", ""), MapSaver::BoardText(daily->NodeList));
 }
 
 TEST_F(DailyDealManagerTest, RefusesWithoutADailyBoard) {

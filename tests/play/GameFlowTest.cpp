@@ -172,8 +172,12 @@ TEST_F(GameFlowTest, ClearingTheLastPairWinsAndTheNextChoiceStartsAnew) {
   EXPECT_EQ(rec.ends, std::vector<bool>{true});
   const ShownScreen* win = LastShown("GameWinUI");
   ASSERT_NE(win, nullptr);
-  EXPECT_EQ(UIArg::Get<std::string>(win->args, 0, ""), "0:00:03");
-  EXPECT_EQ(UIArg::Get<std::string>(win->args, 1, ""), std::to_string(classic->GetMapSaver().CurScore()));
+  const GameResult* result = UIArg::Find<GameResult>(win->args, 0);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->seconds, 3);
+  EXPECT_EQ(result->score, classic->GetMapSaver().CurScore());
+  EXPECT_TRUE(result->won);
+  EXPECT_TRUE(result->newBestScore && result->newBestTime) << "the first win sets both bests";
   EXPECT_FALSE(SelectHandler::Instance().IsEnable());
   const std::vector<std::pair<int, EGameMode>> wins = {{LevelAchieve::TotalWinGame, EGameMode::Classic},
                                                        {LevelAchieve::WinGameClassic, EGameMode::Classic}};
@@ -245,8 +249,12 @@ TEST_F(GameFlowTest, ASurvivalGameLosesRevivesAndGoesOn) {
   EXPECT_EQ(rec.ends, std::vector<bool>{false});
   const ShownScreen* lose = LastShown("GameLoseUI");
   ASSERT_NE(lose, nullptr);
-  EXPECT_EQ(UIArg::Get<std::string>(lose->args, 0, ""), "0:00:02");
-  EXPECT_EQ(UIArg::Get<std::string>(lose->args, 1, ""), "0");
+  const GameResult* result = UIArg::Find<GameResult>(lose->args, 0);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->seconds, 2);
+  EXPECT_EQ(result->score, 0);
+  EXPECT_FALSE(result->won);
+  EXPECT_FALSE(result->newBestScore) << "no points, no best";
   EXPECT_FALSE(SelectHandler::Instance().IsEnable());
   const std::size_t before = survival->NodeList.size();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PlayFixture.h"
+#include "engine/core/Log.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "foundation/ObjectPool.h"
@@ -115,6 +116,22 @@ TEST_F(LevelTest, FlyPropsShowsTheFlightAndSendsItOnlyForSomethingToFly) {
   EXPECT_EQ(log.calls, (std::vector<std::string>{"RewardBox Tip 2 get achievement_Classic",
                                                  "RewardBox Undo 1 get achievement_Classic"}));
   MessageCenter::RemoveListener(MessageID::FLY_PROP, MAKE_CALLBACK(&log, &FlyLog::Fly));
+}
+
+}  // namespace
+}  // namespace tenfold::test
+
+namespace tenfold::test {
+namespace {
+
+TEST_F(LevelTest, AStoredDealCodeNotInTheGamesFormIsDropped) {
+  // The pause screen shows it as it is: a megabyte of text would cost
+  // gigabytes of glyphs.
+  tc.store.SetString("Classic_key_DealCode", std::string(1 << 20, 'A'));
+  Log::ScopedCapture capture;
+  EXPECT_EQ(LevelManager::Instance().ClassicDealCode(), "");
+  EXPECT_EQ(tc.store.GetString("Classic_key_DealCode"), "");
+  EXPECT_EQ(capture.Count(LogLevel::Error), 1);
 }
 
 }  // namespace

@@ -67,8 +67,8 @@ TEST_F(GameScreensTest, EveryScreenBuildsFromItsTemplateAndBindsEveryPathWithIts
       {"EasyGuideUI", {std::any(false)}},
       {"DynamicRefreshUI", {std::any(4)}},
       {"PauseUI", {}},
-      {"GameWinUI", {std::any(std::string("0:01:05")), std::any(std::string("120"))}},
-      {"GameLoseUI", {std::any(std::string("0:02:00")), std::any(std::string("80"))}},
+      {"GameWinUI", {std::any(GameResult{EGameMode::Classic, false, true, 65, 120})}},
+      {"GameLoseUI", {std::any(GameResult{EGameMode::Survival, false, false, 120, 80})}},
   };
   Log::ScopedCapture log;
   for (const ScreenCase& screen : screens) {
@@ -325,7 +325,7 @@ TEST_F(GameScreensTest, LeavingALostBoardReplacesItBeforeTheMenuAWonOneNot) {
       atMenu = BoardValues();
       menuWasUp = Showing("MenuUI");
     }));
-    ui().ShowGameUI(c.screen, {std::any(std::string("0:00:10")), std::any(std::string("5"))});
+    ui().ShowGameUI(c.screen, {std::any(GameResult{c.mode, false, false, 10, 5})});
     Tap(c.screen, c.button);
     game().OnGameEnd.Remove(Callback<bool>::FromFunction(this, "end", [](bool) {}));
     EXPECT_FALSE(Showing(c.screen));
@@ -347,7 +347,7 @@ TEST_F(GameScreensTest, TheBackKeyOnWinOrLoseLeavesAsTheirCloseButtonDoes) {
     SCOPED_TRACE(c.screen);
     StartWith(c.mode, {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3});
     const std::size_t keys = Main::Instance().KeyEscapeCount();
-    ui().ShowGameUI(c.screen, {std::any(std::string("0:00:10")), std::any(std::string("5"))});
+    ui().ShowGameUI(c.screen, {std::any(GameResult{c.mode, false, false, 10, 5})});
     Main::Instance().OnBackKey();
     EXPECT_FALSE(Showing("PauseUI")) << "no offer to resume a game that has ended";
     EXPECT_FALSE(Showing(c.screen));
@@ -361,7 +361,7 @@ TEST_F(GameScreensTest, ReviveContinuesTheSameGameAFrameAfterTheVideo) {
   StartWith(EGameMode::Survival, {1, 2, 3, 4, 5, 6, 7, 8, 9});
   int starts = 0;
   game().OnGameStart.Add(Callback<>::FromFunction(this, "start", [&] { ++starts; }));
-  ui().ShowGameUI("GameLoseUI", {std::any(std::string("0:00:10")), std::any(std::string("5"))});
+  ui().ShowGameUI("GameLoseUI", {std::any(GameResult{EGameMode::Survival, false, false, 10, 5})});
   EXPECT_TRUE(Shown("GameLoseUI", "BG/Revive"));
   Tap("GameLoseUI", "BG/Revive");
   Frames(2);

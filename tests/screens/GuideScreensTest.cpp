@@ -50,7 +50,15 @@ TEST_F(GuideScreensTest, FirstLaunchGivesThePropsThenStartsTheTutorialASecondLat
   guide().Initialize();
   EXPECT_EQ(PlayerData::Instance().GetPropCount(EPropType::Tip), Const::DefaultTipNum) << "props come first";
   EXPECT_TRUE(guide().IsFirstGuide);
-  EXPECT_EQ(tc.store.GetInt(GuideManager::kLaunchKey), 1);
+  EXPECT_EQ(tc.store.GetInt(GuideManager::kLaunchKey), GuideManager::kFirstGuidePending);
+
+  // The game ended before the tutorial did: the next launch plays it again
+  // and leaves the stock, since grown, alone.
+  PlayerData::Instance().ChangeProp(EPropType::Tip, 4);
+  guide().Initialize();
+  EXPECT_TRUE(guide().IsFirstGuide);
+  EXPECT_EQ(PlayerData::Instance().GetPropCount(EPropType::Tip), Const::DefaultTipNum + 4)
+      << "the starting props were given twice";
 
   Frames(55);  // 0.92 s
   EXPECT_FALSE(Showing(GuideUI::NAME));
@@ -58,9 +66,11 @@ TEST_F(GuideScreensTest, FirstLaunchGivesThePropsThenStartsTheTutorialASecondLat
   ASSERT_TRUE(Showing(GuideUI::NAME));
   EXPECT_TRUE(guide().IsGuideShowing());
   EXPECT_FALSE(Shown(GuideUI::NAME, "Close")) << "the first-launch tutorial cannot be skipped";
+  EXPECT_EQ(tc.store.GetInt(GuideManager::kLaunchKey), GuideManager::kFirstGuidePending);
 
-  // A later launch starts nothing.
-  guide().CloseGuide(false);
+  // Ended, it is done: a later launch starts nothing.
+  guide().CloseGuide(true);
+  EXPECT_EQ(tc.store.GetInt(GuideManager::kLaunchKey), GuideManager::kFirstGuideDone);
   guide().Initialize();
   EXPECT_FALSE(guide().IsFirstGuide);
   Wait(1.5f);

@@ -75,9 +75,9 @@ std::string Fingerprint(const SettingsMap& values) {
 // The file as it is before the game opens it: "none" when there is none.
 std::string FileFingerprint(const fs::path& file) {
   std::string content;
-  bool missing = false;
+  const AtomicFile::ReadOutcome read = AtomicFile::Read(file, content);
+  if (!read.Ok()) return read.status == AtomicFile::ReadStatus::Missing ? "none" : "unreadable";
   std::string error;
-  if (!AtomicFile::Read(file, content, &missing, &error)) return missing ? "none" : "unreadable";
   SettingsMap values;
   return SettingsFileFormat::Decode(content, values, &error) ? Fingerprint(values) : "damaged";
 }

@@ -40,7 +40,12 @@ ScreensFixture::ScreensFixture(ISettingsStore& store) : tc(store) {
   SetUpGame();
 }
 
-void ScreensFixture::SetUpGame() {
+ScreensFixture::ScreensFixture(ISettingsStore& store, const std::function<void(ISettingsStore&)>& beforeManagers)
+    : tc(store) {
+  SetUpGame(beforeManagers);
+}
+
+void ScreensFixture::SetUpGame(const std::function<void(ISettingsStore&)>& beforeManagers) {
   ISettingsStore& store = tc.ctx.Store();
   tc.ctx.ReseedGlobalRandom(20240611);
   Resources::SetRoot(TENFOLD_ASSETS_DIR);
@@ -62,6 +67,7 @@ void ScreensFixture::SetUpGame() {
   // The colour theme was chosen on an earlier run.
   store.SetInt(ThemeManager::kHasChooseThemeKey, 1);
   PinDayWithPopupsSeen(store);
+  if (beforeManagers) beforeManagers(store);
   if (!StartupSteps::InitializeManagers()) throw std::runtime_error("the managers did not start");
 
   // The bomb marker's place in the board scene.

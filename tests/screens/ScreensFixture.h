@@ -5,6 +5,7 @@
 // templates and texts, and a frame step in the game's order.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ class ScreensFixture : public ::testing::Test {
   ScreensFixture();
   // The same game on the given store instead of the memory one.
   explicit ScreensFixture(ISettingsStore& store);
+  // The same, with `beforeManagers` run on the store once the fixture has
+  // laid its own values and before any manager reads it.
+  ScreensFixture(ISettingsStore& store, const std::function<void(ISettingsStore&)>& beforeManagers);
   ~ScreensFixture() override;
 
   void Frame(float dt = 1.f / 60);
@@ -61,7 +65,7 @@ class ScreensFixture : public ::testing::Test {
   std::unique_ptr<Map_Survival> survival;
 
  private:
-  void SetUpGame();
+  void SetUpGame(const std::function<void(ISettingsStore&)>& beforeManagers = {});
 };
 
 }  // namespace tenfold::test

@@ -5,26 +5,31 @@
 
 #include "board/GameWords.h"
 #include "board/MapBase.h"
-#include "board/Map_Tutorial.h"
 #include "board/deal/DealGenerator.h"
 #include "board/records/MapSaver.h"
 #include "engine/core/SettingsStore.h"
 #include "foundation/Context.h"
+#include "foundation/Main.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "platform/AdService.h"
 #include "play/game/DailyDealManager.h"
 #include "play/game/LevelManager.h"
 #include "play/input/SelectHandler.h"
+#include "play/leaderboard/LeaderBoardManager.h"
 #include "play/leaderboard/UserManager.h"
 #include "play/player/HintManager.h"
 #include "play/player/PlayerData.h"
 #include "play/presentation/CellCursor.h"
+#include "play/rewards/EarnedRewards.h"
 #include "progress/achieve/AchieveManager.h"
 #include "progress/config/ConfigManager.h"
 #include "progress/config/DailyRewardData.h"
+#include "progress/config/RankData.h"
 #include "progress/config/ShopDataItem.h"
+#include "screens/game/GameLoseUI.h"
 #include "screens/game/GameUI.h"
+#include "screens/game/GameWinUI.h"
 #include "screens/records/AchievementTexts.h"
 #include "uikit/KeyFocus.h"
 #include "uikit/UIManager.h"
@@ -41,27 +46,19 @@ UIArgs Args(std::vector<std::any> values) {
   return UIArgs(std::move(values));
 }
 
-// The longest values a result screen shows: ten hours of play, a high score.
+// The longest values an end card shows: ten hours of play, a high score.
 UIArgs ResultArgs() {
-  return Args({std::string("9:59:59"), std::string("99999999")});
+  return Args({GameResult{EGameMode::Classic, false, true, 35999, 99999999}});
+}
+
+// The same with both new bests (the ribbon's longest words).
+UIArgs BestResultArgs() {
+  return Args({GameResult{EGameMode::Classic, false, true, 35999, 99999999, true, true}});
 }
 
 // The widest reward: four props with two-digit counts.
 std::vector<ShopDataItem> FourProps() {
   return {{EPropType::Tip, 99}, {EPropType::Boom, 99}, {EPropType::Undo, 99}, {EPropType::Swap, 99}};
-}
-
-// The tutorial overlay as a step shows it: its title and content texts.
-ScreenWalkCase GuideStep(const char* label, int title, int content, bool buttons = false) {
-  return {label,
-          [] {
-            return Args({static_cast<Map_Tutorial*>(nullptr), true});
-          },
-          [title, content, buttons] {
-            if (buttons) MessageCenter::SendMessage(MessageID::GUIDE_SHOW_BTN);
-            MessageCenter::SendMessage(MessageID::GUIDE_SHOW_TITLE, title);
-            MessageCenter::SendMessage(MessageID::GUIDE_SHOW_CONTENT, content);
-          }};
 }
 
 void SendReward(const std::vector<ShopDataItem>& items, const std::string& icon, const std::string& content) {
@@ -92,6 +89,36 @@ const AchievementInfo* LongestAchievement(bool completed) {
 
 UIArgs RecordArgs() {
   return Args({LongestAchievement(true)->Data});
+}
+
+// What the game earned at its most: more rewards than the card has lines
+// (the longest achievement name, the longest rank name, then the count of
+// the rest) and all four props with two-digit counts.
+void EarnedAtMost() {
+  const AchievementInfo* achievement = LongestAchievement(true);
+  std::string rank;
+  for (const RankData* band : LeaderBoardManager::Instance().RankDataList()) {
+    const std::string& name = Main::Instance().CurrentLanguage() == EAppLanguage::English ? band->NameEN
+                                                                                         : band->NameCN;
+    if (name.size() > rank.size()) rank = name;
+  }
+  const std::vector<ShopDataItem> props = {
+      {EPropType::Tip, 24}, {EPropType::Boom, 24}, {EPropType::Undo, 24}, {EPropType::Swap, 24}};
+  for (int i = 0; i < 4; ++i) {
+    EarnedReward reward;
+    reward.kind = i == 1 ? EarnedReward::Kind::RankUp : EarnedReward::Kind::Achievement;
+    reward.title = i == 1 ? rank : AchievementName(*achievement->Data);
+    reward.props = props;
+    EarnedRewards::Instance().Add(reward, [] {});
+  }
+}
+
+// The same, collected.
+void EarnedAndCollected() {
+  EarnedAtMost();
+  UIManager& ui = UIManager::Instance();
+  if (ui.IsTheUIShowing(GameWinUI::NAME)) ui.GetGameUI<GameWinUI>()->Earned().BtnEvent_Collect();
+  if (ui.IsTheUIShowing(GameLoseUI::NAME)) ui.GetGameUI<GameLoseUI>()->Earned().BtnEvent_Collect();
 }
 
 // Every statistic of every mode at a value far past what play reaches, and a
@@ -160,7 +187,8 @@ UIArgs AsSignedIn() {
 }  // namespace
 
 const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
-  static const std::map<std::string, std::vector<ScreenWalkCase>> cases = {
+  static const std::map<std::string, std::vector<ScreenWalkCase>> cases = [] {
+    std::map<std::string, std::vector<ScreenWalkCase>> rows = {
       {"LoadingUI", {{"cover"}}},
       {"HintUI",
        {{"toast",
@@ -213,8 +241,14 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
                      level.ResetCurMapDeal(0xFFFFFFFFu, DealGenerator::Classic(0xFFFFFFFFu));
                      return UIArgs{};
                    }}}},
-      {"GameWinUI", {{"won", ResultArgs}}},
-      {"GameLoseUI", {{"lost", ResultArgs}}},
+      {"GameWinUI",
+       {{"won", ResultArgs},
+        {"won, new bests and more rewards than lines", BestResultArgs, EarnedAtMost},
+        {"won, rewards collected", BestResultArgs, EarnedAndCollected}}},
+      {"GameLoseUI",
+       {{"lost", ResultArgs},
+        {"lost, a new best and more rewards than lines", BestResultArgs, EarnedAtMost},
+        {"lost, rewards collected", BestResultArgs, EarnedAndCollected}}},
       {"SettingUI", {{"settings"}}},
       {"AccessibilityUI", {{"switches"}}},
       {"SettingTextUI",
@@ -261,13 +295,12 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
       {"LeaderBoardUI", {{"guest", AsGuest}, {"signed in, global list", AsSignedIn}}},
       {"FBBindingUI", {{"sign-in offer", AsGuest}}},
       {"LocalProfileUI", {{"guest", AsGuest}, {"signed in", AsSignedIn}}},
-      {"GuideUI",
-       {GuideStep("equal pair", 3001, 3002), GuideStep("across cleared cells", 3007, 3008),
-        GuideStep("row wraps", 3009, 3010), GuideStep("column", 3005, 3006),
-        GuideStep("row removed", 3011, 3012), GuideStep("free game", 3025, 3026, true)}},
       {"GuideWinUI", {{"finished"}}},
       {"BtnSettingUI", {{"placing the joystick"}}},
-  };
+    };
+    AddPlayedStates(rows);
+    return rows;
+  }();
   return cases;
 }
 

@@ -1,21 +1,35 @@
 // The screen walk: every registered screen, in both themes and both
-// languages, opened with each of its representative arguments
-// (ScreenWalkCases.cpp), with the real font measuring: no text may need more
-// room than its box gives it. A registered screen without a row in the
-// table fails the walk, so a new screen cannot slip past it.
+// languages, opened in each of its states (ScreenWalkCases.cpp, one row a
+// state), with the real font laying the texts out. In every state:
+//   - no text needs more room than its box gives it, nor runs off the card,
+//     button or badge it is drawn on;
+//   - no two texts overlap;
+//   - nothing is drawn over a text or over a live cell of the board.
+// (ScreenLayoutChecks.h says how each is judged.) A registered screen without
+// a row in the table fails the walk, so a new screen cannot slip past it.
+//
+// TENFOLD_WALK_SHOTS=DIR writes a picture of every state the walk opens into
+// DIR (theme_language_screen_state.png), for a person to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "ScreenLayoutChecks.h"
 #include "ScreenWalkCases.h"
 #include "SdlTestSupport.h"
+#include "board/Map_Tutorial.h"
 #include "engine/core/Log.h"
+#include "engine/scene/EventSystem.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/KeyFeed.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
@@ -24,10 +38,17 @@
 #include "foundation/Main.h"
 #include "foundation/Scheduler.h"
 #include "platform/AdService.h"
+#include "play/boot/FrameSteps.h"
 #include "play/boot/PlayComponents.h"
 #include "play/boot/StartupSteps.h"
+#include "play/game/GameManager.h"
+#include "play/game/LevelManager.h"
 #include "play/guide/GuideManager.h"
+#include "play/input/ScrollSpeedControl.h"
+#include "play/input/ScrollSpeedGuide.h"
 #include "play/player/PlayerData.h"
+#include "play/presentation/CellViewFinder.h"
+#include "play/presentation/NumItem.h"
 #include "play/presentation/PresentationComponents.h"
 #include "play/presentation/ThemeManager.h"
 #include "progress/config/LocalizeManager.h"
@@ -48,6 +69,41 @@ namespace {
 // Rounding room: a text may meet its box's edge.
 constexpr float kSlack = 1.f;
 
+// Faults the walk finds that are still to be mended: each entry names the
+// check, the screen state (a piece of the walk's description of it) and the
+// node found wanting (a piece of its path). A fault that matches no entry
+// fails the walk; so does an entry that matches nothing any more (remove it
+// with its fix).
+struct KnownFault {
+  const char* check;
+  const char* where;
+  const char* path;
+};
+const std::vector<KnownFault> kKnownFaults = {
+    {"box", "AchievementDesUI", "/Awards/"},               // a reward's count pokes out of its tile
+    {"box", "AchievementRewardUI", "/Items/"},
+    {"box", "MenuUI", "MenuUI/Decor/"},                    // the number tiles under the round buttons' captions
+    {"box", "MenuUI", "Menu_RankItem/ProgressNum"},        // "0/1000" runs into the Leaderboard button
+    {"box", "StatisticsUI", "StatisticsUI/Decor/"},        // number tiles under the daily line
+    {"cover", "GameUI (classic game with the joystick", "/ScrollSpeedControl/Btn/"},  // the last column
+    {"cover", "GameUI (clearable", "GameUI/Clearable"},    // the badge straddles the header card
+    {"cover", "GameUI (not clearable", "GameUI/Clearable"},
+    {"box", "GameUI", "GameUI/NormalBtn/TipGroup/"},      // a three-digit stock runs off its badge
+    {"cover", "GuideUI", "/GuideFinger/"},                 // the finger hides the digit it points at
+    {"cover", "LeaderBoardUI", "LeaderBoardUI/User/Progress"},  // the bar over the rank's name
+    {"shade", "AccessibilityUI (from the settings", "AccessibilityUI/Shade"},
+    {"shade", "SettingTextUI (terms of use from the settings", "SettingTextUI/Shade"},
+    {"shade", "LocalProfileUI (from the settings", "LocalProfileUI/Shade"},
+    {"shade", "DealCodeUI (from the opening choice", "DealCodeUI/Shade"},
+    {"close", "AccessibilityUI (from the settings", "AccessibilityUI/BG/Close"},
+    {"close", "SettingTextUI (terms of use from the settings", "SettingTextUI/BG/Close"},
+    {"close", "LocalProfileUI (from the settings", "LocalProfileUI/BG/Close"},
+    {"close", "DealCodeUI (from the opening choice", "DealCodeUI/BG/Close"},
+};
+
+class ScreenWalk;
+ScreenWalk* running = nullptr;
+
 class ScreenWalk : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -56,6 +112,11 @@ class ScreenWalk : public ::testing::Test {
     TextMeasurer::Set(&app->Measurer());
     tc.store.SetInt(GuideManager::kLaunchKey, 1);          // no first-run tutorial
     tc.store.SetInt(ThemeManager::kHasChooseThemeKey, 1);  // nor theme offer
+    // A returning player, who has seen the explanations of the modes and of
+    // the joystick.
+    tc.store.SetInt(std::string("key_") + ScrollSpeedGuide::kCompleteKey, 1);
+    for (const char* seen : {"key__dynamicGuideFinish", "key__survivalGuideFinish", "_easyGuideFinish"})
+      tc.store.SetInt(seen, 1);
     scene.SetScreenSize({720.f, 1280.f});
     SceneHolder::Instance().Set(&scene);
     TemplateLoader::ClearCache();
@@ -71,28 +132,66 @@ class ScreenWalk : public ::testing::Test {
     LoadingManager::Instance().SetMinimumShowTime(0.f);
     ASSERT_TRUE(StartupSteps::LoadFirstScene());
     Frames(3);
+    running = this;
   }
   void TearDown() override {
+    running = nullptr;
     UIManager::Instance().DestroyAllGameUI();
     TextMeasurer::Set(nullptr);
     SceneHolder::Instance().Set(nullptr);
     TemplateLoader::ClearCache();
   }
 
+ public:
+  // The game's frame, as the application runs it (input aside).
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       const float dt = 1.f / 60;
       tc.clock.Step(dt);
+      scene.Events().time = static_cast<float>(tc.clock.Time());
       Scheduler::Instance().Update();
-      LoadingManager::Instance().Update(dt);
-      UIManager::Instance().Update();
-      scene.Update(dt);
-      scene.Tweens().Update(dt);
-      scene.LateUpdate(dt);
+      FrameSteps::Update(scene, dt);
+      FrameSteps::LateUpdate(scene, dt);
       scene.ReapDestroyed();
+      scene.GetInput().BeginFrame();
+      KeyFeed::Shared().BeginFrame();
     }
   }
+  void TapAt(Vec2 at) {
+    scene.Events().PointerDown(at);
+    Frames(1);
+    scene.Events().PointerUp(at);
+    Frames(2);
+  }
+  void TapCell(int position) {
+    std::string why;
+    ASSERT_TRUE(CellViewFinder::Reveal(position, why)) << why;
+    Frames(1);
+    Node* view = CellViewFinder::ViewOf(position, why);
+    ASSERT_NE(view, nullptr) << why;
+    TapAt(view->WorldCenter());
+  }
+  // Ends whatever the last state started: its game, the tutorial, its screens.
+  void EndPlay() {
+    if (ScrollSpeedControl* control = ScrollSpeedControl::Current())
+      if (ScrollSpeedGuide* guide = control->GuideControl(); guide && guide->GuideRoot())
+        if (guide->GuideRoot()->IsShowing()) guide->GuideRoot()->CloseGuide();
+    if (GuideManager::Instance().TutorialMap()) GuideManager::Instance().CloseGuide(false);
+    if (GameManager::Instance().IsGameStart() && LevelManager::Instance().CurMap) GameManager::Instance().BackToMenu();
+    UIManager::Instance().DestroyAllGameUI();
+    Frames(1);
+  }
+  void Tap(const std::string& screenPath) {
+    const size_t slash = screenPath.find('/');
+    const std::string screen = screenPath.substr(0, slash);
+    Node* root = UIManager::Instance().GetGameUIRoot(screen);
+    Node* node = root && slash != std::string::npos ? root->Find(screenPath.substr(slash + 1)) : nullptr;
+    if (screenPath.starts_with("/")) node = scene.Find(screenPath);
+    ASSERT_NE(node, nullptr) << "the walk cannot tap " << screenPath;
+    TapAt(node->WorldCenter());
+  }
 
+ protected:
   // Up to four characters and no space: nothing a reader would split.
   static bool IsShortLabel(const std::string& text) {
     if (text.find(' ') != std::string::npos || text.find('\n') != std::string::npos) return false;
@@ -123,7 +222,28 @@ class ScreenWalk : public ::testing::Test {
     }
   }
 
-  int WalkAll(const std::function<void(const std::string& name, const std::string& where, const Node& root)>& check);
+  struct Shown {
+    const std::string& name;   // the row's screen
+    const std::string& where;  // theme, screen, state and language, for messages
+    const Node& root;          // the row's screen
+    const std::vector<testing::SeenItem>& all;  // the whole picture
+    const std::vector<testing::SeenItem>& top;  // what the player sees on top
+    const testing::ScreenWalkCase& row;
+  };
+  int WalkAll(const std::function<void(const Shown&)>& check);
+  // Runs one of the layout checks over the whole walk, holding its findings
+  // against the known faults.
+  void WalkLayoutCheck(const char* check,
+                       const std::function<std::vector<testing::LayoutFinding>(const Shown&)>& find);
+  // In a scripted tutorial step only the due pair is in play.
+  static bool LiveCell(const NumItem& cell) {
+    Map_Tutorial* tutorial = GuideManager::Instance().TutorialMap();
+    const auto due = tutorial ? tutorial->DueMerge() : std::nullopt;
+    if (!due) return true;
+    const int at = cell.GetNumNode()->Index.Position();
+    return at == due->first || at == due->second;
+  }
+  void Shoot(const std::string& file);
 
   std::unique_ptr<SdlApp> app;
   TestContext tc;
@@ -134,46 +254,108 @@ const char* LanguageName(EAppLanguage language) {
   return language == EAppLanguage::English ? "en" : "zh";
 }
 
-// Opens every screen of the walk's table in both themes and both languages
-// and hands each open screen to `check`; answers how many were opened.
-int ScreenWalk::WalkAll(const std::function<void(const std::string& name, const std::string& where,
-                                                 const Node& root)>& check) {
+void ScreenWalk::Shoot(const std::string& file) {
+  SceneRenderer renderer(*app);
+  app->BeginFrame(Rgba(ThemeManager::Instance().Ground()));
+  renderer.Draw(scene);
+  std::string error;
+  EXPECT_TRUE(app->SaveScreenshot(file, error)) << error;
+}
+
+// Opens every state of the walk's table in both themes and both languages
+// and hands each to `check`; answers how many were opened.
+int ScreenWalk::WalkAll(const std::function<void(const Shown&)>& check) {
   UIManager& ui = UIManager::Instance();
+  ThemeManager& themes = ThemeManager::Instance();
   const auto& table = testing::ScreenWalkCases();
   const std::vector<std::string> names = ui.Registry().Names();
-  const std::vector<ThemeData>& themes = ThemeManager::Instance().ThemeNames();
-  EXPECT_EQ(themes.size(), 2u);
-  ui.DestroyAllGameUI();
+  EXPECT_EQ(themes.ThemeNames().size(), 2u);
+  const char* shots = std::getenv("TENFOLD_WALK_SHOTS");
   int opened = 0;
-  for (const ThemeData& theme : themes) {
-    ui.SetUIPrefabPath(theme.UIPath);
+  for (int theme = 0; theme < static_cast<int>(themes.ThemeNames().size()); ++theme) {
+    EXPECT_TRUE(themes.SetTheme(theme));
+    const std::string themeName = theme == 0 ? "sunny" : "pink";
     for (EAppLanguage language : {EAppLanguage::Chinese, EAppLanguage::English}) {
       EXPECT_TRUE(LocalizeManager::Instance().SetLanguage(language));
       for (const std::string& name : names) {
         auto row = table.find(name);
         if (row == table.end()) continue;
         for (const testing::ScreenWalkCase& c : row->second) {
-          const std::string where =
-              theme.UIPath + name + " (" + c.label + ", " + LanguageName(language) + "):";
+          const std::string where = themeName + " " + name + " (" + c.label + ", " + LanguageName(language) + "):";
+          EndPlay();
           Log::ScopedCapture log;
-          ui.ShowGameUI(name, c.args());
+          if (c.open)
+            c.open();
+          else
+            ui.ShowGameUI(name, c.args ? c.args() : UIArgs{});
           Frames(2);
-          c.after();
+          if (c.after) c.after();
           Frames(30);
           const Node* root = ui.GetGameUIRoot(name);
           EXPECT_TRUE(root && root->ActiveInHierarchy()) << where << " did not open";
-          if (root) check(name, where, *root);
+          std::vector<testing::SeenItem> all = testing::Seen(scene, app->Fonts(), LiveCell);
+          // Props on their way to their buttons pass over whatever is there.
+          std::erase_if(all, [](const testing::SeenItem& item) {
+            return item.node->Path().find("/FlyPropUI/") != std::string::npos;
+          });
+          const std::vector<testing::SeenItem> top = testing::TopLayer(all, scene.ScreenRect());
+          if (root) check({name, where, *root, all, top, c});
           for (const auto& [level, line] : log.lines)
             EXPECT_LT(level, LogLevel::Error) << where << " " << line;
-          ui.DestroyAllGameUI();
-          Frames(1);
+          if (shots) {
+            std::string file = themeName + "_" + LanguageName(language) + "_" + name + "_" + c.label + ".png";
+            for (char& ch : file)
+              if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '.' && ch != '-') ch = '_';
+            Shoot((std::filesystem::path(shots) / file).string());
+          }
           ++opened;
         }
       }
     }
   }
+  // Whatever the last state started (a game, a tutorial) ends with the walk.
+  EndPlay();
   return opened;
 }
+
+void ScreenWalk::WalkLayoutCheck(const char* check,
+                                 const std::function<std::vector<testing::LayoutFinding>(const Shown&)>& find) {
+  std::vector<bool> met(kKnownFaults.size(), false);
+  WalkAll([&](const Shown& shown) {
+    for (const testing::LayoutFinding& f : find(shown)) {
+      bool known = false;
+      for (size_t k = 0; k < kKnownFaults.size(); ++k) {
+        const KnownFault& fault = kKnownFaults[k];
+        if (f.check == fault.check && shown.where.find(fault.where) != std::string::npos &&
+            (f.path.find(fault.path) != std::string::npos || f.other.find(fault.path) != std::string::npos)) {
+          known = met[k] = true;
+        }
+      }
+      if (!known) ADD_FAILURE() << shown.where << " " << testing::Describe(f);
+    }
+  });
+  for (size_t k = 0; k < kKnownFaults.size(); ++k) {
+    if (kKnownFaults[k].check != std::string(check)) continue;
+    EXPECT_TRUE(met[k]) << "the known fault [" << check << "] " << kKnownFaults[k].where << " "
+                        << kKnownFaults[k].path << " is not found any more: remove it from kKnownFaults";
+  }
+}
+
+}  // namespace
+
+namespace testing {
+void WalkTap(const std::string& screenPath) {
+  if (running) running->Tap(screenPath);
+}
+void WalkTapCell(int position) {
+  if (running) running->TapCell(position);
+}
+void WalkFrames(int frames) {
+  if (running) running->Frames(frames);
+}
+}  // namespace testing
+
+namespace {
 
 TEST_F(ScreenWalk, EveryScreenOfBothThemesInBothLanguagesKeepsItsTextsInTheirBoxes) {
   UIManager& ui = UIManager::Instance();
@@ -184,9 +366,31 @@ TEST_F(ScreenWalk, EveryScreenOfBothThemesInBothLanguagesKeepsItsTextsInTheirBox
     EXPECT_TRUE(table.count(name) && !table.at(name).empty())
         << "the screen \"" << name << "\" has no row in tests/sdl/ScreenWalkCases.cpp: give it its "
         << "representative arguments there, so the walk opens it";
-  const int opened =
-      WalkAll([](const std::string&, const std::string& where, const Node& root) { CheckTexts(root, where); });
+  const int opened = WalkAll([](const Shown& shown) {
+    CheckTexts(shown.root, shown.where);
+    if (shown.row.expect) shown.row.expect(shown.where);
+  });
   EXPECT_GE(opened, static_cast<int>(names.size()) * 4);
+}
+
+TEST_F(ScreenWalk, NoTextRunsOffTheCardOrButtonItIsDrawnOn) {
+  WalkLayoutCheck("box", [](const Shown& shown) { return testing::LeavingTheirBoxes(shown.top); });
+}
+
+TEST_F(ScreenWalk, NoTwoTextsOverlap) {
+  WalkLayoutCheck("overlap", [](const Shown& shown) { return testing::Overlapping(shown.top); });
+}
+
+TEST_F(ScreenWalk, NothingIsDrawnOverATextOrALiveCell) {
+  WalkLayoutCheck("cover", [](const Shown& shown) { return testing::Covered(shown.top); });
+}
+
+// A pop-up opened from another one stands in for it: one shade dims the
+// screen, one close button leaves.
+TEST_F(ScreenWalk, OneShadeAndOneCloseButtonAtATime) {
+  const Rect screen = scene.ScreenRect();
+  WalkLayoutCheck("shade", [&](const Shown& shown) { return testing::StackedShades(shown.all, screen); });
+  WalkLayoutCheck("close", [&](const Shown& shown) { return testing::CloseButtons(shown.all, screen); });
 }
 
 // Tenfold shows no advertisements: no screen speaks of a video, and every
@@ -195,7 +399,10 @@ TEST_F(ScreenWalk, EveryScreenOfBothThemesInBothLanguagesKeepsItsTextsInTheirBox
 TEST_F(ScreenWalk, NoScreenPromisesAVideoAndEveryAdButtonSaysWhatItDoes) {
   const std::vector<int> adFree(std::begin(AdService::kAdFreeTextIds), std::end(AdService::kAdFreeTextIds));
   std::set<std::string> checked;
-  WalkAll([&](const std::string& name, const std::string& where, const Node& root) {
+  WalkAll([&](const Shown& shown) {
+    const std::string& name = shown.name;
+    const std::string& where = shown.where;
+    const Node& root = shown.root;
     for (const Text* text : root.GetComponentsInChildren<Text>()) {
       if (!text->enabled) continue;
       std::string lower = text->text;

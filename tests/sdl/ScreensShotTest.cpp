@@ -193,7 +193,7 @@ TEST_F(ScreensShot, TheGamesScreensAsAPlayerSeesThem) {
   Shot("restart_confirm");
   Tap("MessageBoxUI", "BG/No");
 
-  ui.ShowGameUI("GameWinUI", {std::any(std::string("0:12:34")), std::any(std::string("1280"))});
+  ui.ShowGameUI("GameWinUI", {std::any(GameResult{EGameMode::Classic, false, true, 754, 1280, true})});
   Shot("win");
   Tap("GameWinUI", "BG/Back");
   ASSERT_TRUE(ui.IsTheUIShowing("MenuUI"));
@@ -209,7 +209,7 @@ TEST_F(ScreensShot, TheGamesScreensAsAPlayerSeesThem) {
 
   Tap("MenuUI", "Survival");
   Tap("ModeTipUI", "BG/Close");
-  ui.ShowGameUI("GameLoseUI", {std::any(std::string("0:05:09")), std::any(std::string("436"))});
+  ui.ShowGameUI("GameLoseUI", {std::any(GameResult{EGameMode::Survival, false, false, 309, 436})});
   Shot("lose");
   Tap("GameLoseUI", "BG/Home");
 

@@ -9,8 +9,9 @@ import {
 
 const shots = process.env.TENFOLD_WEB_SHOTS ?? `${webDir}/shots`;
 // A player who has launched the game before on a fixed day, played the
-// tutorial, chosen a theme, taken the day's reward and played every mode: the
-// home screen comes up with no pop-up over it.
+// tutorial, chosen a theme, taken the day's reward and played every mode (so
+// "First Steps" is earned): the home screen and the games come up with no
+// pop-up over them.
 const day = '2026-03-05';
 const query = `?--today=${day}`;
 const returning = {
@@ -22,6 +23,7 @@ const returning = {
       DailyRewardManager_rewardDate: { s: `${day} 12:00:00` }, _lastShowDateStr: { s: day },
       _playModeCount_Classic: { i: 5 }, _playModeCount_Dynamic: { i: 5 },
       _playModeCount_Survival: { i: 5 }, _playModeCount_Easy: { i: 5 },
+      AchievementProgress_StartGame: { i: 1 }, AchievementState_1: { i: 1 },
     },
   }),
 };

@@ -52,19 +52,22 @@ function chromiumPath() {
   throw new Error('no chromium on PATH (Debian: apt-get install chromium), or set TENFOLD_CHROMIUM');
 }
 
-export async function launch() {
+// more: further Chromium switches ('--disable-3d-apis': no WebGL).
+export async function launch(more = []) {
   return chromium.launch({
     executablePath: chromiumPath(),
     headless: true,
     // No background traffic: the machine has no network beyond loopback.
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
+      '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required', ...more],
   });
 }
 
-// A phone-shaped page with touch.
-export async function phone(browser) {
-  const context = await browser.newContext({ viewport: { width: 405, height: 720 }, hasTouch: true, isMobile: true });
+// A phone-shaped page with touch; pixelRatio: its devicePixelRatio.
+export async function phone(browser, { pixelRatio = 1 } = {}) {
+  const context = await browser.newContext({
+    viewport: { width: 405, height: 720 }, deviceScaleFactor: pixelRatio, hasTouch: true, isMobile: true,
+  });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));

@@ -402,27 +402,116 @@ def pause_ui():
 
 def confetti():
     """A few digit-coloured dots and stars around the win badge."""
-    spots = [(-170, 40, 18, 0), (170, 50, 14, 4), (-120, 100, 10, 1), (140, 110, 12, 6), (-200, -30, 10, 3),
+    # Kept below the title band, so nothing is drawn over the title's words.
+    spots = [(-170, 30, 18, 0), (170, 40, 14, 4), (-120, 66, 10, 1), (140, 70, 12, 6), (-200, -30, 10, 3),
              (205, -20, 16, 7)]
     out = []
     for i, (x, y, s, c) in enumerate(spots):
         out.append(shape("Dot%d" % i, DIGIT_COLOURS[c], "circle", (s, s), (x, y)))
     out.append(glyph("StarL", "★", 30, MUSTARD[1], pos=(-150, -10), box=(40, 40)))
-    out.append(glyph("StarR", "★", 24, CORAL[1], pos=(160, 80), box=(40, 40)))
-    return node("Confetti", anchor=(0.5, 1), pos=(0, -190), size=(400, 200), children=out)
+    out.append(glyph("StarR", "★", 24, CORAL[1], pos=(165, 62), box=(40, 40)))
+    return node("Confetti", anchor=(0.5, 1), pos=(0, -200), size=(400, 200), children=out)
+
+
+# The end cards (win and loss) stack their middle rows in code: the rows
+# between the stats box and the buttons (new best, the mode's own lines, what
+# the game earned) take room only when shown, and the panel grows with them.
+# Each row is anchored to the panel's top with its pivot on its top edge.
+END_ROW_W = 520
+T_EARNED = 7204         # "You earned"
+T_COLLECT = 7205
+T_COLLECTED = 7206
+EARNED_LINES = 3
+
+
+def new_best_row():
+    """The "new best" ribbon (the code writes its words: 7201 to 7203)."""
+    return node("NewBest", anchor=(0.5, 1), pivot=(0.5, 1), size=(END_ROW_W, 56), active=False,
+                comps=[image(MUSTARD[1], "roundedRect", 28)], children=[
+                    glyph("Star", "★", 28, WHITE, anchor=(0, 0.5), pos=(40, 1), box=(40, 40)),
+                    node("Text", pos=(14, 0), size=(END_ROW_W - 110, 44), comps=text_comps(26, WHITE, literal="")),
+                ])
+
+
+def mode_lines_row():
+    """The place for a mode's own lines on the win card (the daily deal's
+    streak and result, say): the mode's code fills its children in, sets the
+    row's height to what they need and shows it."""
+    return node("ModeLines", anchor=(0.5, 1), pivot=(0.5, 1), size=(END_ROW_W, 0), active=False)
+
+
+def earned_row():
+    """What the game earned: up to three lines (an achievement, a rank-up),
+    the props they give, and one button that collects them all."""
+    records = importlib.import_module("screens_records")
+    lines = []
+    for i in range(EARNED_LINES):
+        lines.append(node("Line%d" % i, anchor=(0.5, 1), pivot=(0.5, 1), pos=(0, -58 - 40 * i), size=(460, 38),
+                          active=False, children=[
+                              glyph("Icon", "★", 24, MUSTARD[2], anchor=(0, 0.5), pos=(18, 0), box=(36, 36)),
+                              node("Text", anchor=(0, 0.5), pivot=(0, 0.5), pos=(42, 0), size=(418, 38),
+                                   comps=text_comps(24, INK, literal="", align="middleLeft")),
+                          ]))
+    cells = []
+    for i, prop in enumerate(records.PROPS):
+        cells.append(node(prop, pos=(-165 + 110 * i, 0), size=(96, 100), active=False, children=[
+            shape("Disc", CREAM[0], "roundedRect", (92, 92), (0, 4), radius=24),
+            node("Icon", pos=(0, 12), size=(64, 64), children=[earned_prop_icon(records, prop)]),
+            node("Num", pos=(0, -30), size=(90, 34), comps=text_comps(24, INK, literal="+0")),
+        ]))
+    return node("Earned", anchor=(0.5, 1), pivot=(0.5, 1), size=(END_ROW_W, 300), active=False,
+                comps=[image(PANEL_INSET, "roundedRect", 28)], children=[
+                    label("Caption", T_EARNED, 22, INK_SOFT, anchor=(0.5, 1), pos=(0, -26), box=(460, 32)),
+                    *lines,
+                    node("Props", anchor=(0.5, 0), pos=(0, 150), size=(460, 100), children=cells),
+                    pill("Collect", (0.5, 0), (0, 56), (300, 76), GREEN, T_COLLECT, font=30),
+                    node("Collected", anchor=(0.5, 0), pos=(0, 56), size=(300, 60), active=False, children=[
+                        glyph("Mark", "✓", 28, GREEN[2], anchor=(0.5, 0.5), pos=(-60, 0), box=(40, 40)),
+                        node("Text", pos=(20, 0), size=(200, 44), comps=text_comps(26, GREEN[2], T_COLLECTED)),
+                    ]),
+                ])
+
+
+def top_stats(y):
+    """The time and score box with its two values, its centre `y` below the
+    panel's top (the rows under it are stacked from there)."""
+    box = stat_box((0, y), [((5102, "TimeLabel"), "Time"), ((5101, "ScoreLabel"), "Score")])
+    box["anchor"] = [0.5, 1]
+    values = stats_values(y, ["Time", "Score"])
+    for v in values:
+        v["anchor"] = [0.5, 1]
+    return [box] + values
+
+
+def earned_prop_icon(records, prop):
+    """The prop pictures of the records screens, small; the undo arrow's gap is
+    painted in the colour of the cell it sits on."""
+    if prop == "Undo":
+        icon = icon_curved_arrow(TEAL[2], CREAM[0], mirrored=False)
+        icon["scale"] = 0.68
+        return icon
+    return records.prop_icon(g_self(), prop, 0.68)
+
+
+def g_self():
+    """This module as the screen modules see it (for their helpers that take `g`)."""
+    return sys.modules[__name__]
 
 
 def win_ui():
     add = [
         confetti(),
-        node("Badge", anchor=(0.5, 1), pos=(0, -190), size=(150, 150),
+        node("Badge", anchor=(0.5, 1), pos=(0, -185), size=(140, 140),
              comps=[image(MUSTARD[2], "circle")], children=[
-                 shape("Face", None, "circle", (150, 142), (0, 4), grad=(MUSTARD[0], MUSTARD[1])),
-                 shape("Ring", "#FFF3CF", "ring", (118, 110), (0, 4), thickness=5),
-                 glyph("Star", "★", 74, WHITE, pos=(0, 6), box=(110, 110)),
+                 shape("Face", None, "circle", (140, 132), (0, 4), grad=(MUSTARD[0], MUSTARD[1])),
+                 shape("Ring", "#FFF3CF", "ring", (110, 102), (0, 4), thickness=5),
+                 glyph("Star", "★", 70, WHITE, pos=(0, 6), box=(104, 104)),
              ]),
-        stat_box((0, 0), [((5102, "TimeLabel"), "Time"), ((5101, "ScoreLabel"), "Score")]),
-    ] + stats_values(0, ["Time", "Score"]) + [
+        *top_stats(-345),
+    ] + [
+        new_best_row(),
+        mode_lines_row(),
+        earned_row(),
         pill("Restart", (0.5, 0), (0, 190), (440, 104), CORAL, 5302, icon=icon_play(WHITE, 30, (-90, 2)), font=38),
         pill("Back", (0.5, 0), (0, 76), (440, 92), CREAM, 5204, text_color=INK, font=32),
     ]
@@ -441,8 +530,10 @@ def lose_ui():
                      shape("C%d" % i, WHITE, "roundedRect", (18, 18), (-22 + 22 * (i % 3), 22 - 22 * (i // 3)),
                            radius=5) for i in range(9)]),
              ]),
-        stat_box((0, 70), [((5102, "TimeLabel"), "Time"), ((5101, "ScoreLabel"), "Score")]),
-    ] + stats_values(70, ["Time", "Score"]) + [
+        *top_stats(-330),
+    ] + [
+        new_best_row(),
+        earned_row(),
         # Tenfold shows no advertisements: the button says what it does, with no video badge.
         pill("Revive", (0.5, 0), (0, 268), (460, 108), GREEN, 6101, font=36),
         # A small "+1" badge on the revive button: one more go at this board.
@@ -453,7 +544,7 @@ def lose_ui():
         pill("Restart", (0.5, 0), (-116, 92), (220, 92), CORAL, 5302, font=30),
         pill("Home", (0.5, 0), (116, 92), (220, 92), CREAM, 5204, text_color=INK, font=30),
     ]
-    return variant("GameLoseUI", 5401, (580, 800), add,
+    return variant("GameLoseUI", 5401, (580, 760), add,
                    extra_overrides={"BG/Title": {"pos": [0, -66], "components": {"LocalizeText": {"TextID": 5401}}}})
 
 

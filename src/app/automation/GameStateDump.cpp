@@ -87,7 +87,9 @@ void DescribeGame(nlohmann::json& out) {
   out["tip_pointer"] = TipPointerState();
   if (map->HasMapSaver()) {
     const MapSaver& saver = map->GetMapSaver();
-    out["board"] = saver.CurNodeListText();
+    // The board as it stands; with none on screen (the home screen), the
+    // game of the mode that would be continued.
+    out["board"] = map->NodeList.empty() ? saver.CurNodeListText() : MapSaver::BoardText(map->NodeList);
     out["score"] = saver.CurScore();
     out["seconds"] = saver.CurTimer();
   }

@@ -1,12 +1,12 @@
 #include "app/automation/Script.h"
 
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/scene/KeyFeed.h"
 
 namespace tenfold {
@@ -169,20 +169,23 @@ std::optional<Script> ParseScript(const std::string& text, const std::filesystem
 }
 
 std::optional<Script> LoadScript(const std::filesystem::path& file, std::string& error) {
-  // A folder opens as an empty stream: it would read as a script of no steps.
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) {
-    error = "script " + file.string() + ": is a folder, not a file";
-    return std::nullopt;
+  std::string text;
+  const AtomicFile::ReadOutcome read = AtomicFile::Read(file, text, kMaxScriptBytes);
+  switch (read.status) {
+    case AtomicFile::ReadStatus::Ok:
+      return ParseScript(text, file, error);
+    case AtomicFile::ReadStatus::NotAFile:
+      error = "script " + file.string() + ": is " + read.kind + ", not a file";
+      break;
+    case AtomicFile::ReadStatus::TooLarge:
+      error = "script " + file.string() + ": is over the limit of " + std::to_string(kMaxScriptBytes >> 20) + " MB";
+      break;
+    case AtomicFile::ReadStatus::Missing:
+    case AtomicFile::ReadStatus::Failed:
+      error = "script " + file.string() + ": cannot be read";
+      break;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "script " + file.string() + ": cannot be read";
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseScript(text.str(), file, error);
+  return std::nullopt;
 }
 
 }  // namespace tenfold

@@ -12,6 +12,7 @@
 // fails at once and not after a minute of play: an unknown command, a missing
 // or mistyped field and an unknown field each give one message naming the
 // file, the line and the command.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -45,9 +46,14 @@ struct Script {
   std::vector<ScriptStep> steps;
 };
 
+// The longest script read: a demo of a whole game is a few hundred KB.
+inline constexpr std::size_t kMaxScriptBytes = 16u << 20;
+
 // nullopt and one message on the first fault.
 std::optional<Script> ParseScript(const std::string& text, const std::filesystem::path& file,
                                   std::string& error);
+// Reads the file with the bounds of every outside input (a regular file of
+// at most kMaxScriptBytes; a FIFO or a device is refused without waiting).
 std::optional<Script> LoadScript(const std::filesystem::path& file, std::string& error);
 
 }  // namespace tenfold

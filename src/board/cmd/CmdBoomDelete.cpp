@@ -11,6 +11,7 @@ namespace tenfold {
 
 void CmdBoomDelete::Init(std::vector<NumNode*>* nodes, NumNode* center) {
   IsManual = true;
+  _given = 0;
   _done = false;
   _nodes = nodes;
   _score = 0;
@@ -35,13 +36,14 @@ void CmdBoomDelete::Do() {
   }
   _map->DeleteNodeList(*_nodes);
   _done = true;
-  _map->ChangeScore(_score);
+  _given = _map->ChangeScore(_score);
   _map->CheckLevelWin();
 }
 
 void CmdBoomDelete::Undo() {
   if (_map == nullptr) return;
-  _map->ChangeScore(-_score);
+  _map->TakeBackScore(_score, _given);
+  _given = 0;
   _map->InsertNodeList(*_nodes, false);
   _done = false;
 }

@@ -12,6 +12,7 @@ namespace tenfold {
 
 void CmdBoomInactive::Init(std::vector<NumNode*>* nodeList, NumNode* center) {
   IsManual = true;
+  _given = 0;
   _nodeList = nodeList;
   _score = 0;
   for (const NumNode* cell : *_nodeList) _score += cell->Score;
@@ -30,7 +31,7 @@ void CmdBoomInactive::Do() {
     seams.Effects().ShowExplosion(_center);
     MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, _center, _score);
   }
-  _map->ChangeScore(_score);
+  _given = _map->ChangeScore(_score);
   for (NumNode* cell : *_nodeList) {
     if (cell->Item != nullptr) seams.Effects().ShowClearBurst(cell->Item, 0.f);
     _map->SetNodeActive(cell->Index, false);
@@ -40,7 +41,8 @@ void CmdBoomInactive::Do() {
 
 void CmdBoomInactive::Undo() {
   if (_map == nullptr) return;
-  _map->ChangeScore(-_score);
+  _map->TakeBackScore(_score, _given);
+  _given = 0;
   for (NumNode* cell : *_nodeList) _map->SetNodeActive(cell->Index, true);
 }
 

@@ -15,6 +15,7 @@ namespace tenfold {
 
 void CmdMergeAdd::Init(NumNode* first, NumNode* second) {
   IsManual = true;
+  _given = 0;
   ++_generation;
   _node1 = first;
   _node2 = second;
@@ -68,7 +69,7 @@ void CmdMergeAdd::Do() {
   _map->ChangeNodeNumber(_node2, _newNumber);
   _map->GetMapSaver().DoMerge(true);
   if (rowRemoved) {
-    _map->ChangeScore(_score);
+    _given = _map->ChangeScore(_score);
     if (view1 != nullptr) MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, view1, _score);
   }
 }
@@ -77,7 +78,8 @@ void CmdMergeAdd::Undo() {
   if (_map == nullptr) return;
   if (IsFlying()) _flyTweener->Complete();
   _flyTweener.reset();
-  _map->ChangeScore(-_score);
+  _map->TakeBackScore(_score, _given);
+  _given = 0;
   _map->SetNodeActive(_node1->Index, true);
   _map->ChangeNodeNumber(_node2, _oldNumber);
   _map->GetMapSaver().DoMerge(false);

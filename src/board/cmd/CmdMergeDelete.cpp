@@ -15,6 +15,7 @@ namespace tenfold {
 
 void CmdMergeDelete::Init(NumNode* first, NumNode* second) {
   IsManual = true;
+  _given = 0;
   _done = false;
   _nodes = ObjectPool::Spawn<std::vector<NumNode*>>();
   _nodes->clear();
@@ -43,14 +44,15 @@ void CmdMergeDelete::Do() {
   }
   _map->DeleteNodeList(*_nodes);
   _done = true;
-  _map->ChangeScore(_score);
+  _given = _map->ChangeScore(_score);
   _map->GetMapSaver().DoMerge(true);
   _map->CheckLevelWin();
 }
 
 void CmdMergeDelete::Undo() {
   if (_map == nullptr) return;
-  _map->ChangeScore(-_score);
+  _map->TakeBackScore(_score, _given);
+  _given = 0;
   _map->InsertNodeList(*_nodes, false);
   _done = false;
   _map->GetMapSaver().DoMerge(false);

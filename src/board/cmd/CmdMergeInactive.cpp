@@ -16,6 +16,7 @@ namespace tenfold {
 
 void CmdMergeInactive::Init(NumNode* first, NumNode* second) {
   IsManual = true;
+  _given = 0;
   _node1 = first;
   _node2 = second;
   _map = dynamic_cast<Map_Endless*>(_cmdManager->CurMap);
@@ -44,7 +45,7 @@ void CmdMergeInactive::Do() {
       rowRemoved = true;
     }
   }
-  _map->ChangeScore(_score);
+  _given = _map->ChangeScore(_score);
   _map->GetMapSaver().DoMerge(true);
 
   // The points fly from the cell before the win check: a winning pair hands
@@ -60,7 +61,8 @@ void CmdMergeInactive::Do() {
 
 void CmdMergeInactive::Undo() {
   if (_map == nullptr) return;
-  _map->ChangeScore(-_score);
+  _map->TakeBackScore(_score, _given);
+  _given = 0;
   _map->SetNodeActive(_node1->Index, true);
   _map->SetNodeActive(_node2->Index, true);
   _map->GetMapSaver().DoMerge(false);

@@ -12,9 +12,13 @@ class MapCmdBase : public IMapCommand {
  public:
   MapCmdBase();
   bool IsManual = true;
+  // What Do gave the lifelong total (the board's ChangeScore answer), which
+  // Undo takes back: 0 for commands that score nothing.
+  int Given() const { return _given; }
 
  protected:
   MapCmdManager* _cmdManager;
+  int _given = 0;
 };
 
 }  // namespace tenfold

@@ -2,8 +2,10 @@
 
 #include "board/cmd/MapCmdBase.h"
 #include "board/seams/BoardSeams.h"
+#include "foundation/AfterMove.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
+#include "foundation/StoredNumbers.h"
 
 namespace tenfold {
 
@@ -13,6 +15,8 @@ MapCmdManager::~MapCmdManager() = default;
 
 void MapCmdManager::DoCommand(MapCmdBase* cmd) {
   if (cmd == nullptr) return;
+  // What the move earns is shown after all of it, the win check included.
+  AfterMove::Scope move;
   // Pushed first, so commands done from inside Do land above it.
   _cmdRecord.push_back(cmd);
   cmd->Do();
@@ -43,6 +47,13 @@ void MapCmdManager::Clear() {
 void MapCmdManager::OnGameStart() {
   Clear();
   CurMap = BoardSeams::Get().Level().CurrentMap();
+  BoardSeams::Get().User().BeginGame(GivenOnStack());
+}
+
+int MapCmdManager::GivenOnStack() const {
+  int given = 0;
+  for (const MapCmdBase* cmd : _cmdRecord) given = SaturatingAdd(given, cmd->Given());
+  return given;
 }
 
 }  // namespace tenfold

@@ -25,8 +25,12 @@ class MapCmdManager : public Singleton<MapCmdManager> {
   void UndoLastCommand();
   void Clear();
   // Called when a game starts (the game controller's OnGameStart): a fresh stack
-  // and the level manager's current board.
+  // and the level manager's current board; the lifelong total learns what the
+  // stack could take back.
   void OnGameStart();
+  // The lifelong points the commands on the stack gave (what undoing them all
+  // would take back).
+  int GivenOnStack() const;
 
   bool CanUndo() const { return !_cmdRecord.empty(); }
   int Count() const { return static_cast<int>(_cmdRecord.size()); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/StoredNumbers.h"
+
 namespace tenfold::DailyStreak {
 
 int64_t DayNumber(const CalendarDate& date) {
@@ -24,7 +26,7 @@ void RecordClear(DailyStreakState& state, const CalendarDate& today) {
   if (state.lastClearedDay == number) return;
   const bool nextDay =
       state.lastClearedDay != 0 && DayNumber(today) - DayNumber(FromNumber(state.lastClearedDay)) == 1;
-  state.run = nextDay ? state.run + 1 : 1;
+  state.run = nextDay ? SaturatingAdd(state.run, 1) : 1;
   state.lastClearedDay = number;
   state.best = std::max(state.best, state.run);
 }

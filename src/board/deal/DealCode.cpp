@@ -60,4 +60,11 @@ std::optional<DealId> Decode(const std::string& text, std::string* why) {
   return id;
 }
 
+bool IsAsWritten(const std::string& text) {
+  // "XXXXX-XXXXX": checked on length first, so a huge text costs nothing.
+  if (text.size() != static_cast<std::size_t>(kPayloadChars + kCheckChars + 1)) return false;
+  const std::optional<DealId> id = Decode(text);
+  return id && Encode(*id) == text;
+}
+
 }  // namespace tenfold::DealCode

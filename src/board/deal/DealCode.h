@@ -27,6 +27,9 @@ namespace DealCode {
 std::string Encode(const DealId& id);
 // The deal, or nullopt with *why saying what is wrong.
 std::optional<DealId> Decode(const std::string& text, std::string* why = nullptr);
+// True for exactly what Encode writes (a stored code is checked with it: no
+// forgiving of case or spacing, and nothing longer).
+bool IsAsWritten(const std::string& text);
 
 }  // namespace DealCode
 }  // namespace tenfold

@@ -29,6 +29,67 @@ std::string Excerpt(std::string_view piece) {
   return std::string(piece.substr(0, kMax)) + "...";
 }
 
+void AppendValue(std::string& out, const NumNode& cell) {
+  const int value = cell.IsActive ? cell.Number : -cell.Number;
+  if (value >= 0 && value <= 9) {
+    out.push_back(static_cast<char>('0' + value));
+  } else if (value < 0 && value >= -9) {
+    out.push_back('-');
+    out.push_back(static_cast<char>('0' - value));
+  } else {
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+  }
+}
+
+void AppendZeros(std::string& out, int count, bool leadingComma) {
+  for (int i = 0; i < count; ++i) out.append(leadingComma ? ",0" : "0,", 2);
+}
+
+// The empty places between the cell written last (at `previous`, -1 for
+// none) and this one, then this one.
+void AppendCellAfter(std::string& out, int previous, int position, const NumNode& cell) {
+  if (previous < 0) {
+    AppendZeros(out, position, false);
+  } else {
+    AppendZeros(out, position - previous - 1, true);
+    out.push_back(',');
+  }
+  AppendValue(out, cell);
+}
+
+// Writes cells that are in ascending position order; false (and `out` left
+// partly written) at the first one that is not.
+bool WriteAscending(std::string& out, const std::vector<NumNode*>& cells) {
+  out.clear();
+  int previous = -1;
+  for (const NumNode* cell : cells) {
+    const int position = PositionOf(*cell);
+    if (position <= previous) return false;
+    AppendCellAfter(out, previous, position, *cell);
+    previous = position;
+  }
+  return true;
+}
+
+// Any order: sorted into `scratch` first. Cells off the board and a second
+// cell on one place are left out.
+void WriteSorted(std::string& out, const std::vector<NumNode*>& cells, std::vector<NumNode*>& scratch) {
+  scratch.assign(cells.begin(), cells.end());
+  std::stable_sort(scratch.begin(), scratch.end(),
+                   [](const NumNode* a, const NumNode* b) { return PositionOf(*a) < PositionOf(*b); });
+  out.clear();
+  int previous = -1;
+  for (const NumNode* cell : scratch) {
+    const int position = PositionOf(*cell);
+    if (position < 0 || position == previous) continue;
+    AppendCellAfter(out, previous, position, *cell);
+    previous = position;
+  }
+  scratch.clear();
+}
+
 }  // namespace
 
 MapSaver::MapSaver(EGameMode mode) : MapSaver(mode, StatisticKeyPrefix{ToString(mode)}) {}
@@ -119,79 +180,27 @@ void MapSaver::ClearCurData() {
   MessageCenter::SendMessage(MessageID::MAP_UPDATE_TIMER, 0);
 }
 
-void MapSaver::AppendValue(const NumNode& cell) {
-  const int value = cell.IsActive ? cell.Number : -cell.Number;
-  if (value >= 0 && value <= 9) {
-    _stringBuilder.push_back(static_cast<char>('0' + value));
-  } else if (value < 0 && value >= -9) {
-    _stringBuilder.push_back('-');
-    _stringBuilder.push_back(static_cast<char>('0' - value));
-  } else {
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    _stringBuilder.append(buffer, result.ptr);
-  }
-}
-
-void MapSaver::AppendZeros(int count, bool leadingComma) {
-  for (int i = 0; i < count; ++i) {
-    if (leadingComma) {
-      _stringBuilder.append(",0", 2);
-    } else {
-      _stringBuilder.append("0,", 2);
-    }
-  }
-}
-
-void MapSaver::AppendCellAfter(int previous, int position, const NumNode& cell) {
-  if (previous < 0) {
-    AppendZeros(position, false);
-  } else {
-    AppendZeros(position - previous - 1, true);
-    _stringBuilder.push_back(',');
-  }
-  AppendValue(cell);
-}
-
 void MapSaver::SaveNodeList(const std::vector<NumNode*>& cells) {
   if (cells.empty()) {
     _curNodeList.SetText(std::string_view());
     return;
   }
-  _stringBuilder.clear();
-  bool ascending = true;
-  int previous = -1;
-  for (const NumNode* cell : cells) {
-    const int position = PositionOf(*cell);
-    if (position <= previous) {
-      ascending = false;
-      break;
-    }
-    AppendCellAfter(previous, position, *cell);
-    previous = position;
-  }
-  if (!ascending) {
+  if (!WriteAscending(_stringBuilder, cells)) {
     // Boards hand their cells over in position order; if one ever does not,
     // writing them as they come would shift every later cell to a wrong place.
     MDebug::LogError("MapSaver: SaveNodeList cells are not in position order; sorted before saving");
-    WriteSorted(cells);
+    WriteSorted(_stringBuilder, cells, _sortScratch);
   }
   _curNodeList.SetText(_stringBuilder);
 }
 
-void MapSaver::WriteSorted(const std::vector<NumNode*>& cells) {
-  _sortScratch.assign(cells.begin(), cells.end());
-  std::stable_sort(_sortScratch.begin(), _sortScratch.end(),
-                   [](const NumNode* a, const NumNode* b) { return PositionOf(*a) < PositionOf(*b); });
-  _stringBuilder.clear();
-  int previous = -1;
-  for (const NumNode* cell : _sortScratch) {
-    const int position = PositionOf(*cell);
-    if (position < 0 || position == previous) continue;  // off the board, or a second cell on one place
-    AppendCellAfter(previous, position, *cell);
-    previous = position;
+std::string MapSaver::BoardText(const std::vector<NumNode*>& cells) {
+  std::string out;
+  if (!WriteAscending(out, cells)) {
+    std::vector<NumNode*> scratch;
+    WriteSorted(out, cells, scratch);
   }
-  _sortScratch.clear();
+  return out;
 }
 
 void MapSaver::ChangeScore(int score) {
@@ -220,7 +229,13 @@ void MapSaver::StopTimer() {
   }
 }
 
+bool MapSaver::BeatsBestTime() const {
+  const int best = _statistic.BestTimer.Value();
+  return best == 0 || _curTimer.Value() < best;
+}
+
 void MapSaver::LevelStart() {
+  _bestScoreAtStart = _statistic.BestScore.Value();
   StartTimer();
 }
 

@@ -47,6 +47,9 @@ class MapSaver {
   // hold no live cell, as the game itself would have; the rows after one move
   // up. Returns how many went. A board left empty has no live cell at all.
   static int DropRowsWithoutLiveCell(std::vector<int>& values);
+  // The board text of cells as they stand, in any order (the survival board
+  // keeps its cells by column): what SaveNodeList would write for them.
+  static std::string BoardText(const std::vector<NumNode*>& cells);
 
   EGameMode GameMode() const { return _gameMode; }
   bool IsMapEmpty() const { return _curNodeList.Value().empty(); }
@@ -60,6 +63,13 @@ class MapSaver {
   int CurStepWithoutBomb() const { return _curStepWithoutBomb.Value(); }
   int CurStepWithoutSwap() const { return _curStepWithoutSwap.Value(); }
   bool IsTimerRunning() const { return _timerRunning; }
+  // Whether the game as it stands beats the mode's bests: the score against
+  // the best when the game was started or continued (the best follows the
+  // score as it rises, so it is read at LevelStart), the time against the
+  // best winning time (before LevelSuccess records this win). A first game
+  // beats an unset best.
+  bool BeatsBestScore() const { return _curScore.Value() > _bestScoreAtStart; }
+  bool BeatsBestTime() const;
 
   StatisticData& Statistic() { return _statistic; }
   const StatisticData& Statistic() const { return _statistic; }
@@ -91,12 +101,6 @@ class MapSaver {
  private:
   void StartTimer();
   void StopTimer();
-  void AppendValue(const NumNode& cell);
-  void AppendZeros(int count, bool leadingComma);
-  // The empty places between the cell written last (at `previous`, -1 for
-  // none) and this one, then this one.
-  void AppendCellAfter(int previous, int position, const NumNode& cell);
-  void WriteSorted(const std::vector<NumNode*>& cells);
   static void StepRun(StatisticItemInt& run, StatisticItemInt& best, int d);
 
   EGameMode _gameMode;
@@ -113,6 +117,7 @@ class MapSaver {
   std::string _stringBuilder;
   std::vector<NumNode*> _sortScratch;
   bool _timerRunning = false;
+  int _bestScoreAtStart = 0;
 };
 
 }  // namespace tenfold

@@ -147,55 +147,87 @@ bool Snapshot(const std::filesystem::path& source, const std::filesystem::path& 
   if (linkErr == ENOENT) return Fail(error, "cannot back up", source, linkErr);
   // No hard links here (some file systems, the browser's): copy instead.
   std::string content;
-  bool missing = false;
-  if (!Read(source, content, &missing, error)) return false;
+  const ReadOutcome read = Read(source, content);
+  if (!read.Ok()) {
+    if (error) *error = read.error;
+    return false;
+  }
   if (!WriteSynced(temp, content, error) || !Rename(temp, backup, error)) return false;
   Reached(Step::BackupMade);
   return true;
 }
 
-bool Read(const std::filesystem::path& file, std::string& content, bool* missing, std::string* error,
-          std::size_t limit, bool* tooLarge) {
-  if (missing) *missing = false;
-  if (tooLarge) *tooLarge = false;
+namespace {
+
+std::string KindOf(mode_t mode) {
+  if (S_ISREG(mode)) return "";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+std::string Quoted(const std::filesystem::path& file) {
+  std::string text = "\"";
+  text += file.string();
+  text += '"';
+  return text;
+}
+
+}  // namespace
+
+std::string NotAFileKind(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return "";
+  return KindOf(st.st_mode);
+}
+
+ReadOutcome Read(const std::filesystem::path& file, std::string& content, std::size_t limit) {
+  ReadOutcome out;
+  content.clear();
+  auto fail = [&](ReadStatus status, std::string error) {
+    content.clear();
+    out.status = status;
+    out.error = std::move(error);
+    return out;
+  };
   if (ReadHook hook = g_readHook.load()) {
-    if (const int err = hook(file)) return Fail(error, "cannot open", file, err);
+    if (const int err = hook(file)) return fail(ReadStatus::Failed, Describe("cannot open", file, err));
   }
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     const int err = errno;
-    if (missing) *missing = err == ENOENT;
-    return Fail(error, "cannot open", file, err);
+    return fail(err == ENOENT ? ReadStatus::Missing : ReadStatus::Failed, Describe("cannot open", file, err));
   }
-  auto refuseSize = [&](std::size_t size) {
-    ::close(fd);
-    content.clear();
-    if (tooLarge) *tooLarge = true;
-    if (error)
-      *error = "\"" + file.string() + "\" is " + std::to_string(size) + " bytes, over the limit of " +
-               std::to_string(limit);
-    return false;
-  };
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > limit)
-    return refuseSize(static_cast<std::size_t>(st.st_size));
-  content.clear();
+  if (::fstat(fd, &st) != 0) return fail(ReadStatus::Failed, Describe("cannot inspect", file, errno));
+  out.kind = KindOf(st.st_mode);
+  if (!out.kind.empty())
+    return fail(ReadStatus::NotAFile, Quoted(file) + " is " + out.kind + ", not a regular file");
+  auto tooLarge = [&](std::uintmax_t size) {
+    out.size = size;
+    return fail(ReadStatus::TooLarge, Quoted(file) + " is " + std::to_string(size) +
+                                          " bytes, over the limit of " + std::to_string(limit));
+  };
+  if (static_cast<std::uintmax_t>(st.st_size) > limit) return tooLarge(static_cast<std::uintmax_t>(st.st_size));
   char buffer[16384];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      return Fail(error, "cannot read", file, err);
+      return fail(ReadStatus::Failed, Describe("cannot read", file, errno));
     }
     content.append(buffer, static_cast<size_t>(n));
     // The file may grow while it is read.
-    if (content.size() > limit) return refuseSize(content.size());
+    if (content.size() > limit) return tooLarge(content.size());
   }
-  ::close(fd);
-  return true;
+  return out;
 }
 
 }  // namespace tenfold::AtomicFile

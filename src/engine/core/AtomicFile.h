@@ -41,11 +41,36 @@ bool Write(const std::filesystem::path& target, std::string_view content, std::s
 // (no copying) and falls back to a copy where links are not supported.
 bool Snapshot(const std::filesystem::path& source, const std::filesystem::path& backup, std::string* error);
 
-// Reads the whole file. Returns false with *error set when it cannot be opened
-// or read; *missing tells whether it simply does not exist. A file longer than
-// limit bytes is not read: false, with *tooLarge set.
-bool Read(const std::filesystem::path& file, std::string& content, bool* missing, std::string* error,
-          std::size_t limit = std::numeric_limits<std::size_t>::max(), bool* tooLarge = nullptr);
+// What Read found.
+enum class ReadStatus {
+  Ok,
+  Missing,   // nothing at that path
+  NotAFile,  // a folder, a FIFO, a device or a socket: refused without reading
+  TooLarge,  // over the limit: refused without reading the rest
+  Failed,    // it could not be opened or read
+};
+
+struct ReadOutcome {
+  ReadStatus status = ReadStatus::Ok;
+  std::string error;        // a sentence naming the file and the cause (not Ok)
+  std::string kind;         // NotAFile: what is there instead ("a folder", "a FIFO", ...)
+  std::uintmax_t size = 0;  // TooLarge: the bytes seen
+  bool Ok() const { return status == ReadStatus::Ok; }
+};
+
+// Reads the whole file into content (cleared unless Ok). Outside input can
+// be anything, so nothing here waits or grows without bound: the file is
+// opened without blocking (a FIFO with no writer would otherwise hang the
+// open) and its type checked before a byte is read, so only a regular file
+// (or a link to one) is read; and at most limit bytes are taken, also from a
+// file that grows while it is read.
+ReadOutcome Read(const std::filesystem::path& file, std::string& content,
+                 std::size_t limit = std::numeric_limits<std::size_t>::max());
+
+// What is at path if it is not a regular file ("a folder", "a FIFO", "a
+// device", "a socket"), following links; "" for a regular file or nothing.
+// For checks before a start; Read checks again on the file it opens.
+std::string NotAFileKind(const std::filesystem::path& path);
 
 // Flushes the folder's entries (renames, new files) to disk.
 bool SyncFolder(const std::filesystem::path& dir, std::string* error);

@@ -4,7 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/SettingsFileFormat.h"
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <charconv>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <vector>
 
 namespace tenfold {
 namespace {
@@ -18,20 +25,44 @@ std::string Quoted(const std::filesystem::path& path) {
   return text;
 }
 
+// Gives `from` the name `to` unless something has that name already. A hard
+// link cannot replace what is there, so no check-then-rename race can put a
+// file over another; where there are no hard links (the browser's file
+// system) the rename follows a check.
+bool MoveNoReplace(const std::filesystem::path& from, const std::filesystem::path& to, int& err) {
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    ::unlink(from.c_str());
+    return true;
+  }
+  err = errno;
+  if (err == EEXIST) return false;
+  std::error_code ec;
+  if (std::filesystem::exists(to, ec) || ec) {
+    err = EEXIST;
+    return false;
+  }
+  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+  err = errno;
+  return false;
+}
+
 // Renames a damaged file to the first free "<file>.damaged-<n>" so it is kept
-// for inspection and never read or overwritten again.
+// for inspection and never read or overwritten again. With every numbered
+// name taken it takes one made of the time and the process; nullopt (and
+// *error) when it cannot be moved at all: the caller must then leave it be.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string* error) {
-  for (int n = 1; n < 10000; ++n) {
+  std::vector<std::string> suffixes;
+  for (int n = 1; n < 10000; ++n) suffixes.push_back(std::to_string(n));
+  const std::string stamp = std::to_string(std::time(nullptr)) + "-" + std::to_string(::getpid());
+  for (int n = 1; n <= 100; ++n) suffixes.push_back(stamp + "-" + std::to_string(n));
+  for (const std::string& suffix : suffixes) {
     std::filesystem::path target = file;
-    target += ".damaged-" + std::to_string(n);
-    std::error_code ec;
-    if (std::filesystem::exists(target, ec) || ec) continue;
-    std::filesystem::rename(file, target, ec);
-    if (ec) {
-      if (error) *error = ec.message();
-      return std::nullopt;
-    }
-    return target;
+    target += ".damaged-" + suffix;
+    int err = 0;
+    if (MoveNoReplace(file, target, err)) return target;
+    if (err == EEXIST) continue;
+    if (error) *error = std::strerror(err);
+    return std::nullopt;
   }
   if (error) *error = "no free name for it";
   return std::nullopt;
@@ -46,13 +77,22 @@ enum class FileState { Good, Missing, Damaged, Unreadable };
 
 FileState ReadSettingsFile(const std::filesystem::path& file, SettingsMap& values, std::string& why) {
   std::string content;
-  bool missing = false;
-  bool tooLarge = false;
-  if (!AtomicFile::Read(file, content, &missing, &why, SettingsWriter::MaxFileBytes, &tooLarge)) {
-    if (tooLarge) return FileState::Damaged;
-    return missing ? FileState::Missing : FileState::Unreadable;
+  const AtomicFile::ReadOutcome read = AtomicFile::Read(file, content, SettingsWriter::MaxFileBytes);
+  why = read.error;
+  switch (read.status) {
+    case AtomicFile::ReadStatus::Ok:
+      return SettingsFileFormat::Decode(content, values, &why) ? FileState::Good : FileState::Damaged;
+    case AtomicFile::ReadStatus::Missing:
+      return FileState::Missing;
+    case AtomicFile::ReadStatus::TooLarge:
+      return FileState::Damaged;
+    case AtomicFile::ReadStatus::NotAFile:
+      // A FIFO, a device or a folder in the file's place is not ours to
+      // move: it is left alone like any file that cannot be read.
+    case AtomicFile::ReadStatus::Failed:
+      break;
   }
-  return SettingsFileFormat::Decode(content, values, &why) ? FileState::Good : FileState::Damaged;
+  return FileState::Unreadable;
 }
 
 // What is wrong with a main file that gave no values. Its problem and the
@@ -78,6 +118,12 @@ MainProblem HandleUnusableMain(const std::filesystem::path& file, FileState main
       const auto moved = MoveAside(file, &moveError);
       problem.report =
           "Settings file " + Quoted(file) + " is damaged (" + why + "); " + MovedText(moved, moveError);
+      if (!moved) {
+        // Saving would put a new file over it: it waits until the damaged
+        // one can be moved.
+        problem.blocked = "the damaged settings file " + Quoted(file) + " cannot be moved aside (" + moveError + ")";
+        problem.report += ", so it is left as it is and progress is not being saved";
+      }
       break;
     }
     case FileState::Unreadable:
@@ -95,9 +141,9 @@ MainProblem HandleUnusableMain(const std::filesystem::path& file, FileState main
 
 // Reads the backup into `values` after the main file gave none, and logs the
 // whole outcome. False when the run must start with empty settings (a damaged
-// backup is moved aside).
+// backup is moved aside; *pinned when it cannot be, so that no save replaces it).
 bool RestoreFromBackup(const std::filesystem::path& backup, FileState main, const MainProblem& problem,
-                       SettingsMap& values) {
+                       SettingsMap& values, bool* pinned) {
   std::string backupWhy;
   switch (ReadSettingsFile(backup, values, backupWhy)) {
     case FileState::Good:
@@ -113,8 +159,10 @@ bool RestoreFromBackup(const std::filesystem::path& backup, FileState main, cons
       if (main != FileState::Missing) Log::Error(problem.report);
       std::string moveError;
       const auto moved = MoveAside(backup, &moveError);
+      *pinned = !moved;
       Log::Error("Settings backup " + Quoted(backup) + " is damaged too (" + backupWhy + "); " +
-                 MovedText(moved, moveError) + "; starting with empty settings");
+                 MovedText(moved, moveError) + (moved ? "" : ", so it is left as it is and no backup is kept") +
+                 "; starting with empty settings");
       break;
     }
     case FileState::Unreadable:
@@ -134,6 +182,33 @@ std::string FileNamePart(const std::string& key) {
     out += plain ? c : '_';
   }
   return out.empty() ? "key" : out;
+}
+
+// The data folder's write test: "<prefix><pid>", written through
+// "<prefix><pid>.tmp".
+constexpr std::string_view kProbePrefix = ".tenfold-write-test-";
+
+// A start killed during its write test leaves the probe (or its temporary
+// file) behind: remove those of processes that are gone. A live process's
+// are its own business (two starts on one folder at once).
+void RemoveStaleProbes(const std::filesystem::path& dir) {
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(kProbePrefix)) continue;
+    std::string_view rest = std::string_view(name).substr(kProbePrefix.size());
+    if (rest.ends_with(".tmp")) rest.remove_suffix(4);
+    long pid = 0;
+    const auto [end, err] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+    if (err != std::errc() || end != rest.data() + rest.size() || pid <= 0) continue;
+#ifndef __EMSCRIPTEN__
+    // The browser's page is the only process on its folder.
+    if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+#endif
+    std::error_code removeError;
+    std::filesystem::remove(it->path(), removeError);
+  }
 }
 
 }  // namespace
@@ -179,7 +254,7 @@ void FileSettingsStore::Load() {
   }
   MainProblem problem = HandleUnusableMain(_file, main, why);
   if (problem.blocked) _blocked = std::move(problem.blocked);
-  if (RestoreFromBackup(BackupFile(), main, problem, _values)) {
+  if (RestoreFromBackup(BackupFile(), main, problem, _values, &_backupPinned)) {
     // Write a fresh main file soon so the backup is not the only copy.
     if (!_blocked) MarkDirty();
     return;
@@ -205,10 +280,12 @@ void FileSettingsStore::RetryBlockedRead() {
     }
     _values = std::move(fromFile);
     _mainGood = true;
+    _reloaded = true;
     outcome = "can be read again; its values are back";
   } else if (state == FileState::Damaged) {
     std::string moveError;
     const auto moved = MoveAside(_file, &moveError);
+    if (!moved) return;  // still in the way: try again later, quietly
     outcome = "can be read again but is damaged (" + why + "); " + MovedText(moved, moveError) +
               "; the values in memory will be saved";
   } else {
@@ -269,6 +346,24 @@ void FileSettingsStore::DeleteKey(const std::string& key) {
   MarkDirty();
 }
 
+void FileSettingsStore::BeginPlay() {
+  // What the start-up wrote was made from the backup or the defaults, not
+  // from the file: the file's own values win over it.
+  _changedWhileBlocked.clear();
+}
+
+void FileSettingsStore::ReplaceValues(SettingsMap values) {
+  if (values == _values) return;
+  if (_blocked) {
+    // Every key counts as changed (or deleted): the whole state is the run's.
+    for (const auto& [key, value] : _values)
+      if (!values.count(key)) _changedWhileBlocked.insert_or_assign(key, std::nullopt);
+    for (const auto& [key, value] : values) _changedWhileBlocked.insert_or_assign(key, value);
+  }
+  _values = std::move(values);
+  MarkDirty();
+}
+
 void FileSettingsStore::MarkDirty() {
   if (_dirty) return;
   _dirty = true;
@@ -311,6 +406,7 @@ void FileSettingsStore::Submit(bool loud) {
   job.backup = BackupFile();
   job.values = _values;
   job.mainGood = _mainGood;
+  job.keepBackup = _backupPinned;
   job.generation = ++_generation;
   if (loud) _loudGeneration = job.generation;
   _dirty = false;
@@ -325,6 +421,7 @@ void FileSettingsStore::TakeResults() {
   if (!result->backupError.empty() && report)
     Log::Error("Settings: could not keep a backup: " + result->backupError);
   if (!result->ok) {
+    if (!_failing) _failureToTell = result->error;
     if (report)
       Log::Error("Settings: could not save " + Quoted(_file) + ": " + result->error +
                  "; the values stay in memory and will be written again");
@@ -347,16 +444,16 @@ void FileSettingsStore::SetAside(const std::string& key, const std::string& reas
   const std::string* text = std::get_if<std::string>(&it->second);
   std::string content = text ? *text : SettingsFileFormat::Encode(SettingsMap{{key, it->second}});
   // A free name: the store may set aside the same key more than once a run.
-  std::filesystem::path target;
-  for (;;) {
-    target = _file;
-    target += ".refused-" + FileNamePart(key) + "-" + std::to_string(++_setAsideCount);
+  std::optional<std::filesystem::path> target;
+  while (!target && _setAsideCount < 10000) {
+    std::filesystem::path candidate = _file;
+    candidate += ".refused-" + FileNamePart(key) + "-" + std::to_string(++_setAsideCount);
     std::error_code ec;
-    if (!std::filesystem::exists(target, ec) || _setAsideCount >= 10000) break;
+    if (!std::filesystem::exists(candidate, ec) && !ec) target = std::move(candidate);
   }
-  std::string error;
-  if (AtomicFile::Write(target, content, &error))
-    Log::Error("Settings: the value of \"" + key + "\" was refused (" + reason + "); kept it in " + Quoted(target));
+  std::string error = "no free name for it";
+  if (target && AtomicFile::Write(*target, content, &error))
+    Log::Error("Settings: the value of \"" + key + "\" was refused (" + reason + "); kept it in " + Quoted(*target));
   else
     Log::Error("Settings: the value of \"" + key + "\" was refused (" + reason + ") and could not be kept: " + error);
 }
@@ -373,9 +470,10 @@ bool FileSettingsStore::CanWrite(const std::filesystem::path& dir, std::string* 
   }
   if (!std::filesystem::is_directory(dir, ec))
     return fail("The data folder " + Quoted(dir) + " is not a folder");
+  RemoveStaleProbes(dir);
   // Probe with the same write path the store uses, so "can write" means the
   // store's saves will work.
-  const auto probe = dir / (".tenfold-write-test-" + std::to_string(::getpid()));
+  const auto probe = dir / (std::string(kProbePrefix) + std::to_string(::getpid()));
   std::string error;
   const bool ok = AtomicFile::Write(probe, "ok\n", &error);
   std::filesystem::remove(probe, ec);

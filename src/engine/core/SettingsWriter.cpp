@@ -24,7 +24,7 @@ SettingsWriteResult SettingsWriter::Perform(const SettingsWriteJob& job, bool wr
     // Keep the current good file as the backup before replacing it. If that
     // fails the older backup stays, which is still a good file, so the write
     // goes on.
-    if (job.mainGood || wroteBefore) AtomicFile::Snapshot(job.file, job.backup, &result.backupError);
+    if ((job.mainGood || wroteBefore) && !job.keepBackup) AtomicFile::Snapshot(job.file, job.backup, &result.backupError);
     result.ok = AtomicFile::Write(job.file, content, &result.error);
   } catch (const std::exception& e) {
     result.error = e.what();

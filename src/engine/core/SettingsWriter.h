@@ -26,6 +26,9 @@ struct SettingsWriteJob {
   SettingsMap values;
   // The file on disk holds a good state of ours, so it may become the backup.
   bool mainGood = false;
+  // Leave the backup as it is (it is a damaged file that could not be moved
+  // aside): no snapshot replaces it.
+  bool keepBackup = false;
   uint64_t generation = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "play/boot/FrameSteps.h"
 
-#include <algorithm>
-
 #include "board/MapBase.h"
 #include "board/Map_Tutorial.h"
 #include "engine/scene/Scene.h"
@@ -39,15 +37,8 @@ void LateUpdate(Scene& scene, float dt) {
 }
 
 void UpdateBoards() {
-  LevelManager& level = LevelManager::Instance();
-  MapBase* done[4] = {};
-  int count = 0;
-  for (EGameMode mode : {EGameMode::Classic, EGameMode::Dynamic, EGameMode::Survival, EGameMode::Easy}) {
-    MapBase* map = level.BoardOf(mode);
-    if (!map || std::find(done, done + count, map) != done + count) continue;
-    map->Update();
-    done[count++] = map;
-  }
+  for (MapBase* map : LevelManager::Instance().Boards())
+    if (map) map->Update();
   if (GuideManager* guide = GuideManager::FindInstance())
     if (MapBase* tutorial = guide->TutorialMap()) tutorial->Update();
 }

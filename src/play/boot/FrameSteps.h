@@ -23,8 +23,8 @@ namespace FrameSteps {
 
 void Update(Scene& scene, float dt);
 void LateUpdate(Scene& scene, float dt);
-// Each mode board saves itself at most once per frame; boards shared by
-// several modes are stepped once.
+// Each bound board (the daily one too) saves itself at most once per frame;
+// boards shared by several modes are stepped once.
 void UpdateBoards();
 
 }  // namespace FrameSteps

@@ -1,9 +1,12 @@
 #include "play/game/DailyDealManager.h"
 
+#include <climits>
+
 #include "board/MapBase.h"
 #include "board/Map_Daily.h"
 #include "foundation/CalendarClock.h"
 #include "foundation/MDebug.h"
+#include "foundation/StoredNumbers.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
 #include "uikit/UIManager.h"
@@ -34,6 +37,7 @@ void DailyDealManager::Initialize() {
   _run.emplace("DailyStreakRun");
   _best.emplace("DailyStreakBest");
   _gameDate.emplace("Date", StatisticKeyPrefix{Map_Daily::kSavePrefix});
+  CheckStored();
   if (!_listening) {
     GameManager::Instance().OnGameEnd.Add(MAKE_CALLBACK(this, &DailyDealManager::OnGameEnd));
     _listening = true;
@@ -73,6 +77,24 @@ void DailyDealManager::DealToday() {
   const CalendarDate today = Today();
   level.ResetCurMapFixed(DealOf(today).digits);
   _gameDate->SetValue(today.Number());
+}
+
+void DailyDealManager::CheckStored() {
+  // Counts a damaged or edited file may hold: a run of -5 days is none.
+  for (RecordInt* count : {&*_run, &*_best})
+    if (count->Value() < 0) count->SetValue(ClampStored(count->Value(), 0, INT_MAX, count->Key()));
+  // A cleared day after today (a clock set back) would stop every later
+  // clearing from counting: it reads as today, as the daily reward's date
+  // does. One that is no day at all reads as never.
+  const int day = _lastClearedDay->Value();
+  if (day == 0) return;
+  const CalendarDate date = DailyStreak::FromNumber(day);
+  const int today = Today().Number();
+  const bool isDate = date.year >= 1 && date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31;
+  if (isDate && day <= today) return;
+  MDebug::LogError("[DailyDealManager] \"" + _lastClearedDay->Key() + "\" holds " + std::to_string(day) +
+                   (isDate ? ", a day after today; today is used" : ", which is no day; it reads as never"));
+  _lastClearedDay->SetValue(isDate ? today : 0);
 }
 
 DailyStreakState DailyDealManager::Stored() const {

@@ -46,6 +46,9 @@ class DailyDealManager : public Singleton<DailyDealManager> {
 
  private:
   void OnGameEnd(bool win);
+  // Brings impossible stored values (a negative run, a cleared day after
+  // today) back to possible ones, each with an error line.
+  void CheckStored();
   DailyStreakState Stored() const;
 
   std::optional<DailyDealInfo> _deal;

@@ -9,7 +9,6 @@
 #include "board/deal/DealGenerator.h"
 #include "board/seams/BoardSeams.h"
 #include "board/seams/SoundNames.h"
-#include "foundation/CommonFunction_Text.h"
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
@@ -135,6 +134,7 @@ void GameManager::StartGame() {
   Level().LevelStart();
   _isGameStart = true;
   _isPause = false;
+  ++_gamesStarted;
   OnGameStart.Invoke();
 }
 
@@ -154,17 +154,17 @@ void GameManager::ReviveGame() {
 
 // ---- ending ------------------------------------------------------------------
 
-void GameManager::GameSuccess(int time, int score) {
+void GameManager::GameSuccess(const GameResult& result) {
   OnGameEnd.Invoke(true);
+  if (result.mode != EGameMode::Tutorial) OnGameFinished.Invoke();
   MapRandomManager::Instance().GameWin();
-  UIManager::Instance().ShowGameUI(
-      kGameWinUI, {std::any(CommonFunction::GetTimerString(time)), std::any(std::to_string(score))});
+  UIManager::Instance().ShowGameUI(kGameWinUI, {std::any(result)});
 }
 
-void GameManager::GameFailed(int time, int score) {
+void GameManager::GameFailed(const GameResult& result) {
   OnGameEnd.Invoke(false);
-  UIManager::Instance().ShowGameUI(
-      kGameLoseUI, {std::any(CommonFunction::GetTimerString(time)), std::any(std::to_string(score))});
+  if (result.mode != EGameMode::Tutorial) OnGameFinished.Invoke();
+  UIManager::Instance().ShowGameUI(kGameLoseUI, {std::any(result)});
 }
 
 void GameManager::BackToMenu() {

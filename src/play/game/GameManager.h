@@ -25,6 +25,7 @@
 #include "foundation/GameEvent.h"
 #include "foundation/RecordItem.h"
 #include "foundation/Singleton.h"
+#include "play/game/GameResult.h"
 
 namespace tenfold {
 
@@ -41,6 +42,9 @@ class GameManager : public MonoSingleton<GameManager>, public IGameManager {
 
   GameEvent<> OnGameStart;
   GameEvent<bool> OnGameEnd;
+  // A game played to its end (won, or lost in survival; not left, restarted
+  // or the tutorial), after OnGameEnd.
+  GameEvent<> OnGameFinished;
   GameEvent<bool> OnGamePause;
   GameEvent<> OnNumbersAdded;
   GameEvent<> OnTipFoundNoPair;
@@ -51,6 +55,9 @@ class GameManager : public MonoSingleton<GameManager>, public IGameManager {
 
   bool IsPlaying() const override { return _isGameStart && !_isPause; }
   bool IsGameStart() const { return _isGameStart; }
+  // Games started in this run (a restart counts): the home screen's visits
+  // are told apart by it.
+  int GamesStarted() const { return _gamesStarted; }
   bool IsPause() const { return _isPause; }
   // Whether the current classic game began from the fixed opening.
   bool IsFixedClassic() const { return _isFixedClassic && _isFixedClassic->Value(); }
@@ -65,8 +72,10 @@ class GameManager : public MonoSingleton<GameManager>, public IGameManager {
   void RestartGame();
   void PauseToRestartGame();
   void ReviveGame();
-  void GameSuccess(int time, int score);
-  void GameFailed(int time, int score);
+  // The end of a game: OnGameEnd, then the end card ("GameWinUI" or
+  // "GameLoseUI") with the result as its argument.
+  void GameSuccess(const GameResult& result);
+  void GameFailed(const GameResult& result);
   void BackToMenu();
   void PauseGame(bool state);
 
@@ -84,6 +93,7 @@ class GameManager : public MonoSingleton<GameManager>, public IGameManager {
   static void PlaySound(const char* name);
 
   bool _isGameStart = false;
+  int _gamesStarted = 0;
   bool _isPause = false;
   LevelManager* _levelManager = nullptr;
   PlayerData* _playerData = nullptr;

@@ -1,5 +1,7 @@
 #include "play/game/LevelManager.h"
 
+#include <algorithm>
+
 #include "board/MapBase.h"
 #include "board/MapRandomManager.h"
 #include "board/Map_Classic.h"
@@ -101,6 +103,18 @@ MapBase* LevelManager::BoardOf(EGameMode mode) const {
   return nullptr;
 }
 
+LevelManager::BoardList LevelManager::Boards() const {
+  BoardList boards = {Map_Classic, Map_Dynamic, Map_Survival, Map_Easy, Map_Daily};
+  for (auto it = boards.begin(); it != boards.end(); ++it)
+    if (*it && std::find(boards.begin(), it, *it) != it) *it = nullptr;
+  return boards;
+}
+
+void LevelManager::SavePendingBoards() const {
+  for (MapBase* map : Boards())
+    if (map && map->IsSavePending()) map->SaveMap();
+}
+
 bool LevelManager::HasCurMap(const char* operation) const {
   if (CurMap != nullptr) return true;
   MDebug::LogError(std::string("[LevelManager] ") + operation + ": no board for mode " + ToString(GameMode));
@@ -143,7 +157,18 @@ bool LevelManager::IsClassicBoard() const {
 }
 
 const std::string& LevelManager::ClassicDealCode() {
-  if (!_classicDealCode) _classicDealCode.emplace("DealCode", EGameMode::Classic);
+  if (!_classicDealCode) {
+    _classicDealCode.emplace("DealCode", EGameMode::Classic);
+    // The pause screen shows it as it is: only a code in the form the game
+    // writes is kept; anything else (a damaged or edited file, a megabyte of
+    // text) is dropped.
+    const std::string& stored = _classicDealCode->Value();
+    if (!stored.empty() && !DealCode::IsAsWritten(stored)) {
+      MDebug::LogError("[LevelManager] the stored deal code (" + std::to_string(stored.size()) +
+                       " bytes) is not a deal code; dropped");
+      _classicDealCode->SetValue("");
+    }
+  }
   return _classicDealCode->Value();
 }
 
@@ -156,13 +181,26 @@ void LevelManager::LevelStart() {
   if (!HasCurMap("LevelStart")) return;
   Report("LevelStart", GameMode);
   CurMap->LevelStart();
+  BoardSeams::Get().Achieve().TriggerEnter(LevelAchieve::StartGame, 1, GameMode);
+}
+
+GameResult LevelManager::ResultOf(bool won) const {
+  const MapSaver& saver = CurMap->GetMapSaver();
+  GameResult result;
+  result.mode = GameMode;
+  result.daily = IsDaily();
+  result.won = won;
+  result.seconds = saver.CurTimer();
+  result.score = saver.CurScore();
+  result.newBestScore = saver.BeatsBestScore();
+  result.newBestTime = won && saver.BeatsBestTime();
+  return result;
 }
 
 void LevelManager::LevelSuccess() {
   if (!HasCurMap("LevelSuccess")) return;
   Report("LevelSuccess", GameMode);
-  const MapSaver& saver = CurMap->GetMapSaver();
-  GameManager::Instance().GameSuccess(saver.CurTimer(), saver.CurScore());
+  GameManager::Instance().GameSuccess(ResultOf(true));
   CurMap->LevelSuccess();
   IAchieveManager& achieve = BoardSeams::Get().Achieve();
   achieve.TriggerEnter(LevelAchieve::TotalWinGame, 0, GameMode);
@@ -187,8 +225,7 @@ void LevelManager::LevelSuccess() {
 void LevelManager::LevelFailed() {
   if (!HasCurMap("LevelFailed")) return;
   Report("LevelFailed", GameMode);
-  const MapSaver& saver = CurMap->GetMapSaver();
-  GameManager::Instance().GameFailed(saver.CurTimer(), saver.CurScore());
+  GameManager::Instance().GameFailed(ResultOf(false));
   CurMap->LevelFailed();
 }
 

@@ -7,7 +7,9 @@
 //
 // Choosing a mode makes its board current and restores the saved game of that
 // mode when there is one (SetMode answers whether a new opening is needed).
-// A saved text that cannot be read counts as no saved game.
+// A saved text that cannot be read counts as no saved game. Every game that
+// starts, new or continued, in any mode, reports StartGame.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +20,7 @@
 #include "board/GameWords.h"
 #include "board/seams/ILevelManager.h"
 #include "foundation/Singleton.h"
+#include "play/game/GameResult.h"
 
 namespace tenfold {
 
@@ -30,6 +33,7 @@ class Map_Survival;
 
 // Kinds of the achievement table that the level flow reports.
 namespace LevelAchieve {
+inline constexpr int StartGame = 1;  // value = games started (1 a start)
 inline constexpr int WinGameClassic = 4;
 inline constexpr int WinGameDynamic = 5;
 inline constexpr int WinGameSurvival = 6;
@@ -87,10 +91,20 @@ class LevelManager : public Singleton<LevelManager>, public ILevelManager {
 
   // The board of a mode (nullptr for the tutorial or an unbound board).
   MapBase* BoardOf(EGameMode mode) const override;
+  // Every bound board, the daily one included, each once (a board shared by
+  // several modes is listed once); the other places are nullptr.
+  using BoardList = std::array<MapBase*, 5>;
+  BoardList Boards() const;
+  // Writes every board's change still waiting for its frame's save, so a
+  // flush of the settings store that follows holds the boards as they are.
+  void SavePendingBoards() const;
 
  private:
   bool HasCurMap(const char* operation) const;
   bool IsClassicBoard() const;
+  // The current game's end as the end card tells it; read before the board's
+  // records take the game in.
+  GameResult ResultOf(bool won) const;
   void SetClassicDealCode(std::string code);
 
   std::optional<StatisticItemStr> _classicDealCode;

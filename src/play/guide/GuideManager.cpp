@@ -38,12 +38,13 @@ void GuideManager::Initialize() {
   GameManager::Instance().OnTipFoundNoPair.Add(MAKE_CALLBACK(this, &GuideManager::CheckShowAddBtnGuide));
   IsFirstGuide = false;
   ISettingsStore& store = Context::Current().Store();
-  if (store.GetInt(kLaunchKey, 0) == 0) {
-    store.SetInt(kLaunchKey, 1);
-    PlayerData::Instance().GiveDefaultProp();
+  const int launch = store.GetInt(kLaunchKey, kNeverLaunched);
+  if (launch == kNeverLaunched || launch == kFirstGuidePending) {
+    if (launch == kNeverLaunched) PlayerData::Instance().GiveDefaultProp();
     // Waiting for a tutorial that cannot come would leave the player on an
-    // empty screen.
+    // empty screen: without one the first launch is over at once.
     IsFirstGuide = CanShowTutorial();
+    store.SetInt(kLaunchKey, IsFirstGuide ? kFirstGuidePending : kFirstGuideDone);
     if (IsFirstGuide)
       Scheduler::Instance().AddTimer(kFirstGuideDelay, false,
                                      MAKE_CALLBACK(this, &GuideManager::ShowFirstGuide));
@@ -111,6 +112,9 @@ bool GuideManager::ShowGuide(bool showSkip) {
 }
 
 void GuideManager::CloseGuide(bool /*isFinish*/) {
+  // Only ending it (the end screen, or a close the player chose) settles the
+  // first-launch tutorial; a quit half-way leaves it to the next launch.
+  if (IsFirstGuide) Context::Current().Store().SetInt(kLaunchKey, kFirstGuideDone);
   IsFirstGuide = false;
   UIManager& ui = UIManager::Instance();
   ui.CloseGameUI(kGuideUI);

@@ -1,9 +1,12 @@
 #pragma once
 // GuideManager: what the player has already been shown, and the tutorial.
 // Initialize handles the first launch (the starting props, then the tutorial
-// one second later, without a close button) and loads the flags; the
-// add-numbers button's attention animation starts on every tip that finds no
-// pair and ends, once and for good, when the player presses that button.
+// one second later, without a close button) and loads the flags. The
+// first-launch tutorial counts as done only when it ends (CloseGuide): a
+// launch after a quit in its middle plays it again, without giving the
+// starting props a second time. The add-numbers button's attention animation
+// starts on every tip that finds no pair and ends, once and for good, when
+// the player presses that button.
 //
 // ShowGuide builds the tutorial's view from "Prefabs/Guide/" + the theme's
 // tutorial template name, draws it where the mode boards are drawn, closes the
@@ -13,9 +16,11 @@
 // opens "GuideWinUI" when the free game is cleared and makes the board the
 // level bookkeeping's current one while the tutorial runs.
 //
-// Stored: "GuideManager" (1 once launched), "_easyGuideFinish" (1 when seen),
-// the records "_dynamicGuideFinish" / "_survivalGuideFinish" (keys key_...),
-// and "_addBtnGuideFinish" / "_refreshBtnGuideFinish" under exactly those keys.
+// Stored: "GuideManager" (0 or absent: never launched; 2: the starting props
+// given, the first-launch tutorial not yet ended; 1, or any other value:
+// done), "_easyGuideFinish" (1 when seen), the records "_dynamicGuideFinish" /
+// "_survivalGuideFinish" (keys key_...), and "_addBtnGuideFinish" /
+// "_refreshBtnGuideFinish" under exactly those keys.
 #include <optional>
 #include <string>
 
@@ -34,6 +39,9 @@ class MapTutorialRoot;
 class GuideManager : public Singleton<GuideManager>, public ITutorialHost {
  public:
   static constexpr const char* kLaunchKey = "GuideManager";
+  static constexpr int kNeverLaunched = 0;
+  static constexpr int kFirstGuideDone = 1;
+  static constexpr int kFirstGuidePending = 2;
   static constexpr const char* kEasyGuideKey = "_easyGuideFinish";
 
   static constexpr const char* kGuideUI = "GuideUI";
@@ -52,10 +60,11 @@ class GuideManager : public Singleton<GuideManager>, public ITutorialHost {
   // The tutorial running now is the first-launch one.
   bool IsFirstGuide = false;
 
-  // Once the game scene has loaded: on the first launch, records it and
-  // gives the starting props, and marks the first guide when this build can
-  // run the tutorial; then loads the flags. Without a tutorial the first
-  // launch goes straight to the menu like any other.
+  // Once the game scene has loaded: on the first launch gives the starting
+  // props; until the first-launch tutorial has ended, marks the first guide
+  // when this build can run the tutorial (and starts it a second later); then
+  // loads the flags. Without a tutorial the first launch goes straight to the
+  // menu like any other and counts as done.
   void Initialize() override;
   // The tutorial can run: its overlay screen is known to the screen manager.
   static bool CanShowTutorial();

@@ -11,6 +11,7 @@
 #include "play/leaderboard/LeaderBoardConst.h"
 #include "play/leaderboard/RankReward.h"
 #include "play/leaderboard/UserManager.h"
+#include "play/rewards/EarnedRewards.h"
 #include "progress/config/ConfigManager.h"
 #include "uikit/CommonFunction_Resources.h"
 
@@ -60,6 +61,11 @@ void LeaderBoardManager::Initialize() {
   _curAiNameIndex.emplace(kAiNameIndexKey, 0);
   _updateGlobalTime.emplace(kUpdateTimeKey, FormatDateTime(Now()));
   _scoreConfig.Init();
+  // Before this key, every band the player had reached had given its props:
+  // the band of the total so far is where the stored count starts.
+  const RankData* reached =
+      _rankDataList.empty() ? nullptr : GetRankDataByScore(UserManager::Instance().ShownScore());
+  _rewardedRankId.emplace(kRewardedRankKey, reached ? static_cast<int>(reached->ID) : 0);
   UserManager::Instance().AddScoreListener(MAKE_CALLBACK(this, &LeaderBoardManager::OnAddScore));
   _subscribed = true;
 }
@@ -87,16 +93,34 @@ const RankData* LeaderBoardManager::GetRankDataByScore(int score) const {
 }
 
 void LeaderBoardManager::OnAddScore(int oldScore, int newScore) {
+  if (newScore <= oldScore) return;  // a take-back: the band may fall, the props stay
   const RankData* oldBand = GetRankDataByScore(oldScore);
   const RankData* newBand = GetRankDataByScore(newScore);
-  if (!newBand || (oldBand && newBand->ID <= oldBand->ID)) return;
-  // A total that had no band before (a gap in the table) counts as a rise.
+  if (!_rewardedRankId) _rewardedRankId.emplace(kRewardedRankKey, 0);
+  // A band the total stood in counts as rewarded (a total raised by signing
+  // in, or reached before the count was stored). A total that had no band
+  // before (a gap in the table) counts as a rise.
+  const int64_t rewarded = std::max<int64_t>(_rewardedRankId->Value(), oldBand ? oldBand->ID : 0);
+  if (!newBand || newBand->ID <= rewarded) {
+    if (rewarded != _rewardedRankId->Value()) _rewardedRankId->SetValue(static_cast<int>(rewarded));
+    return;
+  }
+  _rewardedRankId->SetValue(static_cast<int>(newBand->ID));
   const bool english = Main::Instance().CurrentLanguage() == EAppLanguage::English;
-  const std::string text = CommonFunction::FillPathPattern(
-      ConfigManager::Instance().GetTextContent(kRankUpTextId), english ? newBand->NameEN : newBand->NameCN);
-  static const std::vector<ShopDataItem> kNone;
-  RankReward::Give(newBand->PropItems ? *newBand->PropItems : kNone, "ads", "progressbar", newBand->Icon,
-                   text);
+  const std::string& name = english ? newBand->NameEN : newBand->NameCN;
+  const std::string text =
+      CommonFunction::FillPathPattern(ConfigManager::Instance().GetTextContent(kRankUpTextId), name);
+  EarnedReward reward;
+  reward.kind = EarnedReward::Kind::RankUp;
+  reward.title = name;
+  if (newBand->PropItems) reward.props = *newBand->PropItems;
+  reward.way = kRankUpWay;
+  reward.source = kRankUpSource;
+  // Alone (no end card to list it) the rank-up gives its props at once and
+  // shows them on the reward screen.
+  EarnedRewards::Instance().Add(reward, [props = reward.props, icon = newBand->Icon, text] {
+    RankReward::Give(props, kRankUpWay, kRankUpSource, icon, text);
+  });
 }
 
 const AINameData* LeaderBoardManager::GetNextAI() {

@@ -3,9 +3,11 @@
 // ranked lists.
 //
 // Bands come from the rank table (MinScore <= total < MaxScore; totals past
-// the last band stay in it). Reaching a higher band hands out that band's
-// props once, through the reward screen (only the highest band's props when
-// one addition crosses several).
+// the last band stay in it). Reaching a higher band than any rewarded before
+// hands out that band's props, through the reward screen (only the highest
+// band's props when one addition crosses several). The highest band rewarded
+// is stored ("LeaderBoard_rewardedRankID"), so props are given once per band
+// for good: a band lost by an undo and reached again gives nothing.
 //
 // The global list is the player among 49 opponents whose scores are drawn
 // from the player's band (LeaderboardScoreConfig). The opponents are stored
@@ -43,7 +45,11 @@ class LeaderBoardManager : public Singleton<LeaderBoardManager> {
   static constexpr const char* kRankListKey = "LeaderBoardManagerRankList";
   static constexpr const char* kAiNameIndexKey = "LeaderBoard_curAiNameIndex";
   static constexpr const char* kUpdateTimeKey = "_updateGlobalTime";
+  static constexpr const char* kRewardedRankKey = "LeaderBoard_rewardedRankID";
   static constexpr int kRankUpTextId = 2024;
+  // How the stock reports a rank-up's props.
+  static constexpr const char* kRankUpWay = "ads";
+  static constexpr const char* kRankUpSource = "progressbar";
   static constexpr int kMaxUpdatesAtOnce = 10;
 
   LeaderBoardManager() = default;
@@ -61,8 +67,10 @@ class LeaderBoardManager : public Singleton<LeaderBoardManager> {
   std::vector<RankInfo> InsertUserToRankList(const std::vector<RankInfo>& list);
   int GlobalRankPlayerCount() const { return _scoreConfig.OpponentCount() + 1; }
 
-  // UserManager's OnScoreChange.
+  // UserManager's OnScoreChange (raised for take-backs too).
   void OnAddScore(int oldScore, int newScore);
+  // The ID of the highest band whose props were handed out.
+  int RewardedRankID() const { return _rewardedRankId ? _rewardedRankId->Value() : 0; }
 
   // The player's entry in the list ranked last, and the band the global list
   // was built for last (nullptr before).
@@ -97,6 +105,7 @@ class LeaderBoardManager : public Singleton<LeaderBoardManager> {
   std::optional<PrefsInt> _curAiNameIndex;
   std::optional<PrefsString> _storedRankList;
   std::optional<PrefsString> _updateGlobalTime;
+  std::optional<PrefsInt> _rewardedRankId;
   RankList _rankList;
   LeaderboardScoreConfig _scoreConfig;
   ELeaderboardType _requestingType = ELeaderboardType::None;

@@ -1,12 +1,14 @@
 #include "play/leaderboard/UserManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <limits>
 
 #include "board/seams/BoardSeams.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "foundation/Scheduler.h"
+#include "foundation/StoredNumbers.h"
 #include "platform/UserSDK.h"
 #include "play/leaderboard/LeaderBoardConst.h"
 #include "play/leaderboard/RankReward.h"
@@ -17,7 +19,7 @@ namespace tenfold {
 
 namespace {
 
-// A lifelong total only grows; it stops at the largest int rather than wrap.
+// A total stops at the largest int rather than wrap.
 int AddClamped(int total, int score) {
   if (total > std::numeric_limits<int>::max() - score) return std::numeric_limits<int>::max();
   return total + score;
@@ -42,6 +44,10 @@ void UserManager::Initialize() {
                    [this](const tenfold::UserInfo& u) { OnGetUserInfo(u); },
                    [this](const tenfold::UserInfo& u) { OnUserGetScore(u); });
   _guestScore.emplace(kGuestScoreKey, 0);
+  // A damaged or edited file may hold a negative total.
+  if (const int clamped = ClampStored(_guestScore->Value(), 0, INT_MAX, kGuestScoreKey);
+      clamped != _guestScore->Value())
+    _guestScore->SetValue(clamped);
   _isGotLoginReward.emplace(kGotLoginRewardKey, false);
   _isNativeLogin.emplace(kNativeLoginKey, true);
   BoardSeams::Get().SetUser(this);
@@ -71,6 +77,7 @@ void UserManager::Logout() {
   UserSDK::Instance().Logout();
   IsLogin = IsGetUser = IsGetScore = false;
   _userInfo = {};
+  _takeBackRoom = 0;  // the guest's total never held this game's points
   _initiativeLogin = false;
   MessageCenter::SendMessage(MessageID::LOGIN_STATE_CHANGE, false);
   CommonFunction::ShowHint(ConfigManager::Instance().GetTextContent(kLogoutTextId));
@@ -80,24 +87,45 @@ void UserManager::RequestFriendList(FriendsCallback callback) {
   UserSDK::Instance().GetFriendInGame(std::move(callback));
 }
 
-void UserManager::AddScore(int score) {
-  if (score <= 0) return;
-  int oldTotal = 0;
-  int newTotal = 0;
+int UserManager::CurrentTotal() const {
+  return IsLogin ? _userInfo.Score : GuestScore();
+}
+
+void UserManager::ChangeTotal(int newTotal) {
+  const int oldTotal = CurrentTotal();
   if (IsLogin) {
-    oldTotal = _userInfo.Score;
-    _userInfo.Score = newTotal = AddClamped(oldTotal, score);
+    _userInfo.Score = newTotal;
     UserSDK::Instance().SaveScore(newTotal);
   } else {
     if (!_guestScore) _guestScore.emplace(kGuestScoreKey, 0);
-    oldTotal = _guestScore->Value();
-    newTotal = AddClamped(oldTotal, score);
     _guestScore->SetValue(newTotal);
   }
   // A copy: a listener may remove itself.
   const std::vector<ScoreChange> listeners = _onScoreChange;
   for (const ScoreChange& l : listeners) l(oldTotal, newTotal);
   MessageCenter::SendMessage(MessageID::USER_SCORE_CHANGE);
+}
+
+int UserManager::AddScore(int score) {
+  if (score <= 0) return 0;
+  const int oldTotal = CurrentTotal();
+  const int newTotal = AddClamped(oldTotal, score);
+  ChangeTotal(newTotal);
+  const int given = newTotal - oldTotal;
+  _takeBackRoom = AddClamped(_takeBackRoom, given);
+  return given;
+}
+
+void UserManager::TakeBackScore(int amount) {
+  const int total = CurrentTotal();
+  const int taken = std::min({amount, _takeBackRoom, total});
+  if (taken <= 0) return;
+  _takeBackRoom -= taken;
+  ChangeTotal(total - taken);
+}
+
+void UserManager::BeginGame(int undoable) {
+  _takeBackRoom = std::clamp(undoable, 0, CurrentTotal());
 }
 
 bool UserManager::SetUserName(const std::string& name) {
@@ -113,6 +141,7 @@ bool UserManager::SetUserName(const std::string& name) {
 void UserManager::OnUserLogin(bool success) {
   if (!success) return;
   IsLogin = true;
+  _takeBackRoom = 0;  // the account's total is another total
   const bool reward = _initiativeLogin && !IsGotLoginReward();
   Scheduler::Instance().AddFrame(1, false, Callback<>::FromFunction(this, "OnUserLogin", [this, reward] {
                                    MessageCenter::SendMessage(MessageID::LOGIN_STATE_CHANGE, true);
@@ -131,12 +160,14 @@ void UserManager::OnGetUserInfo(const tenfold::UserInfo& info) {
   IsLogin = true;
   _userInfo = info;
   _userInfo.Score = 0;
+  _takeBackRoom = 0;
   SendLoginStateNextFrame();
 }
 
 void UserManager::OnUserGetScore(const tenfold::UserInfo& info) {
   IsLogin = IsGetUser = IsGetScore = true;
   _userInfo = info;
+  _takeBackRoom = 0;
   if (_userInfo.Score < GuestScore()) {
     _userInfo.Score = GuestScore();
     UserSDK::Instance().SaveScore(_userInfo.Score);

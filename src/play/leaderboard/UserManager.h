@@ -1,9 +1,13 @@
 #pragma once
 // UserManager: who the player is and the lifelong total. Every point a board
-// scores reaches AddScore (it is the boards' user seam). A guest's total is
-// kept in "UserManagerGuestScore"; a signed-in player's total is the
-// account's (UserSDK keeps it with the profile), raised to the guest total
-// when it arrives lower, so signing in never loses points.
+// scores reaches AddScore (it is the boards' user seam), and an undone move's
+// points leave it again through TakeBackScore, so undo cannot farm points: the
+// total is the sum of the moves that stand. A take-back never lowers the total
+// below zero, nor below what it was when the game started (BeginGame), and
+// none reaches across a sign-in or sign-out. A guest's total is kept in
+// "UserManagerGuestScore" (a stored value below zero reads as 0); a signed-in
+// player's total is the account's (UserSDK keeps it with the profile), raised
+// to the guest total when it arrives lower, so signing in never loses points.
 //
 // Sign-in states: guest -> IsLogin (signed in) -> IsGetUser (profile known)
 // -> IsGetScore (total known); Logout returns to guest. The account's answers
@@ -45,7 +49,10 @@ class UserManager : public Singleton<UserManager>, public IUserManager {
   // Signs out (nothing for a guest): "LOGIN_STATE_CHANGE" false and a notice.
   void Logout();
   void RequestFriendList(FriendsCallback callback);
-  void AddScore(int score) override;
+  // What the total took: `score` (0 for 0 or less), stopping at the largest int.
+  int AddScore(int score) override;
+  void TakeBackScore(int amount) override;
+  void BeginGame(int undoable) override;
   // Renames the signed-in profile (trimmed and bounded by the account
   // service) and sends "LOGIN_STATE_CHANGE" true so the screens showing the
   // player redraw; false when signed out or the name is empty.
@@ -75,6 +82,9 @@ class UserManager : public Singleton<UserManager>, public IUserManager {
 
  private:
   void SendLoginStateNextFrame();
+  // Sets the current total (the account's or the guest's) and tells the listeners.
+  void ChangeTotal(int newTotal);
+  int CurrentTotal() const;
   void GiveLoginReward();
 
   tenfold::UserInfo _userInfo;
@@ -82,6 +92,9 @@ class UserManager : public Singleton<UserManager>, public IUserManager {
   std::optional<PrefsBool> _isGotLoginReward;
   std::optional<PrefsBool> _isNativeLogin;
   std::vector<ScoreChange> _onScoreChange;
+  // How much of the current total take-backs may still remove: what this
+  // game's moves gave it (and a continued game's restored steps).
+  int _takeBackRoom = 0;
   bool _initiativeLogin = false;
   std::string _loginScene;
   bool _installed = false;

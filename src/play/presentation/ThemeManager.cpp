@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "board/BoardColors.h"
-#include "board/MapBase.h"
 #include "board/Map_Classic.h"
 #include "board/Map_Daily.h"
 #include "board/Map_Dynamic.h"
@@ -189,35 +188,27 @@ bool ThemeManager::LoadDefaultTheme() {
   return loaded && bound;
 }
 
-void ThemeManager::SaveBoards() {
-  LevelManager& level = LevelManager::Instance();
-  for (MapBase* map : {static_cast<MapBase*>(level.Map_Classic), static_cast<MapBase*>(level.Map_Dynamic),
-                       static_cast<MapBase*>(level.Map_Survival), static_cast<MapBase*>(level.Map_Easy),
-                       static_cast<MapBase*>(level.Map_Daily)})
-    if (map && map->IsSavePending()) map->SaveMap();
-}
-
 bool ThemeManager::ChangeTheme() {
   EnsureInitialized();
   if (_themes.empty()) return false;
-  return SwitchTo((ThemeIndex() + 1) % static_cast<int>(_themes.size()));
+  return SwitchTo((ThemeIndex() + 1) % static_cast<int>(_themes.size()), true);
 }
 
-bool ThemeManager::SetTheme(int index) {
+bool ThemeManager::SetTheme(int index, bool showSettings) {
   EnsureInitialized();
   if (index == ThemeIndex()) return true;
   if (index < 0 || index >= static_cast<int>(_themes.size())) {
     MDebug::LogError("[ThemeManager] there is no theme " + std::to_string(index));
     return false;
   }
-  return SwitchTo(index);
+  return SwitchTo(index, showSettings);
 }
 
-bool ThemeManager::SwitchTo(int index) {
+bool ThemeManager::SwitchTo(int index, bool showSettings) {
   LoadingManager& loading = LoadingManager::Instance();
   UIManager& ui = UIManager::Instance();
   loading.ShowLoading();
-  SaveBoards();
+  LevelManager::Instance().SavePendingBoards();
   const int previous = ThemeIndex();
   _activeIndex = index;
   SetLoadPath();
@@ -235,7 +226,7 @@ bool ThemeManager::SwitchTo(int index) {
   }
   loading.CloseLoading();
   ui.ShowGameUI(kMenuUI);
-  ui.ShowGameUI(kSettingUI);
+  if (showSettings) ui.ShowGameUI(kSettingUI);
   return changed && bound;
 }
 

@@ -19,7 +19,8 @@
 //                       replaced by the new one, cover closed, boards and prop
 //                       markers bound again, then the menu and the settings
 //                       screen, built from the new theme's templates
-//   SetTheme(index)     the same to a given theme; nothing when it is in use
+//   SetTheme(index, settings)  the same to a given theme (the settings screen
+//                       only when `settings`); nothing when it is in use
 //   ShowChooseTheme()   offers the theme chooser once ("_hasChooseTheme"),
 //                       and only while every theme's scene exists
 //
@@ -88,7 +89,8 @@ class ThemeManager : public Singleton<ThemeManager> {
   // False (error line) when the new theme's scene failed and the old one
   // came back.
   bool ChangeTheme();
-  bool SetTheme(int index);
+  // `showSettings` false brings back the menu only (the first-run chooser).
+  bool SetTheme(int index, bool showSettings = true);
   bool ShowChooseTheme();
 
   // The scene roots the loaded theme made.
@@ -111,8 +113,7 @@ class ThemeManager : public Singleton<ThemeManager> {
   // Builds the scene of the theme in use and binds its parts; false when the
   // scene does not load (nothing is left of it).
   bool LoadScene(bool& partsBound, bool report = true);
-  bool SwitchTo(int index);
-  static void SaveBoards();
+  bool SwitchTo(int index, bool showSettings);
   bool BindPropMarkers(Scene& scene);
 
   bool _initialized = false;

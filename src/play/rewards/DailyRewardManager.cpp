@@ -16,29 +16,50 @@ void DailyRewardManager::Initialize() {
   _rewardDate = std::make_unique<PrefsDateTime>(kDateKey, DateTimeMin());
 }
 
-const DailyRewardData* DailyRewardManager::TakeDueReward(DateTime now) {
-  if (!_rewardIndex || !_rewardDate) return nullptr;
-  const DateTime last = _rewardDate->Value();
-  if (DayOfMonth(now) == DayOfMonth(last) || now <= last) return nullptr;
+int DailyRewardManager::RowCount() const {
+  const DailyRewardDataConfig* table = ConfigManager::Instance().DailyRewardConfig();
+  return table ? static_cast<int>(table->Count()) : 0;
+}
 
-  DailyRewardDataConfig* table = ConfigManager::Instance().DailyRewardConfig();
-  const int rows = table ? static_cast<int>(table->Count()) : 0;
-  int key = _rewardIndex->Value() + 1;
-  // A stored row beyond a table that has since become shorter starts the cycle again.
-  if (key > rows || key < 1) key = 1;
-  const DailyRewardData* row = table ? table->GetData(static_cast<uint32_t>(key)) : nullptr;
-  if (!row) {
-    // Nothing to offer: keep the day open rather than spend it on an empty screen.
-    MDebug::LogError("[DailyRewardManager] the daily reward table has no row " + std::to_string(key));
+const DailyRewardData* DailyRewardManager::DueReward(DateTime now) {
+  if (!_rewardIndex || !_rewardDate) return nullptr;
+  const DateTime today = StartOfDay(now);
+  const DateTime lastDay = StartOfDay(_rewardDate->Value());
+  if (lastDay > today) {
+    MDebug::LogError("[DailyRewardManager] the last daily reward is dated " + FormatDateTime(_rewardDate->Value()) +
+                     ", after today; counted as today");
+    _rewardDate->SetValue(now);
     return nullptr;
   }
-  _rewardIndex->SetValue(key >= rows ? 0 : key);
+  if (lastDay == today) return nullptr;
+
+  const int rows = RowCount();
+  const int index = _rewardIndex->Value();
+  // A stored row beyond a table that has since become shorter (or a damaged
+  // count) starts the cycle again; comparing first keeps index + 1 in range.
+  const int key = index < 0 || index >= rows ? 1 : index + 1;
+  DailyRewardDataConfig* table = ConfigManager::Instance().DailyRewardConfig();
+  const DailyRewardData* row = table ? table->GetData(static_cast<uint32_t>(key)) : nullptr;
+  // Nothing to offer: keep the day open rather than spend it on an empty screen.
+  if (!row) MDebug::LogError("[DailyRewardManager] the daily reward table has no row " + std::to_string(key));
+  return row;
+}
+
+void DailyRewardManager::TakeReward(const DailyRewardData& row, DateTime now) {
+  if (!_rewardIndex || !_rewardDate) return;
+  const int key = static_cast<int>(row.ID);
+  _rewardIndex->SetValue(key >= RowCount() ? 0 : key);
   _rewardDate->SetValue(now);
+}
+
+const DailyRewardData* DailyRewardManager::TakeDueReward(DateTime now) {
+  const DailyRewardData* row = DueReward(now);
+  if (row) TakeReward(*row, now);
   return row;
 }
 
 bool DailyRewardManager::ShowDailyReward() {
-  const DailyRewardData* row = TakeDueReward(CalendarClock::Instance().Now());
+  const DailyRewardData* row = DueReward(CalendarClock::Instance().Now());
   if (!row) return false;
   UIManager::Instance().ShowGameUI(kScreenName, {std::any(row)});
   return true;

@@ -7,6 +7,7 @@
 #include "foundation/Context.h"
 #include "foundation/MDebug.h"
 #include "foundation/Main.h"
+#include "foundation/StoredNumbers.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
 
@@ -22,8 +23,10 @@ std::string DateText(DateTime day) {
 
 RecommendModeManager::~RecommendModeManager() {
   if (!_initialized) return;
-  if (GameManager* game = GameManager::FindInstance())
+  if (GameManager* game = GameManager::FindInstance()) {
     game->OnGameStart.Remove(MAKE_CALLBACK(this, &RecommendModeManager::OnGameStart));
+    game->OnGameFinished.Remove(MAKE_CALLBACK(this, &RecommendModeManager::OnGameFinished));
+  }
 }
 
 void RecommendModeManager::Initialize() {
@@ -33,6 +36,8 @@ void RecommendModeManager::Initialize() {
     record.data = {kModes[i], record.stored->Value()};
   }
   _lastShowDateStr = std::make_unique<PrefsString>(kDateKey, "");
+  _lastShowDate = DateTimeMin();  // read again: a store without the key was never shown
+  _finishedGames = std::make_unique<PrefsInt>(kFinishedKey, 0);
   if (const std::string text = _lastShowDateStr->Value(); !text.empty()) {
     if (auto date = ParseDateTime(text + " 00:00:00"))
       _lastShowDate = *date;
@@ -40,9 +45,9 @@ void RecommendModeManager::Initialize() {
       MDebug::LogError("[RecommendModeManager] unreadable " + std::string(kDateKey) + " \"" + text +
                        "\": ignored");
   }
-  _lastShowTime = kNeverShown;
   SetCondition();
   GameManager::Instance().OnGameStart.Add(MAKE_CALLBACK(this, &RecommendModeManager::OnGameStart));
+  GameManager::Instance().OnGameFinished.Add(MAKE_CALLBACK(this, &RecommendModeManager::OnGameFinished));
   _initialized = true;
 }
 
@@ -50,11 +55,22 @@ void RecommendModeManager::OnGameStart() {
   const EGameMode mode = LevelManager::Instance().GameMode;
   for (Record& record : _modeDatas) {
     if (record.data.Mode != mode || !record.stored) continue;
-    record.stored->SetValue(record.stored->Value() + 1);
+    record.stored->SetValue(SaturatingAdd(record.stored->Value(), 1));
     record.data.PlayCount = record.stored->Value();
     SetCondition();
     return;
   }
+}
+
+void RecommendModeManager::OnGameFinished() {
+  if (_finishedGames) _finishedGames->SetValue(SaturatingAdd(_finishedGames->Value(), 1));
+}
+
+bool RecommendModeManager::HasPlayed() const {
+  if (FinishedGames() > 0) return true;
+  for (const Record& record : _modeDatas)
+    if (record.data.PlayCount > 0) return true;
+  return false;
 }
 
 void RecommendModeManager::SetCondition() {
@@ -79,17 +95,15 @@ bool RecommendModeManager::IsShowModeRecommend() {
   if (!_initialized) return false;
   using std::chrono::days;
   const DateTime now = CalendarClock::Instance().Now();
+  // A recommendation means something only to a player who knows one mode.
+  if (FinishedGames() <= 0) return false;
   bool due = false;
   switch (_conditionType) {
     case EConditionType::FirstLaunch:
       return false;
-    case EConditionType::Zero: {
-      const double time = Context::Current().Clock().Time();
-      if (time - _lastShowTime < SHOWTIMECD) return false;
-      _lastShowTime = time;
-      due = true;
+    case EConditionType::Zero:
+      due = StartOfDay(now) != StartOfDay(_lastShowDate);
       break;
-    }
     case EConditionType::Less5:
       due = now > _lastShowDate + days{1};
       break;

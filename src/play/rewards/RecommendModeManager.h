@@ -1,10 +1,10 @@
 #pragma once
 // RecommendModeManager: counts the games started in each of the four
-// playable modes and says when the home screen should recommend modes
-// (least played first):
-//   - never during the application's first run;
-//   - while some mode was never played ("Zero"): at the first home screen of
-//     a run, then at most every 180 s of running time;
+// playable modes and the games played to their end, and says when the home
+// screen should recommend modes (least played first):
+//   - never during the application's first run, nor before the player has
+//     finished a first game;
+//   - while some mode was never played ("Zero"): once a day;
 //   - once every mode was played, the least played fewer than 5 times
 //     ("Less5"): once a day (due after the last showing's day plus 1 day);
 //   - every mode played at least 5 times ("More5"): every other day.
@@ -30,15 +30,17 @@ struct RecommendModeData {
   EGameMode Mode = EGameMode::Classic;
   int PlayCount = 0;
   // Smaller counts first.
-  int CompareTo(const RecommendModeData& other) const { return PlayCount - other.PlayCount; }
+  // (A difference of two stored counts could overflow.)
+  int CompareTo(const RecommendModeData& other) const {
+    return (PlayCount > other.PlayCount) - (PlayCount < other.PlayCount);
+  }
 };
 
 class RecommendModeManager : public Singleton<RecommendModeManager> {
  public:
-  static constexpr double SHOWTIMECD = 180.0;
-  static constexpr double kNeverShown = -99999.0;
   static constexpr const char* kCountKeyPrefix = "_playModeCount_";
   static constexpr const char* kDateKey = "_lastShowDateStr";
+  static constexpr const char* kFinishedKey = "RecommendModeManager_finishedGames";
 
   ~RecommendModeManager() override;
 
@@ -48,8 +50,12 @@ class RecommendModeManager : public Singleton<RecommendModeManager> {
   std::vector<RecommendModeData> GetRecommendList() const;
 
   void OnGameStart();
+  void OnGameFinished();
   EConditionType Condition() const { return _conditionType; }
   int PlayCount(EGameMode mode) const;
+  // Whether a game of a playable mode was ever started, or one finished.
+  bool HasPlayed() const;
+  int FinishedGames() const { return _finishedGames ? _finishedGames->Value() : 0; }
   DateTime LastShowDate() const { return _lastShowDate; }
 
  private:
@@ -61,9 +67,9 @@ class RecommendModeManager : public Singleton<RecommendModeManager> {
   };
   std::array<Record, 4> _modeDatas;  // Classic, Dynamic, Survival, Easy
   EConditionType _conditionType = EConditionType::FirstLaunch;
-  double _lastShowTime = kNeverShown;
   DateTime _lastShowDate = DateTimeMin();
   std::unique_ptr<PrefsString> _lastShowDateStr;
+  std::unique_ptr<PrefsInt> _finishedGames;
   bool _initialized = false;
 };
 

@@ -6,11 +6,13 @@
 #include "board/seams/SoundNames.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
+#include "foundation/CommonFunction_Text.h"
 #include "foundation/Main.h"
 #include "foundation/Scheduler.h"
 #include "platform/AdService.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
+#include "screens/game/EndCardLayout.h"
 #include "screens/common/ScreenStyle.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIManager.h"
@@ -21,6 +23,12 @@ void GameLoseUI::OnInitialize(Node* uiRoot) {
   GameLoseUIBase::OnInitialize(uiRoot);
   ScreenStyle::AddPressFeedback(uiRoot);
   BindingBtnEvent();
+  _earned.Init(uiRoot);
+  _earned.SetOnChange([this] { LayOut(); });
+  Node* decoration[] = {Tran_Badge, Tran_Confetti};
+  Node* lifted[] = {Tran_Stats, Txt_Time ? &Txt_Time->GetNode() : nullptr,
+                    Txt_Score ? &Txt_Score->GetNode() : nullptr};
+  _layout.Bind(decoration, lifted);
   AdService::Instance().RegisterButton(
       AdService::kSceneRevive, this, [this](bool available) {
         if (Btn_Revive) Btn_Revive->interactable = available;
@@ -38,8 +46,13 @@ void GameLoseUI::BindingBtnEvent() {
 
 void GameLoseUI::OnShow(const UIArgs& args) {
   GameLoseUIBase::OnShow(args);
-  if (Txt_Time) Txt_Time->text = UIArg::Get(args, 0, std::string());
-  if (Txt_Score) Txt_Score->text = UIArg::Get(args, 1, std::string());
+  _result = UIArg::Get(args, 0, GameResult{});
+  _result.won = false;
+  _result.newBestTime = false;  // a time counts only for a win
+  if (Txt_Time) Txt_Time->text = CommonFunction::GetTimerString(_result.seconds);
+  if (Txt_Score) Txt_Score->text = std::to_string(_result.score);
+  ShowNewBest(Tran_NewBest, _result);
+  _earned.Open();
   BoardSeams::Get().Sound().PlayOneShot(Const::Sound::LoseGame);
   SetReviveShown(true);
   // The game has ended: back leaves it as the close button does, rather than
@@ -47,13 +60,21 @@ void GameLoseUI::OnShow(const UIArgs& args) {
   Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Close(); });
 }
 
+void GameLoseUI::LayOut() {
+  if (!Tran_BG) return;
+  Node* rows[] = {Tran_NewBest, Tran_Earned};
+  _layout.Apply(*Tran_BG, rows);
+}
+
 void GameLoseUI::OnClose() {
+  _earned.Close();
   Main::Instance().RemoveTopKeyEscapeEvt();
   SetReviveShown(false);
   GameLoseUIBase::OnClose();
 }
 
 void GameLoseUI::OnDestroy() {
+  _earned.Close();
   _alive.reset();
   if (_adRegistered) AdService::Instance().UnregisterButton(AdService::kSceneRevive, this);
   _adRegistered = false;

@@ -1,12 +1,18 @@
 #pragma once
-// GameLoseUI: a survival board overflowed. Shown with the time text and the
-// score; offers a revive (a rewarded video for the scene "revive": one frame
-// after it completes the screen closes and the same game goes on, revived),
-// a new game, or the way home. Leaving a lost board (Close, Home) replaces it
+// GameLoseUI: the loss card of an overflowed survival board, shown first and
+// on top like the win card: the time and the score (a GameResult as its
+// argument), a ribbon for a new best score, and what the game earned
+// (EndCardEarned, collected with one tap). It offers a revive (a rewarded
+// video for the scene "revive": one frame after it completes the screen
+// closes and the same game goes on, revived), a new game, or the way home. Leaving a lost board (Close, Home) replaces it
 // with a fresh random one first, so the lost game does not come back.
-// It answers no back key: the key reaches the game screen's pause beneath.
+// The back key leaves as Close does: the game has ended, so the pause beneath
+// (which would offer to resume it) must not answer.
 #include <memory>
 
+#include "play/game/GameResult.h"
+#include "screens/game/EndCardEarned.h"
+#include "screens/game/EndCardLayout.h"
 #include "screens/game/GameLoseUIBase.h"
 
 namespace tenfold {
@@ -16,6 +22,7 @@ class GameLoseUI : public GameLoseUIBase {
   static constexpr const char* NAME = "GameLoseUI";
 
   void OnInitialize(Node* uiRoot) override;
+  // args[0]: the GameResult.
   void OnShow(const UIArgs& args) override;
   void OnClose() override;
   void OnDestroy() override;
@@ -25,12 +32,21 @@ class GameLoseUI : public GameLoseUIBase {
   void BtnEvent_Home();
   void BtnEvent_Revive();
 
+  const GameResult& Result() const { return _result; }
+  EndCardEarned& Earned() { return _earned; }
+  void LayOut();
+
  private:
   void BindingBtnEvent();
   void OnAdCompleted(bool success);
   void OnReviveReward();
   void SetReviveShown(bool shown);
 
+  GameResult _result;
+  EndCardEarned _earned;
+  // The panel with no middle row, where the rows start (under the stats box)
+  // and the room the badge takes above it.
+  EndCardLayout _layout{760.f, 415.f, 135.f};
   bool _adRegistered = false;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -9,6 +9,11 @@ namespace tenfold {
 void GameLoseUIBase::OnInitialize(Node* uiRoot) {
   UIBase::OnInitialize(uiRoot);
   Tran_UIRoot = uiRoot;
+  Tran_BG = Bind<Node>(uiRoot, "BG");
+  Tran_Badge = Bind<Node>(uiRoot, "BG/Badge");
+  Tran_Stats = Bind<Node>(uiRoot, "BG/Stats");
+  Tran_NewBest = Bind<Node>(uiRoot, "BG/NewBest");
+  Tran_Earned = Bind<Node>(uiRoot, "BG/Earned");
   Btn_Close = Bind<UIButton>(uiRoot, "BG/Close");
   Txt_Time = Bind<Text>(uiRoot, "BG/Time");
   Txt_Score = Bind<Text>(uiRoot, "BG/Score");

@@ -15,6 +15,12 @@ class GameLoseUIBase : public UIBase {
 
  protected:
   Node* Tran_UIRoot = nullptr;
+  Node* Tran_BG = nullptr;
+  Node* Tran_Badge = nullptr;
+  Node* Tran_Confetti = nullptr;
+  Node* Tran_Stats = nullptr;
+  Node* Tran_NewBest = nullptr;
+  Node* Tran_Earned = nullptr;
   UIButton* Btn_Close = nullptr;
   Text* Txt_Time = nullptr;
   Text* Txt_Score = nullptr;

@@ -5,8 +5,10 @@
 #include "board/seams/BoardSeams.h"
 #include "board/seams/SoundNames.h"
 #include "engine/scene/Text.h"
+#include "foundation/CommonFunction_Text.h"
 #include "foundation/Main.h"
 #include "play/game/GameManager.h"
+#include "screens/game/EndCardLayout.h"
 #include "screens/common/ScreenStyle.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIManager.h"
@@ -17,6 +19,12 @@ void GameWinUI::OnInitialize(Node* uiRoot) {
   GameWinUIBase::OnInitialize(uiRoot);
   ScreenStyle::AddPressFeedback(uiRoot);
   BindingBtnEvent();
+  _earned.Init(uiRoot);
+  _earned.SetOnChange([this] { LayOut(); });
+  Node* decoration[] = {Tran_Badge, Tran_Confetti};
+  Node* lifted[] = {Tran_Stats, Txt_Time ? &Txt_Time->GetNode() : nullptr,
+                    Txt_Score ? &Txt_Score->GetNode() : nullptr};
+  _layout.Bind(decoration, lifted);
 }
 
 void GameWinUI::BindingBtnEvent() {
@@ -27,15 +35,34 @@ void GameWinUI::BindingBtnEvent() {
 
 void GameWinUI::OnShow(const UIArgs& args) {
   GameWinUIBase::OnShow(args);
-  if (Txt_Time) Txt_Time->text = UIArg::Get(args, 0, std::string());
-  if (Txt_Score) Txt_Score->text = UIArg::Get(args, 1, std::string());
+  _result = UIArg::Get(args, 0, GameResult{});
+  _result.won = true;
+  if (Txt_Time) Txt_Time->text = CommonFunction::GetTimerString(_result.seconds);
+  if (Txt_Score) Txt_Score->text = std::to_string(_result.score);
+  ShowNewBest(Tran_NewBest, _result);
+  // A mode's own lines: hidden unless the mode fills them in.
+  if (Tran_ModeLines) Tran_ModeLines->SetActive(false);
+  // From now on what the game earned is listed here (LayOut follows).
+  _earned.Open();
   BoardSeams::Get().Sound().PlayOneShot(Const::Sound::WinGame);
   Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Close(); });
 }
 
+void GameWinUI::LayOut() {
+  if (!Tran_BG) return;
+  Node* rows[] = {Tran_NewBest, Tran_ModeLines, Tran_Earned};
+  _layout.Apply(*Tran_BG, rows);
+}
+
 void GameWinUI::OnClose() {
+  _earned.Close();
   Main::Instance().RemoveTopKeyEscapeEvt();
   GameWinUIBase::OnClose();
+}
+
+void GameWinUI::OnDestroy() {
+  _earned.Close();
+  GameWinUIBase::OnDestroy();
 }
 
 void GameWinUI::BtnEvent_Close() {

@@ -1,8 +1,19 @@
 #pragma once
-// GameWinUI: a board was cleared. Shown by the game controller with the time
-// text and the score; offers a new game of the same mode or the way home.
-// The back key does what its close button does: the game has ended, so the
-// pause beneath (which would offer to resume it) must not answer.
+// GameWinUI: the win card, the first thing a cleared board shows, on top of
+// everything: "Board cleared!", the time and the score (a GameResult as its
+// argument), a ribbon when the game set a new best, the mode's own lines,
+// and what the win earned (EndCardEarned: achievements, a rank-up and their
+// props, collected with one tap). It offers a new game of the same mode or
+// the way home. The back key does what its close button does: the game has
+// ended, so the pause beneath (which would offer to resume it) must not
+// answer.
+//
+// The rows between the stats and the buttons are stacked by EndCardLayout;
+// a mode's own lines go into "BG/ModeLines" (hidden unless a mode fills it:
+// set its children, its height and show it, then call LayOut).
+#include "play/game/GameResult.h"
+#include "screens/game/EndCardEarned.h"
+#include "screens/game/EndCardLayout.h"
 #include "screens/game/GameWinUIBase.h"
 
 namespace tenfold {
@@ -12,15 +23,29 @@ class GameWinUI : public GameWinUIBase {
   static constexpr const char* NAME = "GameWinUI";
 
   void OnInitialize(Node* uiRoot) override;
+  // args[0]: the GameResult.
   void OnShow(const UIArgs& args) override;
   void OnClose() override;
+  void OnDestroy() override;
 
   void BtnEvent_Close();
   void BtnEvent_Restart();
   void BtnEvent_Back();
 
+  const GameResult& Result() const { return _result; }
+  EndCardEarned& Earned() { return _earned; }
+  Node* ModeLines() const { return Tran_ModeLines; }
+  // Stacks the shown middle rows and sizes the panel to them.
+  void LayOut();
+
  private:
   void BindingBtnEvent();
+
+  GameResult _result;
+  EndCardEarned _earned;
+  // The panel with no middle row, where the rows start (under the stats box)
+  // and the room the badge takes above it.
+  EndCardLayout _layout{700.f, 430.f, 150.f};
 };
 
 }  // namespace tenfold

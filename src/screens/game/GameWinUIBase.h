@@ -14,6 +14,13 @@ class GameWinUIBase : public UIBase {
 
  protected:
   Node* Tran_UIRoot = nullptr;
+  Node* Tran_BG = nullptr;
+  Node* Tran_Badge = nullptr;
+  Node* Tran_Confetti = nullptr;
+  Node* Tran_Stats = nullptr;
+  Node* Tran_NewBest = nullptr;
+  Node* Tran_Earned = nullptr;
+  Node* Tran_ModeLines = nullptr;
   UIButton* Btn_Close = nullptr;
   Text* Txt_Time = nullptr;
   Text* Txt_Score = nullptr;

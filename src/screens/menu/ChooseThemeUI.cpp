@@ -1,7 +1,5 @@
 #include "screens/menu/ChooseThemeUI.h"
 
-#include "foundation/MessageCenter.h"
-#include "foundation/MessageID.h"
 #include "play/presentation/ThemeManager.h"
 #include "screens/common/ScreenStyle.h"
 #include "uikit/UIButton.h"
@@ -32,14 +30,15 @@ void ChooseThemeUI::BtnEvent_Close() {
 }
 
 void ChooseThemeUI::BtnEvent_Theme01() {
+  // The theme in use stays; the chooser was this visit's one pop-up.
   UIManager::Instance().DestroyGameUI(NAME);
-  MessageCenter::SendMessage(MessageID::UI_MENU_CHECK_SHOW_RECOMMEND);
 }
 
 void ChooseThemeUI::BtnEvent_Theme02() {
   UIManager::Instance().DestroyGameUI(NAME);
-  // The menu and the settings screen come back built from the second theme.
-  ThemeManager::Instance().SetTheme(1);
+  // The home screen comes back built from the second theme (and nothing
+  // else: the player chose a look, not a visit to the settings).
+  ThemeManager::Instance().SetTheme(1, false);
 }
 
 }  // namespace tenfold

@@ -11,10 +11,8 @@
 #include "play/game/GameManager.h"
 #include "play/guide/GuideManager.h"
 #include "play/presentation/ThemeManager.h"
-#include "play/rewards/DailyRewardManager.h"
-#include "play/rewards/RateManager.h"
+#include "play/rewards/HomePopups.h"
 #include "play/rewards/RecommendModeManager.h"
-#include "play/rewards/RewardShow.h"
 #include "screens/common/ScreenStyle.h"
 #include "screens/rewards/RecommendModeUI.h"
 #include "uikit/UIButton.h"
@@ -70,78 +68,33 @@ void MenuUI::OnShow(const UIArgs& args) {
   CheckShowModeRecommend();
   _rankItem.Show();
   _dailyItem.Show();
-  if (!_listening) {
-    MessageCenter::AddListener(MessageID::UI_MENU_CHECK_SHOW_RECOMMEND,
-                               MAKE_CALLBACK(this, &MenuUI::CheckShowModeRecommend));
-    _listening = true;
-  }
 }
 
 void MenuUI::OnClose() {
-  if (_listening) {
-    MessageCenter::RemoveListener(MessageID::UI_MENU_CHECK_SHOW_RECOMMEND,
-                                  MAKE_CALLBACK(this, &MenuUI::CheckShowModeRecommend));
-    _listening = false;
-  }
   _rankItem.Close();
   MenuUIBase::OnClose();
 }
 
 void MenuUI::OnDestroy() {
-  _alive.reset();
-  _waitingDailyReward = false;
-  Scheduler::Instance().RemoveFrame(MAKE_CALLBACK(this, &MenuUI::ListenForDailyRewardClose));
-  UIManager::Instance().RemoveUICloseListener(MAKE_CALLBACK(this, &MenuUI::OnUIClose));
   RecommendModeUI::ClickAction = {};
   OnClose();
   MenuUIBase::OnDestroy();
 }
 
 void MenuUI::CheckShowModeRecommend() {
-  // One pop-up at a time: each step runs only when the ones before it showed
-  // nothing. The daily reward hands over to the recommendation when it closes.
-  if (ThemeManager::Instance().ShowChooseTheme()) return;
-  if (RateManager::Instance().ShowRateUI()) return;
-  if (DailyRewardManager::Instance().ShowDailyReward()) {
-    _waitingDailyReward = true;
-    ListenForDailyRewardClose();
-    return;
-  }
-  ShowModeRecommend();
+  // At most one pop-up a visit, and none before the player has played
+  // (HomePopups): the theme choice, the daily reward, the rating prompt or
+  // the mode recommendation, the first of them that is due.
+  HomePopups::Instance().OpenOne([this] { return ShowModeRecommend(); });
 }
 
-void MenuUI::ListenForDailyRewardClose() {
-  if (_waitingDailyReward) UIManager::Instance().AddUICloseListener(MAKE_CALLBACK(this, &MenuUI::OnUIClose));
-}
-
-void MenuUI::OnUIClose(std::string name) {
-  if (!_waitingDailyReward) return;
-  if (name == DailyRewardManager::kScreenName) {
-    _waitingDailyReward = false;
-    // The reward screen the daily reward opened comes first; the
-    // recommendation follows once the player has closed it.
-    if (UIManager::Instance().IsTheUIShowing(CommonFunction::RewardUIName)) {
-      std::weak_ptr<bool> alive = _alive;
-      RewardCallbacks::Instance().AddCloseCallback([this, alive] {
-        if (!alive.expired()) ShowModeRecommend();
-      });
-    } else {
-      ShowModeRecommend();
-    }
-    return;
-  }
-  // The screen manager forgets its listeners after each frame's closes:
-  // while the daily reward still shows, listen again from the next frame.
-  Scheduler::Instance().RemoveFrame(MAKE_CALLBACK(this, &MenuUI::ListenForDailyRewardClose));
-  Scheduler::Instance().AddFrame(1, false, MAKE_CALLBACK(this, &MenuUI::ListenForDailyRewardClose));
-}
-
-void MenuUI::ShowModeRecommend() {
+bool MenuUI::ShowModeRecommend() {
   UIManager& ui = UIManager::Instance();
-  if (!ui.IsTheUIShowing(NAME) || !RecommendModeManager::Instance().IsShowModeRecommend()) return;
+  if (!ui.IsTheUIShowing(NAME) || !RecommendModeManager::Instance().IsShowModeRecommend()) return false;
   RecommendModeUI::ClickAction = {[this] { BtnEvent_Classic(); }, [this] { BtnEvent_Dynamic(); },
                                   [this] { BtnEvent_Survival(); }, [this] { BtnEvent_Easy(); }};
   ui.ShowGameUI(RecommendModeUI::NAME);
+  return true;
 }
 
 void MenuUI::StartModeWithTip(EGameMode mode) {

@@ -2,9 +2,9 @@
 // MenuUI: the home screen. It starts the four playable modes (the dynamic
 // and survival modes explain themselves over the game the first time, the
 // easy mode opens its explanation), shows each mode's description on its "?"
-// button, and, every time it is shown, runs the chain of one-at-a-time
-// pop-ups (the first-run theme choice, the rating request, the daily reward,
-// the mode recommendation). The records, settings and
+// button, and, when it is shown, opens at most one pop-up by itself for the
+// visit (HomePopups: the theme choice, the daily reward, the rating request
+// or the mode recommendation, none before the player has played). The records, settings and
 // leaderboard buttons show only once their screens are part of the game.
 // The menu answers no back key: on the menu the key ends the application.
 #include <memory>
@@ -41,13 +41,10 @@ class MenuUI : public MenuUIBase {
   void BtnEvent_Setting();
   void BtnEvent_OppoCenter();
 
-  // The pop-up chain: stops at the first step that shows something (the
-  // theme choice, the rating request, the daily reward, the recommendation).
+  // The visit's pop-up, when one is due (HomePopups).
   void CheckShowModeRecommend();
-  // Its last step: the mode recommendation, when due.
-  void ShowModeRecommend();
-  // Close listener while the daily reward shows.
-  void OnUIClose(std::string name);
+  // Its last choice: the mode recommendation, when due; true when it opened.
+  bool ShowModeRecommend();
 
  private:
   void BindingBtnEvent();
@@ -55,11 +52,6 @@ class MenuUI : public MenuUIBase {
   // Shows a button only when the screen it opens exists.
   void ShowIfScreenExists(UIButton* button, const char* screen);
 
-  void ListenForDailyRewardClose();
-
-  bool _listening = false;
-  bool _waitingDailyReward = false;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   Menu_RankItem _rankItem;
   MenuDailyItem _dailyItem;
 };

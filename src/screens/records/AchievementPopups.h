@@ -1,7 +1,9 @@
 #pragma once
-// The achievement manager's view in the game: a completion puts up the banner
+// The achievement manager's view in the game: a completion is reported to
+// analytics and handed to EarnedRewards, which lists it on the end card when
+// the same move ended the game; otherwise it puts up the banner
 // (AchievementTipUI) and the reward box (AchievementRewardUI), both of which
-// queue further completions while they are open, and is reported to analytics.
+// queue further completions while they are open.
 #include "foundation/Singleton.h"
 #include "progress/achieve/IAchievementView.h"
 

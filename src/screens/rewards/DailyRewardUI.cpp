@@ -1,8 +1,10 @@
 #include "screens/rewards/DailyRewardUI.h"
 
+#include "foundation/CalendarClock.h"
 #include "foundation/Scheduler.h"
 #include "platform/AdService.h"
 #include "play/player/PlayerData.h"
+#include "play/rewards/DailyRewardManager.h"
 #include "play/rewards/RewardShow.h"
 #include "progress/config/DailyRewardData.h"
 #include "progress/rewards/RewardGifts.h"
@@ -81,6 +83,7 @@ const std::vector<ShopDataItem>& DailyRewardUI::Extra() const {
 
 void DailyRewardUI::BtnEvent_Normal() {
   const std::vector<ShopDataItem> items = Normal();
+  if (_data) DailyRewardManager::Instance().TakeReward(*_data, CalendarClock::Instance().Now());
   PlayerData::Instance().ChangeProp(&items, "get", kLocation);
   UIManager::Instance().CloseGameUI(NAME);
   CommonFunction::ShowReward(items, Const::DailyRewardsIcon, "");
@@ -100,6 +103,7 @@ void DailyRewardUI::OnAdReward() {
   if (!_rewardData) return;
   const std::vector<ShopDataItem> normal = ItemsOr(_rewardData->NorRewardItems);
   const std::vector<ShopDataItem> extra = ItemsOr(_rewardData->AdvRewardItems);
+  DailyRewardManager::Instance().TakeReward(*_rewardData, CalendarClock::Instance().Now());
   _rewardData = nullptr;
   PlayerData& player = PlayerData::Instance();
   player.ChangeProp(&normal, "get", kLocation);

@@ -6,10 +6,10 @@
 // the video button gives the normal and the extra props together. Either
 // way the screen closes and the reward screen lists what was given.
 // Without a video on offer the extra row and its button are not shown, and
-// the panel shrinks to the normal row. The back key claims the normal props
-// as "Claim" does: the day's reward is spent when the screen opens, so
-// leaving it any other way (the back key over the menu ends the application)
-// would lose it.
+// the panel shrinks to the normal row. A claim is what spends the day's
+// reward (DailyRewardManager::TakeReward): a game closed on this screen offers
+// it again at the next start. The back key claims the normal props as "Claim"
+// does, so the back key never ends the application over an unclaimed reward.
 #include <memory>
 #include <vector>
 

@@ -89,7 +89,7 @@ TEST_F(LeaderBoardManagerTest, CrossingSeveralBandsGivesOnlyTheHighest) {
 TEST_F(LeaderBoardManagerTest, NoPointsChangeNothing) {
   Start();
   user().AddScore(0);
-  user().AddScore(-5);  // an undo takes points off the game, never off the total
+  user().AddScore(-5);  // nothing to add (an undo hands points back through TakeBackScore)
   EXPECT_EQ(user().GuestScore(), 0);
   EXPECT_EQ(log.scoreChanges, 0);
   user().AddScore(3);

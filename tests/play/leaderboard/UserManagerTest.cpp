@@ -2,6 +2,8 @@
 // profile service, and the one-time sign-in reward.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "LeaderboardFixture.h"
 #include "board/GameWords.h"
 #include "board/seams/BoardSeams.h"
@@ -58,6 +60,56 @@ TEST_F(UserManagerTest, SignInRaisesTheAccountToTheGuestTotalAndRewardsOnce) {
   SignIn();  // the same profile again, no second reward
   EXPECT_EQ(user().UserInfo().Score, 150);
   EXPECT_EQ(log.rewards.size(), 1u);
+}
+
+TEST_F(UserManagerTest, ATakeBackNeverGoesBelowZeroNorBelowTheGamesStartNorAcrossASignIn) {
+  Start();
+  user().AddScore(100);  // an earlier game's points
+  user().BeginGame(0);
+  EXPECT_EQ(user().AddScore(30), 30);
+  user().TakeBackScore(50);  // more than this game gave
+  EXPECT_EQ(user().GuestScore(), 100) << "below the total at the game's start";
+  user().TakeBackScore(10);
+  EXPECT_EQ(user().GuestScore(), 100);
+
+  // A continued game whose restored steps gave 40 may take those back, no more.
+  user().BeginGame(40);
+  user().TakeBackScore(25);
+  user().TakeBackScore(25);
+  EXPECT_EQ(user().GuestScore(), 60);
+
+  // Never below zero, whatever the stack claims.
+  user().BeginGame(1000);
+  user().TakeBackScore(500);
+  EXPECT_EQ(user().GuestScore(), 0);
+
+  // Points scored as a guest cannot come off the account signed in since.
+  user().BeginGame(0);
+  user().AddScore(5);
+  SignIn();
+  const int account = user().UserInfo().Score;
+  user().TakeBackScore(5);
+  EXPECT_EQ(user().UserInfo().Score, account);
+  EXPECT_EQ(user().AddScore(7), 7);
+  user().TakeBackScore(7);
+  EXPECT_EQ(user().UserInfo().Score, account);
+  EXPECT_EQ(UserSDK::Instance().Profile()->Score, account) << "the profile keeps the account's total";
+
+  // At the top of the range the total takes what fits, and gives back that.
+  user().AddScore(INT_MAX - 5 - account);
+  user().BeginGame(0);
+  EXPECT_EQ(user().AddScore(20), 5);
+  user().TakeBackScore(5);
+  EXPECT_EQ(user().UserInfo().Score, INT_MAX - 5);
+}
+
+TEST_F(UserManagerTest, AStoredTotalBelowZeroReadsAsZero) {
+  store.SetInt(UserManager::kGuestScoreKey, -5);
+  Start();
+  EXPECT_EQ(user().GuestScore(), 0);
+  EXPECT_EQ(store.GetInt(UserManager::kGuestScoreKey), 0);
+  user().AddScore(3);
+  EXPECT_EQ(user().GuestScore(), 3);
 }
 
 TEST_F(UserManagerTest, AGuestSeesNothingFromAFailedOrMissingSignIn) {

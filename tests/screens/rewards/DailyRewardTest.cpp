@@ -1,8 +1,9 @@
-// The daily reward: its day rules on a calendar the test sets, the row
-// cycle, the screen's two ways to claim, and its place in the home screen's
-// pop-up chain.
+// The daily reward: its calendar-day rules on a calendar the test sets, the
+// day spent only by a claim, the row cycle and the screen's two ways to
+// claim (its place among the home screen's pop-ups: HomePopupsTest).
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "../ScreensFixture.h"
@@ -41,27 +42,63 @@ class DailyRewardTest : public ScreensFixture {
   }
 };
 
-TEST_F(DailyRewardTest, TheDayRulesGoByTheDayOfTheMonth) {
+TEST_F(DailyRewardTest, TheRewardIsDueOnEveryLaterCalendarDay) {
   struct Step {
-    int month, day, hour;
+    int year, month, day, hour;
     uint32_t row;  // 0: nothing due
   };
   struct Case {
     const char* name;
+    const char* storedDate;  // nullptr: never rewarded
+    int storedIndex;
     std::vector<Step> steps;
   };
   const std::vector<Case> cases = {
-      {"first start on the 5th, then later that day", {{3, 5, 9, 1}, {3, 5, 22, 0}}},
-      {"first start on the 1st gives nothing that day", {{3, 1, 9, 0}, {3, 1, 23, 0}, {3, 2, 0, 1}}},
-      {"the same day of the next month gives nothing", {{3, 5, 9, 1}, {4, 5, 9, 0}, {4, 6, 9, 2}}},
-      {"a calendar set back gives nothing", {{3, 5, 9, 1}, {2, 20, 9, 0}}},
+      {"first start on the 5th, then later that day", nullptr, 0, {{2026, 3, 5, 9, 1}, {2026, 3, 5, 22, 0}}},
+      {"a first start on the 1st gives the reward too", nullptr, 0,
+       {{2026, 3, 1, 9, 1}, {2026, 3, 1, 23, 0}, {2026, 3, 2, 0, 2}}},
+      {"the same day of the next month", nullptr, 0, {{2026, 3, 5, 9, 1}, {2026, 4, 5, 9, 2}}},
+      {"across a month boundary at midnight", nullptr, 0, {{2026, 1, 31, 23, 1}, {2026, 2, 1, 0, 2}}},
+      {"across a year boundary", nullptr, 0, {{2026, 12, 31, 23, 1}, {2027, 1, 1, 0, 2}, {2027, 1, 1, 8, 0}}},
+      {"the same day of the next year", nullptr, 0, {{2026, 3, 5, 9, 1}, {2027, 3, 5, 9, 2}}},
+      {"a clock set back gives nothing that day and carries on the next", nullptr, 0,
+       {{2026, 3, 5, 9, 1}, {2026, 2, 20, 9, 0}, {2026, 2, 20, 23, 0}, {2026, 2, 21, 9, 2}}},
+      {"a stored date after today counts as today", "2031-07-01 10:00:00", 3,
+       {{2026, 3, 5, 9, 0}, {2026, 3, 6, 9, 4}}},
+      {"a damaged row count starts the cycle again", "2026-03-01 10:00:00", INT_MAX, {{2026, 3, 5, 9, 1}}},
+      {"a negative row count starts the cycle again", "2026-03-01 10:00:00", -5, {{2026, 3, 5, 9, 1}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FreshRewardState();
+    if (c.storedDate) {
+      tc.store.SetString(DailyRewardManager::kDateKey, c.storedDate);
+      tc.store.SetInt(DailyRewardManager::kIndexKey, c.storedIndex);
+      daily().Initialize();
+    }
     for (const Step& s : c.steps)
-      EXPECT_EQ(On(2026, s.month, s.day, s.hour), s.row) << s.month << "/" << s.day;
+      EXPECT_EQ(On(s.year, s.month, s.day, s.hour), s.row) << s.year << "-" << s.month << "-" << s.day;
   }
+}
+
+TEST_F(DailyRewardTest, TheDayIsSpentWhenTheRewardIsClaimedNotWhenItIsOffered) {
+  FreshRewardState();
+  CalendarClock::Instance().SetNow(MakeDateTime(2026, 3, 5, 9));
+  UIManager::Instance().ShowGameUI("MenuUI");
+  ASSERT_TRUE(Showing("DailyRewardUI"));
+  EXPECT_FALSE(tc.store.HasKey(DailyRewardManager::kDateKey)) << "offering spent the day";
+
+  // The game closed on the reward screen: the next start offers the same row.
+  daily().Initialize();
+  const DailyRewardData* due = daily().DueReward(MakeDateTime(2026, 3, 5, 10));
+  ASSERT_NE(due, nullptr);
+  EXPECT_EQ(due->ID, 1u);
+
+  CalendarClock::Instance().SetNow(MakeDateTime(2026, 3, 5, 11));
+  Tap("DailyRewardUI", "BG/Normal");
+  EXPECT_EQ(tc.store.GetString(DailyRewardManager::kDateKey, ""), "2026-03-05 11:00:00");
+  EXPECT_EQ(tc.store.GetInt(DailyRewardManager::kIndexKey, -1), 1);
+  EXPECT_EQ(daily().DueReward(MakeDateTime(2026, 3, 5, 23)), nullptr);
 }
 
 TEST_F(DailyRewardTest, SevenRewardDaysGiveTheSevenRowsAndTheCycleStartsAgain) {
@@ -133,29 +170,6 @@ TEST_F(DailyRewardTest, WithAVideoOnOfferItGivesBothRowsCombined) {
   EXPECT_EQ(Count(EPropType::Undo), undos + 1);
   EXPECT_EQ(Count(EPropType::Boom), booms + 1);
   EXPECT_EQ(row->NorRewardItems->front().num, 2) << "the table's row is not changed";
-}
-
-TEST_F(DailyRewardTest, TheMenuRecommendsOnlyAfterTheDailyRewardAndItsRewardScreenClose) {
-  FreshRewardState();
-  tc.store.SetInt("_playModeCount_Easy", 0);  // a mode never played: a recommendation is due
-  RecommendModeManager::Instance().Initialize();
-  UIManager::Instance().ShowGameUI("MenuUI");
-  ASSERT_TRUE(Showing("DailyRewardUI"));
-  Frames(3);
-  EXPECT_FALSE(Showing("RecommendModeUI"));
-  Tap("DailyRewardUI", "BG/Normal");
-  Frames(3);
-  ASSERT_TRUE(Showing("RewardUI"));
-  EXPECT_FALSE(Showing("RecommendModeUI")) << "one pop-up at a time";
-  Tap("RewardUI", "BG/BtnClose");
-  EXPECT_TRUE(Showing("RecommendModeUI"));
-
-  // Back on the menu the same day: nothing is due any more.
-  Tap("RecommendModeUI", "Close");
-  UIManager::Instance().CloseGameUI("MenuUI");
-  UIManager::Instance().ShowGameUI("MenuUI");
-  EXPECT_FALSE(Showing("DailyRewardUI"));
-  EXPECT_FALSE(Showing("RecommendModeUI")) << "not again within 180 s";
 }
 
 }  // namespace

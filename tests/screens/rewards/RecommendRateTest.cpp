@@ -23,11 +23,13 @@ namespace {
 class RecommendTest : public ScreensFixture {
  protected:
   RecommendModeManager& rec() { return RecommendModeManager::Instance(); }
-  // Stored counts for Classic, Dynamic, Survival, Easy and the last showing's day, read again.
-  void Stored(std::array<int, 4> counts, const std::string& lastShown) {
+  // Stored counts for Classic, Dynamic, Survival, Easy, the last showing's
+  // day and the games played to their end, read again.
+  void Stored(std::array<int, 4> counts, const std::string& lastShown, int finished = 1) {
     const char* names[] = {"Classic", "Dynamic", "Survival", "Easy"};
     for (int i = 0; i < 4; ++i) tc.store.SetInt(std::string("_playModeCount_") + names[i], counts[i]);
     tc.store.SetString(RecommendModeManager::kDateKey, lastShown);
+    tc.store.SetInt(RecommendModeManager::kFinishedKey, finished);
     rec().Initialize();
   }
   bool DueAt(int month, int day, int hour, int minute = 0, int second = 0) {
@@ -44,14 +46,21 @@ TEST_F(RecommendTest, NeverDuringTheFirstRun) {
   EXPECT_FALSE(DueAt(3, 5, 9));
 }
 
-TEST_F(RecommendTest, WithAModeNeverPlayedItIsDueAtTheFirstMenuThenEvery180Seconds) {
+TEST_F(RecommendTest, NeverBeforeAGamePlayedToItsEnd) {
+  Stored({3, 0, 1, 2}, "", 0);
+  EXPECT_FALSE(DueAt(3, 5, 9));
+  GameManager::Instance().OnGameFinished.Invoke();
+  EXPECT_EQ(tc.store.GetInt(RecommendModeManager::kFinishedKey), 1);
+  EXPECT_TRUE(DueAt(3, 5, 9));
+}
+
+TEST_F(RecommendTest, WithAModeNeverPlayedItIsDueOnceADay) {
   Stored({3, 0, 1, 2}, "");
   ASSERT_EQ(rec().Condition(), EConditionType::Zero);
   EXPECT_TRUE(DueAt(3, 5, 9));
-  Frame(179.f);
-  EXPECT_FALSE(DueAt(3, 5, 9));
-  Frame(1.f);
-  EXPECT_TRUE(DueAt(3, 5, 9));
+  Frame(600.f);
+  EXPECT_FALSE(DueAt(3, 5, 23, 59)) << "not again that day, however long the game runs";
+  EXPECT_TRUE(DueAt(3, 6, 0, 0, 1));
 }
 
 TEST_F(RecommendTest, OnceEveryModeIsPlayedItWaitsADayOrTwo) {

@@ -223,18 +223,6 @@ TEST_F(SettingUITest, TheTutorialButtonStartsTheTutorialWithItsCloseButtonInPlac
   EXPECT_TRUE(Showing("MenuUI"));
 }
 
-TEST_F(SettingUITest, TheChoosersSecondThemeChangesTheThemeAndOpensTheSettings) {
-  UIManager::Instance().DestroyAllGameUI();
-  UIManager::Instance().ShowGameUI("MenuUI");
-  UIManager::Instance().ShowGameUI("ChooseThemeUI");
-  Frames(2);
-  Tap("ChooseThemeUI", "BG/Theme02");
-  Settle();
-  EXPECT_EQ(ThemeManager::Instance().ThemeIndex(), 1);
-  EXPECT_EQ(UIManager::Instance().ShowingViews(), (std::vector<std::string>{"MenuUI", "SettingUI"}));
-  EXPECT_TRUE(Visible("Theme/bg/Theme02"));
-}
-
 TEST_F(SettingUITest, TheJoystickButtonOpensItsPlacementScreen) {
   ASSERT_TRUE(Visible("BtnSlide")) << "the joystick's placement screen is in this build";
   Press("BtnSlide/BtnSlide");
