@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/scene/Button.h"
+#include "engine/scene/EventSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/ScrollView.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Toggle.h"
 #include "foundation/MDebug.h"
@@ -36,6 +39,27 @@ std::string ScreenPath(const Node& node) {
   return node.Path();
 }
 
+// The scrolling list that holds the node, when a tap could reach the list
+// (its viewport's centre lands in it); nullptr otherwise.
+ScrollView* ReachableList(const Node& node) {
+  for (const Node* n = node.Parent(); n; n = n->Parent()) {
+    ScrollView* view = n->GetComponent<ScrollView>();
+    if (!view || !view->enabled) continue;
+    Node* content = view->Content();
+    Node* viewport = view->Viewport();
+    if (!content || !viewport || !node.IsChildOf(*content)) return nullptr;
+    Node* hit = node.GetScene()->Events().Raycast(viewport->WorldCenter());
+    const Node& list = view->GetNode();
+    return hit && (hit == &list || hit->IsChildOf(list)) ? view : nullptr;
+  }
+  return nullptr;
+}
+
+// A tap reaches it now, or will once its list has scrolled it into sight.
+bool Focusable(const Node& node) {
+  return TapPress::Reaches(node) || (TapPress::Pressable(node) && ReachableList(node));
+}
+
 }  // namespace
 
 std::vector<Node*> KeyFocus::Candidates() const {
@@ -45,7 +69,7 @@ std::vector<Node*> KeyFocus::Candidates() const {
     Node* root = ui.GetGameUIRoot(name);
     if (!root || !root->ActiveInHierarchy()) continue;
     auto consider = [&out](Node& node) {
-      if (std::find(out.begin(), out.end(), &node) == out.end() && TapPress::Reaches(node)) out.push_back(&node);
+      if (std::find(out.begin(), out.end(), &node) == out.end() && Focusable(node)) out.push_back(&node);
     };
     for (Button* button : root->GetComponentsInChildren<Button>()) consider(button->GetNode());
     for (Toggle* toggle : root->GetComponentsInChildren<Toggle>()) consider(toggle->GetNode());
@@ -70,6 +94,8 @@ void KeyFocus::Next(bool backwards) {
     next = candidates[backwards ? (index + n - 1) % n : (index + 1) % n];
   }
   _focused = next;
+  if (!TapPress::Reaches(*next))
+    if (ScrollView* list = ReachableList(*next)) list->ShowChild(*next);
   PlaceMark(next);
 }
 

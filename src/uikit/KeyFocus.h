@@ -5,7 +5,9 @@
 // (top to bottom, then left to right) and round again; only buttons a tap at
 // their centre would reach count (TapPress), so a pop-up's buttons are the
 // ones reached while it covers the screen below, and a switched-off button
-// is passed over. PressFocused clicks the focused button as that tap would.
+// is passed over. A button of a scrolling list counts too while a tap could
+// reach the list: focusing it scrolls it into sight. PressFocused clicks the
+// focused button as that tap would.
 //
 // A visible frame marks the focused button: the current theme's
 // "Style/FocusMark" template, put on the button's node as its last child

@@ -18,9 +18,13 @@ bool Interactable(const Node& node) {
 
 }  // namespace
 
+bool Pressable(const Node& node) {
+  return node.GetScene() && node.ActiveInHierarchy() && Interactable(node);
+}
+
 bool Reaches(const Node& node) {
+  if (!Pressable(node)) return false;
   Scene* scene = node.GetScene();
-  if (!scene || !node.ActiveInHierarchy() || !Interactable(node)) return false;
   Node* hit = scene->Events().Raycast(node.WorldCenter());
   return hit && EventSystem::FindHandler<IPointerClickHandler>(hit) == &node;
 }

@@ -11,6 +11,8 @@ class Node;
 
 namespace TapPress {
 
+// The node is showing and its button (or toggle) takes clicks.
+bool Pressable(const Node& node);
 // A tap at the node's centre would click the node.
 bool Reaches(const Node& node);
 // Clicks it as that tap would; false (and nothing happens) when it cannot.

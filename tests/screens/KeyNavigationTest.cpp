@@ -13,6 +13,7 @@
 #include "engine/scene/Input.h"
 #include "play/game/GameManager.h"
 #include "uikit/KeyFocus.h"
+#include "uikit/TapPress.h"
 #include "uikit/UIManager.h"
 
 namespace tenfold::test {
@@ -89,6 +90,28 @@ TEST_F(KeyNavigationTest, AFingerDropsTheFocus) {
   EXPECT_EQ(KeyFocus::Instance().FocusedPath(), "");
   EXPECT_FALSE(mark->ActiveInHierarchy());
   EXPECT_FALSE(Showing("PauseUI")) << "and Enter then presses nothing of the old focus";
+}
+
+TEST_F(KeyNavigationTest, AListScrollsTheFocusedButtonIntoSight) {
+  UIManager::Instance().ShowGameUI("AchievementUI");
+  Frames(3);
+  Node* content = Widget("AchievementUI", "List/Viewport/Content");
+  ASSERT_NE(content, nullptr);
+  std::vector<Node*> items;
+  for (Node* item : content->ChildrenSnapshot())
+    if (item->ActiveInHierarchy() && TapPress::Pressable(*item)) items.push_back(item);
+  ASSERT_GE(items.size(), 10u);
+  Node* last = items.back();
+  ASSERT_FALSE(TapPress::Reaches(*last)) << "the last achievement starts out of sight";
+  // Shift+Tab from nothing takes the last button in reading order: the list's end.
+  Press("shift+tab");
+  EXPECT_EQ(KeyFocus::Instance().Focused(), last);
+  EXPECT_TRUE(TapPress::Reaches(*last)) << "focusing it scrolled it into sight";
+  EXPECT_FALSE(TapPress::Reaches(*items.front())) << "and the list's start out of it";
+  // Tab round to the start again: the list follows back.
+  for (int i = 0; i < 60 && KeyFocus::Instance().Focused() != items.front(); ++i) Press("tab");
+  EXPECT_EQ(KeyFocus::Instance().Focused(), items.front());
+  EXPECT_TRUE(TapPress::Reaches(*items.front()));
 }
 
 }  // namespace
