@@ -871,8 +871,9 @@ def game_ui():
 
 
 def loading_ui():
-    """The loading cover: the logo on a warm (or rose) ground. Its words are
-    literal: it shows before the text table is read."""
+    """The loading cover: the logo on the theme's ground, the game's name and a
+    line under it. The screen writes both in the player's language (texts 5001
+    and 7200); the literal words stand in while no text table is loaded."""
     top, bottom, ring, ten, sub = LOADING
     dot = lambda name, x: node(name, anchor=(x, 0.5), size=(18, 18), comps=[image(WHITE, "circle")])
     return node("LoadingUI", stretch=True, comps=[{"type": "Image", "color": WHITE, "gradientTop": top,
@@ -883,7 +884,7 @@ def loading_ui():
                  node("Ten", stretch=True, comps=text_comps(120, ten, literal="10")),
              ]),
         node("Title", anchor=(0.5, 0.42), size=(640, 120), comps=text_comps(84, TITLE, literal="十全十美")),
-        node("Subtitle", anchor=(0.5, 0.35), size=(640, 60), comps=text_comps(40, sub, literal="Tenfold")),
+        node("Subtitle", anchor=(0.5, 0.35), size=(640, 60), comps=text_comps(36, sub, literal="Tenfold")),
         node("Progress", anchor=(0.5, 0.22), size=(180, 40), children=[
             dot("Dot0", 0.2), dot("Dot1", 0.5), dot("Dot2", 0.8)]),
     ])
