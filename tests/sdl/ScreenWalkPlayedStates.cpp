@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 
 #include "ScreenWalkCases.h"
@@ -12,6 +13,7 @@
 #include "board/Map_Tutorial.h"
 #include "engine/scene/Group.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
 #include "foundation/Context.h"
 #include "foundation/Main.h"
 #include "play/game/GameManager.h"
@@ -22,6 +24,7 @@
 #include "play/presentation/GuideFinger.h"
 #include "uikit/SceneHolder.h"
 #include "uikit/UIManager.h"
+#include "screens/common/LocalizeText.h"
 
 namespace tenfold::testing {
 
@@ -105,11 +108,49 @@ std::function<void()> FingerAt(float phase) {
     WalkFrames(static_cast<int>((phase + GuideFinger::kCycle) * 60.f) - 30);
   };
 }
+// The statistics lines that only a won game fills.
+constexpr int kGamesWonText = 6511;
+constexpr int kBestTimeText = 6517;
+
 // The finger's two presses, half way through each.
 constexpr float kOnFirstCell = 0.35f;
 constexpr float kOnSecondCell = 1.35f;
 
 // A pop-up opened from the settings; the back key leaves it for the settings.
+Node* Find(const std::string& screenPath) {
+  const size_t slash = screenPath.find('/');
+  Node* root = UI().GetGameUIRoot(screenPath.substr(0, slash));
+  return root && slash != std::string::npos ? root->Find(screenPath.substr(slash + 1)) : root;
+}
+
+const Text* TextAt(const std::string& screenPath) {
+  const Node* node = Find(screenPath);
+  return node ? node->GetComponent<Text>() : nullptr;
+}
+
+// The statistics show times as the game screen does: hours, minutes, seconds.
+void TimesAsTheGameShowsThem(const std::string& where) {
+  const std::regex clock(R"(\d+:\d\d:\d\d)");
+  for (const char* line : {"StatisticsUI/Lines/Line7/Value", "StatisticsUI/Lines/Line8/Value"}) {
+    const Text* text = TextAt(line);
+    if (!text || !Visible(line)) continue;
+    EXPECT_TRUE(std::regex_match(text->text, clock))
+        << where << " " << line << " shows \"" << text->text << "\", not the game's h:mm:ss";
+  }
+}
+
+// A survival game is never won: its tab lists nothing about wins.
+void NothingAboutWins(const std::string& where) {
+  TimesAsTheGameShowsThem(where);
+  Node* root = UI().GetGameUIRoot("StatisticsUI");
+  ASSERT_NE(root, nullptr);
+  for (const LocalizeText* text : root->GetComponentsInChildren<LocalizeText>()) {
+    if (text->TextID != kGamesWonText && text->TextID != kBestTimeText) continue;
+    EXPECT_FALSE(text->GetNode().ActiveInHierarchy())
+        << where << " " << text->GetNode().Path() << " speaks of wins on the survival tab";
+  }
+}
+
 ScreenWalkCase FromSettings(const char* label, const char* button) {
   return {label, [] { return UIArgs{}; }, [] {},
           [button] {
@@ -183,6 +224,20 @@ void AddPlayedStates(std::map<std::string, std::vector<ScreenWalkCase>>& rows) {
   add("AccessibilityUI", FromSettings("from the settings", "SettingUI/Content/Access/BtnAccess"));
   add("SettingTextUI", FromSettings("terms of use from the settings", "SettingUI/Content/TermsOfUse/BtnTermsOfUse"));
   add("LocalProfileUI", FromSettings("from the settings", "SettingUI/Content/User/BtnUser"));
+  add("StatisticsUI", {"classic tab", {}, {},
+                       [] {
+                         UI().ShowGameUI("StatisticsUI");
+                         WalkFrames(2);
+                         WalkTap("StatisticsUI/Tabs/Classic");
+                       },
+                       TimesAsTheGameShowsThem});
+  add("StatisticsUI", {"survival tab", {}, {},
+                       [] {
+                         UI().ShowGameUI("StatisticsUI");
+                         WalkFrames(2);
+                         WalkTap("StatisticsUI/Tabs/Survival");
+                       },
+                       NothingAboutWins});
   add("DealCodeUI", {"from the opening choice", {}, {},
                      [] {
                        UI().ShowGameUI("ChooseLvInitUI");

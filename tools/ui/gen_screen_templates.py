@@ -726,9 +726,12 @@ def easy_guide_ui():
 
 
 def background_tiles():
-    """Soft digit tiles scattered behind the menu: the board's colours, faint."""
+    """Soft digit tiles scattered behind the menu: the board's colours, faint.
+    They keep to the corners and the sides of the title, clear of every
+    word: the captions of the round buttons along the bottom edge and the
+    strips at the top (the records screens use the same spots)."""
     spots = [(-290, 560, 1, 84, -12), (250, 600, 9, 70, 10), (-230, 330, 4, 56, 8), (300, 380, 6, 64, -8),
-             (-296, -584, 3, 72, 6), (262, -600, 7, 80, -10), (-120, -600, 5, 52, 14), (160, -590, 2, 58, -4)]
+             (-312, -574, 3, 62, 6), (312, -578, 7, 64, -10), (-292, 244, 5, 52, 14), (290, 232, 2, 58, -4)]
     out = []
     for i, (x, y, d, s, rot) in enumerate(spots):
         colour = DIGIT_COLOURS[(d - 1) % 8] + "2E"
