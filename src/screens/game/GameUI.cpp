@@ -57,6 +57,7 @@ void GameUI::OnInitialize(Node* uiRoot) {
   BindingBtnEvent();
   _rankItem.Init(uiRoot ? uiRoot->Find("RankItem") : nullptr);
   _clearable.Init(uiRoot);
+  _modeColumn.Init(uiRoot);
 }
 
 void GameUI::BindingBtnEvent() {
@@ -100,6 +101,7 @@ void GameUI::OnShow(const UIArgs& args) {
   if (FlyScoreControl* fly = FlyScore()) fly->OnShow();
   _rankItem.Show();
   _clearable.Show();
+  _modeColumn.Show();
 
   Main::Instance().AddKeyEscapeEvt([this] { AnswerBackKey(); });
   LifecycleManager::Instance().OnEnterForground.Add(MAKE_CALLBACK(this, &GameUI::BtnEvent_Pause));
@@ -110,6 +112,7 @@ void GameUI::OnClose() {
   LifecycleManager::Instance().OnEnterForground.Remove(MAKE_CALLBACK(this, &GameUI::BtnEvent_Pause));
   _rankItem.Close();
   _clearable.Close();
+  _modeColumn.Close();
   NoTouchHandler::Instance().StopTimer();
   Main::Instance().RemoveTopKeyEscapeEvt();
   RemoveListeners();
@@ -128,6 +131,7 @@ FlyScoreControl* GameUI::FlyScore() const {
 void GameUI::OnDestroy() {
   RemoveListeners();
   _clearable.Close();
+  _modeColumn.Close();
   GameUIBase::OnDestroy();
 }
 
