@@ -351,7 +351,6 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
          }}}},
       {"EnterGameRewardUI", {{"offer"}}},
       {"RecommendModeUI", {{"four modes"}}},
-      {"RateUI", {{"five stars"}}},
       {"AchievementTipUI", {{"longest record", RecordArgs}}},
       {"AchievementRewardUI",
        {{"one record", RecordArgs},

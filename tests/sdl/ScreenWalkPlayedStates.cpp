@@ -259,6 +259,16 @@ void AddPlayedStates(std::map<std::string, std::vector<ScreenWalkCase>>& rows) {
                          WalkTap("StatisticsUI/Tabs/Survival");
                        },
                        NothingAboutWins});
+  add("RateUI", {"as it opens", {}, {}, [] { UI().ShowGameUI("RateUI"); },
+                 [](const std::string& where) {
+                   // The player gives the stars; none is given for them.
+                   for (int i = 0; i < 5; ++i) {
+                     const std::string star = "RateUI/BG/stars/Star" + std::to_string(i) + "/Face/Fill";
+                     const Text* fill = TextAt(star);
+                     ASSERT_NE(fill, nullptr) << star;
+                     EXPECT_LE(fill->color.a, 0.f) << where << " star " << i + 1 << " is filled before any is chosen";
+                   }
+                 }});
   add("DealCodeUI", {"from the opening choice", {}, {},
                      [] {
                        UI().ShowGameUI("ChooseLvInitUI");
