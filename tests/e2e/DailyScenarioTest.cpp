@@ -78,6 +78,12 @@ TEST_F(DailyScenario, StartedFromTheHomeScreenLeftAndContinuedInANewProcess) {
   const json continued = Dump("continued");
   EXPECT_EQ(BoardOf(continued), kAfterPair);
   EXPECT_EQ(continued["score"], home["score"]);
+  EXPECT_EQ(continued["can_undo"], true) << "the undo history did not survive the quit";
+
+  // And the pair can be taken back in the next process too.
+  PlayOk("continue_undo.jsonl", {{"MODE", "Daily"}});
+  EXPECT_EQ(BoardOf(Dump("undone")), kDeal);
+  EXPECT_EQ(Dump("undone")["score"], 0);
   EXPECT_EQ(continued["playing"], true);
 
   // The next day (its pop-ups seen): that day's deal, a new game.

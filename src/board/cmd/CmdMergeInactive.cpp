@@ -15,6 +15,7 @@
 namespace tenfold {
 
 void CmdMergeInactive::Init(NumNode* first, NumNode* second) {
+  SetStep('m', first->Index.Position(), second->Index.Position());
   IsManual = true;
   _given = 0;
   _node1 = first;
