@@ -10,6 +10,7 @@
 #include "app/Preflight.h"
 #include "app/SdlAudioOutput.h"
 #include "app/Startup.h"
+#include "app/SystemLanguage.h"
 #include "app/automation/AutomationDriver.h"
 #include "app/automation/StateDump.h"
 #include "board/MapBase.h"
@@ -63,7 +64,7 @@ namespace tenfold {
 
 namespace {
 
-constexpr int kStartFailed = 2;
+constexpr int kStartFailed = GameApp::kStartFailedExit;
 constexpr int kScriptFailed = 1;
 constexpr const char* kOrgName = "Tenfold";
 constexpr const char* kAppName = "Tenfold";
@@ -132,26 +133,50 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
 
   // Everything checked: from here on the player's data is ours to touch.
   OpenRun();
-
-  StartupOptions so;
-  so.verbose = _options.verbose;
-  so.minimumLoadingTime = _options.minLoading;
-  so.audio = _audio.get();
-  if (!Startup::Run(so)) return kStartFailed;
+  if (!StartManagers()) return kStartFailed;
   // The first launch starts its own tutorial (without a close button).
   if (_options.tutorial && !GuideManager::Instance().IsFirstGuide) GuideManager::Instance().ShowGuide(true);
   // The store has said why in its error line; the player hears it once too.
   if (_store->SavingBlocked()) HintManager::Instance().ShowHintById(kSavingBlockedText);
+  // What the store is told from here on is the player's doing.
+  _store->BeginPlay();
 
   if (script) StartDriver(std::move(*script));
   return std::nullopt;
 }
 
-// The store, the clock, the run's context and the scene, and the host with
-// the remote settings: the run the managers start in.
+bool GameApp::StartManagers() {
+  StartupOptions so;
+  so.verbose = _options.verbose;
+  so.minimumLoadingTime = _options.minLoading;
+  so.audio = _audio.get();
+  return Startup::Run(so);
+}
+
+// The store, the clock and the host with the remote settings, then the run
+// the managers start in.
 void GameApp::OpenRun() {
   _store = std::make_unique<FileSettingsStore>(_dataDir / kSettingsFileName);
   _clock = _options.headless ? static_cast<IClock*>(&_manualClock) : static_cast<IClock*>(&_realClock);
+  _host = std::make_shared<DesktopHost>();
+  _host->SetClipboardWriter([](const std::string& text) { return SdlClipboard::SetText(text); });
+  _host->LoadRemoteConfigFor(_options.remoteConfig, _dataDir);
+  BuildRun();
+  // --lang is the settings screen's language row for scripts: the choice is
+  // stored before the texts are read. Without it a first launch takes the
+  // system's language and keeps it at once (a later launch, or a player of
+  // an older version without the key, keeps what they had).
+  if (_options.language) {
+    _store->SetInt(
+        LocalizeManager::kLanguageKey,
+        static_cast<int>(*_options.language == "en" ? EAppLanguage::English : EAppLanguage::Chinese));
+  } else if (!_store->HasKey(LocalizeManager::kLanguageKey) && _store->GetInt(Main::kFirstLaunchKey, 0) == 0) {
+    _store->SetInt(LocalizeManager::kLanguageKey, static_cast<int>(SystemLanguage::Choose()));
+  }
+}
+
+// The run's context and the scene, tied to the store, the clock and the host.
+void GameApp::BuildRun() {
   _context = std::make_unique<Context>(*_store, *_clock);
   if (_options.seed) _context->ReseedGlobalRandom(*_options.seed);
   if (_options.today) CalendarClock::Instance().SetNow(*_options.today);
@@ -164,10 +189,6 @@ void GameApp::OpenRun() {
   const Viewport& viewport = _frontEnd->App().GetViewport();
   scene.SetScreenSize({viewport.designWidth, viewport.designHeight});
   LifecycleManager::Instance();  // the host reports to it by name from now on
-
-  _host = std::make_shared<DesktopHost>();
-  _host->SetClipboardWriter([](const std::string& text) { return SdlClipboard::SetText(text); });
-  _host->LoadRemoteConfigFor(_options.remoteConfig, _dataDir);
   InlandSdkTools::Instance().SetHost(_host);
   Main::Instance().SetExitAction([] { InlandSdkTools::Instance().ExitSDK(); });
   // A move made after this frame's board save (a tween's end, a timer) is
@@ -176,12 +197,6 @@ void GameApp::OpenRun() {
     if (LevelManager* level = LevelManager::FindInstance()) level->SavePendingBoards();
   });
   UIManager::Instance().SetScreenTable(RegisterScreens);
-  // --lang is the settings screen's language row for scripts: the choice is
-  // stored before the texts are read.
-  if (_options.language)
-    _store->SetInt(
-        LocalizeManager::kLanguageKey,
-        static_cast<int>(*_options.language == "en" ? EAppLanguage::English : EAppLanguage::Chinese));
 }
 
 // The automation driver, reaching the game through the same paths a player's
@@ -333,6 +348,10 @@ void GameApp::Frame() {
   if (_store->TakeSaveFailure()) HintManager::Instance().ShowHintById(kSaveFailedText);
 
   _stats.EndFrame(!LoadingManager::Instance().IsLoading(), _frontEnd->FrameDrawn());
+
+  // A save that could not be read at the start has come back: the run
+  // starts again from its values, as a new start would.
+  if (_store->TakeReloaded()) ReloadRun();
 
   if (events.quit || _host->ExitRequested()) _quit = true;
   if (_driver) {

@@ -48,6 +48,8 @@ class GameApp {
   // Where the window was last left ("x,y,w,h", engine/sdl/WindowPlace).
   static constexpr const char* kWindowPlaceKey = "WindowPlace";
   static constexpr float kFixedStep = 1.f / 60.f;
+  // The exit code of a run that could not start (see above).
+  static constexpr int kStartFailedExit = 2;
 
   GameApp();
   ~GameApp();
@@ -74,6 +76,11 @@ class GameApp {
  private:
   std::optional<int> Prepare(std::optional<Script>& script);
   void OpenRun();
+  void BuildRun();
+  bool StartManagers();
+  // Rebuilds the run (managers, scene, screens) from the store's values, for
+  // a save that became readable during the run (GameAppReload.cpp).
+  void ReloadRun();
   void StartDriver(Script script);
   void EnterBackground();
   void EnterForeground();

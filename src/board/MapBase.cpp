@@ -195,10 +195,13 @@ void MapBase::LevelFailed() {
 void MapBase::LevelRevive() {}
 
 int MapBase::ChangeScore(int score) {
+  // A practice run's points are its own: none reach the lifelong total.
+  const bool lifelong = !GetMapSaver().IsPractice() && score > 0;
   // A replayed step's points were given when it was first played: it only
   // learns what they were, for its undo.
-  if (_replaying) return score > 0 ? score : 0;
+  if (_replaying) return lifelong ? score : 0;
   GetMapSaver().ChangeScore(score);
+  if (!lifelong) return 0;
   return BoardSeams::Get().User().AddScore(score);
 }
 

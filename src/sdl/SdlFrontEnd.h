@@ -58,6 +58,9 @@ class SdlFrontEnd {
   void Draw(const Scene& scene, Rgba background);
   bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
   void Present();
+  // The next frame is drawn whole (a new scene: nothing of the last one's
+  // pixels or draw list may be kept).
+  void RedrawWhole() { _forceRedraw = true; }
   // The frame was drawn (false: skipped as unchanged).
   bool FrameDrawn() const { return !_skipped; }
   // Off: every frame is drawn (comparisons, debugging).

@@ -121,6 +121,34 @@ TEST_P(StoreFaults, AFileThatCannotBeReadIsNeverOverwritten) {
   }
 }
 
+TEST_P(StoreFaults, OnlyThePlayersChangesGoOverTheFileThatComesBack) {
+  WriteTwoGenerations();
+  UnreadableFile deny(file);
+  Log::ScopedCapture capture;
+  auto store = Open();
+  // The start-up, on the backup's values: a first launch's defaults.
+  store->SetInt("v", 9);
+  store->SetInt("startup", 1);
+  store->BeginPlay();
+  // The player.
+  store->SetInt("player", 5);
+  store->Tick(0.0);
+  EXPECT_FALSE(store->TakeReloaded());
+
+  deny.Readable();
+  store->Tick(3.0);
+  EXPECT_FALSE(store->SavingBlocked());
+  EXPECT_TRUE(store->TakeReloaded()) << "the game is told to read its values anew";
+  EXPECT_FALSE(store->TakeReloaded()) << "once";
+  EXPECT_EQ(store->GetInt("v"), 2) << "the file's value, not the start-up's";
+  EXPECT_FALSE(store->HasKey("startup"));
+  EXPECT_EQ(store->GetInt("player"), 5);
+  EXPECT_EQ(store->GetString("kept"), "x");
+  store->Save();
+  EXPECT_EQ(FileSettingsStore(file).GetInt("v"), 2);
+  EXPECT_EQ(FileSettingsStore(file).GetInt("player"), 5);
+}
+
 TEST_P(StoreFaults, APlantedTemporaryLinkIsNeverFollowed) {
   const fs::path outside = dir / "outside.txt";
   const fs::path dangling = dir / "nowhere.txt";

@@ -1,6 +1,6 @@
 // The daily deal played by the real binary on the scenarios' fixed day:
 // started from the home screen, one pair, left through the pause screen,
-// continued in a new process, and replaced by the next day's deal; and the
+// continued in a new process, and still continued the next day; and the
 // code of a generated classic deal.
 #include <gtest/gtest.h>
 
@@ -86,7 +86,8 @@ TEST_F(DailyScenario, StartedFromTheHomeScreenLeftAndContinuedInANewProcess) {
   EXPECT_EQ(Dump("undone")["score"], 0);
   EXPECT_EQ(continued["playing"], true);
 
-  // The next day (its pop-ups seen): that day's deal, a new game.
+  // The next day (its pop-ups seen): the unfinished deal is still that day's
+  // game, and goes on.
   const char* const kNextDay = "2026-03-06";
   settings = ReadSettings();
   settings["DailyRewardManager_rewardDate"] = {{"s", std::string(kNextDay) + " 12:00:00"}};
@@ -95,8 +96,9 @@ TEST_F(DailyScenario, StartedFromTheHomeScreenLeftAndContinuedInANewProcess) {
   extraArgs = std::string("--today ") + kNextDay;
   PlayOk("daily_continue.jsonl");
   const json nextDay = Dump("continued");
-  EXPECT_EQ(BoardOf(nextDay), BoardText(DailyDeal::For(Day(kNextDay)).digits));
-  EXPECT_EQ(nextDay["score"], 0);
+  EXPECT_EQ(BoardOf(nextDay), kAfterPair);
+  EXPECT_EQ(nextDay["score"], home["score"]);
+  EXPECT_EQ(ReadSettings()["Daily_key_Date"]["i"], Day(kScenarioDay).Number());
 }
 
 // The game ends at each frame of a move (a pair tapped, scored and saved) in

@@ -136,6 +136,7 @@ const std::vector<NamedTarget>& Targets() {
       {"remote_config", RemoteConfig},       {"automation_script", AutomationScript},
     };
     for (const NamedTarget& t : TableTargets()) all.push_back(t);
+    for (const NamedTarget& t : StoredValueTargets()) all.push_back(t);
     return all;
   }();
   return targets;

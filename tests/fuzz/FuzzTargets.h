@@ -25,5 +25,7 @@ struct NamedTarget {
 const std::vector<NamedTarget>& Targets();
 // The configuration tables' readers (TableFuzzTargets.cpp), part of Targets().
 std::vector<NamedTarget> TableTargets();
+// Stored values and the command line (StoredValueFuzzTargets.cpp), part of Targets().
+std::vector<NamedTarget> StoredValueTargets();
 
 }  // namespace tenfold::fuzz

@@ -195,10 +195,15 @@ TEST_F(ClearableManagerTest, BoardsTheSolverDoesNotPlayShowNothing) {
 // and the verdict comes back for the board as it stands.
 TEST_F(ClearableManagerTest, TheThreadedRunnerAnswersWhileTheFramesGoOn) {
   manager().SetRunner(std::make_unique<ThreadSolverRunner>());
+  // The game's count of positions without its time limit, which a slow
+  // build (a thread sanitizer) would run out of: the verdict must not
+  // depend on the machine. The frames wait a minute at most, only so that a
+  // search that never answers fails rather than hangs.
+  manager().SetBudget(SolverBudget{ClearableManager::kNodeBudget, std::chrono::hours(1)});
   manager().SetEnabled(true);
   StartFixedClassic();
   int frames = 0;
-  while (manager().State() == EClearableState::Thinking && frames < 600) {
+  while (manager().State() == EClearableState::Thinking && frames < 12000) {
     Frame();
     ++frames;
     if (manager().State() == EClearableState::Thinking) std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -726,9 +726,12 @@ def easy_guide_ui():
 
 
 def background_tiles():
-    """Soft digit tiles scattered behind the menu: the board's colours, faint."""
+    """Soft digit tiles scattered behind the menu: the board's colours, faint.
+    They keep to the corners and the sides of the title, clear of every
+    word: the captions of the round buttons along the bottom edge and the
+    strips at the top (the records screens use the same spots)."""
     spots = [(-290, 560, 1, 84, -12), (250, 600, 9, 70, 10), (-230, 330, 4, 56, 8), (300, 380, 6, 64, -8),
-             (-296, -584, 3, 72, 6), (262, -600, 7, 80, -10), (-120, -600, 5, 52, 14), (160, -590, 2, 58, -4)]
+             (-312, -574, 3, 62, 6), (312, -578, 7, 64, -10), (-292, 244, 5, 52, 14), (290, 232, 2, 58, -4)]
     out = []
     for i, (x, y, d, s, rot) in enumerate(spots):
         colour = DIGIT_COLOURS[(d - 1) % 8] + "2E"
@@ -871,8 +874,9 @@ def game_ui():
 
 
 def loading_ui():
-    """The loading cover: the logo on a warm (or rose) ground. Its words are
-    literal: it shows before the text table is read."""
+    """The loading cover: the logo on the theme's ground, the game's name and a
+    line under it. The screen writes both in the player's language (texts 5001
+    and 7200); the literal words stand in while no text table is loaded."""
     top, bottom, ring, ten, sub = LOADING
     dot = lambda name, x: node(name, anchor=(x, 0.5), size=(18, 18), comps=[image(WHITE, "circle")])
     return node("LoadingUI", stretch=True, comps=[{"type": "Image", "color": WHITE, "gradientTop": top,
@@ -883,7 +887,7 @@ def loading_ui():
                  node("Ten", stretch=True, comps=text_comps(120, ten, literal="10")),
              ]),
         node("Title", anchor=(0.5, 0.42), size=(640, 120), comps=text_comps(84, TITLE, literal="十全十美")),
-        node("Subtitle", anchor=(0.5, 0.35), size=(640, 60), comps=text_comps(40, sub, literal="Tenfold")),
+        node("Subtitle", anchor=(0.5, 0.35), size=(640, 60), comps=text_comps(36, sub, literal="Tenfold")),
         node("Progress", anchor=(0.5, 0.22), size=(180, 40), children=[
             dot("Dot0", 0.2), dot("Dot1", 0.5), dot("Dot2", 0.8)]),
     ])

@@ -71,21 +71,22 @@ def deal_code_ui(g):
 
 
 def game_clearable(g):
-    """The game screen's "still clearable?" badge, hanging from the bottom of
-    the score header: a dot in the verdict's colour and its words (the code
-    shows one dot and writes the words; the badge stays hidden while its
-    switch is off). A press explains the verdict."""
+    """The game screen's "still clearable?" badge, at the right end of the
+    rank strip's row under the score header (its right edge the header's): a
+    dot in the verdict's colour and its words (the code shows one dot, writes
+    the words, and shortens the rank bar to end before the badge; the badge
+    stays hidden while its switch is off). A press explains the verdict."""
     def dot(name, colour, active=False):
         return g.node(name, anchor=(0, 0.5), pos=(22, 0), size=(14, 14), active=active,
                       comps=[g.image(colour, "circle")])
-    return g.button("Clearable", (0.5, 1), (46, -134), (340, 34), g.CREAM, [
+    return g.button("Clearable", (0.5, 1), (46 + 276, -160), (340, 34), g.CREAM, [
         dot("Yes", g.GREEN[1]),
         dot("No", g.CORAL[1]),
         dot("Thinking", g.LINE, active=True),
         dot("Unknown", g.MUSTARD[1]),
         g.node("Text", anchor=(0, 0.5), pivot=(0, 0.5), pos=(36, 0), size=(292, 30),
                comps=g.text_comps(20, g.INK_SOFT, literal="", align="middleLeft")),
-    ], radius=17, lip=3, active=False)
+    ], radius=17, lip=3, active=False, pivot=(1, 0.5))
 
 
 def write_screens():

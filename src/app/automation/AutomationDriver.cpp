@@ -51,6 +51,12 @@ void AutomationDriver::Fail(const ScriptStep& step, const std::string& message) 
   _phase = Phase::Idle;
 }
 
+void AutomationDriver::SceneReplaced(Scene& scene) {
+  // A tap or drag under way ends in the new scene, which saw no press: it
+  // presses nothing there.
+  _env.scene = &scene;
+}
+
 void AutomationDriver::OnInput() {
   ++_frame;
   if (Failed() || _quit) return;

@@ -71,6 +71,9 @@ class AutomationDriver {
 
   AutomationDriver(Script script, AutomationEnv env);
 
+  // The game rebuilt its scene (a save that came back): steps go on there.
+  // A press in hand was in the old one and is dropped.
+  void SceneReplaced(Scene& scene);
   // Input stage of the frame (after the platform's events, before the scheduler).
   void OnInput();
   // After the frame is drawn, before it is presented.

@@ -20,7 +20,8 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "app/web/LocalStorageMirror.h"
+#include "app/LocalStorageMirror.h"
+#include "app/web/BrowserStorage.h"
 
 namespace {
 
@@ -64,7 +65,8 @@ EMSCRIPTEN_KEEPALIVE void tenfold_save() {
 }  // extern "C"
 
 int main(int argc, char** argv) {
-  static tenfold::LocalStorageMirror mirror(kDataFolder, kStoragePrefix);
+  static tenfold::BrowserStorage storage;
+  static tenfold::LocalStorageMirror mirror(storage, kDataFolder, kStoragePrefix);
   g_mirror = &mirror;
   mirror.Restore();
 

@@ -28,6 +28,8 @@ void MapCmdManager::DoCommand(MapCmdBase* cmd) {
   // Pushed first, so commands done from inside Do land above it.
   _cmdRecord.push_back(cmd);
   const std::size_t at = _cmdRecord.size() - 1;
+  // Counted before Do: the move that clears the board ends the game inside it.
+  if (cmd->IsManual) CountMove(true);
   cmd->Do();
   // A step that cleared the stack on its way (a board rebuilt) is no step to keep.
   if (manual && at < _cmdRecord.size() && _cmdRecord[at] == cmd) {
@@ -57,10 +59,15 @@ void MapCmdManager::UndoLastCommand() {
     cmd->Recycle();
     if (manual) {
       if (!_steps.empty()) _steps.pop_back();
+      CountMove(false);
       break;
     }
   }
   MessageCenter::SendMessage(MessageID::MAP_CAN_UNDO, !_cmdRecord.empty());
+}
+
+void MapCmdManager::CountMove(bool isDo) {
+  if (CurMap != nullptr && CurMap->HasMapSaver()) CurMap->GetMapSaver().DoMove(isDo);
 }
 
 void MapCmdManager::Clear() {

@@ -11,6 +11,9 @@
 // a board restored from its save rebuilds the stack from it (Restore): the
 // undo of a game survives leaving it, a quit, a crash and a reload. A board
 // rebuilt for anything else, or left, lets its stack go.
+//
+// Each command the player asked for is a move of the board's game (MapSaver's
+// moves), and its undo takes the move back.
 #include <deque>
 #include <string>
 #include <vector>
@@ -77,6 +80,7 @@ class MapCmdManager : public Singleton<MapCmdManager> {
   };
   void DropOldestStep();
   bool ReplayStep(MapBase& board, const std::string& code);
+  void CountMove(bool isDo);
 
   std::vector<MapCmdBase*> _cmdRecord;
   std::deque<Step> _steps;  // one per manual command of _cmdRecord, oldest first

@@ -280,6 +280,7 @@ void FileSettingsStore::RetryBlockedRead() {
     }
     _values = std::move(fromFile);
     _mainGood = true;
+    _reloaded = true;
     outcome = "can be read again; its values are back";
   } else if (state == FileState::Damaged) {
     std::string moveError;
@@ -342,6 +343,24 @@ void FileSettingsStore::DeleteKey(const std::string& key) {
   // that comes back may hold it, and the game meant it gone.
   if (_blocked) _changedWhileBlocked.insert_or_assign(key, std::nullopt);
   if (_values.erase(key) == 0) return;
+  MarkDirty();
+}
+
+void FileSettingsStore::BeginPlay() {
+  // What the start-up wrote was made from the backup or the defaults, not
+  // from the file: the file's own values win over it.
+  _changedWhileBlocked.clear();
+}
+
+void FileSettingsStore::ReplaceValues(SettingsMap values) {
+  if (values == _values) return;
+  if (_blocked) {
+    // Every key counts as changed (or deleted): the whole state is the run's.
+    for (const auto& [key, value] : _values)
+      if (!values.count(key)) _changedWhileBlocked.insert_or_assign(key, std::nullopt);
+    for (const auto& [key, value] : values) _changedWhileBlocked.insert_or_assign(key, value);
+  }
+  _values = std::move(values);
   MarkDirty();
 }
 

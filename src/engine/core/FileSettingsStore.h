@@ -15,14 +15,16 @@
 // change (and not more often), so a crash loses at most that second.
 //
 // Loading: a missing file is a fresh, empty store. A file that does not parse
-// or match its checksum, or is larger than SettingsWriter::MaxFileBytes, is moved aside as
-// "<file>.damaged-<n>", reported with one error line naming it, and the
-// backup's values are used (an unusable backup too: start empty, also
-// reported). A file that exists but cannot be read is never overwritten: the
-// store runs from memory (the backup's values, if any), SavingBlocked() says
-// why, and Tick tries to read it again every ReadRetryInterval seconds; once
-// it reads, its values come back with the changes made meanwhile laid over
-// them, and saving resumes. I/O failures never throw into the game: they are
+// or match its checksum, or is larger than SettingsWriter::MaxFileBytes, is
+// moved aside as "<file>.damaged-<n>", reported with one error line naming
+// it, and the backup's values are used (an unusable backup too: start empty,
+// also reported). A file that exists but cannot be read is never
+// overwritten: the store runs from memory (the backup's values, if any),
+// SavingBlocked() says why, and Tick tries to read it again every
+// ReadRetryInterval seconds; once it reads, its values win over those the
+// run started from: only the changes made since BeginPlay() (the player's,
+// not the start-up's defaults) are laid over them, saving resumes, and
+// TakeReloaded() tells the game to read its values anew. I/O failures never throw into the game: they are
 // logged and the values in memory stay, to be written on the next attempt.
 #include "engine/core/SettingsStore.h"
 #include "engine/core/SettingsValues.h"
@@ -65,6 +67,21 @@ class FileSettingsStore : public ISettingsStore {
   void Save() override;
   void Tick(double nowSeconds) override;
   void SetAside(const std::string& key, const std::string& reason) override;
+
+  // The start-up is over: changes from here on are the player's. While the
+  // file cannot be read, those are kept to be laid over its values when it
+  // comes back; earlier ones (a first launch's defaults, dates the start-up
+  // stamps) give way to the file's.
+  void BeginPlay();
+  // The file that could not be read came back with its values (the changes
+  // since BeginPlay laid over them), once: what the game read before is
+  // stale.
+  bool TakeReloaded() { return std::exchange(_reloaded, false); }
+  // Every value, as it stands.
+  const SettingsMap& Values() const { return _values; }
+  // Sets every value at once (the game's own values after a reload, put back
+  // over whatever its teardown wrote); written like any change.
+  void ReplaceValues(SettingsMap values);
 
   // True when there are changes not yet on disk (also after a failed write,
   // and while a write is in hand).
@@ -128,6 +145,7 @@ class FileSettingsStore : public ISettingsStore {
   std::optional<double> _nextReadAttempt;
   int _setAsideCount = 0;
   std::optional<std::string> _failureToTell;
+  bool _reloaded = false;
   // The backup is damaged and could not be moved aside: saves leave it be.
   bool _backupPinned = false;
 };

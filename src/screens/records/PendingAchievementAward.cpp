@@ -36,7 +36,7 @@ std::array<int, 4> Load() {
     const bool last = i + 1 == totals.size();
     if (ec != std::errc() || end != piece.data() + piece.size() || totals[i] < 0 ||
         (last ? comma != std::string_view::npos : comma == std::string_view::npos)) {
-      MDebug::LogError(std::string("[PendingAchievementAward] ") + kKey + " does not read: \"" + text + "\"");
+      MDebug::LogError(std::string("[PendingAchievementAward] ") + kKey + " does not read: \"" + text.substr(0, 64) + "\"");
       return {};
     }
     if (!last) rest.remove_prefix(comma + 1);

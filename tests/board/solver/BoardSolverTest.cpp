@@ -136,7 +136,9 @@ using SolverReplayTest = BoardTest<Map_Classic>;
 
 TEST_F(SolverReplayTest, TheFixedOpeningsSolutionClearsTheRealBoard) {
   const std::vector<int> opening(Const::ClassicFixedMap.begin(), Const::ClassicFixedMap.end());
-  const SolverResult r = SolveBoard(SolverBoard(opening, SolverRules::Classic), 6);
+  // Positions, not time, bound it: a slow build must find the same answer.
+  const SolverResult r =
+      SolveBoard(SolverBoard(opening, SolverRules::Classic), 6, SolverBudget{2'000'000, std::chrono::hours(1)});
   ASSERT_EQ(r.verdict, SolverVerdict::Cleared) << r.nodes << " positions";
   board->Init(opening, true);
   Cmds().Clear();
