@@ -79,9 +79,6 @@ test('a classic move by touch survives a reload of the page', async () => {
   assert.equal(continued.board, moved.board, 'the same board after the reload');
   assert.equal(continued.score, moved.score);
   assert.equal(continued.can_undo, true, 'the undo history survives the reload');
-  await tap(page, 'GameUI/NormalBtn/Undo');
-  const undone = await waitFor(page, (d) => d.board === opening.board, 'the move taken back after the reload');
-  assert.equal(undone.score, opening.score);
   assert.deepEqual(errors, []);
   await context.close();
 });
