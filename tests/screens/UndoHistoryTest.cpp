@@ -148,6 +148,7 @@ TEST(UndoHistory, UndoGoesOnAfterLeavingAndInANewProcessInEveryMode) {
     EXPECT_EQ(second.Text(), after[3]);
     EXPECT_EQ(second.Stack().StepCount(), 4);
     EXPECT_TRUE(log.Lines(LogLevel::Warning).empty()) << log.Lines(LogLevel::Warning).front();
+    EXPECT_TRUE(log.Lines(LogLevel::Error).empty()) << "the quiet replay said: " << log.Lines(LogLevel::Error).front();
     for (int i = 2; i >= 0; --i) {
       second.Undo();
       EXPECT_EQ(second.Text(), after[static_cast<std::size_t>(i)]);

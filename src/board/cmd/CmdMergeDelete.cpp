@@ -39,7 +39,7 @@ void CmdMergeDelete::Do() {
     cell->SetTip(false);
     if (cell->Item != nullptr) {
       seams.Effects().ShowClearBurst(cell->Item, Const::AnimTime::MergeDelayTime * static_cast<float>(i));
-    } else {
+    } else if (!_map->IsReplaying()) {
       MDebug::LogError("CmdMergeDelete SetNodeActiveFalse tmp.Item == null");
     }
   }
