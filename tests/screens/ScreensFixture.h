@@ -1,7 +1,6 @@
 #pragma once
 // Shared by the screen tests: a fresh game context with the real managers,
-// the four real boards and the daily deal's (without views) bound to the
-// level bookkeeping, the
+// the five real boards (without views; the daily deal's too) bound to the level bookkeeping, the
 // real UIManager with every registered screen built from the game's own
 // templates and texts, and a frame step in the game's order.
 #include <gtest/gtest.h>

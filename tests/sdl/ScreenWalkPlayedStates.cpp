@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <regex>
 #include <string>
 
 #include "ScreenWalkCases.h"
+#include "board/BoardColors.h"
 #include "board/MapBase.h"
 #include "board/Map_Tutorial.h"
 #include "engine/scene/Group.h"
@@ -96,16 +98,19 @@ void Tutorial(int merges) {
   }
 }
 
-// Waits for the finger and lets its cycle run to `phase` seconds by the
-// time the walk looks (30 frames after this).
+// Waits for the finger to point at the due pair and lets its cycle run to
+// `phase` seconds by the time the walk looks (30 frames after this).
 std::function<void()> FingerAt(float phase) {
   return [phase] {
     GuideFinger* finger = nullptr;
     const Scene& scene = SceneHolder::Instance().Current();
     for (size_t r = 0; r < scene.RootCount() && !finger; ++r)
       for (GuideFinger* f : scene.Root(r)->GetComponentsInChildren<GuideFinger>(true)) finger = f;
-    for (int i = 0; i < 240 && finger && !finger->IsPlaying(); ++i) WalkFrames(1);
-    WalkFrames(static_cast<int>((phase + GuideFinger::kCycle) * 60.f) - 30);
+    if (!finger) return;
+    WalkFrames(70);  // the tip, and the finger, come a second after the step's words
+    const float at = std::fmod(phase - 0.5f + GuideFinger::kCycle, GuideFinger::kCycle);
+    for (int i = 0; i < 240 && !(finger->IsPlaying() && std::abs(finger->CycleTime() - at) < 0.02f); ++i)
+      WalkFrames(1);
   };
 }
 // The statistics lines that only a won game fills.
@@ -117,6 +122,21 @@ constexpr float kOnFirstCell = 0.35f;
 constexpr float kOnSecondCell = 1.35f;
 
 // A pop-up opened from the settings; the back key leaves it for the settings.
+// The tutorial's words name what the board draws: cleared cells are not
+// called grey where they are drawn in a colour.
+void ClearedCellsNamedAsDrawn(const std::string& where) {
+  const Color cleared = Const::Color_InActive();
+  const float chroma = std::max({cleared.r, cleared.g, cleared.b}) - std::min({cleared.r, cleared.g, cleared.b});
+  Node* root = UI().GetGameUIRoot("GuideUI");
+  const Node* content = root ? root->Find("Content") : nullptr;
+  const Text* text = content ? content->GetComponent<Text>() : nullptr;
+  ASSERT_NE(text, nullptr) << where;
+  if (chroma < 0.05f) return;
+  for (const char* grey : {"grey", "gray", "Grey", "灰"})
+    EXPECT_EQ(text->text.find(grey), std::string::npos)
+        << where << " the words call cleared cells grey, the board draws them in colour: \"" << text->text << "\"";
+}
+
 Node* Find(const std::string& screenPath) {
   const size_t slash = screenPath.find('/');
   Node* root = UI().GetGameUIRoot(screenPath.substr(0, slash));
@@ -202,7 +222,8 @@ void AddPlayedStates(std::map<std::string, std::vector<ScreenWalkCase>>& rows) {
   add("GuideUI", {"equal pair, finger on the first cell", {}, FingerAt(kOnFirstCell), [] { Tutorial(0); }});
   add("GuideUI", {"equal pair, finger on the second cell", {}, FingerAt(kOnSecondCell), [] { Tutorial(0); }});
   add("GuideUI", {"pairs that make ten", {}, FingerAt(kOnFirstCell), [] { Tutorial(2); }});
-  add("GuideUI", {"across cleared cells", {}, FingerAt(kOnSecondCell), [] { Tutorial(5); }});
+  add("GuideUI", {"across cleared cells", {}, FingerAt(kOnSecondCell), [] { Tutorial(5); },
+                  ClearedCellsNamedAsDrawn});
   add("GuideUI", {"across a row's end", {}, FingerAt(kOnFirstCell), [] { Tutorial(6); }});
   add("GuideUI", {"up a column", {}, FingerAt(kOnSecondCell), [] { Tutorial(8); }});
   add("GuideUI", {"a row removed", {}, FingerAt(kOnFirstCell), [] { Tutorial(9); }});
@@ -238,6 +259,16 @@ void AddPlayedStates(std::map<std::string, std::vector<ScreenWalkCase>>& rows) {
                          WalkTap("StatisticsUI/Tabs/Survival");
                        },
                        NothingAboutWins});
+  add("RateUI", {"as it opens", {}, {}, [] { UI().ShowGameUI("RateUI"); },
+                 [](const std::string& where) {
+                   // The player gives the stars; none is given for them.
+                   for (int i = 0; i < 5; ++i) {
+                     const std::string star = "RateUI/BG/stars/Star" + std::to_string(i) + "/Face/Fill";
+                     const Text* fill = TextAt(star);
+                     ASSERT_NE(fill, nullptr) << star;
+                     EXPECT_LE(fill->color.a, 0.f) << where << " star " << i + 1 << " is filled before any is chosen";
+                   }
+                 }});
   add("DealCodeUI", {"from the opening choice", {}, {},
                      [] {
                        UI().ShowGameUI("ChooseLvInitUI");
