@@ -394,7 +394,7 @@ TEST_F(GameScreensTest, KeyboardShortcutsPressButtonsOnlyWhereAFingerCould) {
   Frame();
   EXPECT_FALSE(SwapSelectHandler::Instance().IsEnable());
 
-  Key("space");
+  Key("p");  // Space selects on the board now; P and Escape pause
   Frame();
   ASSERT_TRUE(Showing("PauseUI"));
   Key("s");  // covered by the pause screen

@@ -20,6 +20,7 @@
 #include "play/game/LevelManager.h"
 #include "play/guide/GuideManager.h"
 #include "play/input/NoTouchHandler.h"
+#include "play/input/SelectHandler.h"
 #include "play/player/HintManager.h"
 #include "play/player/PlayRules.h"
 #include "play/player/PlayerData.h"
@@ -28,8 +29,6 @@
 #include "play/presentation/SwapSelectHandler.h"
 #include "play/rewards/PropGiftManager.h"
 #include "progress/config/ConfigManager.h"
-#include "screens/common/KeyBindings.h"
-#include "screens/common/KeyShortcutRelay.h"
 #include "screens/common/ScreenStyle.h"
 #include "screens/common/ScreenText.h"
 #include "uikit/CommonFunction_Canvas.h"
@@ -56,7 +55,6 @@ void GameUI::OnInitialize(Node* uiRoot) {
   GameUIBase::OnInitialize(uiRoot);
   ScreenStyle::AddPressFeedback(uiRoot);
   BindingBtnEvent();
-  if (uiRoot) uiRoot->AddComponent<KeyShortcutRelay>(KeyBindings::Load(NAME));
   _rankItem.Init(uiRoot ? uiRoot->Find("RankItem") : nullptr);
   _clearable.Init(uiRoot);
   _modeColumn.Init(uiRoot);
@@ -105,7 +103,7 @@ void GameUI::OnShow(const UIArgs& args) {
   _clearable.Show();
   _modeColumn.Show();
 
-  Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Pause(); });
+  Main::Instance().AddKeyEscapeEvt([this] { AnswerBackKey(); });
   LifecycleManager::Instance().OnEnterForground.Add(MAKE_CALLBACK(this, &GameUI::BtnEvent_Pause));
   NoTouchHandler::Instance().StartTimer(Const::NoActionTime, [this] { OnNoTouch(); });
 }
@@ -164,6 +162,26 @@ void GameUI::RemoveListeners() {
   MessageCenter::RemoveListener(MessageID::UI_GAME_SWAP_COMPLETE,
                                 MAKE_CALLBACK(this, &GameUI::OnSwapComplete));
   MessageCenter::RemoveListener(MessageID::GUIDE_ADD_BTN_GUIDE, MAKE_CALLBACK(this, &GameUI::OnAddBtnGuide));
+}
+
+// The back key (Escape, a controller's B) first takes back what the player
+// is in the middle of: the bomb's or the swap's aiming, a selected cell; only
+// then does it pause.
+void GameUI::AnswerBackKey() {
+  if (_choosingBoom) {
+    BtnEvent_Cancel();
+    return;
+  }
+  if (_choosingSwap) {
+    BtnEvent_SwapCancel();
+    return;
+  }
+  SelectHandler& select = SelectHandler::Instance();
+  if (!GameManager::Instance().IsPause() && !select.SelectNums().empty()) {
+    select.ClearSelectList();
+    return;
+  }
+  BtnEvent_Pause();
 }
 
 // --- buttons ---
