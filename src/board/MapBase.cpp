@@ -186,6 +186,8 @@ void MapBase::LevelRevive() {}
 
 int MapBase::ChangeScore(int score) {
   GetMapSaver().ChangeScore(score);
+  // A practice run's points are its own: none reach the lifelong total.
+  if (GetMapSaver().IsPractice()) return 0;
   return BoardSeams::Get().User().AddScore(score);
 }
 

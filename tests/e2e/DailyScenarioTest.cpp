@@ -1,6 +1,6 @@
 // The daily deal played by the real binary on the scenarios' fixed day:
 // started from the home screen, one pair, left through the pause screen,
-// continued in a new process, and replaced by the next day's deal; and the
+// continued in a new process, and still continued the next day; and the
 // code of a generated classic deal.
 #include <gtest/gtest.h>
 
@@ -80,7 +80,8 @@ TEST_F(DailyScenario, StartedFromTheHomeScreenLeftAndContinuedInANewProcess) {
   EXPECT_EQ(continued["score"], home["score"]);
   EXPECT_EQ(continued["playing"], true);
 
-  // The next day (its pop-ups seen): that day's deal, a new game.
+  // The next day (its pop-ups seen): the unfinished deal is still that day's
+  // game, and goes on.
   const char* const kNextDay = "2026-03-06";
   settings = ReadSettings();
   settings["DailyRewardManager_rewardDate"] = {{"s", std::string(kNextDay) + " 12:00:00"}};
@@ -89,8 +90,9 @@ TEST_F(DailyScenario, StartedFromTheHomeScreenLeftAndContinuedInANewProcess) {
   extraArgs = std::string("--today ") + kNextDay;
   PlayOk("daily_continue.jsonl");
   const json nextDay = Dump("continued");
-  EXPECT_EQ(BoardOf(nextDay), BoardText(DailyDeal::For(Day(kNextDay)).digits));
-  EXPECT_EQ(nextDay["score"], 0);
+  EXPECT_EQ(BoardOf(nextDay), kAfterPair);
+  EXPECT_EQ(nextDay["score"], home["score"]);
+  EXPECT_EQ(ReadSettings()["Daily_key_Date"]["i"], Day(kScenarioDay).Number());
 }
 
 // The game ends at each frame of a move (a pair tapped, scored and saved) in
@@ -135,6 +137,58 @@ TEST_F(DailyScenario, QuitAtEveryFrameOfAMoveContinuesTheGameAsItWas) {
     EXPECT_GE(continued["seconds"].get<int>(), last["seconds"].get<int>());
     EXPECT_LE(continued["seconds"].get<int>(), last["seconds"].get<int>() + 1);
     EXPECT_GE(last["seconds"].get<int>(), 2);
+  }
+}
+
+// The daily deal's own face in the real binary, in both themes and both
+// languages (the pictures go to the build's e2e-shots folder): a saved daily
+// game one pair from the end (3 and 7 through a cleared 1) is in progress on
+// the home card, won with its day's result on the card, shared, done on the
+// home card, and played again as practice.
+TEST_F(DailyScenario, TheDailyDealsFaceInBothThemesAndLanguages) {
+  const std::vector<int> deal = DailyDeal::For(Day(kScenarioDay)).digits;
+  const auto [a, b] = FirstPair(deal);
+  ASSERT_GE(a, 0);
+  for (int theme : {0, 1}) {
+    for (const char* lang : {"zh", "en"}) {
+      const std::string suffix = std::string(theme == 0 ? "sunny_" : "blossom_") + lang;
+      SCOPED_TRACE(suffix);
+      // Today's deal, one pair in, after a first start (its props given).
+      extraArgs = std::string("--lang ") + lang;
+      FirstStart();
+      json first = ReadSettings();
+      first["_themeIndex"] = {{"i", theme}};
+      WriteSettings(first);
+      PlayOk("daily_shot.jsonl", {{"SUFFIX", suffix}, {"A", std::to_string(a)}, {"B", std::to_string(b)}});
+      EXPECT_GT(Dump("moved")["score"].get<int>(), 0);
+
+      WriteSettings(WithPopupsSeen({{"MainIsFirstLaunchGame", {{"i", 1}}},
+                                    {"GuideManager", {{"i", 1}}},
+                                    {"_themeIndex", {{"i", theme}}},
+                                    {"Daily_key_CurNodeList", {{"s", "3,-1,7"}}},
+                                    {"Daily_key_Date", {{"i", Day(kScenarioDay).Number()}}},
+                                    {"Daily_key_CurScore", {{"i", 500}}},
+                                    {"Daily_key_CurTimer", {{"i", 222}}},
+                                    {"Daily_key_CurMoves", {{"i", 23}}},
+                                    {"Classic_key_CurNodeList", {{"s", "1,2,3,4,5,6,7,8,9"}}}}));
+      PlayOk("daily_face.jsonl", {{"SUFFIX", suffix}});
+      EXPECT_EQ(Screens(Dump("home")), std::vector<std::string>{"MenuUI"});
+      EXPECT_EQ(Screens(Dump("continued")), std::vector<std::string>{"GameUI"});
+      EXPECT_EQ(BoardOf(Dump("continued")), "3,-1,7");
+      const json won = Dump("won");
+      EXPECT_TRUE(Showing(won, "GameWinUI")) << won.dump();
+      EXPECT_TRUE(Showing(Dump("shared"), "HintUI")) << "Share said nothing";
+      const json settings = ReadSettings();
+      EXPECT_EQ(settings["key_DailyLastClearedDay"]["i"], Day(kScenarioDay).Number());
+      EXPECT_EQ(settings["key_DailyResultMoves"]["i"], 24);
+      EXPECT_GE(settings["key_DailyResultSeconds"]["i"].get<int>(), 222);
+      EXPECT_EQ(settings["key_DailyStreakRun"]["i"], 1);
+      const json practice = Dump("practice");
+      EXPECT_EQ(practice["playing"], true);
+      EXPECT_EQ(BoardOf(practice), BoardText(DailyDeal::For(Day(kScenarioDay)).digits)) << "practice is the day's deal";
+      std::filesystem::remove_all(data);
+      std::filesystem::create_directories(data);
+    }
   }
 }
 

@@ -14,6 +14,9 @@
 #include "foundation/Context.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
+#include "play/leaderboard/UserManager.h"
+#include "progress/achieve/AchieveManager.h"
+#include "progress/achieve/AchievementType.h"
 
 namespace tenfold::test {
 namespace {
@@ -46,6 +49,26 @@ class DailyDealManagerTest : public PlayFixture {
     CalendarClock::Instance().SetNow(MakeDateTime(year, month, day, 12));
   }
 
+  // Two cells of the daily board that make a pair (the test fails without one).
+  std::pair<NumNode*, NumNode*> FirstPair() const {
+    const NodeList_t& cells = daily->NodeList;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      for (std::size_t j = i + 1; j < cells.size(); ++j)
+        if (daily->Judge(cells[i], cells[j])) return {cells[i], cells[j]};
+    ADD_FAILURE() << "no pair on " << MapSaver::BoardText(cells);
+    return {nullptr, nullptr};
+  }
+  void MergeFirstPair() {
+    const auto [first, second] = FirstPair();
+    if (first) daily->Merge(first, second);
+    Frame();
+  }
+  // The daily game won, as the board reports the last pair.
+  void WinDaily() {
+    LevelManager::Instance().LevelSuccess();
+    GameManager::Instance().BackToMenu();
+  }
+
   CalendarDate today;
   std::unique_ptr<Map_Daily> daily;
   std::unique_ptr<AllInSightGrid> dailyGrid;
@@ -63,7 +86,7 @@ TEST_F(DailyDealManagerTest, StartsTodaysDealOnItsOwnBoardAndSaveKeys) {
   EXPECT_EQ(store().GetString("Classic_key_CurNodeList", ""), "") << "the classic game's save was touched";
 }
 
-TEST_F(DailyDealManagerTest, ContinuesTodaysGameAndDealsAnewOnALaterDay) {
+TEST_F(DailyDealManagerTest, ContinuesTheSavedGameAndARestartDealsToday) {
   StartFixedClassic();  // a classic game in progress stays as it was
   const std::string classicSave = store().GetString("Classic_key_CurNodeList", "");
   ASSERT_FALSE(classicSave.empty());
@@ -75,16 +98,14 @@ TEST_F(DailyDealManagerTest, ContinuesTodaysGameAndDealsAnewOnALaterDay) {
   EXPECT_EQ(daily->GetMapSaver().CurScore(), 40) << "today's daily game was not continued";
   GameManager::Instance().BackToMenu();
 
+  // A restart deals today's deal again, never the opening chooser.
   SetToday(2026, 12, 25);
   ASSERT_TRUE(manager().StartDaily());
-  EXPECT_EQ(BoardText(), DealText(DailyDeal::For(today).digits));
-  EXPECT_EQ(daily->GetMapSaver().CurScore(), 0);
-  EXPECT_EQ(store().GetString("Classic_key_CurNodeList", ""), classicSave);
-
-  // A restart deals today's deal again, never the opening chooser.
   GameManager::Instance().RestartGame();
   EXPECT_EQ(&Cur(), daily.get());
   EXPECT_EQ(BoardText(), DealText(DailyDeal::For(today).digits));
+  EXPECT_EQ(daily->GetMapSaver().CurScore(), 0);
+  EXPECT_EQ(store().GetString("Classic_key_CurNodeList", ""), classicSave);
 }
 
 TEST_F(DailyDealManagerTest, ClearedDailyGamesMakeTheStreakAndClassicWinsDoNot) {
@@ -150,18 +171,7 @@ TEST_F(DailyDealManagerTest, ImpossibleStoredStreaksReadAsPossibleOnes) {
 TEST_F(DailyDealManagerTest, EveryChangeOfTheDailyGameIsSavedLikeAnyModesGame) {
   ASSERT_TRUE(manager().StartDaily());
   const std::string deal = BoardText();
-  NumNode* first = nullptr;
-  NumNode* second = nullptr;
-  for (std::size_t i = 0; i < daily->NodeList.size() && !first; ++i)
-    for (std::size_t j = i + 1; j < daily->NodeList.size() && !first; ++j)
-      if (daily->Judge(daily->NodeList[i], daily->NodeList[j])) {
-        first = daily->NodeList[i];
-        second = daily->NodeList[j];
-      }
-  ASSERT_NE(first, nullptr) << "no pair on " << deal;
-
-  daily->Merge(first, second);
-  Frame();
+  MergeFirstPair();
   const std::string moved = MapSaver::BoardText(daily->NodeList);
   EXPECT_NE(moved, deal);
   EXPECT_EQ(store().GetString("Daily_key_CurNodeList", ""), moved) << "the move waited for leaving the game";
@@ -172,6 +182,126 @@ TEST_F(DailyDealManagerTest, EveryChangeOfTheDailyGameIsSavedLikeAnyModesGame) {
   ASSERT_NE(MapSaver::BoardText(daily->NodeList), moved);
   LevelManager::Instance().SavePendingBoards();
   EXPECT_EQ(store().GetString("Daily_key_CurNodeList", ""), MapSaver::BoardText(daily->NodeList));
+}
+
+// Everything a game may add to for good, read back from where it is kept.
+struct Lifelong {
+  int points, wins, merges, seconds, bestScore, history;
+  std::vector<int> achievements;
+  int streak, lastCleared;
+  std::optional<DailyResult> result;
+  bool operator==(const Lifelong&) const = default;
+};
+
+Lifelong ReadLifelong(const CalendarDate& today) {
+  ISettingsStore& s = Context::Current().Store();
+  Lifelong l{UserManager::Instance().GuestScore(),
+             s.GetInt("Classic_key_WinGameCount", 0),
+             s.GetInt("Classic_key_TotalMerge", 0),
+             s.GetInt("Classic_key_TotalTimer", 0),
+             s.GetInt("Classic_key_BestScore", 0),
+             static_cast<int>(s.GetString("Classic_key_History", "").size()),
+             {},
+             DailyDealManager::Instance().CurrentStreak(),
+             s.GetInt("key_DailyLastClearedDay", 0),
+             DailyDealManager::Instance().ResultOf(today)};
+  for (AchievementType type : {AchievementType::TotalMerge, AchievementType::BestScore, AchievementType::TotalWinGame,
+                               AchievementType::WinGameClassic, AchievementType::TotalGameTimer})
+    l.achievements.push_back(AchieveManager::Instance().GetAchieveProgress(static_cast<int>(type)));
+  return l;
+}
+
+TEST_F(DailyDealManagerTest, OnceTodayIsClearedItsDealIsPracticeThatScoresNothing) {
+  EXPECT_EQ(manager().TodayState(), EDailyState::NotStarted);
+  ASSERT_TRUE(manager().StartDaily());
+  EXPECT_FALSE(manager().IsPractice());
+  EXPECT_EQ(manager().TodayState(), EDailyState::InProgress);
+  const Lifelong before = ReadLifelong(today);
+  Wait(2.1f);
+  MergeFirstPair();
+  MergeFirstPair();
+  WinDaily();
+  const Lifelong scored = ReadLifelong(today);
+  EXPECT_GT(scored.points, before.points) << "the day's first game scored nothing";
+  EXPECT_EQ(scored.wins, before.wins + 1);
+  EXPECT_EQ(scored.merges, before.merges + 2);
+  EXPECT_EQ(scored.streak, 1);
+  EXPECT_EQ(scored.result, (DailyResult{2, 2}));
+  EXPECT_NE(scored.achievements, before.achievements);
+  EXPECT_EQ(manager().TodayState(), EDailyState::Done);
+
+  // Played again, the deal is practice: it plays and keeps its own score,
+  // continues after leaving, and adds nothing anywhere.
+  ASSERT_TRUE(manager().StartDaily());
+  EXPECT_TRUE(manager().IsPractice());
+  EXPECT_EQ(BoardText(), DealText(DailyDeal::For(today).digits));
+  Wait(2.1f);
+  MergeFirstPair();
+  const int practiceScore = daily->GetMapSaver().CurScore();
+  EXPECT_GT(practiceScore, 0);
+  GameManager::Instance().BackToMenu();
+  EXPECT_EQ(manager().TodayState(), EDailyState::Done);
+  ASSERT_TRUE(manager().StartDaily());
+  EXPECT_TRUE(manager().IsPractice());
+  EXPECT_EQ(daily->GetMapSaver().CurScore(), practiceScore) << "the practice game was not continued";
+  MergeFirstPair();
+  WinDaily();
+  EXPECT_EQ(ReadLifelong(today), scored);
+
+  // A classic game after it scores again (the switch belongs to the daily game).
+  StartFixedClassic();
+  Tap(0);
+  Tap(9);
+  EXPECT_GT(UserManager::Instance().GuestScore(), scored.points);
+}
+
+TEST_F(DailyDealManagerTest, ADealLeftAtMidnightStaysThatDaysGameUntilWonOrAbandoned) {
+  ASSERT_TRUE(manager().StartDaily());
+  MergeFirstPair();
+  const std::string left = BoardText();
+  const int score = daily->GetMapSaver().CurScore();
+  GameManager::Instance().BackToMenu();
+
+  SetToday(2026, 12, 25);
+  EXPECT_EQ(manager().TodayState(), EDailyState::InProgress);
+  ASSERT_TRUE(manager().StartDaily());
+  EXPECT_EQ(BoardText(), left) << "the 24th's unfinished deal gave way to the 25th's";
+  EXPECT_EQ(daily->GetMapSaver().CurScore(), score);
+  EXPECT_FALSE(manager().IsPractice());
+  WinDaily();
+  // It counts for its own day; the 25th's deal is still to play, and scored.
+  EXPECT_EQ(store().GetInt("key_DailyLastClearedDay", 0), 20261224);
+  EXPECT_EQ(manager().CurrentStreak(), 1);
+  EXPECT_FALSE(manager().IsClearedToday());
+  EXPECT_EQ(manager().TodayState(), EDailyState::NotStarted);
+  ASSERT_TRUE(manager().StartDaily());
+  EXPECT_EQ(BoardText(), DealText(DailyDeal::For(today).digits));
+  EXPECT_FALSE(manager().IsPractice());
+  WinDaily();
+  EXPECT_EQ(manager().CurrentStreak(), 2);
+
+  // A practice game left at midnight gives way to the new day's deal.
+  ASSERT_TRUE(manager().StartDaily());
+  ASSERT_TRUE(manager().IsPractice());
+  MergeFirstPair();
+  GameManager::Instance().BackToMenu();
+  SetToday(2026, 12, 26);
+  EXPECT_EQ(manager().TodayState(), EDailyState::NotStarted);
+  ASSERT_TRUE(manager().StartDaily());
+  EXPECT_EQ(BoardText(), DealText(DailyDeal::For(today).digits));
+  EXPECT_FALSE(manager().IsPractice());
+
+  // An unfinished deal is abandoned by a restart, which deals today's.
+  MergeFirstPair();
+  const std::string left26 = BoardText();
+  GameManager::Instance().BackToMenu();
+  SetToday(2026, 12, 27);
+  ASSERT_TRUE(manager().StartDaily());
+  ASSERT_EQ(BoardText(), left26);
+  GameManager::Instance().PauseToRestartGame();
+  EXPECT_EQ(BoardText(), DealText(DailyDeal::For(today).digits));
+  EXPECT_EQ(store().GetInt("Daily_key_Date", 0), 20261227);
+  EXPECT_EQ(daily->GetMapSaver().CurScore(), 0);
 }
 
 TEST_F(DailyDealManagerTest, RefusesWithoutADailyBoard) {

@@ -80,25 +80,7 @@ struct KnownFault {
   const char* path;
 };
 const std::vector<KnownFault> kKnownFaults = {
-    {"box", "AchievementDesUI", "/Awards/"},               // a reward's count pokes out of its tile
-    {"box", "AchievementRewardUI", "/Items/"},
-    {"box", "MenuUI", "MenuUI/Decor/"},                    // the number tiles under the round buttons' captions
-    {"box", "MenuUI", "Menu_RankItem/ProgressNum"},        // "0/1000" runs into the Leaderboard button
-    {"box", "StatisticsUI", "StatisticsUI/Decor/"},        // number tiles under the daily line
-    {"cover", "GameUI (classic game with the joystick", "/ScrollSpeedControl/Btn/"},  // the last column
-    {"cover", "GameUI (clearable", "GameUI/Clearable"},    // the badge straddles the header card
-    {"cover", "GameUI (not clearable", "GameUI/Clearable"},
     {"box", "GameUI", "GameUI/NormalBtn/TipGroup/"},      // a three-digit stock runs off its badge
-    {"cover", "GuideUI", "/GuideFinger/"},                 // the finger hides the digit it points at
-    {"cover", "LeaderBoardUI", "LeaderBoardUI/User/Progress"},  // the bar over the rank's name
-    {"shade", "AccessibilityUI (from the settings", "AccessibilityUI/Shade"},
-    {"shade", "SettingTextUI (terms of use from the settings", "SettingTextUI/Shade"},
-    {"shade", "LocalProfileUI (from the settings", "LocalProfileUI/Shade"},
-    {"shade", "DealCodeUI (from the opening choice", "DealCodeUI/Shade"},
-    {"close", "AccessibilityUI (from the settings", "AccessibilityUI/BG/Close"},
-    {"close", "SettingTextUI (terms of use from the settings", "SettingTextUI/BG/Close"},
-    {"close", "LocalProfileUI (from the settings", "LocalProfileUI/BG/Close"},
-    {"close", "DealCodeUI (from the opening choice", "DealCodeUI/BG/Close"},
 };
 
 class ScreenWalk;
@@ -173,9 +155,6 @@ class ScreenWalk : public ::testing::Test {
   }
   // Ends whatever the last state started: its game, the tutorial, its screens.
   void EndPlay() {
-    if (ScrollSpeedControl* control = ScrollSpeedControl::Current())
-      if (ScrollSpeedGuide* guide = control->GuideControl(); guide && guide->GuideRoot())
-        if (guide->GuideRoot()->IsShowing()) guide->GuideRoot()->CloseGuide();
     if (GuideManager::Instance().TutorialMap()) GuideManager::Instance().CloseGuide(false);
     if (GameManager::Instance().IsGameStart() && LevelManager::Instance().CurMap) GameManager::Instance().BackToMenu();
     UIManager::Instance().DestroyAllGameUI();
@@ -299,15 +278,15 @@ int ScreenWalk::WalkAll(const std::function<void(const Shown&)>& check) {
             return item.node->Path().find("/FlyPropUI/") != std::string::npos;
           });
           const std::vector<testing::SeenItem> top = testing::TopLayer(all, scene.ScreenRect());
-          if (root) check({name, where, *root, all, top, c});
-          for (const auto& [level, line] : log.lines)
-            EXPECT_LT(level, LogLevel::Error) << where << " " << line;
           if (shots) {
             std::string file = themeName + "_" + LanguageName(language) + "_" + name + "_" + c.label + ".png";
             for (char& ch : file)
               if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '.' && ch != '-') ch = '_';
             Shoot((std::filesystem::path(shots) / file).string());
           }
+          if (root) check({name, where, *root, all, top, c});
+          for (const auto& [level, line] : log.lines)
+            EXPECT_LT(level, LogLevel::Error) << where << " " << line;
           ++opened;
         }
       }

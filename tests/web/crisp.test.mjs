@@ -13,7 +13,8 @@ import {
 
 const shots = process.env.TENFOLD_WEB_SHOTS ?? `${webDir}/shots`;
 const day = '2026-03-05';
-// A returning player with the day's pop-ups seen: the home screen comes up alone.
+// A returning player with the day's pop-ups seen and "First Steps" earned:
+// the home screen and the game come up alone.
 const returning = {
   'tenfold:settings.json': JSON.stringify({
     version: 1,
@@ -23,6 +24,7 @@ const returning = {
       DailyRewardManager_rewardDate: { s: `${day} 12:00:00` }, _lastShowDateStr: { s: day },
       _playModeCount_Classic: { i: 5 }, _playModeCount_Dynamic: { i: 5 },
       _playModeCount_Survival: { i: 5 }, _playModeCount_Easy: { i: 5 },
+      AchievementProgress_StartGame: { i: 1 }, AchievementState_1: { i: 1 },
     },
   }),
 };

@@ -179,3 +179,29 @@ test('start-up to the first interactive frame', async () => {
   assert.ok(runs.length === 3);
   await context.close();
 });
+
+test('a first visit speaks the browser\'s first language and keeps it; a returning player keeps theirs', async () => {
+  const stored = async (page) => {
+    const file = (await storage(page))['tenfold:settings.json'];
+    return file ? JSON.parse(file).values.key_Language?.i : undefined;
+  };
+  for (const [locale, language, kept] of [['zh-CN', 'zh', 1], ['zh-TW', 'zh', 1], ['en-US', 'en', 2], ['de-DE', 'en', 2]]) {
+    const { context, page, errors } = await phone(browser, { locale });
+    await seed(page, site.origin, {});
+    await page.goto(`${site.origin}/${query}`);
+    await waitReady(page);
+    assert.equal((await dump(page)).language, language, `a first visit in ${locale}`);
+    await page.waitForTimeout(1500);  // the store's one-second write
+    assert.equal(await stored(page), kept, `${locale}: the choice is kept at once`);
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
+  const { context, page } = await phone(browser, { locale: 'en-US' });
+  const chinese = JSON.parse(returning['tenfold:settings.json']);
+  chinese.values.key_Language = { i: 1 };
+  await seed(page, site.origin, { 'tenfold:settings.json': JSON.stringify(chinese) });
+  await page.goto(`${site.origin}/${query}`);
+  await waitReady(page);
+  assert.equal((await dump(page)).language, 'zh', 'the stored choice wins over the browser');
+  await context.close();
+});

@@ -40,7 +40,10 @@ def write_guide(name, tree):
 # --- the tutorial's board view -----------------------------------------------
 def finger():
     """A pointing hand, fingertip at the pivot. Skin tones stay the same in
-    every theme; the press ring takes the theme's accent."""
+    every theme; the press ring takes the theme's accent. The fingertip rests
+    on a cell's lower right corner and the hand leans away down to the right
+    (FINGER_TIP, the finger's tipOffset), so it never hides the digit it
+    points at, nor the cell below (a column's pair) or to the right (a row's)."""
     skin, skin_dark, nail = "#F7D6BA", "#D9A883", "#FCEAE0"
     tip_x = -13.5
 
@@ -51,16 +54,21 @@ def finger():
             g.shape(name, skin, "roundedRect", size, pos, radius=radius, rotation=rotation),
         ]
 
-    kids = [g.shape("Press", g.CORAL[0] + "CC", "ring", (54, 54), (tip_x, 60), thickness=6)]
+    kids = [g.shape("Press", g.CORAL[0] + "CC", "ring", (24, 24), (tip_x, 60), thickness=4)]
     kids += part("Thumb", (22, 42), (-34, -14), 11, rotation=35)
     kids += part("Palm", (66, 64), (2, -24), 24)
     kids += part("Finger", (28, 70), (tip_x, 26), 14)
     kids += [g.shape("Knuckle%d" % i, skin_dark, "roundedRect", (18, 4), (x, -2), radius=2)
              for i, x in enumerate((10, 28))]
     kids.append(g.shape("Nail", nail, "roundedRect", (16, 16), (tip_x, 50), radius=7))
-    return g.node("GuideFinger", pivot=(0.35, 1), size=(90, 120), rotation=-18, active=False,
-                  comps=[{"type": "Group", "blocksRaycasts": False}, {"type": "GuideFinger", "arcHeight": 70, "tipOffset": [12, -18]}],
+    return g.node("GuideFinger", pivot=(0.35, 1), size=(90, 120), rotation=24, active=False,
+                  comps=[{"type": "Group", "blocksRaycasts": False},
+                         {"type": "GuideFinger", "arcHeight": 70, "tipOffset": list(FINGER_TIP)}],
                   children=kids)
+
+
+# Where the fingertip rests from a pointed cell's centre (cells are 60 units).
+FINGER_TIP = (24, -26)
 
 
 def board_panel():
@@ -191,11 +199,13 @@ def guide_win_ui():
 
 # --- the scroll joystick --------------------------------------------------------
 # Its presets: anchored at the bottom-right (or bottom-left) corner, beside the
-# lower half of the board. The placement screen uses the same frame.
-JOY_ANCHOR_RIGHT, JOY_POS_RIGHT = (1, 0), (-54, 330)
-JOY_ANCHOR_LEFT, JOY_POS_LEFT = (0, 0), (54, 330)
-JOY_SIZE = 104
-KNOB = 70
+# lower half of the board, in the margin outside the cells (the grid ends 90
+# units from either edge): the joystick covers no cell of the last column.
+# The placement screen uses the same frame.
+JOY_SIZE = 84
+KNOB = 58
+JOY_ANCHOR_RIGHT, JOY_POS_RIGHT = (1, 0), (-(JOY_SIZE // 2 + 3), 330)
+JOY_ANCHOR_LEFT, JOY_POS_LEFT = (0, 0), (JOY_SIZE // 2 + 3, 330)
 
 
 def joystick_face(knob_name, knob_comps):
@@ -205,12 +215,12 @@ def joystick_face(knob_name, knob_comps):
         g.shape("Shadow", g.SHADOW + "22", "circle", (JOY_SIZE + 8, JOY_SIZE + 8), (0, -4)),
         g.shape("Base", None, "circle", (JOY_SIZE, JOY_SIZE), grad=(g.PANEL_TOP, g.PANEL_BOTTOM)),
         g.shape("Rim", g.LINE, "ring", (JOY_SIZE, JOY_SIZE), thickness=4),
-        g.shape("Track", g.LINE, "roundedRect", (14, 66), radius=7),
-        g.node("Force", pivot=(0.5, 1), size=(18, 0), comps=[g.image(g.CORAL[0] + "C0", "roundedRect", 9)]),
+        g.shape("Track", g.LINE, "roundedRect", (12, 54), radius=6),
+        g.node("Force", pivot=(0.5, 1), size=(14, 0), comps=[g.image(g.CORAL[0] + "C0", "roundedRect", 7)]),
         g.node(knob_name, size=(KNOB, KNOB), comps=[g.image(g.CORAL[2], "circle", ray=True)] + knob_comps, children=[
-            g.shape("Face", None, "circle", (KNOB, KNOB - 6), (0, 3), grad=(g.CORAL[0], g.CORAL[1])),
-            g.glyph("Up", "▲", 18, g.WHITE, pos=(0, 13), box=(28, 24)),
-            g.glyph("Down", "▼", 18, g.WHITE, pos=(0, -9), box=(28, 24)),
+            g.shape("Face", None, "circle", (KNOB, KNOB - 5), (0, 3), grad=(g.CORAL[0], g.CORAL[1])),
+            g.glyph("Up", "▲", 15, g.WHITE, pos=(0, 11), box=(24, 20)),
+            g.glyph("Down", "▼", 15, g.WHITE, pos=(0, -7), box=(24, 20)),
         ]),
     ]
 
@@ -231,12 +241,12 @@ def scroll_speed_control():
 def scroll_speed_guide():
     def step(name, title_id, content_id):
         return g.node(name, stretch=True, comps=[{"type": "Group", "alpha": 0, "blocksRaycasts": False}], children=[
-            g.node("Panel", pos=(-20, 60), size=(560, 330), children=g.soft_shadow(40) + [
+            g.node("Panel", pos=(0, 60), size=(620, 330), children=g.soft_shadow(40) + [
                 g.node("Face", stretch=True, comps=[g.image(None, "roundedRect", 40, (g.PANEL_TOP, g.PANEL_BOTTOM))]),
-                g.label("Title", title_id, 36, g.INK, anchor=(0.5, 1), pos=(0, -58), box=(500, 56)),
-                g.node("Content", anchor=(0.5, 1), pos=(0, -160), size=(490, 130),
+                g.label("Title", title_id, 36, g.INK, anchor=(0.5, 1), pos=(0, -58), box=(570, 56)),
+                g.node("Content", anchor=(0.5, 1), pos=(0, -160), size=(540, 130),
                        comps=g.text_comps(27, g.INK_SOFT, content_id, wrap=True)),
-                g.label("Hint", 6205, 22, g.CORAL[2], anchor=(0.5, 0), pos=(0, 36), box=(490, 36)),
+                g.label("Hint", 6205, 22, g.CORAL[2], anchor=(0.5, 0), pos=(0, 36), box=(540, 36)),
             ]),
             # A light ring round the joystick's usual corner.
             g.shape("Spot", g.WHITE + "CC", "ring", (JOY_SIZE + 40, JOY_SIZE + 40), JOY_POS_RIGHT,

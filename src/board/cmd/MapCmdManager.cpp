@@ -1,6 +1,8 @@
 #include "board/cmd/MapCmdManager.h"
 
+#include "board/MapBase.h"
 #include "board/cmd/MapCmdBase.h"
+#include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
 #include "foundation/AfterMove.h"
 #include "foundation/MessageCenter.h"
@@ -19,6 +21,8 @@ void MapCmdManager::DoCommand(MapCmdBase* cmd) {
   AfterMove::Scope move;
   // Pushed first, so commands done from inside Do land above it.
   _cmdRecord.push_back(cmd);
+  // Counted before Do: the move that clears the board ends the game inside it.
+  if (cmd->IsManual) CountMove(true);
   cmd->Do();
   MessageCenter::SendMessage(MessageID::MAP_CAN_UNDO, true);
 }
@@ -30,9 +34,16 @@ void MapCmdManager::UndoLastCommand() {
     const bool manual = cmd->IsManual;
     cmd->Undo();
     cmd->Recycle();
-    if (manual) break;
+    if (manual) {
+      CountMove(false);
+      break;
+    }
   }
   MessageCenter::SendMessage(MessageID::MAP_CAN_UNDO, !_cmdRecord.empty());
+}
+
+void MapCmdManager::CountMove(bool isDo) {
+  if (CurMap != nullptr && CurMap->HasMapSaver()) CurMap->GetMapSaver().DoMove(isDo);
 }
 
 void MapCmdManager::Clear() {

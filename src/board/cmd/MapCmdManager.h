@@ -3,6 +3,8 @@
 // command's Do (row removals) land above it, so UndoLastCommand takes back the
 // automatic commands on top and then the player's move below them. There is no
 // redo: an undone command is recycled at once. "MAP_CAN_UNDO" follows the stack.
+// Each command the player asked for is a move of the board's game (MapSaver's
+// moves), and its undo takes the move back.
 #include <vector>
 
 #include "foundation/Singleton.h"
@@ -37,6 +39,8 @@ class MapCmdManager : public Singleton<MapCmdManager> {
   const MapCmdBase* Top() const { return _cmdRecord.empty() ? nullptr : _cmdRecord.back(); }
 
  private:
+  void CountMove(bool isDo);
+
   std::vector<MapCmdBase*> _cmdRecord;
 };
 

@@ -103,6 +103,7 @@ MapSaver::MapSaver(EGameMode mode, StatisticKeyPrefix currentGame)
       _curStepWithoutUndo("CurSetpWithoutUndo", currentGame),
       _curStepWithoutBomb("CurSetpWithoutBomb", currentGame),
       _curStepWithoutSwap("CurSetpWithoutSwap", currentGame),
+      _curMoves("CurMoves", currentGame),
       _statistic(mode),
       _history(mode) {
   // One entry is at most two characters and a comma; a full classic board is 1620.
@@ -175,6 +176,7 @@ void MapSaver::ClearCurData() {
   _curStepWithoutUndo.SetValue(0);
   _curStepWithoutBomb.SetValue(0);
   _curStepWithoutSwap.SetValue(0);
+  _curMoves.SetValue(0);
   _curNodeList.SetValue(std::string());
   MessageCenter::SendMessage(MessageID::MAP_SCORE_CHANGE, 0);
   MessageCenter::SendMessage(MessageID::MAP_UPDATE_TIMER, 0);
@@ -207,6 +209,7 @@ void MapSaver::ChangeScore(int score) {
   _curScore.Add(score);
   const int newScore = _curScore.Value();
   MessageCenter::SendMessage(MessageID::MAP_SCORE_CHANGE, newScore);
+  if (_practice) return;
   if (newScore > _statistic.BestScore.Value()) _statistic.BestScore.SetValue(newScore);
   BoardSeams::Get().Achieve().TriggerEnter(AchieveTrigger::BestScore, newScore, _gameMode);
 }
@@ -241,6 +244,7 @@ void MapSaver::LevelStart() {
 
 void MapSaver::LevelSuccess() {
   StopTimer();
+  if (_practice) return;
   _statistic.WinGameCount.Add(1);
   const int best = _statistic.BestTimer.Value();
   const int now = _curTimer.Value();
@@ -252,11 +256,11 @@ void MapSaver::LevelSuccess() {
 
 void MapSaver::LevelFailed() {
   StopTimer();
-  _history.Add({_curScore.Value(), _curTimer.Value(), false});
+  if (!_practice) _history.Add({_curScore.Value(), _curTimer.Value(), false});
 }
 
 void MapSaver::LevelRevive() {
-  _history.TakeBackLastLoss();
+  if (!_practice) _history.TakeBackLastLoss();
 }
 
 void MapSaver::LevelExit() {
@@ -280,28 +284,34 @@ void MapSaver::StepRun(StatisticItemInt& run, StatisticItemInt& best, int d) {
   // A run is "moves since the prop was last used": undoing a move made before the
   // prop was used must not take it below zero.
   run.Add(d);
-  if (run.Value() > best.Value()) best.SetValue(run.Value());
+  if (!_practice && run.Value() > best.Value()) best.SetValue(run.Value());
 }
 
 void MapSaver::DoMerge(bool isDo) {
   const int d = isDo ? 1 : -1;
-  _statistic.TotalMerge.Add(d);
   StepRun(_curStepWithoutTip, _statistic.MaxStepWhitoutTip, d);
   StepRun(_curStepWithoutUndo, _statistic.MaxStepWhitoutUndo, d);
   StepRun(_curStepWithoutBomb, _statistic.MaxStepWhitoutBomb, d);
   StepRun(_curStepWithoutSwap, _statistic.MaxStepWhitoutSwap, d);
+  if (_practice) return;
+  _statistic.TotalMerge.Add(d);
   BoardSeams::Get().Achieve().TriggerEnter(AchieveTrigger::TotalMerge, 0, _gameMode);
 }
 
 void MapSaver::DoDelLine(bool isDo) {
-  _statistic.TotalDelLine.Add(isDo ? 1 : -1);
+  if (!_practice) _statistic.TotalDelLine.Add(isDo ? 1 : -1);
+}
+
+void MapSaver::DoMove(bool isDo) {
+  _curMoves.Add(isDo ? 1 : -1);
 }
 
 void MapSaver::UpdateTimer() {
   if (!BoardSeams::Get().Game().IsPlaying()) return;
   _curTimer.Add(1);
-  _statistic.TotalTimer.Add(1);
   MessageCenter::SendMessage(MessageID::MAP_UPDATE_TIMER, _curTimer.Value());
+  if (_practice) return;
+  _statistic.TotalTimer.Add(1);
   BoardSeams::Get().Achieve().TriggerEnter(AchieveTrigger::TotalGameTimer, 0, _gameMode);
 }
 

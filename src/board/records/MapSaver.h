@@ -1,9 +1,15 @@
 #pragma once
 // The record keeper of one game mode. It holds the current game of that mode in the
-// settings store (the board as a line of text, the score, the seconds played and
-// four step counters, each under "{mode}_key_{name}"), feeds the mode's lifetime
-// statistics and reports the play achievements. Every board owns one; a game left
-// half-way is continued from these records the next time its mode is chosen.
+// settings store (the board as a line of text, the score, the seconds played, the
+// moves made and four step counters, each under "{mode}_key_{name}"), feeds the
+// mode's lifetime statistics and reports the play achievements. Every board owns
+// one; a game left half-way is continued from these records the next time its mode
+// is chosen.
+//
+// A practice run (the daily deal played again once its day is done) keeps its
+// current game like any other, so it too continues after a quit, but scores
+// nothing: no lifetime statistics, no history, no achievements, and its board
+// gives no lifelong points (MapBase::ChangeScore asks IsPractice).
 //
 // The board text: decimal integers joined by single commas, entry n for board
 // position n (row n / 9, column n % 9): a digit for an active cell, its negative for
@@ -62,7 +68,12 @@ class MapSaver {
   int CurStepWithoutUndo() const { return _curStepWithoutUndo.Value(); }
   int CurStepWithoutBomb() const { return _curStepWithoutBomb.Value(); }
   int CurStepWithoutSwap() const { return _curStepWithoutSwap.Value(); }
+  // The player's moves in this game (pairs, adds, bombs, swaps); an undo takes
+  // its move back, so a won game's count is the length of its winning line.
+  int CurMoves() const { return _curMoves.Value(); }
   bool IsTimerRunning() const { return _timerRunning; }
+  void SetPractice(bool practice) { _practice = practice; }
+  bool IsPractice() const { return _practice; }
   // Whether the game as it stands beats the mode's bests: the score against
   // the best when the game was started or continued (the best follows the
   // score as it rises, so it is read at LevelStart), the time against the
@@ -93,6 +104,8 @@ class MapSaver {
   virtual void UseSwap();
   virtual void DoMerge(bool isDo);
   virtual void DoDelLine(bool isDo);
+  // A move of the player's done (true) or undone (false).
+  virtual void DoMove(bool isDo);
 
   // The one-second tick of the play timer; counts only while a game is being
   // played, so paused seconds are not counted.
@@ -101,7 +114,7 @@ class MapSaver {
  private:
   void StartTimer();
   void StopTimer();
-  static void StepRun(StatisticItemInt& run, StatisticItemInt& best, int d);
+  void StepRun(StatisticItemInt& run, StatisticItemInt& best, int d);
 
   EGameMode _gameMode;
   StatisticItemInt _curTimer;
@@ -111,12 +124,14 @@ class MapSaver {
   StatisticItemInt _curStepWithoutUndo;
   StatisticItemInt _curStepWithoutBomb;
   StatisticItemInt _curStepWithoutSwap;
+  StatisticItemInt _curMoves;
   StatisticData _statistic;
   GameHistory _history;
 
   std::string _stringBuilder;
   std::vector<NumNode*> _sortScratch;
   bool _timerRunning = false;
+  bool _practice = false;
   int _bestScoreAtStart = 0;
 };
 

@@ -25,6 +25,7 @@ class MapSaver_None final : public MapSaver {
   void UseSwap() override {}
   void DoMerge(bool) override {}
   void DoDelLine(bool) override {}
+  void DoMove(bool) override {}
 };
 
 }  // namespace tenfold

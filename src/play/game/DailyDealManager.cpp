@@ -4,6 +4,7 @@
 
 #include "board/MapBase.h"
 #include "board/Map_Daily.h"
+#include "board/records/MapSaver.h"
 #include "foundation/CalendarClock.h"
 #include "foundation/MDebug.h"
 #include "foundation/StoredNumbers.h"
@@ -36,6 +37,8 @@ void DailyDealManager::Initialize() {
   _lastClearedDay.emplace("DailyLastClearedDay");
   _run.emplace("DailyStreakRun");
   _best.emplace("DailyStreakBest");
+  _resultMoves.emplace("DailyResultMoves");
+  _resultSeconds.emplace("DailyResultSeconds");
   _gameDate.emplace("Date", StatisticKeyPrefix{Map_Daily::kSavePrefix});
   CheckStored();
   if (!_listening) {
@@ -53,6 +56,12 @@ const DailyDealInfo& DailyDealManager::DealOf(const CalendarDate& date) {
   return *_deal;
 }
 
+MapSaver* DailyDealManager::DailySaver() {
+  LevelManager* level = LevelManager::FindInstance();
+  MapBase* daily = level ? level->Map_Daily : nullptr;
+  return daily && daily->HasMapSaver() ? &daily->GetMapSaver() : nullptr;
+}
+
 bool DailyDealManager::StartDaily() {
   if (!_gameDate) Initialize();
   LevelManager& level = LevelManager::Instance();
@@ -62,7 +71,13 @@ bool DailyDealManager::StartDaily() {
   }
   UIManager::Instance().CloseGameUI(kMenuUI);
   const bool needsDeal = level.SetDailyMode();
-  if (needsDeal || _gameDate->Value() != Today().Number()) DealToday();
+  // A saved scored game is continued whatever its day (a deal left at
+  // midnight is still that day's game); an earlier day's practice gives way.
+  const std::optional<CalendarDate> day = GameDay();
+  if (needsDeal || !day || (!(*day == Today()) && IsPracticeDay(*day)))
+    DealToday();
+  else
+    MarkPractice();
   GameManager::Instance().StartGame();
   return true;
 }
@@ -77,11 +92,17 @@ void DailyDealManager::DealToday() {
   const CalendarDate today = Today();
   level.ResetCurMapFixed(DealOf(today).digits);
   _gameDate->SetValue(today.Number());
+  MarkPractice();
+}
+
+void DailyDealManager::MarkPractice() {
+  const std::optional<CalendarDate> day = GameDay();
+  if (MapSaver* saver = DailySaver()) saver->SetPractice(day && IsPracticeDay(*day));
 }
 
 void DailyDealManager::CheckStored() {
   // Counts a damaged or edited file may hold: a run of -5 days is none.
-  for (RecordInt* count : {&*_run, &*_best})
+  for (RecordInt* count : {&*_run, &*_best, &*_resultMoves, &*_resultSeconds})
     if (count->Value() < 0) count->SetValue(ClampStored(count->Value(), 0, INT_MAX, count->Key()));
   // A cleared day after today (a clock set back) would stop every later
   // clearing from counting: it reads as today, as the daily reward's date
@@ -118,18 +139,53 @@ bool DailyDealManager::IsClearedToday() const {
   return Stored().lastClearedDay == Today().Number();
 }
 
+std::optional<CalendarDate> DailyDealManager::GameDay() const {
+  const int dealt = _gameDate ? _gameDate->Value() : 0;
+  if (dealt <= 0) return std::nullopt;
+  return DailyStreak::FromNumber(dealt);
+}
+
+bool DailyDealManager::IsPracticeDay(const CalendarDate& day) const {
+  // A day the streak has already moved past (the clock set back) cannot be
+  // scored again either: the streak never goes back.
+  const int cleared = Stored().lastClearedDay;
+  return cleared != 0 && day.Number() <= cleared;
+}
+
+bool DailyDealManager::IsPractice() const {
+  const MapSaver* saver = DailySaver();
+  return saver && saver->IsPractice();
+}
+
+EDailyState DailyDealManager::TodayState() const {
+  if (IsClearedToday()) return EDailyState::Done;
+  const MapSaver* saver = DailySaver();
+  const std::optional<CalendarDate> day = GameDay();
+  if (saver && !saver->IsMapEmpty() && day && !IsPracticeDay(*day)) return EDailyState::InProgress;
+  return EDailyState::NotStarted;
+}
+
+std::optional<DailyResult> DailyDealManager::ResultOf(const CalendarDate& day) const {
+  // Only the last cleared day's result is kept.
+  if (!_resultMoves || Stored().lastClearedDay != day.Number()) return std::nullopt;
+  return DailyResult{_resultMoves->Value(), _resultSeconds->Value()};
+}
+
 void DailyDealManager::OnGameEnd(bool win) {
   if (!win || !_gameDate || !LevelManager::Instance().IsDaily()) return;
+  const MapSaver* saver = DailySaver();
+  if (!saver || saver->IsPractice()) return;
   // The day of the deal that was cleared: a game begun before midnight
   // counts for the day it was dealt on.
-  const int dealt = _gameDate->Value();
-  const CalendarDate day = dealt != 0 ? DailyStreak::FromNumber(dealt) : Today();
+  const CalendarDate day = GameDay().value_or(Today());
   DailyStreakState state = Stored();
-  if (day.Number() < state.lastClearedDay) return;  // a later day is already in
+  if (day.Number() <= state.lastClearedDay) return;  // that day, or a later one, is already in
   DailyStreak::RecordClear(state, day);
   _lastClearedDay->SetValue(state.lastClearedDay);
   _run->SetValue(state.run);
   _best->SetValue(state.best);
+  _resultMoves->SetValue(saver->CurMoves());
+  _resultSeconds->SetValue(saver->CurTimer());
 }
 
 }  // namespace tenfold

@@ -18,6 +18,10 @@ struct GameResult {
   bool newBestScore = false;
   // A win faster than the mode's best time (the first win sets one).
   bool newBestTime = false;
+  // A daily deal played again after its day was cleared: it scored nothing.
+  bool practice = false;
+  // The player's moves (pairs, adds, bombs, swaps; undone ones taken back).
+  int moves = 0;
 };
 
 }  // namespace tenfold

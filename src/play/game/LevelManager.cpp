@@ -181,7 +181,8 @@ void LevelManager::LevelStart() {
   if (!HasCurMap("LevelStart")) return;
   Report("LevelStart", GameMode);
   CurMap->LevelStart();
-  BoardSeams::Get().Achieve().TriggerEnter(LevelAchieve::StartGame, 1, GameMode);
+  if (!CurMap->GetMapSaver().IsPractice())
+    BoardSeams::Get().Achieve().TriggerEnter(LevelAchieve::StartGame, 1, GameMode);
 }
 
 GameResult LevelManager::ResultOf(bool won) const {
@@ -190,10 +191,13 @@ GameResult LevelManager::ResultOf(bool won) const {
   result.mode = GameMode;
   result.daily = IsDaily();
   result.won = won;
+  result.practice = saver.IsPractice();
   result.seconds = saver.CurTimer();
   result.score = saver.CurScore();
-  result.newBestScore = saver.BeatsBestScore();
-  result.newBestTime = won && saver.BeatsBestTime();
+  result.moves = saver.CurMoves();
+  // A practice run is no record, whatever it beat.
+  result.newBestScore = !result.practice && saver.BeatsBestScore();
+  result.newBestTime = won && !result.practice && saver.BeatsBestTime();
   return result;
 }
 
@@ -202,6 +206,7 @@ void LevelManager::LevelSuccess() {
   Report("LevelSuccess", GameMode);
   GameManager::Instance().GameSuccess(ResultOf(true));
   CurMap->LevelSuccess();
+  if (CurMap->GetMapSaver().IsPractice()) return;  // a practice run earns nothing
   IAchieveManager& achieve = BoardSeams::Get().Achieve();
   achieve.TriggerEnter(LevelAchieve::TotalWinGame, 0, GameMode);
   switch (GameMode) {

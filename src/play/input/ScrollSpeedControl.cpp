@@ -147,6 +147,9 @@ void ScrollSpeedControl::OnGameStart() {
 
 void ScrollSpeedControl::OnGameEnd(bool) {
   ShowGroup(false);
+  // Its explanation goes with the game, whichever way the game was left.
+  if (ScrollSpeedGuide* guide = GuideControl())
+    if (SlideGuideRoot* slides = guide->GuideRoot(); slides && slides->IsShowing()) slides->Finish();
 }
 
 void ScrollSpeedControl::OnMapChange(MapBase* board) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "foundation/MDebug.h"
+#include "foundation/Main.h"
 #include "uikit/UIButton.h"
 
 namespace tenfold {
@@ -71,14 +72,18 @@ bool SlideGuideRoot::IsShowing() const {
   return group && group->blocksRaycasts;
 }
 
+void SlideGuideRoot::OnDestroy() {
+  ReleaseBackKey();
+}
+
+void SlideGuideRoot::ReleaseBackKey() {
+  if (_backKey < 0) return;
+  if (Main* main = Main::FindInstance()) main->RemoveKeyEscapeEvt(_backKey);
+  _backKey = -1;
+}
+
 void SlideGuideRoot::ShowGuide() {
-  if (Scene* scene = GetNode().GetScene()) {
-    Node* gameUI = scene->Find(kGameUIPath);
-    if (gameUI) {
-      gameUI->SetActive(false);
-      _gameUI = gameUI;
-    }
-  }
+  if (_backKey < 0) _backKey = Main::Instance().AddKeyEscapeEvt([this] { Finish(); });
   _stepIndex = 0;
   ShowStep();
   if (Group* group = RootGroup()) {
@@ -91,7 +96,7 @@ void SlideGuideRoot::ShowGuide() {
 void SlideGuideRoot::ShowStep() {
   _showTimer = _clock;
   if (_stepIndex >= StepCount()) {
-    DestroyGuide();
+    Finish();
     return;
   }
   Node* steps = Steps.Get();
@@ -114,10 +119,9 @@ void SlideGuideRoot::CloseGuide() {
   }
 }
 
-void SlideGuideRoot::DestroyGuide() {
+void SlideGuideRoot::Finish() {
   CloseGuide();
-  if (Node* gameUI = _gameUI.Get()) gameUI->SetActive(true);
-  _gameUI = {};
+  ReleaseBackKey();
   GetNode().Destroy();
 }
 

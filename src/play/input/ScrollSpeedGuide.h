@@ -7,10 +7,10 @@
 //
 // SlideGuideRoot: the explanation's view, a few steps shown one at a time. A
 // tap anywhere ("Mask") moves to the next step, but not within a second of a
-// step appearing, so no step is skipped by a hurried double tap. While it
-// shows, the game screen ("/UIRoot/BottomCanvas/GameUI") is hidden, leaving
-// the board and the joystick in view; after the last step the view goes and
-// the game screen comes back.
+// step appearing, so no step is skipped by a hurried double tap. It dims the
+// game screen like any pop-up, with the joystick in view; after the last
+// step the view goes. The back key leaves it at once, and so does the end of
+// the game (Finish), so it never stays over another screen.
 //
 // Stored: the record "_completeScrollSpeedGuide" (key "key__completeScrollSpeedGuide").
 #include <optional>
@@ -51,7 +51,6 @@ class ScrollSpeedGuide : public ClonableComponent<ScrollSpeedGuide> {
 
 class SlideGuideRoot : public ClonableComponent<SlideGuideRoot, Behaviour> {
  public:
-  static constexpr const char* kGameUIPath = "/UIRoot/BottomCanvas/GameUI";
   static constexpr float kStepMinTime = 1.f;
 
   NodeHandle Btn_Mask;  // the full-screen "Mask" button
@@ -62,24 +61,27 @@ class SlideGuideRoot : public ClonableComponent<SlideGuideRoot, Behaviour> {
   void OnCloned(const CloneMap& map) override;
 
   void Awake() override;
+  void OnDestroy() override;
   void Update(float dt) override { _clock += dt; }
 
   void ShowGuide();
   void ShowStep();
   void ClickMask();
   void CloseGuide();
+  // The explanation goes for good (the last step, the back key, the game's end).
+  void Finish();
   int StepIndex() const { return _stepIndex; }
   int StepCount() const;
   bool IsShowing() const;
 
  private:
-  void DestroyGuide();
   Group* RootGroup() const;
+  void ReleaseBackKey();
 
   int _stepIndex = 0;
   float _showTimer = 0.f;
   float _clock = 0.f;
-  NodeHandle _gameUI;
+  int _backKey = -1;  // the back-key entry while the explanation shows
 };
 
 }  // namespace tenfold

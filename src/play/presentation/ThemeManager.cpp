@@ -166,8 +166,9 @@ bool ThemeManager::LoadScene(bool& partsBound, bool report) {
 bool ThemeManager::LoadDefaultTheme() {
   EnsureInitialized();
   LoadingManager& loading = LoadingManager::Instance();
-  loading.ShowLoading();
+  // The cover is the stored theme's, in the stored language.
   SetLoadPath();
+  loading.ShowLoading();
   bool bound = false;
   const bool firstTheme = ThemeIndex() == 0;
   bool loaded = LoadScene(bound, firstTheme);
@@ -203,12 +204,14 @@ bool ThemeManager::SetTheme(int index, bool showSettings) {
 bool ThemeManager::SwitchTo(int index, bool showSettings) {
   LoadingManager& loading = LoadingManager::Instance();
   UIManager& ui = UIManager::Instance();
-  loading.ShowLoading();
   LevelManager::Instance().SavePendingBoards();
   const int previous = ThemeIndex();
   _activeIndex = index;
   SetLoadPath();
-  ui.DestroyAllGameUI_Except(kLoadingUI);
+  // Every screen is built again from the new theme, the cover first (in the
+  // same frame: nothing is drawn in between).
+  ui.DestroyAllGameUI();
+  loading.ShowLoading();
   bool bound = false;
   bool changed = LoadScene(bound);
   if (!changed) {

@@ -59,6 +59,7 @@ void GameUI::OnInitialize(Node* uiRoot) {
   if (uiRoot) uiRoot->AddComponent<KeyShortcutRelay>(KeyBindings::Load(NAME));
   _rankItem.Init(uiRoot ? uiRoot->Find("RankItem") : nullptr);
   _clearable.Init(uiRoot);
+  _modeColumn.Init(uiRoot);
 }
 
 void GameUI::BindingBtnEvent() {
@@ -102,6 +103,7 @@ void GameUI::OnShow(const UIArgs& args) {
   if (FlyScoreControl* fly = FlyScore()) fly->OnShow();
   _rankItem.Show();
   _clearable.Show();
+  _modeColumn.Show();
 
   Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Pause(); });
   LifecycleManager::Instance().OnEnterForground.Add(MAKE_CALLBACK(this, &GameUI::BtnEvent_Pause));
@@ -112,6 +114,7 @@ void GameUI::OnClose() {
   LifecycleManager::Instance().OnEnterForground.Remove(MAKE_CALLBACK(this, &GameUI::BtnEvent_Pause));
   _rankItem.Close();
   _clearable.Close();
+  _modeColumn.Close();
   NoTouchHandler::Instance().StopTimer();
   Main::Instance().RemoveTopKeyEscapeEvt();
   RemoveListeners();
@@ -130,6 +133,7 @@ FlyScoreControl* GameUI::FlyScore() const {
 void GameUI::OnDestroy() {
   RemoveListeners();
   _clearable.Close();
+  _modeColumn.Close();
   GameUIBase::OnDestroy();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // GameUI: the screen under the board while a game is played. It shows the
-// elapsed time and the score, and the prop row (add numbers or, in the
+// elapsed time and the score with the mode's name between them, and the prop row (add numbers or, in the
 // dynamic mode, refresh; tip, bomb, swap, undo, each with its count, "+"
 // when used up). Buttons become player actions of the game controller, or,
 // for the bomb and swap, switch the row to the prop's confirm/cancel row
@@ -20,6 +20,7 @@
 #include "engine/scene/Node.h"
 #include "screens/common/ButtonAttention.h"
 #include "screens/deal/ClearableBadge.h"
+#include "screens/game/GameModeColumn.h"
 #include "screens/game/GameUIBase.h"
 #include "screens/ranks/RankStrip.h"
 
@@ -80,6 +81,8 @@ class GameUI : public GameUIBase {
 
   // The "still clearable?" badge under the header.
   ClearableBadge& Clearable() { return _clearable; }
+  // The header's middle: the mode's name (and the daily deal's day).
+  const GameModeColumn& ModeColumn() const { return _modeColumn; }
   bool IsChoosingBoom() const { return _choosingBoom; }
   bool IsChoosingSwap() const { return _choosingSwap; }
   int DynamicMultiple() const { return _dynamicMultiple; }
@@ -111,6 +114,7 @@ class GameUI : public GameUIBase {
   NodeHandle _flyScore;
   GameUI_RankItem _rankItem;
   ClearableBadge _clearable;
+  GameModeColumn _modeColumn;
 };
 
 }  // namespace tenfold
