@@ -951,6 +951,7 @@ def main():
         "screens_guide",
         "screens_records",
         "screens_deal",
+        "screens_keys",
     )
     for palette in THEMES:
         use(palette)
