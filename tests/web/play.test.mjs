@@ -78,6 +78,7 @@ test('a classic move by touch survives a reload of the page', async () => {
   const continued = await waitFor(page, (d) => d.playing && d.board, 'the continued game');
   assert.equal(continued.board, moved.board, 'the same board after the reload');
   assert.equal(continued.score, moved.score);
+  assert.equal(continued.can_undo, true, 'the undo history survives the reload');
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -62,6 +62,14 @@ class MapSaver {
   const std::string& CurNodeListText() const { return _curNodeList.Value(); }
   // Keeps the stored board text in a file of its own (a reader refused it).
   void SetAsideBoardText(const std::string& reason) { _curNodeList.SetAside(reason); }
+  // The current game's undo history ("{prefix}_key_UndoHistory", the text of
+  // UndoHistory.h), written with the board; "" for none.
+  const std::string& UndoHistoryText() const { return _undoHistory.Value(); }
+  const std::string& UndoHistoryKey() const { return _undoHistory.Key(); }
+  virtual void SaveUndoHistory(std::string_view text) { _undoHistory.SetText(text); }
+  // While quiet (a replay of stored steps) the play records keep still: no
+  // score, step counter, statistic or achievement changes.
+  void SetQuiet(bool quiet) { _quiet = quiet; }
   int CurScore() const { return _curScore.Value(); }
   int CurTimer() const { return _curTimer.Value(); }
   int CurStepWithoutTip() const { return _curStepWithoutTip.Value(); }
@@ -120,6 +128,7 @@ class MapSaver {
   StatisticItemInt _curTimer;
   StatisticItemInt _curScore;
   StatisticItemStr _curNodeList;
+  StatisticItemStr _undoHistory;
   StatisticItemInt _curStepWithoutTip;
   StatisticItemInt _curStepWithoutUndo;
   StatisticItemInt _curStepWithoutBomb;
@@ -131,6 +140,7 @@ class MapSaver {
   std::string _stringBuilder;
   std::vector<NumNode*> _sortScratch;
   bool _timerRunning = false;
+  bool _quiet = false;
   bool _practice = false;
   int _bestScoreAtStart = 0;
 };
