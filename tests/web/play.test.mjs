@@ -103,6 +103,30 @@ test('a damaged save in local storage is set aside and the game starts cleanly',
   await context.close();
 });
 
+test('a save entry changed by one letter fails its checksum: it is set aside and the backup used', async () => {
+  const { context, page, errors } = await phone(browser);
+  await seed(page, site.origin, returning);
+  await page.goto(`${site.origin}/${query}`);
+  await waitReady(page);
+  await toHome(page);
+  await page.waitForTimeout(1500);
+  const good = (await storage(page))['tenfold:settings.json'];
+  assert.match(good, /^\{"version":2,[\s\S]*,"crc32":"[0-9a-f]{8}"\}\n$/, 'the game writes the checked version');
+  // Still JSON, still the same shape: only the checksum tells.
+  const damaged = good.replace('"_playModeCount_Classic"', '"_playModeCount_Clasric"');
+  assert.notEqual(damaged, good);
+  await seed(page, site.origin, { 'tenfold:settings.json': damaged, 'tenfold:settings.json.bak': good });
+  await page.goto(`${site.origin}/${query}`);
+  await waitReady(page);
+  await toHome(page);
+  await page.waitForTimeout(1500);
+  const kept = await storage(page);
+  assert.equal(kept['tenfold:settings.json.damaged-1'], damaged, 'the damaged entry is kept as it was');
+  assert.match(kept['tenfold:settings.json'], /"_playModeCount_Classic"/, 'the backup\'s values are back');
+  assert.ok(errors.every((e) => /checksum/.test(e)), errors.join('\n'));
+  await context.close();
+});
+
 // Without threads the "still clearable?" search runs a slice a frame: the
 // badge answers while the frames go on. The longest gap between two
 // animation frames meanwhile is reported (a figure, not a pass mark).
