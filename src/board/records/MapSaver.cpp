@@ -105,8 +105,9 @@ MapSaver::MapSaver(EGameMode mode, StatisticKeyPrefix currentGame)
       _curStepWithoutBomb("CurSetpWithoutBomb", currentGame),
       _curStepWithoutSwap("CurSetpWithoutSwap", currentGame),
       _curMoves("CurMoves", currentGame),
-      _statistic(mode),
-      _history(mode) {
+      _records(ModeRecords::Of(mode)),
+      _statistic(_records->statistic),
+      _history(_records->history) {
   // One entry is at most two characters and a comma; a full classic board is 1620.
   _stringBuilder.reserve(1620 * 3);
 }

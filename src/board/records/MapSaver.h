@@ -16,6 +16,7 @@
 // a cleared cell, 0 for a position without a cell; from position 0 up to the last
 // cell, no trailing comma; the empty text for a board with no cells.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 
 #include "board/GameWords.h"
 #include "board/records/GameHistory.h"
+#include "board/records/ModeRecords.h"
 #include "board/records/StatisticData.h"
 #include "board/records/StatisticItemLv.h"
 
@@ -34,7 +36,8 @@ class MapSaver {
  public:
   explicit MapSaver(EGameMode mode);
   // The current game under "{prefix}_key_{name}" instead of the mode's keys;
-  // the lifetime statistics and the history stay the mode's.
+  // the lifetime statistics and the history stay the mode's (one set, shared
+  // with the mode's own keeper: ModeRecords).
   MapSaver(EGameMode mode, StatisticKeyPrefix currentGame);
   virtual ~MapSaver();
   MapSaver(const MapSaver&) = delete;
@@ -134,8 +137,10 @@ class MapSaver {
   StatisticItemInt _curStepWithoutBomb;
   StatisticItemInt _curStepWithoutSwap;
   StatisticItemInt _curMoves;
-  StatisticData _statistic;
-  GameHistory _history;
+  // The mode's records, shared with any other keeper of the mode (ModeRecords).
+  std::shared_ptr<ModeRecords> _records;
+  StatisticData& _statistic;
+  GameHistory& _history;
 
   std::string _stringBuilder;
   std::vector<NumNode*> _sortScratch;
