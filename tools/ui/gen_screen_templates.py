@@ -437,7 +437,9 @@ def mode_lines_row():
     """The place for a mode's own lines on the win card (the daily deal's
     streak and result, say): the mode's code fills its children in, sets the
     row's height to what they need and shows it."""
-    return node("ModeLines", anchor=(0.5, 1), pivot=(0.5, 1), size=(END_ROW_W, 0), active=False)
+    return node("ModeLines", anchor=(0.5, 1), pivot=(0.5, 1), size=(END_ROW_W, 0), active=False, children=[
+        importlib.import_module("screens_deal").win_daily_lines(sys.modules[__name__], END_ROW_W),
+    ])
 
 
 def earned_row():
@@ -748,10 +750,12 @@ def menu_ui():
         face_kids = [
             node("Mark", anchor=(0, 0.5), pos=(76, 0), size=(92, 92), comps=[image("#FFFFFF33", "circle")],
                  children=[mark]),
-            node("Title", anchor=(0, 0.5), pivot=(0, 0.5), pos=(140, 18), size=(330, 56),
+            # The title leaves room for the "Continue" tag beside it.
+            node("Title", anchor=(0, 0.5), pivot=(0, 0.5), pos=(140, 18), size=(220, 56),
                  comps=text_comps(42, WHITE, title_id, align="middleLeft")),
             node("Sub", anchor=(0, 0.5), pivot=(0, 0.5), pos=(142, -28), size=(360, 36),
                  comps=text_comps(22, "#FFFFFFE0", sub_id, align="middleLeft")),
+            importlib.import_module("screens_deal").menu_continue_tag(sys.modules[__name__], colours),
         ]
         card = button(name, (0.5, 0.5), (0, y), (600, 140), colours, face_kids, radius=38, lip=10)
         card["children"].append(tip)  # the "?" is the card's own child: "Classic/ClassicTip"
@@ -847,9 +851,9 @@ def game_ui():
     header = node("Header", anchor=(0.5, 1), pos=(46, -78), size=(552, 108), children=soft_shadow(30, (16, 8, 2),
                                                                                                    (-8, -5, -2)) + [
         node("Face", stretch=True, comps=[image(None, "roundedRect", 30, (PANEL_TOP, PANEL_BOTTOM))]),
-        label("ScoreLabel", 5101, 22, INK_SOFT, pos=(-138, 28), box=(200, 30)),
-        label("TimeLabel", 5102, 22, INK_SOFT, pos=(138, 28), box=(200, 30)),
-        shape("Divider", LINE, "rect", (2, 64), (0, 0)),
+        label("ScoreLabel", 5101, 22, INK_SOFT, pos=(-166, 28), box=(200, 30)),
+        label("TimeLabel", 5102, 22, INK_SOFT, pos=(166, 28), box=(200, 30)),
+        *importlib.import_module("screens_deal").game_mode_column(sys.modules[__name__]),
     ])
     bottom_panel = node("BottomPanel", anchor=(0.5, 0), pos=(0, 88), size=(704, 224), children=soft_shadow(
         48, (18, 10, 4), (6, 4, 2)) + [
@@ -859,11 +863,11 @@ def game_ui():
         header,
         bottom_panel,
         button("Pause", (0, 1), (70, -78), (92, 100), CREAM, [icon_pause(INK)], radius=30, lip=8),
-        node("Score", anchor=(0.5, 1), pos=(46 - 138, -96), size=(240, 56), comps=text_comps(42, INK, literal="0")),
+        node("Score", anchor=(0.5, 1), pos=(46 - 166, -96), size=(204, 56), comps=text_comps(42, INK, literal="0")),
         # The dynamic mode's score multiple ("×2"), beside the score's label; hidden in other modes.
-        node("Multiple", anchor=(0.5, 1), pos=(46 - 138 + 84, -52), size=(84, 34), active=False,
+        node("Multiple", anchor=(0.5, 1), pos=(46 - 166 + 70, -52), size=(48, 34), active=False,
              comps=text_comps(26, CORAL[2], literal="")),
-        node("Timer", anchor=(0.5, 1), pos=(46 + 138, -96), size=(240, 56),
+        node("Timer", anchor=(0.5, 1), pos=(46 + 166, -96), size=(204, 56),
              comps=text_comps(40, INK, literal="0:00:00")),
         importlib.import_module("screens_ranks").game_rank_item(sys.modules[__name__]),
         importlib.import_module("screens_deal").game_clearable(sys.modules[__name__]),
@@ -947,6 +951,7 @@ def main():
         "screens_guide",
         "screens_records",
         "screens_deal",
+        "screens_keys",
     )
     for palette in THEMES:
         use(palette)

@@ -14,6 +14,7 @@
 namespace tenfold {
 
 void CmdMergeDelete::Init(NumNode* first, NumNode* second) {
+  SetStep('m', first->Index.Position(), second->Index.Position());
   IsManual = true;
   _given = 0;
   _done = false;
@@ -38,7 +39,7 @@ void CmdMergeDelete::Do() {
     cell->SetTip(false);
     if (cell->Item != nullptr) {
       seams.Effects().ShowClearBurst(cell->Item, Const::AnimTime::MergeDelayTime * static_cast<float>(i));
-    } else {
+    } else if (!_map->IsReplaying()) {
       MDebug::LogError("CmdMergeDelete SetNodeActiveFalse tmp.Item == null");
     }
   }
