@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/BoardColors.h"
-#include "board/BoardRules.h"
+#include "board/rules/BoardRules.h"
 #include "support/TestContext.h"
 
 namespace tenfold::consttest {
