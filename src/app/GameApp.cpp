@@ -10,6 +10,7 @@
 #include "app/Preflight.h"
 #include "app/SdlAudioOutput.h"
 #include "app/Startup.h"
+#include "app/SystemLanguage.h"
 #include "app/automation/AutomationDriver.h"
 #include "app/automation/StateDump.h"
 #include "board/MapBase.h"
@@ -171,11 +172,16 @@ void GameApp::OpenRun() {
   _host->LoadRemoteConfigFor(_options.remoteConfig, _dataDir);
   BuildRun();
   // --lang is the settings screen's language row for scripts: the choice is
-  // stored before the texts are read.
-  if (_options.language)
+  // stored before the texts are read. Without it a first launch takes the
+  // system's language and keeps it at once (a later launch, or a player of
+  // an older version without the key, keeps what they had).
+  if (_options.language) {
     _store->SetInt(
         LocalizeManager::kLanguageKey,
         static_cast<int>(*_options.language == "en" ? EAppLanguage::English : EAppLanguage::Chinese));
+  } else if (!_store->HasKey(LocalizeManager::kLanguageKey) && _store->GetInt(Main::kFirstLaunchKey, 0) == 0) {
+    _store->SetInt(LocalizeManager::kLanguageKey, static_cast<int>(SystemLanguage::Choose()));
+  }
 }
 
 // The run's context and the scene, tied to the store, the clock and the host.

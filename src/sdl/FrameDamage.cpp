@@ -27,7 +27,7 @@ bool Same(const DrawItem& a, const DrawItem& b) {
 
 }  // namespace
 
-void FrameDamage::AddRect(std::vector<SDL_Rect>& rects, const SDL_Rect& r) {
+void FrameDamage::AddRect(std::vector<SDL_Rect>& rects, const SDL_Rect& r, size_t maxRects) {
   if (Empty(r)) return;
   rects.push_back(r);
   // A merge can make the grown rect overlap another: go on until none does.
@@ -40,7 +40,7 @@ void FrameDamage::AddRect(std::vector<SDL_Rect>& rects, const SDL_Rect& r) {
           rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
           merged = true;
         }
-    if (!merged && rects.size() > kMaxRects) {
+    if (!merged && rects.size() > maxRects) {
       size_t bi = 0, bj = 1;
       long best = std::numeric_limits<long>::max();
       for (size_t i = 0; i < rects.size(); ++i)
@@ -81,7 +81,7 @@ const std::vector<SDL_Rect>& FrameDamage::Update(std::vector<DrawItem>&& items) 
       if (auto it = _index.find(item.owner); it != _index.end() && !_matched[it->second]) old = it->second;
     }
     if (old == kNone) {
-      Damage(item.bounds);
+      Damage(item);
       continue;
     }
     _matched[old] = true;
@@ -92,14 +92,43 @@ const std::vector<SDL_Rect>& FrameDamage::Update(std::vector<DrawItem>&& items) 
       lastKept = old;
       continue;
     }
-    Damage(_last[old].bounds);
-    Damage(item.bounds);
+    Damage(_last[old]);
+    Damage(item);
   }
   for (size_t i = 0; i < _last.size(); ++i)
-    if (!_matched[i]) Damage(_last[i].bounds);
+    if (!_matched[i]) Damage(_last[i]);
+  GatherClips();
   Settle(items);
   _last = std::move(items);
   return _rects;
+}
+
+void FrameDamage::Damage(const DrawItem& item) {
+  if (Empty(item.bounds)) return;
+  if (Area(item.clip) < kMinClipPixels) {
+    Damage(item.bounds);
+    return;
+  }
+  auto it = std::find_if(_clips.begin(), _clips.end(),
+                         [&item](const ClipDamage& c) { return SDL_RectEquals(&c.clip, &item.clip); });
+  if (it == _clips.end()) it = _clips.insert(_clips.end(), ClipDamage{item.clip, {}});
+  AddRect(it->rects, item.bounds);
+}
+
+void FrameDamage::GatherClips() {
+  for (ClipDamage& c : _clips) {
+    long covered = 0;
+    for (const SDL_Rect& r : c.rects) {
+      SDL_Rect part;
+      if (SDL_IntersectRect(&r, &c.clip, &part)) covered += Area(part);
+    }
+    if (covered * 10 >= Area(c.clip) * kFillClipTenths) {
+      AddRect(_rects, c.clip, kMaxGatheredRects);
+      continue;
+    }
+    for (const SDL_Rect& r : c.rects) AddRect(_rects, r, kMaxGatheredRects);
+  }
+  _clips.clear();
 }
 
 bool FrameDamage::Covers(const DrawItem& item, const SDL_Rect& r) {

@@ -20,6 +20,12 @@
 // pictures, triangles): such an item that the damage cuts widens the damage
 // to all of it. The damage is a few disjoint rects (overlapping ones merge,
 // so no pixel is drawn twice in a frame).
+//
+// A clip (a scroll view's viewport) whose damage covers most of it is
+// damaged whole: a scrolled board is then one rect that its face covers,
+// instead of strips between which a merge past the rect limit could join a
+// far one (the clock above the board) into a rect that only the screen's
+// background covers, redrawn from the bottom layer up.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -62,16 +68,30 @@ class FrameDamage {
 
   // Adds r to a set of disjoint rects, merging what overlaps (and, past
   // kMaxRects, the pair that wastes the fewest pixels).
-  static void AddRect(std::vector<SDL_Rect>& rects, const SDL_Rect& r);
+  static void AddRect(std::vector<SDL_Rect>& rects, const SDL_Rect& r, size_t maxRects = kMaxRects);
 
  private:
   void Damage(const SDL_Rect& r) { AddRect(_rects, r); }
+  // An item's bounds, gathered by its clip when that is a view of some size
+  // (64 x 64 pixels or more), a few rects a clip; GatherClips then damages
+  // each such clip whole when its rects come to 7 tenths of it, else the
+  // rects, so that a merge never joins the pieces of two views.
+  void Damage(const DrawItem& item);
+  void GatherClips();
+  static constexpr long kMinClipPixels = 64 * 64;
+  static constexpr long kFillClipTenths = 7;
+  static constexpr size_t kMaxGatheredRects = 4 * kMaxRects;
   // Widens the damage to whole clip-sensitive items it cuts.
   void Settle(const std::vector<DrawItem>& items);
 
   std::vector<DrawItem> _last;
   std::vector<SDL_Rect> _rects;
   std::vector<bool> _matched;
+  struct ClipDamage {
+    SDL_Rect clip;
+    std::vector<SDL_Rect> rects;
+  };
+  std::vector<ClipDamage> _clips;
   std::unordered_map<const void*, size_t> _index;  // owner -> place in _last
 };
 

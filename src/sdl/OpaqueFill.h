@@ -3,12 +3,16 @@
 //
 // SDL's software fill writes rows longer than 63 bytes with streaming
 // stores, which cost about 300 ns a row when the target is in the cache, as
-// it is mid-frame: a 62-pixel tile takes ~20 us, five times what a blit of
-// the same size takes. On the software renderer a rect of middling width is
-// therefore drawn as a one-pixel texture of its colour, stretched (nearest
-// neighbour, no blending: a plain row copy). Narrow rects (the fill's
-// short-row path) and wide ones (long rows stream well) stay fills, and
-// other renderers always fill.
+// it is mid-frame, and leave the rows out of the cache for the blends drawn
+// over them next. On the software renderer a rect of some size is therefore
+// written straight into the window's pixels, after the draws queued before
+// it (ordinary stores: a scrolled board's face at 1.5 pixels a unit spent a
+// third of its frame in SDL's fill); a smaller one of middling width is
+// drawn as a one-pixel texture of its colour, stretched (nearest neighbour,
+// no blending). Narrow rects (the fill's short-row path) stay fills, and
+// other renderers always fill. Writing the pixels is checked once at start:
+// where the renderer turns out not to draw into the window's surface, the
+// rects go through SDL.
 #include <cstdint>
 #include <unordered_map>
 
@@ -25,15 +29,24 @@ class OpaqueFill {
   void Fill(const SDL_Rect& r, SDL_Color c);
 
   bool Stretches() const { return _stretch; }
+  bool WritesPixels() const { return _direct; }
   // Widths (pixels) drawn as stretched pixels on the software renderer.
   static constexpr int kMinStretchWidth = 17;
   static constexpr int kMaxStretchWidth = 511;
+  // Pixels from which a rect of at least kMinStretchWidth is written straight.
+  static constexpr int kMinDirectPixels = 2048;
 
  private:
   SDL_Texture* Dot(SDL_Color c);
+  // The window's pixels, with every queued draw done; nullptr when the
+  // renderer draws elsewhere (a target texture).
+  SDL_Surface* Pixels();
+  bool Write(const SDL_Rect& r, SDL_Color c);
+  bool CheckWrites();
 
   SDL_Renderer* _renderer;
   bool _stretch = false;
+  bool _direct = false;
   // One texture per colour; a frame uses a few dozen colours.
   std::unordered_map<uint32_t, TexturePtr> _dots;
   static constexpr size_t kMaxDots = 512;

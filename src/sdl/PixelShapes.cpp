@@ -152,6 +152,14 @@ void PixelShapes::FillRect(const Rect& px, const Fill& fill) {
   FillRows(r, r.y, r.h, paint);
 }
 
+size_t PixelShapes::RoundedTextureBytes(int w, int h, float radiusPx) {
+  const float radius = std::min(radiusPx, 0.5f * static_cast<float>(std::min(w, h)));
+  if (radius < 0.25f) return 0;
+  const int cap = static_cast<int>(std::ceil(radius));
+  const bool split = 2 * cap < h && (h - 2 * cap) * w >= kMinSplitMiddle;
+  return static_cast<size_t>(w) * static_cast<size_t>(split ? 2 * cap : h) * 4;
+}
+
 bool PixelShapes::DrawRounded(const SDL_Rect& r, float radius, const Paint& paint) {
   radius = std::min(radius, 0.5f * static_cast<float>(std::min(r.w, r.h)));
   if (radius < 0.25f) {
@@ -219,6 +227,71 @@ bool PixelShapes::FillEllipse(const Rect& px, const Fill& fill) {
   // A circle is a rounded square, which splits into caps and a fast middle.
   if (std::abs(r.w - r.h) <= 1) return DrawRounded(r, 0.5f * static_cast<float>(std::min(r.w, r.h)), paint);
   return DrawWhole(r, ShapeKind::Ellipse, 0, paint);
+}
+
+namespace {
+
+// The turn, folded into half a revolution (a rounded rect looks the same
+// turned by pi), in steps of ShapeKey::kTurnStep.
+int TurnSteps(float turn) {
+  constexpr float kHalf = 3.14159265358979f;
+  float t = std::fmod(turn, kHalf);
+  if (t < 0.f) t += kHalf;
+  const int steps = static_cast<int>(std::lround(t / ShapeKey::kTurnStep));
+  return steps >= static_cast<int>(std::lround(kHalf / ShapeKey::kTurnStep)) ? 0 : steps;
+}
+
+// The turned shape's bounding box with half a pixel of rim on every side,
+// whole pixels, its centre as near `centre` as whole pixels allow.
+SDL_Rect TurnedRect(Vec2 centre, float width, float height, float turn) {
+  const float cs = std::fabs(std::cos(turn)), sn = std::fabs(std::sin(turn));
+  const int w = static_cast<int>(std::ceil(width * cs + height * sn + 1.f));
+  const int h = static_cast<int>(std::ceil(width * sn + height * cs + 1.f));
+  return {Round(centre.x - w * 0.5f), Round(centre.y - h * 0.5f), w, h};
+}
+
+}  // namespace
+
+namespace {
+
+// The key of a turned shape (but its colours) and where its texture goes.
+bool TurnedKey(Vec2 centre, float width, float height, float radiusPx, float turn, ShapeKey& key,
+               SDL_Rect& box) {
+  key.kind = ShapeKind::Turned;
+  key.turnQ = TurnSteps(turn);
+  key.extentWQ = Round(width * 4.f);
+  key.extentHQ = Round(height * 4.f);
+  key.sizeQ = Round(std::max(radiusPx, 0.f) * 4.f);
+  box = TurnedRect(centre, key.extentWQ * 0.25f, key.extentHQ * 0.25f,
+                   static_cast<float>(key.turnQ) * ShapeKey::kTurnStep);
+  key.width = box.w;
+  key.height = box.h;
+  return key.extentWQ > 0 && key.extentHQ > 0 && box.w <= PixelShapes::kMaxTurnedSide &&
+         box.h <= PixelShapes::kMaxTurnedSide;
+}
+
+}  // namespace
+
+bool PixelShapes::TurnedBox(Vec2 centre, float width, float height, float turn, SDL_Rect& box) {
+  ShapeKey key;
+  return TurnedKey(centre, width, height, 0.f, turn, key, box);
+}
+
+bool PixelShapes::FillTurned(Vec2 centre, float width, float height, float radiusPx, float turn,
+                             const Fill& fill) {
+  const Paint paint = ToPaint(fill);
+  if (!paint.solid) return false;
+  ShapeKey key;
+  SDL_Rect r;
+  if (!TurnedKey(centre, width, height, radiusPx, turn, key, r)) return false;
+  if (!Visible(r) || paint.opacity == 0 || paint.bottom.a == 0) return true;
+  // White, tinted as it is drawn: every colour of a burst shares the shapes.
+  key.bottom = key.top = SDL_Color{255, 255, 255, 255};
+  SDL_Texture* texture = _cache.Get(key);
+  if (!texture) return false;
+  SDL_SetTextureColorMod(texture, paint.bottom.r, paint.bottom.g, paint.bottom.b);
+  Copy(texture, {0, 0, r.w, r.h}, r, Modulate(paint.bottom.a, paint.opacity));
+  return true;
 }
 
 bool PixelShapes::FillRing(const Rect& px, float thicknessPx, const Fill& fill) {

@@ -10,6 +10,10 @@
 //                   middle between them is filled as a rect, so a large
 //                   panel costs a small texture and a fast fill
 //   ellipse, ring   one cached texture of the whole shape
+//   turned          a small solid rounded rect (or rect) turned about its
+//                   centre (an effect's spinning pieces): one cached white
+//                   texture of it at that turn, in steps of 1.4 degrees,
+//                   tinted as it is drawn; triangles cost far more
 // Opaque fills skip blending (OpaqueFill), and group opacity below 1 is the only use of
 // alpha modulation (both several times slower on the software renderer).
 // Shapes wholly outside the visible area (the renderer's clip) are skipped
@@ -54,6 +58,18 @@ class PixelShapes {
   bool FillRoundedRect(const Rect& px, float radiusPx, const Fill& fill);
   bool FillEllipse(const Rect& px, const Fill& fill);
   bool FillRing(const Rect& px, float thicknessPx, const Fill& fill);
+  // A rounded rect of width x height pixels centred at `centre`, turned by
+  // `turn` radians (pixel space, y down). False for a gradient or a shape
+  // whose box is over kMaxTurnedSide: the caller draws triangles.
+  bool FillTurned(Vec2 centre, float width, float height, float radiusPx, float turn, const Fill& fill);
+  // The pixels FillTurned would touch, and whether it would draw at all.
+  static bool TurnedBox(Vec2 centre, float width, float height, float turn, SDL_Rect& box);
+  static constexpr int kMaxTurnedSide = 96;
+  // Bytes of the cached texture a (rounded) rect of w x h pixels is drawn
+  // from: its caps alone when its straight middle is filled as rows, 0 when
+  // it is all rows. A texture over a quarter of the cache's bytes is not
+  // kept: such a shape is drawn from triangles.
+  static size_t RoundedTextureBytes(int w, int h, float radiusPx);
 
  private:
   // The fill as bytes: colours with their own alpha (what a cached texture

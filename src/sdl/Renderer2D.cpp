@@ -265,6 +265,27 @@ bool Renderer2D::EvenlyScaled(const Affine2& m) const {
   return std::fabs(m.a + m.d) <= 0.01f * m.a;
 }
 
+bool Renderer2D::Turned(const Affine2& m, float& scale, float& turn) const {
+  if (!_shapeCaching) return false;
+  const float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
+  if (sx <= 0.f || std::fabs(sx - sy) > 0.01f * sx || std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * sx * sy)
+    return false;
+  scale = sx;
+  turn = std::atan2(m.b, m.a);
+  return true;
+}
+
+bool Renderer2D::TurnedPlace(const Affine2& m, const Rect& local, Vec2& centre, float& w, float& h,
+                             float& turn) const {
+  float scale = 0.f;
+  if (Unrotated(m) || !Turned(m, scale, turn)) return false;
+  centre = m.Apply(local.Center());
+  w = local.w * scale;
+  h = local.h * scale;
+  SDL_Rect box;
+  return PixelShapes::TurnedBox(centre, w, h, turn, box);
+}
+
 Rect Renderer2D::PixelRect(const Affine2& m, const Rect& local) {
   const Vec2 tl = m.Apply({local.xMin(), local.yMax()});
   return {tl.x, tl.y, local.w * m.a, local.h * -m.d};
@@ -297,6 +318,9 @@ void Renderer2D::FillRect(const Affine2& toWorld, const Rect& local, const Fill&
     _pixel.FillRect(PixelRect(m, local), fill);
     return;
   }
+  Vec2 centre;
+  float w = 0.f, h = 0.f, turn = 0.f;
+  if (TurnedPlace(m, local, centre, w, h, turn) && _pixel.FillTurned(centre, w, h, 0.f, turn, fill)) return;
   GeometryRoundedRect(m, local, 0.f, fill);
 }
 
@@ -311,6 +335,12 @@ void Renderer2D::FillRoundedRect(const Affine2& toWorld, const Rect& local, floa
       return;
     }
     if (EvenlyScaled(m) && _pixel.FillRoundedRect(PixelRect(m, local), r * m.a, fill)) return;
+  }
+  Vec2 centre;
+  float w = 0.f, h = 0.f, turn = 0.f;
+  if (TurnedPlace(m, local, centre, w, h, turn)) {
+    const float r = std::clamp(std::min({radius, local.w * 0.5f, local.h * 0.5f}), 0.f, 1e9f);
+    if (_pixel.FillTurned(centre, w, h, r * (w / local.w), turn, fill)) return;
   }
   GeometryRoundedRect(m, local, radius, fill);
 }

@@ -70,7 +70,7 @@ class Renderer2D {
   // scaled pictures (which resample from where the cut begins).
   enum class ShapeCall { Rect, RoundedRect, Ellipse, Ring };
   bool ExactUnderClip(ShapeCall shape, const Affine2& toWorld, const Rect& local, float radius,
-                      float thickness) const;
+                      float thickness, bool solid = true) const;
   bool ExactUnderClip(SDL_Texture* texture, const Affine2& toWorld, const Rect& local) const;
   // The whole pixels an unrotated (rounded) rect is drawn on, and its corner
   // radius in pixels; false when it is not drawn on whole pixels.
@@ -104,6 +104,13 @@ class Renderer2D {
   bool Unrotated(const Affine2& m) const;
   // Same scale along both axes (round corners stay round).
   bool EvenlyScaled(const Affine2& m) const;
+  // A turned, evenly scaled, unsheared pixel-space matrix: the pixel path
+  // draws small solid shapes under it from turned textures. Gives the
+  // pixels per unit and the turn (radians, y down).
+  bool Turned(const Affine2& m, float& scale, float& turn) const;
+  // The turned texture's place for a (rounded) rect under m; false when the
+  // shape is not drawn that way.
+  bool TurnedPlace(const Affine2& m, const Rect& local, Vec2& centre, float& w, float& h, float& turn) const;
   static Rect PixelRect(const Affine2& m, const Rect& local);
   // The source and destination of an unrotated texture draw in whole pixels.
   static void BlitRects(SDL_Texture* texture, const Rect& px, const Rect& uv, SDL_Rect& src, SDL_Rect& dst);

@@ -23,26 +23,44 @@ SDL_Rect Renderer2D::PixelBounds(const Affine2& toWorld, const Rect& local) cons
     x1 = std::max(x1, q.x);
     y1 = std::max(y1, q.y);
   }
-  const int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
-  const int ix1 = static_cast<int>(std::ceil(x1)) + 1, iy1 = static_cast<int>(std::ceil(y1)) + 1;
+  // A turned shape's texture is its box rounded out to whole pixels around a
+  // rounded centre: one pixel more.
+  const int pad = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f ? 1 : 2;
+  const int ix0 = static_cast<int>(std::floor(x0)) - pad, iy0 = static_cast<int>(std::floor(y0)) - pad;
+  const int ix1 = static_cast<int>(std::ceil(x1)) + pad, iy1 = static_cast<int>(std::ceil(y1)) + pad;
   return {ix0, iy0, ix1 - ix0, iy1 - iy0};
 }
 
 bool Renderer2D::ExactUnderClip(ShapeCall shape, const Affine2& toWorld, const Rect& local, float radius,
-                                float thickness) const {
+                                float thickness, bool solid) const {
   const Affine2 m = _viewport.DesignToPixelMatrix() * toWorld;
-  if (!Unrotated(m)) return false;
+  if (!Unrotated(m)) {
+    // A turned texture is a plain blit; triangles are not exact.
+    Vec2 centre;
+    float w = 0.f, h = 0.f, turn = 0.f;
+    return solid && (shape == ShapeCall::Rect || shape == ShapeCall::RoundedRect) &&
+           TurnedPlace(m, local, centre, w, h, turn);
+  }
   if (shape == ShapeCall::Rect) return true;
   const Rect px = PixelRect(m, local);
   const long w = std::lround(px.x + px.w) - std::lround(px.x),
              h = std::lround(px.y + px.h) - std::lround(px.y);
   // What PixelShapes draws from a cached texture, and not from triangles.
-  const bool cacheable = w >= 2 && h >= 2 && w * h * 4 <= static_cast<long>(_shapes.Limits().maxBytes / 4);
+  const size_t limit = _shapes.Limits().maxBytes / 4;
+  const bool cacheable = w >= 2 && h >= 2 && static_cast<size_t>(w * h * 4) <= limit;
   switch (shape) {
-    case ShapeCall::RoundedRect:
-      if (std::min({radius, local.w * 0.5f, local.h * 0.5f}) <= 0.f) return true;
-      return EvenlyScaled(m) && cacheable;
+    case ShapeCall::RoundedRect: {
+      const float r = std::min({radius, local.w * 0.5f, local.h * 0.5f});
+      if (r <= 0.f) return true;
+      // A large panel keeps only its caps as a texture (its middle is rows).
+      return EvenlyScaled(m) && w >= 2 && h >= 2 &&
+             PixelShapes::RoundedTextureBytes(static_cast<int>(w), static_cast<int>(h), r * m.a) <= limit;
+    }
     case ShapeCall::Ellipse:
+      // A circle is a rounded square (PixelShapes::FillEllipse).
+      if (std::abs(w - h) <= 1)
+        return PixelShapes::RoundedTextureBytes(static_cast<int>(w), static_cast<int>(h),
+                                                0.5f * static_cast<float>(std::min(w, h))) <= limit;
       return cacheable;
     case ShapeCall::Ring:
       return cacheable && (thickness * 2 >= std::min(local.w, local.h) || EvenlyScaled(m));

@@ -176,6 +176,19 @@ void SceneRenderer::DrawImage(const Image& image, const Node& node, const WalkSt
   }
 }
 
+namespace {
+
+// Where a run's inked texture goes in the node's local units: the line box
+// anchored at the run's top left, the texture at its place in the box, all
+// at the texture's own size (no resampling blur).
+Rect InkRect(const TextTexture& t, const Rect& run, float scale) {
+  const float top = run.yMax() - static_cast<float>(t.offsetY) / scale;
+  return {run.x + static_cast<float>(t.offsetX) / scale, top - static_cast<float>(t.texHeight) / scale,
+          static_cast<float>(t.texWidth) / scale, static_cast<float>(t.texHeight) / scale};
+}
+
+}  // namespace
+
 const std::vector<SceneRenderer::TextQuad>& SceneRenderer::TextQuads(const Text& text,
                                                                      const WalkState& state) {
   _quads.clear();
@@ -190,10 +203,10 @@ const std::vector<SceneRenderer::TextQuad>& SceneRenderer::TextQuads(const Text&
       const TextTexture* t = _textCache.Get(r.text, r.pixelSize, oc);
       if (!t) continue;
       const float d = std::max(1.f, r.pixelSize / 18.f) / scale;  // outline width, local units
+      const Rect ink = InkRect(*t, r.local, scale);
       for (const Vec2 o : {Vec2{-d, 0}, Vec2{d, 0}, Vec2{0, -d}, Vec2{0, d}, Vec2{-d, -d}, Vec2{d, d},
                            Vec2{-d, d}, Vec2{d, -d}}) {
-        const Rect shifted{r.local.x + o.x, r.local.yMax() - t->height / scale + o.y, t->width / scale,
-                           t->height / scale};
+        const Rect shifted{ink.x + o.x, ink.y + o.y, ink.w, ink.h};
         _quads.push_back({t->texture, shifted, Rgba(1, 1, 1, alpha)});
       }
     }
@@ -201,9 +214,7 @@ const std::vector<SceneRenderer::TextQuad>& SceneRenderer::TextQuads(const Text&
   for (const auto& r : runs) {
     const TextTexture* t = _textCache.Get(r.text, r.pixelSize, ToSdlColor(r.color.WithAlpha(1.f)));
     if (!t) continue;
-    // The texture's own size, anchored at the run's top: no resampling blur.
-    const Rect dst{r.local.x, r.local.yMax() - t->height / scale, t->width / scale, t->height / scale};
-    _quads.push_back({t->texture, dst, Rgba(1, 1, 1, r.color.a * state.alpha)});
+    _quads.push_back({t->texture, InkRect(*t, r.local, scale), Rgba(1, 1, 1, r.color.a * state.alpha)});
   }
   return _quads;
 }

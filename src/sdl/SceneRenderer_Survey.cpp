@@ -113,7 +113,11 @@ void SceneRenderer::SurveyImage(const Image& image, const WalkState& state, Draw
                     : image.shape == ImageShape::RoundedRect ? Call::RoundedRect
                     : image.shape == ImageShape::Circle      ? Call::Ellipse
                                                              : Call::Ring;
-  item.clipSensitive = !_draw.ExactUnderClip(call, state.world, local, image.radius, image.thickness);
+  const bool solid = ToSdlColor(fill.bottom).r == ToSdlColor(fill.top).r &&
+                     ToSdlColor(fill.bottom).g == ToSdlColor(fill.top).g &&
+                     ToSdlColor(fill.bottom).b == ToSdlColor(fill.top).b &&
+                     ToSdlColor(fill.bottom).a == ToSdlColor(fill.top).a;
+  item.clipSensitive = !_draw.ExactUnderClip(call, state.world, local, image.radius, image.thickness, solid);
   const bool plain = call == Call::Rect || call == Call::RoundedRect;
   const bool opaque = ToSdlColor(fill.bottom).a == 255 && ToSdlColor(fill.top).a == 255 &&
                       ToSdlColor(Rgba(0, 0, 0, fill.opacity)).a == 255;

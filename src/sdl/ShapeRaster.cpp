@@ -42,7 +42,8 @@ Uint32 Pack(SDL_Color c, float coverage) {
 bool ShapeKey::operator==(const ShapeKey& o) const {
   auto same = [](SDL_Color x, SDL_Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
   return kind == o.kind && width == o.width && height == o.height && sizeQ == o.sizeQ &&
-         capRows == o.capRows && same(bottom, o.bottom) && same(top, o.top);
+         capRows == o.capRows && same(bottom, o.bottom) && same(top, o.top) && extentWQ == o.extentWQ &&
+         extentHQ == o.extentHQ && turnQ == o.turnQ;
 }
 
 size_t ShapeKeyHash::operator()(const ShapeKey& k) const {
@@ -50,9 +51,10 @@ size_t ShapeKeyHash::operator()(const ShapeKey& k) const {
     return (uint64_t{c.r} << 24) | (uint64_t{c.g} << 16) | (uint64_t{c.b} << 8) | uint64_t{c.a};
   };
   uint64_t h = static_cast<uint64_t>(k.kind);
-  for (uint64_t v :
-       {static_cast<uint64_t>(k.width), static_cast<uint64_t>(k.height), static_cast<uint64_t>(k.sizeQ),
-        static_cast<uint64_t>(k.capRows), word(k.bottom), word(k.top)}) {
+  for (uint64_t v : {static_cast<uint64_t>(k.width), static_cast<uint64_t>(k.height),
+                     static_cast<uint64_t>(k.sizeQ), static_cast<uint64_t>(k.capRows), word(k.bottom),
+                     word(k.top), static_cast<uint64_t>(k.extentWQ) << 32 | static_cast<uint32_t>(k.extentHQ),
+                     static_cast<uint64_t>(static_cast<uint32_t>(k.turnQ))}) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
   }
   return static_cast<size_t>(h);
@@ -77,6 +79,11 @@ void RasterShape(const ShapeKey& key, std::vector<Uint32>& out) {
   const float ia = hx - size, ib = hy - size;  // the ring's hole
   const bool solid = key.bottom.r == key.top.r && key.bottom.g == key.top.g && key.bottom.b == key.top.b &&
                      key.bottom.a == key.top.a;
+  // A turned shape is measured in its own frame: each pixel centre turned back.
+  const float turn = static_cast<float>(key.turnQ) * ShapeKey::kTurnStep;
+  const float cs = std::cos(turn), sn = std::sin(turn);
+  const float thx = key.extentWQ * 0.125f, thy = key.extentHQ * 0.125f;
+  const float turnedRadius = std::clamp(size, 0.f, std::min(thx, thy));
   for (int row = 0; row < rows; ++row) {
     // A cap texture holds the top rows and then the bottom rows of the shape.
     const int y = key.capRows > 0 && row >= key.capRows ? h - 2 * key.capRows + row : row;
@@ -96,6 +103,9 @@ void RasterShape(const ShapeKey& key, std::vector<Uint32>& out) {
         case ShapeKind::Ring:
           cov = Coverage(EllipseDistance(px, py, hx, hy));
           if (cov > 0.f && ia > 0.f && ib > 0.f) cov *= 1.f - Coverage(EllipseDistance(px, py, ia, ib));
+          break;
+        case ShapeKind::Turned:
+          cov = Coverage(RoundedBoxDistance(px * cs + py * sn, py * cs - px * sn, thx, thy, turnedRadius));
           break;
       }
       dst[x] = Pack(c, cov);

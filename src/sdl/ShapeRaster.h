@@ -21,7 +21,8 @@ namespace tenfold {
 enum class ShapeKind : uint8_t {
   RoundedRect,  // also circles: a square with half its side as radius
   Ellipse,
-  Ring,  // an ellipse outline drawn inwards
+  Ring,    // an ellipse outline drawn inwards
+  Turned,  // a rounded rect turned about its centre, in its bounding box
 };
 
 // Everything that decides a cached shape's pixels.
@@ -37,6 +38,13 @@ struct ShapeKey {
   // From the bottom edge to the top edge; equal for a solid fill.
   SDL_Color bottom{0, 0, 0, 0};
   SDL_Color top{0, 0, 0, 0};
+  // Turned: the shape's own width and height in quarter pixels and its turn
+  // (pixel space, y down) in steps of kTurnStep; width and height above are
+  // its bounding box's, with the shape at their centre.
+  int extentWQ = 0;
+  int extentHQ = 0;
+  int turnQ = 0;
+  static constexpr float kTurnStep = 3.14159265358979f / 128.f;
 
   bool operator==(const ShapeKey& o) const;
   // Rows of the texture that holds this shape.

@@ -7,6 +7,32 @@
 
 namespace tenfold {
 
+namespace {
+
+// The smallest rect holding every pixel of the surface that is not fully
+// transparent (32-bit pixels with alpha); empty when there is none.
+SDL_Rect InkBounds(SDL_Surface* s) {
+  if (s->format->BytesPerPixel != 4 || !s->format->Amask) return {0, 0, s->w, s->h};
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  const Uint32 amask = s->format->Amask;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      if (!(row[x] & amask)) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  if (x1 < 0) return {0, 0, 0, 0};
+  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+}  // namespace
+
 TextCache::TextCache(SDL_Renderer* renderer, FontCache& fonts, size_t capacity)
     : _renderer(renderer), _fonts(fonts), _capacity(std::max<size_t>(capacity, 1)) {}
 
@@ -36,7 +62,18 @@ const TextTexture* TextCache::Get(std::string_view utf8, int pixelSize, SDL_Colo
   TTF_Font* font = _fonts.Get(pixelSize);
   const std::string text(utf8);
   SurfacePtr surface(font ? TTF_RenderUTF8_Blended(font, text.c_str(), color) : nullptr);
-  TexturePtr texture(surface ? SDL_CreateTextureFromSurface(_renderer, surface.get()) : nullptr);
+  const SDL_Rect ink = surface ? InkBounds(surface.get()) : SDL_Rect{0, 0, 0, 0};
+  TexturePtr texture;
+  if (surface && ink.w > 0) {
+    SurfacePtr trimmed(SDL_CreateRGBSurfaceWithFormat(0, ink.w, ink.h, 32, surface->format->format));
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+    if (trimmed && SDL_BlitSurface(surface.get(), &ink, trimmed.get(), nullptr) == 0)
+      texture.reset(SDL_CreateTextureFromSurface(_renderer, trimmed.get()));
+  } else if (surface) {
+    // Only spaces: a line that draws nothing, kept as a one-pixel texture.
+    SurfacePtr blank(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (blank) texture.reset(SDL_CreateTextureFromSurface(_renderer, blank.get()));
+  }
   if (!texture) {
     Log::Error("TextCache: cannot render text \"" + text + "\" at " + std::to_string(pixelSize) +
                " px: " + (font ? SDL_GetError() : "no font open"));
@@ -48,7 +85,7 @@ const TextTexture* TextCache::Get(std::string_view utf8, int pixelSize, SDL_Colo
 
   Entry e;
   e.key = key;
-  e.info = {texture.get(), surface->w, surface->h};
+  e.info = {texture.get(), surface->w, surface->h, ink.x, ink.y, std::max(ink.w, 1), std::max(ink.h, 1)};
   e.texture = std::move(texture);
   _lru.push_front(std::move(e));
   _entries.emplace(std::move(key), _lru.begin());

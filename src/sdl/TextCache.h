@@ -6,6 +6,10 @@
 // (text, pixel size, colour) is rendered once, in its final colour, and kept.
 // Opacity (fades) is applied at draw time. The least recently used entries go
 // when the cache is over its capacity.
+//
+// A texture keeps only the rows and columns the glyphs touch (a digit's line
+// box is mostly empty): blending a fully transparent pixel changes nothing,
+// and every pixel of the box costs a blend on the software renderer.
 #include <cstdint>
 #include <list>
 #include <string>
@@ -20,8 +24,14 @@ class FontCache;
 
 struct TextTexture {
   SDL_Texture* texture = nullptr;
-  int width = 0;   // pixels
+  int width = 0;   // pixels of the line: its advance
   int height = 0;  // pixels: the font's line height
+  // Where the texture (texWidth x texHeight, the inked part) lies in the
+  // line's box, from its top left.
+  int offsetX = 0;
+  int offsetY = 0;
+  int texWidth = 0;
+  int texHeight = 0;
 };
 
 class TextCache {

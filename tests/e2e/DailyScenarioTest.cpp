@@ -78,6 +78,18 @@ TEST_F(DailyScenario, StartedFromTheHomeScreenLeftAndContinuedInANewProcess) {
   const json continued = Dump("continued");
   EXPECT_EQ(BoardOf(continued), kAfterPair);
   EXPECT_EQ(continued["score"], home["score"]);
+  EXPECT_EQ(continued["can_undo"], true) << "the undo history did not survive the quit";
+
+  // And the pair can be taken back in the next process too (on a copy of the
+  // folder: the days below go on from the pair).
+  const std::filesystem::path kept = data.string() + ".kept";
+  std::filesystem::remove_all(kept);
+  std::filesystem::copy(data, kept, std::filesystem::copy_options::recursive);
+  PlayOk("continue_undo.jsonl", {{"MODE", "Daily"}});
+  EXPECT_EQ(BoardOf(Dump("undone")), kDeal);
+  EXPECT_EQ(Dump("undone")["score"], 0);
+  std::filesystem::remove_all(data);
+  std::filesystem::rename(kept, data);
   EXPECT_EQ(continued["playing"], true);
 
   // The next day (its pop-ups seen): the unfinished deal is still that day's
@@ -137,6 +149,58 @@ TEST_F(DailyScenario, QuitAtEveryFrameOfAMoveContinuesTheGameAsItWas) {
     EXPECT_GE(continued["seconds"].get<int>(), last["seconds"].get<int>());
     EXPECT_LE(continued["seconds"].get<int>(), last["seconds"].get<int>() + 1);
     EXPECT_GE(last["seconds"].get<int>(), 2);
+  }
+}
+
+// The daily deal's own face in the real binary, in both themes and both
+// languages (the pictures go to the build's e2e-shots folder): a saved daily
+// game one pair from the end (3 and 7 through a cleared 1) is in progress on
+// the home card, won with its day's result on the card, shared, done on the
+// home card, and played again as practice.
+TEST_F(DailyScenario, TheDailyDealsFaceInBothThemesAndLanguages) {
+  const std::vector<int> deal = DailyDeal::For(Day(kScenarioDay)).digits;
+  const auto [a, b] = FirstPair(deal);
+  ASSERT_GE(a, 0);
+  for (int theme : {0, 1}) {
+    for (const char* lang : {"zh", "en"}) {
+      const std::string suffix = std::string(theme == 0 ? "sunny_" : "blossom_") + lang;
+      SCOPED_TRACE(suffix);
+      // Today's deal, one pair in, after a first start (its props given).
+      extraArgs = std::string("--lang ") + lang;
+      FirstStart();
+      json first = ReadSettings();
+      first["_themeIndex"] = {{"i", theme}};
+      WriteSettings(first);
+      PlayOk("daily_shot.jsonl", {{"SUFFIX", suffix}, {"A", std::to_string(a)}, {"B", std::to_string(b)}});
+      EXPECT_GT(Dump("moved")["score"].get<int>(), 0);
+
+      WriteSettings(WithPopupsSeen({{"MainIsFirstLaunchGame", {{"i", 1}}},
+                                    {"GuideManager", {{"i", 1}}},
+                                    {"_themeIndex", {{"i", theme}}},
+                                    {"Daily_key_CurNodeList", {{"s", "3,-1,7"}}},
+                                    {"Daily_key_Date", {{"i", Day(kScenarioDay).Number()}}},
+                                    {"Daily_key_CurScore", {{"i", 500}}},
+                                    {"Daily_key_CurTimer", {{"i", 222}}},
+                                    {"Daily_key_CurMoves", {{"i", 23}}},
+                                    {"Classic_key_CurNodeList", {{"s", "1,2,3,4,5,6,7,8,9"}}}}));
+      PlayOk("daily_face.jsonl", {{"SUFFIX", suffix}});
+      EXPECT_EQ(Screens(Dump("home")), std::vector<std::string>{"MenuUI"});
+      EXPECT_EQ(Screens(Dump("continued")), std::vector<std::string>{"GameUI"});
+      EXPECT_EQ(BoardOf(Dump("continued")), "3,-1,7");
+      const json won = Dump("won");
+      EXPECT_EQ(Screens(won), (std::vector<std::string>{"GameUI", "GameWinUI"})) << "the card alone, on top";
+      EXPECT_TRUE(Showing(Dump("shared"), "HintUI")) << "Share said nothing";
+      const json settings = ReadSettings();
+      EXPECT_EQ(settings["key_DailyLastClearedDay"]["i"], Day(kScenarioDay).Number());
+      EXPECT_EQ(settings["key_DailyResultMoves"]["i"], 24);
+      EXPECT_GE(settings["key_DailyResultSeconds"]["i"].get<int>(), 222);
+      EXPECT_EQ(settings["key_DailyStreakRun"]["i"], 1);
+      const json practice = Dump("practice");
+      EXPECT_EQ(practice["playing"], true);
+      EXPECT_EQ(BoardOf(practice), BoardText(DailyDeal::For(Day(kScenarioDay)).digits)) << "practice is the day's deal";
+      std::filesystem::remove_all(data);
+      std::filesystem::create_directories(data);
+    }
   }
 }
 

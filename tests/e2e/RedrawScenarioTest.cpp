@@ -34,24 +34,74 @@ class RedrawScenario : public ScenarioRun {
   }
 };
 
-class RedrawInTheme : public RedrawScenario, public ::testing::WithParamInterface<int> {};
+// Every check runs in both themes, at the design's pixels and at 1.5 of them
+// (a phone's 1080x1920), where shapes and texts are rasterised at other sizes.
+struct Look {
+  int theme;
+  const char* size;
+};
 
-TEST_P(RedrawInTheme, PlayPopUpsAndAThemeSwitchLookTheSameAsWholeRedraws) {
+void PrintTo(const Look& look, std::ostream* os) {
+  *os << (look.theme == 0 ? "classic theme" : "pink theme") << " at " << look.size;
+}
+
+class RedrawInLook : public RedrawScenario, public ::testing::WithParamInterface<Look> {
+ protected:
+  void SetUp() override {
+    RedrawScenario::SetUp();
+    extraArgs = std::string("--window-size ") + GetParam().size;
+  }
+  void UseTheme(json values) const {
+    values["_themeIndex"] = {{"i", GetParam().theme}};
+    WriteSettings(values);
+  }
+};
+
+TEST_P(RedrawInLook, PlayPopUpsAndAThemeSwitchLookTheSameAsWholeRedraws) {
   FirstStart();
-  json values = ReadSettings();
-  values["_themeIndex"] = {{"i", GetParam()}};
-  WriteSettings(values);
+  UseTheme(ReadSettings());
   PlayChecked("redraw_tour.jsonl");
   EXPECT_EQ(Screens(Dump("home")), std::vector<std::string>{"MenuUI"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, RedrawInTheme, ::testing::Values(0, 1),
-                         [](const auto& info) { return info.param == 0 ? "Classic" : "Pink"; });
-
-TEST_F(RedrawScenario, ALongBoardScrolledLooksTheSameAsWholeRedraws) {
+TEST_P(RedrawInLook, ALongBoardScrolledLooksTheSameAsWholeRedraws) {
   WriteLongHalfClearedClassicBoard();
+  UseTheme(ReadSettings());
   PlayChecked("scroll_board.jsonl");
 }
+
+TEST_P(RedrawInLook, PairsClearedWhileTheBoardScrollsLookTheSameAsWholeRedraws) {
+  // Sixty rows; the first two hold four pairs side by side and a last digit
+  // that stays (1 1 2 2 3 3 4 4 1 / 5 5 6 6 7 7 8 8 2), the rest alternate
+  // live and cleared cells, so no row ever empties.
+  std::string board;
+  for (int i = 0; i < 60 * 9; ++i) {
+    const int row = i / 9, col = i % 9;
+    const int digit = row < 2 ? (col < 8 ? (row * 4 + col / 2) % 9 + 1 : row + 1) : i % 9 + 1;
+    board += (board.empty() ? "" : ",") + std::to_string(row >= 2 && i % 2 ? -digit : digit);
+  }
+  json values = WithPopupsSeen({{"MainIsFirstLaunchGame", {{"i", 1}}},
+                                {"GuideManager", {{"i", 1}}},
+                                {"Classic_key_CurNodeList", {{"s", board}}}});
+  // Every achievement already reached: no reward box covers the board.
+  for (int id = 1; id <= 33; ++id) values["AchievementState_" + std::to_string(id)] = {{"i", 1}};
+  UseTheme(values);
+  PlayChecked("redraw_clearing.jsonl");
+  const json cleared = Dump("cleared");
+  ASSERT_TRUE(cleared.contains("board")) << cleared.dump();
+  const std::string text = cleared["board"].get<std::string>();
+  // The sixteen cells of the eight pairs are cleared.
+  const std::string pairsCleared = "-1,-1,-2,-2,-3,-3,-4,-4,1,-5,-5,-6,-6,-7,-7,-8,-8,2,";
+  EXPECT_EQ(text.substr(0, pairsCleared.size()), pairsCleared) << text.substr(0, 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, RedrawInLook,
+                         ::testing::Values(Look{0, "720x1280"}, Look{1, "720x1280"}, Look{0, "1080x1920"},
+                                           Look{1, "1080x1920"}),
+                         [](const auto& info) {
+                           return std::string(info.param.theme == 0 ? "Classic" : "Pink") +
+                                  (std::string(info.param.size) == "720x1280" ? "" : "At1080");
+                         });
 
 }  // namespace
 }  // namespace tenfold::e2e

@@ -65,8 +65,11 @@ GameExit ScenarioRun::Play(const std::string& name, const std::map<std::string, 
   // way every run: with free draws about one run in forty left a gift where
   // the props scenario then taps, and its counts came out one off.
   const std::string seed = extraArgs.find("--seed") == std::string::npos ? std::string(" --seed ") + kScenarioSeed : "";
+  // A first start takes the system's language: the scenarios play on a
+  // Chinese system unless a test names its own.
+  const std::string language = extraEnv.find("LANGUAGE=") == std::string::npos ? "LANGUAGE=zh_CN " : "";
   const std::string cmd = std::string("env SDL_VIDEODRIVER=offscreen SDL_FRAMEBUFFER_ACCELERATION=0 ") +
-                          "SDL_AUDIODRIVER=dummy " + extraEnv + " '" + TENFOLD_BINARY + "' --headless" +
+                          "SDL_AUDIODRIVER=dummy " + language + extraEnv + " '" + TENFOLD_BINARY + "' --headless" +
                           (minLoading ? "" : " --no-min-loading") + " --today " + kScenarioDay + seed + " " +
                           extraArgs + " --data-dir '" + data.string() + "' --script '" + script.string() +
                           "' >/dev/null 2>'" + errFile.string() + "'";

@@ -76,7 +76,8 @@ TEST_F(TutorialScenario, ALongBoardShowsTheJoystickWithItsExplanationOnceAndTheS
   EXPECT_TRUE(Showing(Dump("guide"), "GameUI"));
   EXPECT_TRUE(Showing(Dump("game"), "GameUI"));
   EXPECT_EQ(Screens(Dump("placement")), std::vector<std::string>{"BtnSettingUI"});
-  EXPECT_EQ(Screens(Dump("home")), std::vector<std::string>{"MenuUI"});
+  EXPECT_EQ(Screens(Dump("settings")), (std::vector<std::string>{"MenuUI", "SettingUI"}))
+      << "Save leads back to the settings it was opened from";
   const json settings = ReadSettings();
   EXPECT_EQ(settings["key__completeScrollSpeedGuide"]["i"], 1);
   EXPECT_TRUE(settings.contains("key__btnLocateAnchorX"));

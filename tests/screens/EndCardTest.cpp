@@ -11,9 +11,11 @@
 
 #include "ScreensFixture.h"
 #include "board/Map_Classic.h"
+#include "board/Map_Daily.h"
 #include "board/records/MapSaver.h"
 #include "foundation/Main.h"
 #include "play/game/GameManager.h"
+#include "play/game/LevelManager.h"
 #include "play/leaderboard/UserManager.h"
 #include "play/player/PlayerData.h"
 #include "progress/achieve/AchieveManager.h"
@@ -98,6 +100,23 @@ TEST_F(EndCardTest, TheWinningMoveShowsTheCardAloneWithWhatItEarnedAndOneTapColl
   Tap("GameWinUI", "BG/Back");
   EXPECT_EQ(Stock(), (std::array<int, 4>{before[0] + 2, before[1] + 1, before[2] + 1, before[3]}))
       << "collected once";
+}
+
+TEST_F(EndCardTest, AWonDailyDealShowsTheSameCardAloneWithWhatItEarned) {
+  Map_Daily board;
+  board.Awake();
+  LevelManager& level = LevelManager::Instance();
+  level.BindDailyBoard(&board);
+  level.SetDailyMode();
+  level.ResetCurMapFixed({1, 9});
+  GameManager::Instance().StartGame();
+  board.Merge(board.NodeList[0], board.NodeList[1]);
+  ExpectCardAlone("GameWinUI");
+  EXPECT_TRUE(ui().GetGameUI<GameWinUI>()->Result().daily);
+  EXPECT_EQ(TextOf("GameWinUI", "BG/Earned/Line0/Text"), Line(EndCardEarned::kAchievementLine, "十分"));
+  EXPECT_EQ(TextOf("GameWinUI", "BG/Earned/Line1/Text"), Line(EndCardEarned::kRankUpLine, "学徒"));
+  Tap("GameWinUI", "BG/Back");
+  level.BindDailyBoard(nullptr);
 }
 
 class LeavingTheCard : public EndCardTest, public ::testing::WithParamInterface<const char*> {};

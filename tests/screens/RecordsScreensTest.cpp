@@ -232,7 +232,7 @@ TEST_F(RecordsScreensTest, StatisticsShowEachModesLinesAndItsRecentGames) {
   // A new installation: every line 0, the times 00:00, no games yet.
   for (int i = 1; i <= 6; ++i)
     EXPECT_EQ(TextOf("StatisticsUI", "Lines/Line" + std::to_string(i) + "/Value"), "0");
-  EXPECT_EQ(TextOf("StatisticsUI", "Lines/Line7/Value"), "00:00");
+  EXPECT_EQ(TextOf("StatisticsUI", "Lines/Line7/Value"), "0:00:00");
   EXPECT_TRUE(Shown("StatisticsUI", "Chart/Empty"));
   ui().CloseGameUI("StatisticsUI");
 
@@ -250,8 +250,8 @@ TEST_F(RecordsScreensTest, StatisticsShowEachModesLinesAndItsRecentGames) {
   EXPECT_TRUE(Shown("StatisticsUI", "Tabs/Easy/Face/On"));
   EXPECT_FALSE(Shown("StatisticsUI", "Tabs/Classic/Face/On"));
   EXPECT_EQ(TextOf("StatisticsUI", "Lines/Line1/Value"), "3");
-  EXPECT_EQ(TextOf("StatisticsUI", "Lines/Line7/Value"), "01:35");
-  EXPECT_EQ(TextOf("StatisticsUI", "Lines/Line8/Value"), "62:05");
+  EXPECT_EQ(TextOf("StatisticsUI", "Lines/Line7/Value"), "0:01:35");
+  EXPECT_EQ(TextOf("StatisticsUI", "Lines/Line8/Value"), "1:02:05");
   EXPECT_FALSE(Shown("StatisticsUI", "Chart/Empty"));
   ASSERT_EQ(Widget("StatisticsUI", "Chart/Plot/Bars")->ChildCount(), 1u);
 
@@ -273,6 +273,30 @@ TEST_F(RecordsScreensTest, StatisticsShowEachModesLinesAndItsRecentGames) {
   EXPECT_FALSE(Showing("StatisticsUI"));
 }
 
+// A survival game is never won: its tab leaves out games won and the best
+// (winning) time, and the other six lines close up from the top.
+TEST_F(RecordsScreensTest, TheSurvivalTabLeavesOutTheLinesOfWins) {
+  ui().ShowGameUI("StatisticsUI");
+  const float top = Widget("StatisticsUI", "Lines/Line1")->Transform().anchoredPosition.y;
+  const float step = Widget("StatisticsUI", "Lines/Line2")->Transform().anchoredPosition.y - top;
+  Tap("StatisticsUI", "Tabs/Survival");
+  EXPECT_FALSE(Shown("StatisticsUI", "Lines/Line1"));
+  EXPECT_FALSE(Shown("StatisticsUI", "Lines/Line7"));
+  const int shown[] = {2, 3, 4, 5, 6, 8};
+  for (int row = 0; row < 6; ++row) {
+    const std::string line = "Lines/Line" + std::to_string(shown[row]);
+    EXPECT_TRUE(Shown("StatisticsUI", line)) << line;
+    EXPECT_FLOAT_EQ(Widget("StatisticsUI", line)->Transform().anchoredPosition.y, top + step * row) << line;
+  }
+  // Another mode has all eight again, in their places.
+  Tap("StatisticsUI", "Tabs/Classic");
+  for (int i = 1; i <= 8; ++i) {
+    const std::string line = "Lines/Line" + std::to_string(i);
+    EXPECT_TRUE(Shown("StatisticsUI", line)) << line;
+    EXPECT_FLOAT_EQ(Widget("StatisticsUI", line)->Transform().anchoredPosition.y, top + step * (i - 1)) << line;
+  }
+}
+
 TEST(AchievementRewardSourceTest, NamesTheModeWithTheEasyModeAsCasual) {
   EXPECT_EQ(AchievementRewardUI::Source(EGameMode::Classic), "achievement_Classic");
   EXPECT_EQ(AchievementRewardUI::Source(EGameMode::Survival), "achievement_Survival");
@@ -289,9 +313,9 @@ TEST(AchievementProgressTest, CountsAndTimesAgainstTheTarget) {
   const Case cases[] = {
       {AchievementType::TotalMerge, 100, 37, 0.37f, "37 / 100"},
       {AchievementType::TotalMerge, 100, 250, 1.f, "100 / 100"},
-      {AchievementType::TotalGameTimer, 3600, 754, 754.f / 3600, "12:34 / 60:00"},
-      {AchievementType::BestTimer, 300, 0, 0.f, "--:-- / 05:00"},
-      {AchievementType::BestTimer, 300, 600, 0.5f, "10:00 / 05:00"},
+      {AchievementType::TotalGameTimer, 3600, 754, 754.f / 3600, "0:12:34 / 1:00:00"},
+      {AchievementType::BestTimer, 300, 0, 0.f, "-:--:-- / 0:05:00"},
+      {AchievementType::BestTimer, 300, 600, 0.5f, "0:10:00 / 0:05:00"},
       {AchievementType::CompleteAchieve, 5, -3, 0.f, "0 / 5"},
   };
   for (const Case& c : cases) {
@@ -309,8 +333,9 @@ TEST(StatisticsFormatTest, TimesAndFillers) {
     int seconds;
     const char* text;
   };
-  for (const Case& c : {Case{0, "00:00"}, Case{95, "01:35"}, Case{3725, "62:05"}, Case{-4, "00:00"},
-                        Case{6000 * 60 + 1, "6000:01"}})
+  // The game screen's form, so a time reads the same on both screens.
+  for (const Case& c : {Case{0, "0:00:00"}, Case{95, "0:01:35"}, Case{3725, "1:02:05"}, Case{-4, "0:00:00"},
+                        Case{6000 * 60 + 1, "100:00:01"}})
     EXPECT_EQ(StatisticsFormat::Time(c.seconds), c.text) << c.seconds;
   EXPECT_FLOAT_EQ(StatisticsFormat::FillerWidth(200, 80), 200);
   EXPECT_FLOAT_EQ(StatisticsFormat::FillerWidth(400, 120), 0) << "never negative";

@@ -84,15 +84,19 @@ void ScreensFixture::SetUpGame(const std::function<void(ISettingsStore&)>& befor
   dynamic = std::make_unique<Map_Dynamic>();
   easy = std::make_unique<Map_Easy>();
   survival = std::make_unique<Map_Survival>();
+  daily = std::make_unique<Map_Daily>();
   for (MapBase* board : {static_cast<MapBase*>(classic.get()), static_cast<MapBase*>(dynamic.get()),
-                         static_cast<MapBase*>(easy.get()), static_cast<MapBase*>(survival.get())})
+                         static_cast<MapBase*>(easy.get()), static_cast<MapBase*>(survival.get()),
+                         static_cast<MapBase*>(daily.get())})
     board->Awake();
   LevelManager::Instance().BindBoards(classic.get(), dynamic.get(), survival.get(), easy.get());
+  LevelManager::Instance().BindDailyBoard(daily.get());
 }
 
 ScreensFixture::~ScreensFixture() {
   UIManager::Instance().DestroyAllGameUI();
   LevelManager::Instance().BindBoards(nullptr, nullptr, nullptr, nullptr);
+  LevelManager::Instance().BindDailyBoard(nullptr);
   LevelManager::Instance().CurMap = nullptr;
   KeyFeed::Shared().BeginFrame();
   TemplateLoader::ClearCache();

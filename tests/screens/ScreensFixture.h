@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the screen tests: a fresh game context with the real managers,
-// the four real boards (without views) bound to the level bookkeeping, the
+// the five real boards (without views; the daily deal's too) bound to the level bookkeeping, the
 // real UIManager with every registered screen built from the game's own
 // templates and texts, and a frame step in the game's order.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 
 #include "board/GameWords.h"
 #include "board/Map_Classic.h"
+#include "board/Map_Daily.h"
 #include "board/Map_Dynamic.h"
 #include "board/Map_Easy.h"
 #include "board/Map_Survival.h"
@@ -63,6 +64,7 @@ class ScreensFixture : public ::testing::Test {
   std::unique_ptr<Map_Dynamic> dynamic;
   std::unique_ptr<Map_Easy> easy;
   std::unique_ptr<Map_Survival> survival;
+  std::unique_ptr<Map_Daily> daily;
 
  private:
   void SetUpGame(const std::function<void(ISettingsStore&)>& beforeManagers = {});

@@ -7,7 +7,7 @@ namespace tenfold {
 namespace {
 
 // Owners are addresses in this array.
-int owners[8];
+int owners[16];
 
 DrawItem Item(int owner, SDL_Rect bounds, uint64_t looks = 1, bool sensitive = false) {
   DrawItem d;
@@ -97,6 +97,33 @@ TEST(FrameDamage, RectsStayDisjointAndFewWastingTheLeast) {
   EXPECT_EQ(Text(rects), "0,0 15x15 100,0 110x10 300,0 10x10 400,0 10x10");
   for (size_t i = 0; i < rects.size(); ++i)
     for (size_t j = i + 1; j < rects.size(); ++j) EXPECT_FALSE(SDL_HasIntersection(&rects[i], &rects[j]));
+}
+
+// A scrolled view: every row of a 400 x 400 viewport moved by a few pixels,
+// and a clock above it ticking. The view's damage is the view, whatever the
+// rows left between them, and the clock stays a rect of its own (merging
+// pieces of the view past the rect limit once joined it into a rect from
+// the clock down that only the screen's background covered).
+TEST(FrameDamage, AViewMostlyDamagedIsRedrawnWholeAndFarChangesStayApart) {
+  const SDL_Rect view{0, 100, 400, 400};
+  auto frame = [&](int scroll, uint64_t clockLooks) {
+    std::vector<DrawItem> items;
+    for (int row = 0; row < 9; ++row) {
+      DrawItem d = Item(row, {20, 110 + row * 43 + scroll, 360, 38});
+      d.clip = view;
+      SDL_IntersectRect(&d.bounds, &view, &d.bounds);
+      items.push_back(d);
+    }
+    items.push_back(Item(12, {300, 20, 60, 20}, clockLooks));
+    return items;
+  };
+  FrameDamage damage;
+  damage.Update(frame(0, 1));
+  EXPECT_EQ(Text(damage.Update(frame(3, 2))), "300,20 60x20 0,100 400x400");
+  // A single row moving is that row's rects only.
+  std::vector<DrawItem> oneRow = frame(3, 2);
+  oneRow[4].bounds.x += 5;
+  EXPECT_EQ(Text(damage.Update(std::move(oneRow))), "20,285 365x38");
 }
 
 TEST(FrameDamage, AnOpaqueRoundedRectCoversOnlyWellInsideItsCornersAndClip) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Group.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "sdl/OpaqueFill.h"
 #include "sdl/Renderer2D.h"
 #include "sdl/SceneRenderer.h"
 
@@ -155,6 +156,99 @@ TEST(PixelShapes, GradientRectsHairlinesAndClipsOnThePixelPath) {
   EXPECT_TRUE(cached.At(350, 878).Near({128, 128, 128}, 1)) << "above the clip";
   EXPECT_TRUE(cached.At(380, 920).Near({0, 0, 255})) << "clipped rounded rect";
   EXPECT_TRUE(cached.At(402, 920).Near({128, 128, 128}, 1)) << "right of the clip";
+}
+
+// An effect's spinning pieces: a small rounded rect (and a plain rect)
+// turned, from one cached white texture per size and turn, tinted as drawn.
+TEST(PixelShapes, TurnedSmallShapesMatchTheTrianglePathFromOneTexturePerTurn) {
+  auto app = testing::MakeHeadlessApp();
+  ASSERT_TRUE(app);
+  const Rgba orange(0.94f, 0.48f, 0.23f);
+  // 18 x 18 units turned by 30 degrees about (360, 640): pixels 347..373.
+  const Affine2 turned = Affine2::TRS({360, 640}, 30, {1, 1});
+  const Rect piece{-9, -9, 18, 18};
+  for (const float radius : {0.f, 4.5f}) {
+    SCOPED_TRACE(radius);
+    const auto drawOne = [&](Renderer2D& d) {
+      d.ResetStats();
+      if (radius > 0.f)
+        d.FillRoundedRect(turned, piece, radius, orange);
+      else
+        d.FillRect(turned, piece, orange);
+    };
+    const Frame cached = Draw(*app, true, drawOne);
+    EXPECT_EQ(app->Draw().TriangleCount(), 0) << "a blit of a cached texture, no triangles";
+    const Frame triangles = Draw(*app, false, drawOne);
+    EXPECT_GT(app->Draw().TriangleCount(), 0);
+    EXPECT_TRUE(cached.At(360, 640).Near(triangles.At(360, 640), 2)) << cached.At(360, 640);
+    EXPECT_TRUE(cached.At(360, 640).Near({240, 122, 59}, 2)) << "tinted to the fill's colour";
+    // The same coverage: the box's mean differs by a fraction of a level.
+    EXPECT_NEAR(cached.Mean(345, 627, 376, 654), triangles.Mean(345, 627, 376, 654), 4.0);
+    EXPECT_TRUE(cached.At(344, 640).Near({128, 128, 128}, 1)) << "nothing outside the turned box";
+  }
+  // Another colour at the same turn, and the same turn a whole pixel away,
+  // reuse the texture; another turn makes a new one.
+  const int before = app->Draw().Shapes().RenderCount();
+  Draw(*app, true, [&](Renderer2D& d) {
+    d.FillRoundedRect(turned, piece, 4.5f, Rgba(0.2f, 0.4f, 0.9f));
+    d.FillRoundedRect(Affine2::TRS({361, 640}, 30, {1, 1}), piece, 4.5f, orange);
+  });
+  EXPECT_EQ(app->Draw().Shapes().RenderCount(), before);
+  Draw(*app, true, [&](Renderer2D& d) {
+    d.FillRoundedRect(Affine2::TRS({360, 640}, 50, {1, 1}), piece, 4.5f, orange);
+  });
+  EXPECT_EQ(app->Draw().Shapes().RenderCount(), before + 1);
+}
+
+// A board's panel at 1.5 pixels a unit is too large to keep whole as a
+// texture but not its caps: it must still count as exact under a clip (a
+// partial redraw of part of it), or every scrolled frame redraws it whole
+// with the screen behind it.
+TEST(PixelShapes, ALargePanelWhoseCapsAreCachedIsExactUnderAClip) {
+  auto app = testing::MakeHeadlessApp(1080, 1920);
+  ASSERT_TRUE(app);
+  const Rect panel{40, 100, 640, 920};  // 960 x 1380 pixels: over a quarter of the cache whole
+  const Fill face(Rgba(0.97f, 0.94f, 0.89f), Rgba(1.f, 0.99f, 0.96f));
+  using Call = Renderer2D::ShapeCall;
+  EXPECT_TRUE(app->Draw().ExactUnderClip(Call::RoundedRect, Affine2{}, panel, 34, 0, false));
+  const Rect clip{100, 300, 300, 200};
+  const Frame whole = Draw(*app, true, [&](Renderer2D& d) { d.FillRoundedRect(Affine2{}, panel, 34, face); });
+  const Frame cut = Draw(*app, true, [&](Renderer2D& d) {
+    d.PushClip(clip);
+    d.FillRoundedRect(Affine2{}, panel, 34, face);
+    d.PopClip();
+  });
+  int differing = 0;
+  for (int y = 1920 - 750 + 1; y < 1920 - 450 - 1; ++y)
+    for (int x = 151; x < 599; ++x) differing += !(cut.At(x, y).Near(whole.At(x, y), 0));
+  EXPECT_EQ(differing, 0);
+}
+
+// Large opaque rects are written straight into the window's pixels: in the
+// order of the draws queued around them, in their exact colour, whatever
+// their size.
+TEST(OpaqueFill, WritesLargeRectsInTheirPlaceAmongQueuedDraws) {
+  auto app = testing::MakeHeadlessApp();
+  ASSERT_TRUE(app);
+  SDL_Renderer* r = app->Renderer();
+  OpaqueFill fill(r);
+  EXPECT_TRUE(fill.WritesPixels()) << "the headless software renderer draws into the window's pixels";
+  app->BeginFrame(kGrey);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  const SDL_Rect under{100, 100, 200, 200}, over{250, 250, 200, 200};
+  SDL_SetRenderDrawColor(r, 255, 0, 0, 255);
+  SDL_RenderFillRect(r, &under);                        // queued before
+  fill.Fill({200, 200, 300, 300}, {10, 200, 30, 255});  // 90 000 pixels: written straight
+  fill.Fill({600, 100, 40, 40}, {10, 200, 30, 255});    // 1 600: through SDL
+  SDL_SetRenderDrawColor(r, 0, 0, 255, 128);
+  SDL_RenderFillRect(r, &over);  // queued after, blended over the fill
+  const Frame f(*app);
+  EXPECT_TRUE(f.At(150, 150).Near({255, 0, 0}, 0)) << "the earlier draw, outside the fill";
+  EXPECT_TRUE(f.At(220, 220).Near({10, 200, 30}, 0)) << "the fill over the earlier draw";
+  EXPECT_TRUE(f.At(620, 120).Near({10, 200, 30}, 0)) << "a small fill";
+  EXPECT_TRUE(f.At(300, 300).Near({5, 100, 143}, 2))
+      << "the later draw blended over the fill: " << f.At(300, 300);
+  EXPECT_TRUE(f.At(199, 350).Near({128, 128, 128}, 0)) << "nothing beside the fill";
 }
 
 // A drop shadow and its panel, as the game's templates lay them out.

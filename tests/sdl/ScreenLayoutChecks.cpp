@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneWalk.h"
 #include "engine/scene/Text.h"
+#include "play/presentation/CellCursor.h"
 #include "play/presentation/GuideFinger.h"
 #include "play/presentation/NumItem.h"
 #include "sdl/FontCache.h"
@@ -61,8 +63,75 @@ bool Holds(const Rect& outer, const Rect& inner) {
          inner.yMin() >= outer.yMin() - kLayoutSlack && inner.yMax() <= outer.yMax() + kLayoutSlack;
 }
 
+std::array<Vec2, 4> Corners(const Rect& r) {
+  return {r.Min(), Vec2{r.xMax(), r.yMin()}, r.Max(), Vec2{r.xMin(), r.yMax()}};
+}
+
+Rect Shrunk(const Rect& r) {
+  return {r.x + kLayoutSlack, r.y + kLayoutSlack, std::max(0.f, r.w - 2 * kLayoutSlack),
+          std::max(0.f, r.h - 2 * kLayoutSlack)};
+}
+
+// A turned shape meets the rect when no axis of either separates them.
+bool QuadCrosses(const std::array<Vec2, 4>& quad, const Rect& r) {
+  const std::array<Vec2, 4> box = Corners(Shrunk(r));
+  auto separated = [&](Vec2 axis) {
+    float qMin = 1e30f, qMax = -1e30f, bMin = 1e30f, bMax = -1e30f;
+    for (Vec2 p : quad) {
+      const float d = p.x * axis.x + p.y * axis.y;
+      qMin = std::min(qMin, d), qMax = std::max(qMax, d);
+    }
+    for (Vec2 p : box) {
+      const float d = p.x * axis.x + p.y * axis.y;
+      bMin = std::min(bMin, d), bMax = std::max(bMax, d);
+    }
+    return qMax <= bMin || bMax <= qMin;
+  };
+  if (separated({1.f, 0.f}) || separated({0.f, 1.f})) return false;
+  for (int i = 0; i < 2; ++i) {
+    const Vec2 edge{quad[i + 1].x - quad[i].x, quad[i + 1].y - quad[i].y};
+    if (separated({-edge.y, edge.x})) return false;
+  }
+  return true;
+}
+
+bool QuadHolds(const std::array<Vec2, 4>& quad, const Rect& r) {
+  for (Vec2 p : Corners(Shrunk(r))) {
+    float sign = 0.f;
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 a = quad[i], b = quad[(i + 1) % 4];
+      const float side = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+      if (side != 0.f && sign != 0.f && (side > 0.f) != (sign > 0.f)) return false;
+      if (side != 0.f) sign = side;
+    }
+  }
+  return true;
+}
+
+// A round shape meets the rect when its ellipse comes within the rect.
+bool EllipseCrosses(const std::array<Vec2, 4>& quad, const Rect& r) {
+  const Vec2 c{(quad[0].x + quad[2].x) / 2, (quad[0].y + quad[2].y) / 2};
+  const float rx = std::hypot(quad[1].x - quad[0].x, quad[1].y - quad[0].y) / 2;
+  const float ry = std::hypot(quad[3].x - quad[0].x, quad[3].y - quad[0].y) / 2;
+  const Rect in = Shrunk(r);
+  // The rect's nearest point to the centre, measured in the ellipse's units
+  // (turned ellipses are taken as circles of their smaller radius).
+  const float rad = std::min(rx, ry);
+  const float dx = std::clamp(c.x, in.xMin(), in.xMax()) - c.x, dy = std::clamp(c.y, in.yMin(), in.yMax()) - c.y;
+  return rad > 0.f && dx * dx + dy * dy < rad * rad;
+}
+
+// The shape meets the rect: a circle by its ellipse, a turned shape by its
+// turned corners.
+bool ShapeCrosses(const SeenItem& shape, const Rect& r) {
+  if (!Cross(shape.rect, r)) return false;
+  if (shape.round) return EllipseCrosses(shape.quad, r);
+  return !shape.turned || QuadCrosses(shape.quad, r);
+}
+
 // The shape holds the rect: a circle by its ellipse, others by their rect.
 bool ShapeHolds(const SeenItem& shape, const Rect& inner) {
+  if (shape.turned && !shape.round) return QuadHolds(shape.quad, inner);
   if (!Holds(shape.rect, inner)) return false;
   if (!shape.round) return true;
   const Vec2 c = shape.box.Center();
@@ -130,8 +199,13 @@ bool IsDecoration(const Node& node) {
 }
 
 bool IsPointer(const Node& node) {
-  for (const Node* n = &node; n; n = n->Parent())
+  for (const Node* n = &node; n; n = n->Parent()) {
     if (n->GetComponent<GuideFinger>()) return true;
+    // The keyboard's cursor frames the cell it is on.
+    if (n->Name() == CellCursor::kMarkName && n->Parent() &&
+        n->Parent()->Path() == CellCursor::kMarkParentPath)
+      return true;
+  }
   return false;
 }
 
@@ -189,12 +263,17 @@ std::vector<SeenItem> Seen(const Scene& scene, FontCache& fonts, const LiveCell&
       item.live = true;
       if (!Empty(item.rect)) items.push_back(item);
     }
+    std::array<Vec2, 4> quad{};
+    for (int k = 0; k < 4; ++k) quad[k] = state.world.Apply(Corners(state.rect)[k]);
+    const bool turned = std::abs(state.world.b) > 1e-4f || std::abs(state.world.c) > 1e-4f;
     for (size_t i = 0; i < node.ComponentCount(); ++i) {
       const Component& c = node.ComponentAt(i);
       if (!c.enabled) continue;
       SeenItem item;
       item.node = &node;
       item.box = box;
+      item.quad = quad;
+      item.turned = turned;
       item.pointer = IsPointer(node);
       if (c.GetKind() == Component::Kind::Image) {
         const auto& image = static_cast<const Image&>(c);
@@ -202,10 +281,11 @@ std::vector<SeenItem> Seen(const Scene& scene, FontCache& fonts, const LiveCell&
         item.alpha = state.alpha * ImageAlpha(image);
         item.rect = Clipped(box, state);
         item.blocks = image.raycastTarget && state.blocksRaycasts;
-        item.round = image.sprite.empty() && image.shape == ImageShape::Circle;
+        const bool disc = image.sprite.empty() && image.shape == ImageShape::Circle;
+        item.round = disc || (image.sprite.empty() && image.shape == ImageShape::Ring);
         const bool plain = image.sprite.empty() && (image.shape == ImageShape::Rect ||
                                                     image.shape == ImageShape::RoundedRect);
-        item.opaque = (plain || item.round) && item.alpha >= 0.95f;
+        item.opaque = (plain || disc) && item.alpha >= 0.95f;
         if ((item.alpha > 0.f || item.blocks) && !Empty(item.rect)) items.push_back(item);
       } else if (c.GetKind() == Component::Kind::Text) {
         const auto& text = static_cast<const Text&>(c);
@@ -250,7 +330,7 @@ std::vector<LayoutFinding> LeavingTheirBoxes(const std::vector<SeenItem>& layer)
       const SeenItem& under = layer[j];
       if (!under.Is(SeenItem::Kind::Shape) || under.alpha < kFaint) continue;
       const bool holds = ShapeHolds(under, t.rect);
-      if (Cross(under.rect, t.rect) && !holds)
+      if (ShapeCrosses(under, t.rect) && !holds)
         out.push_back({"box", t.node->Path(), under.node->Path(),
                        Quote(t) + " " + Where(t.rect) + " runs off the shape under it " + Quote(under) +
                            Where(under.rect)});
@@ -289,7 +369,7 @@ std::vector<LayoutFinding> Covered(const std::vector<SeenItem>& layer) {
       if (!cell && !over.Is(SeenItem::Kind::Shape)) continue;
       if (cell && over.pointer) continue;
       if (IsUnder(over.node, under.node)) continue;
-      if (Cross(over.rect, under.rect))
+      if (over.Is(SeenItem::Kind::Shape) ? ShapeCrosses(over, under.rect) : Cross(over.rect, under.rect))
         out.push_back({"cover", under.node->Path(), over.node->Path(),
                        Quote(under) + " " + Where(under.rect) + " under " + Where(over.rect)});
     }

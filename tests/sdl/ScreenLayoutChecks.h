@@ -17,8 +17,9 @@
 // or what the `live` question answers: in a scripted tutorial step only the
 // due pair). A live cell is one more entry, its square, and its digit is a
 // text to keep in sight; the digits of the other cells may be passed over.
-// A guide's pointing finger (a node with a GuideFinger) touches the cells it
-// points at: it may meet their squares, never their digits.
+// A guide's pointing finger (a node with a GuideFinger) and the keyboard's
+// cursor frame touch the cells they point at: they may meet their squares,
+// never their digits.
 //
 // A pop-up's shade, or any other graphic that covers the whole screen, hides
 // what was drawn before it from a player's attention, and so does a screen
@@ -40,6 +41,7 @@
 //   CloseButtons       (whole picture) more than one close button in sight
 //
 // Each check answers findings; a finding names the nodes by path.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -64,9 +66,11 @@ struct SeenItem {
   const Graphic* graphic = nullptr;  // the image or text (none for a cell)
   Rect rect;                         // on screen, clipped
   Rect box;                          // the node's own rect on screen (texts: their lines go in it)
+  std::array<Vec2, 4> quad{};        // a shape's corners on screen, turned with it
+  bool turned = false;               // the quad is not square to the screen (a rotated tile)
   float alpha = 1.f;                 // as drawn: group alphas times the colour's
   bool opaque = false;               // a shape that hides all that is under it
-  bool round = false;                // a circle: it holds what its ellipse holds
+  bool round = false;                // a circle or a ring: its ellipse is what it holds and meets
   bool blocks = false;               // a shape that takes the touches on it, seen or not
   bool pointer = false;              // part of a guide's pointing finger
   bool boardDigit = false;           // a text: the digit of a board's cell

@@ -93,6 +93,13 @@ TEST_F(ScreenLayoutChecks, ATextMustStayInsideItsBoxAndOnTheCardItIsDrawnOn) {
            "children": [{"name": "D", "stretch": true, "components": [{"type": "Text", "text": "5", "fontSize": 36}]}]}]},
          {"name": "Cap", "size": [140, 36], "components": [{"type": "Text", "text": "Settings", "fontSize": 22}]}]})",
        1},
+      // A turned tile near a caption: the box round its corners reaches the
+      // words, the tile itself does not.
+      {"beside a turned tile", R"({"name": "S", "stretch": true, "children": [
+         {"name": "Decor", "stretch": true, "children": [{"name": "Tile", "pos": [60, -40], "size": [60, 60],
+           "rotation": 45, "components": [{"type": "Image", "color": "#8E835240"}]}]},
+         {"name": "Cap", "size": [140, 36], "components": [{"type": "Text", "text": "Settings", "fontSize": 22}]}]})",
+       0},
       // An icon drawn with the font is a shape, not words: it may sit on a card's edge.
       {"an icon glyph on an edge", R"({"name": "S", "stretch": true, "children": [
          {"name": "Card", "size": [100, 100], "components": [{"type": "Image", "color": "#FFFFFF"}]},

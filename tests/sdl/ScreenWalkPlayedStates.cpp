@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <regex>
 #include <string>
 
 #include "ScreenWalkCases.h"
+#include "board/BoardColors.h"
 #include "board/MapBase.h"
 #include "board/Map_Tutorial.h"
 #include "engine/scene/Group.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
 #include "foundation/Context.h"
 #include "foundation/Main.h"
 #include "play/game/GameManager.h"
@@ -22,6 +26,7 @@
 #include "play/presentation/GuideFinger.h"
 #include "uikit/SceneHolder.h"
 #include "uikit/UIManager.h"
+#include "screens/common/LocalizeText.h"
 
 namespace tenfold::testing {
 
@@ -93,28 +98,91 @@ void Tutorial(int merges) {
   }
 }
 
-// Waits for the finger and lets its cycle run to `phase` seconds by the
-// time the walk looks (30 frames after this).
+// Waits for the finger to point at the due pair and lets its cycle run to
+// `phase` seconds by the time the walk looks (30 frames after this).
 std::function<void()> FingerAt(float phase) {
   return [phase] {
     GuideFinger* finger = nullptr;
     const Scene& scene = SceneHolder::Instance().Current();
     for (size_t r = 0; r < scene.RootCount() && !finger; ++r)
       for (GuideFinger* f : scene.Root(r)->GetComponentsInChildren<GuideFinger>(true)) finger = f;
-    for (int i = 0; i < 240 && finger && !finger->IsPlaying(); ++i) WalkFrames(1);
-    WalkFrames(static_cast<int>((phase + GuideFinger::kCycle) * 60.f) - 30);
+    if (!finger) return;
+    WalkFrames(70);  // the tip, and the finger, come a second after the step's words
+    const float at = std::fmod(phase - 0.5f + GuideFinger::kCycle, GuideFinger::kCycle);
+    for (int i = 0; i < 240 && !(finger->IsPlaying() && std::abs(finger->CycleTime() - at) < 0.02f); ++i)
+      WalkFrames(1);
   };
 }
+// The statistics lines that only a won game fills.
+constexpr int kGamesWonText = 6511;
+constexpr int kBestTimeText = 6517;
+
 // The finger's two presses, half way through each.
 constexpr float kOnFirstCell = 0.35f;
 constexpr float kOnSecondCell = 1.35f;
 
+// A pop-up opened from the settings; the back key leaves it for the settings.
+// The tutorial's words name what the board draws: cleared cells are not
+// called grey where they are drawn in a colour.
+void ClearedCellsNamedAsDrawn(const std::string& where) {
+  const Color cleared = Const::Color_InActive();
+  const float chroma = std::max({cleared.r, cleared.g, cleared.b}) - std::min({cleared.r, cleared.g, cleared.b});
+  Node* root = UI().GetGameUIRoot("GuideUI");
+  const Node* content = root ? root->Find("Content") : nullptr;
+  const Text* text = content ? content->GetComponent<Text>() : nullptr;
+  ASSERT_NE(text, nullptr) << where;
+  if (chroma < 0.05f) return;
+  for (const char* grey : {"grey", "gray", "Grey", "灰"})
+    EXPECT_EQ(text->text.find(grey), std::string::npos)
+        << where << " the words call cleared cells grey, the board draws them in colour: \"" << text->text << "\"";
+}
+
+Node* Find(const std::string& screenPath) {
+  const size_t slash = screenPath.find('/');
+  Node* root = UI().GetGameUIRoot(screenPath.substr(0, slash));
+  return root && slash != std::string::npos ? root->Find(screenPath.substr(slash + 1)) : root;
+}
+
+const Text* TextAt(const std::string& screenPath) {
+  const Node* node = Find(screenPath);
+  return node ? node->GetComponent<Text>() : nullptr;
+}
+
+// The statistics show times as the game screen does: hours, minutes, seconds.
+void TimesAsTheGameShowsThem(const std::string& where) {
+  const std::regex clock(R"(\d+:\d\d:\d\d)");
+  for (const char* line : {"StatisticsUI/Lines/Line7/Value", "StatisticsUI/Lines/Line8/Value"}) {
+    const Text* text = TextAt(line);
+    if (!text || !Visible(line)) continue;
+    EXPECT_TRUE(std::regex_match(text->text, clock))
+        << where << " " << line << " shows \"" << text->text << "\", not the game's h:mm:ss";
+  }
+}
+
+// A survival game is never won: its tab lists nothing about wins.
+void NothingAboutWins(const std::string& where) {
+  TimesAsTheGameShowsThem(where);
+  Node* root = UI().GetGameUIRoot("StatisticsUI");
+  ASSERT_NE(root, nullptr);
+  for (const LocalizeText* text : root->GetComponentsInChildren<LocalizeText>()) {
+    if (text->TextID != kGamesWonText && text->TextID != kBestTimeText) continue;
+    EXPECT_FALSE(text->GetNode().ActiveInHierarchy())
+        << where << " " << text->GetNode().Path() << " speaks of wins on the survival tab";
+  }
+}
+
 ScreenWalkCase FromSettings(const char* label, const char* button) {
-  return {label, [] { return UIArgs{}; }, [] {}, [button] {
+  return {label, [] { return UIArgs{}; }, [] {},
+          [button] {
             UI().ShowGameUI("MenuUI");
             UI().ShowGameUI("SettingUI");
             WalkFrames(5);
             WalkTap(button);
+          },
+          [](const std::string& where) {
+            Main::Instance().OnBackKey();
+            WalkFrames(5);
+            EXPECT_TRUE(UI().IsTheUIShowing("SettingUI")) << where << " the back key does not lead back to the settings";
           }};
 }
 
@@ -154,7 +222,8 @@ void AddPlayedStates(std::map<std::string, std::vector<ScreenWalkCase>>& rows) {
   add("GuideUI", {"equal pair, finger on the first cell", {}, FingerAt(kOnFirstCell), [] { Tutorial(0); }});
   add("GuideUI", {"equal pair, finger on the second cell", {}, FingerAt(kOnSecondCell), [] { Tutorial(0); }});
   add("GuideUI", {"pairs that make ten", {}, FingerAt(kOnFirstCell), [] { Tutorial(2); }});
-  add("GuideUI", {"across cleared cells", {}, FingerAt(kOnSecondCell), [] { Tutorial(5); }});
+  add("GuideUI", {"across cleared cells", {}, FingerAt(kOnSecondCell), [] { Tutorial(5); },
+                  ClearedCellsNamedAsDrawn});
   add("GuideUI", {"across a row's end", {}, FingerAt(kOnFirstCell), [] { Tutorial(6); }});
   add("GuideUI", {"up a column", {}, FingerAt(kOnSecondCell), [] { Tutorial(8); }});
   add("GuideUI", {"a row removed", {}, FingerAt(kOnFirstCell), [] { Tutorial(9); }});
@@ -166,14 +235,51 @@ void AddPlayedStates(std::map<std::string, std::vector<ScreenWalkCase>>& rows) {
                          UI().ShowGameUI("SettingUI");
                          WalkFrames(5);
                          WalkTap("SettingUI/Content/BtnSlide/BtnSlide");
+                       },
+                       [](const std::string& where) {
+                         WalkTap("BtnSettingUI/Save");
+                         WalkFrames(5);
+                         EXPECT_TRUE(UI().IsTheUIShowing("SettingUI"))
+                             << where << " Save does not lead back to the settings";
                        }});
   add("AccessibilityUI", FromSettings("from the settings", "SettingUI/Content/Access/BtnAccess"));
   add("SettingTextUI", FromSettings("terms of use from the settings", "SettingUI/Content/TermsOfUse/BtnTermsOfUse"));
   add("LocalProfileUI", FromSettings("from the settings", "SettingUI/Content/User/BtnUser"));
-  add("DealCodeUI", {"from the opening choice", {}, {}, [] {
+  add("StatisticsUI", {"classic tab", {}, {},
+                       [] {
+                         UI().ShowGameUI("StatisticsUI");
+                         WalkFrames(2);
+                         WalkTap("StatisticsUI/Tabs/Classic");
+                       },
+                       TimesAsTheGameShowsThem});
+  add("StatisticsUI", {"survival tab", {}, {},
+                       [] {
+                         UI().ShowGameUI("StatisticsUI");
+                         WalkFrames(2);
+                         WalkTap("StatisticsUI/Tabs/Survival");
+                       },
+                       NothingAboutWins});
+  add("RateUI", {"as it opens", {}, {}, [] { UI().ShowGameUI("RateUI"); },
+                 [](const std::string& where) {
+                   // The player gives the stars; none is given for them.
+                   for (int i = 0; i < 5; ++i) {
+                     const std::string star = "RateUI/BG/stars/Star" + std::to_string(i) + "/Face/Fill";
+                     const Text* fill = TextAt(star);
+                     ASSERT_NE(fill, nullptr) << star;
+                     EXPECT_LE(fill->color.a, 0.f) << where << " star " << i + 1 << " is filled before any is chosen";
+                   }
+                 }});
+  add("DealCodeUI", {"from the opening choice", {}, {},
+                     [] {
                        UI().ShowGameUI("ChooseLvInitUI");
                        WalkFrames(5);
                        WalkTap("ChooseLvInitUI/BG/EnterCode");
+                     },
+                     [](const std::string& where) {
+                       WalkTap("DealCodeUI/BG/Close");
+                       WalkFrames(5);
+                       EXPECT_TRUE(UI().IsTheUIShowing("ChooseLvInitUI"))
+                           << where << " closing the keypad does not lead back to the opening choice";
                      }});
 }
 

@@ -80,24 +80,6 @@ struct KnownFault {
   const char* path;
 };
 const std::vector<KnownFault> kKnownFaults = {
-    {"box", "AchievementDesUI", "/Awards/"},               // a reward's count pokes out of its tile
-    {"box", "AchievementRewardUI", "/Items/"},
-    {"box", "MenuUI", "MenuUI/Decor/"},                    // the number tiles under the round buttons' captions
-    {"box", "MenuUI", "Menu_RankItem/ProgressNum"},        // "0/1000" runs into the Leaderboard button
-    {"box", "StatisticsUI", "StatisticsUI/Decor/"},        // number tiles under the daily line
-    {"cover", "GameUI (clearable", "GameUI/Clearable"},    // the badge straddles the header card
-    {"cover", "GameUI (not clearable", "GameUI/Clearable"},
-    {"box", "GameUI", "GameUI/NormalBtn/TipGroup/"},      // a three-digit stock runs off its badge
-    {"cover", "GuideUI", "/GuideFinger/"},                 // the finger hides the digit it points at
-    {"cover", "LeaderBoardUI", "LeaderBoardUI/User/Progress"},  // the bar over the rank's name
-    {"shade", "AccessibilityUI (from the settings", "AccessibilityUI/Shade"},
-    {"shade", "SettingTextUI (terms of use from the settings", "SettingTextUI/Shade"},
-    {"shade", "LocalProfileUI (from the settings", "LocalProfileUI/Shade"},
-    {"shade", "DealCodeUI (from the opening choice", "DealCodeUI/Shade"},
-    {"close", "AccessibilityUI (from the settings", "AccessibilityUI/BG/Close"},
-    {"close", "SettingTextUI (terms of use from the settings", "SettingTextUI/BG/Close"},
-    {"close", "LocalProfileUI (from the settings", "LocalProfileUI/BG/Close"},
-    {"close", "DealCodeUI (from the opening choice", "DealCodeUI/BG/Close"},
 };
 
 class ScreenWalk;

@@ -56,7 +56,10 @@ TEST(SdlApp, DrawsShapesAndChineseTextIntoAScreenshot) {
   ASSERT_NE(text, nullptr);
   EXPECT_GT(text->width, 4 * 40);  // six wide characters at 48 px
   EXPECT_EQ(text->height, app->Fonts().LineHeight(48));
-  d.DrawTexture(text->texture, Affine2{}, {100, 400, float(text->width), float(text->height)}, Rgba::White());
+  d.DrawTexture(text->texture, Affine2{},
+                {100.f + text->offsetX, 400.f + text->height - text->offsetY - text->texHeight,
+                 float(text->texWidth), float(text->texHeight)},
+                Rgba::White());
 
   const auto file = Shoot(*app, dir, "shapes.png");
   Picture pic(file);
@@ -149,7 +152,9 @@ struct FitCase {
 };
 
 // ctest lists each case with its printed parameter: a few words, not its bytes.
-void PrintTo(const FitCase& c, std::ostream* os) { *os << "pixels " << c.pixelW << "x" << c.pixelH << ", window " << c.windowW << "x" << c.windowH; }
+void PrintTo(const FitCase& c, std::ostream* os) {
+  *os << "pixels " << c.pixelW << "x" << c.pixelH << ", window " << c.windowW << "x" << c.windowH;
+}
 
 class ViewportFit : public ::testing::TestWithParam<FitCase> {};
 
@@ -201,6 +206,48 @@ TEST(TextCache, RendersEachTextSizeAndColourOnceAndEvictsTheOldest) {
   cache.Get("经典", 32, black);  // evicted above: rendered again
   EXPECT_EQ(cache.RenderCount(), 4);
   EXPECT_EQ(cache.Get("", 32, black), nullptr);
+}
+
+// The cache keeps only a line's inked part; drawn at its place in the line's
+// box it gives the very pixels of the whole line drawn there.
+TEST(TextCache, KeepsTheInkedPartOfALineAndDrawsItsPixelsExactly) {
+  auto app = MakeHeadlessApp();
+  ASSERT_TRUE(app);
+  TempDir dir;
+  const SDL_Color ink{90, 80, 40, 255};
+  for (const char* line : {"7", "得分 0:00:01"}) {
+    SCOPED_TRACE(line);
+    const TextTexture* t = app->Texts().Get(line, 48, ink);
+    ASSERT_NE(t, nullptr);
+    EXPECT_LT(t->texWidth * t->texHeight, t->width * t->height) << "the line box is trimmed";
+    EXPECT_GE(t->offsetX, 0);
+    EXPECT_GE(t->offsetY, 0);
+    EXPECT_LE(t->offsetX + t->texWidth, t->width);
+    EXPECT_LE(t->offsetY + t->texHeight, t->height);
+
+    // The whole line, as the font renders it, at (100, 100) from the top left...
+    SurfacePtr whole(TTF_RenderUTF8_Blended(app->Fonts().Get(48), line, ink));
+    ASSERT_TRUE(whole);
+    TexturePtr wholeTexture(SDL_CreateTextureFromSurface(app->Renderer(), whole.get()));
+    SDL_SetTextureBlendMode(wholeTexture.get(), SDL_BLENDMODE_BLEND);
+    app->BeginFrame(kGrey);
+    const SDL_Rect at{100, 100, whole->w, whole->h};
+    SDL_RenderCopy(app->Renderer(), wholeTexture.get(), nullptr, &at);
+    // ...and the cached part at its place, 400 pixels lower.
+    const SDL_Rect part{100 + t->offsetX, 500 + t->offsetY, t->texWidth, t->texHeight};
+    SDL_RenderCopy(app->Renderer(), t->texture, nullptr, &part);
+    Picture pic(Shoot(*app, dir, "trimmed.png"));
+    ASSERT_TRUE(pic.Ok());
+    int differing = 0, inked = 0;
+    for (int y = 0; y < whole->h; ++y)
+      for (int x = 0; x < whole->w; ++x) {
+        const Rgb a = pic.At(100 + x, 100 + y), b = pic.At(100 + x, 500 + y);
+        differing += a.r != b.r || a.g != b.g || a.b != b.b;
+        inked += !a.Near(kGreyPx, 0);
+      }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(inked, 20);
+  }
 }
 
 TEST(TextureCache, LoadsPicturesByResourcePathAndReportsMissingOnesOnce) {

@@ -8,11 +8,27 @@ import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import {
-  day, distinctColours, dump, launch, legalPair, phone, returning, seed, serve, tap, toHome, waitFor, waitReady,
-  webDir,
+  distinctColours, dump, launch, legalPair, phone, seed, serve, tap, toHome, waitFor, waitReady, webDir,
 } from './support.mjs';
 
 const shots = process.env.TENFOLD_WEB_SHOTS ?? `${webDir}/shots`;
+const day = '2026-03-05';
+// A returning player with the day's pop-ups seen and "First Steps" earned:
+// the home screen and the game come up alone.
+const returning = {
+  'tenfold:settings.json': JSON.stringify({
+    version: 1,
+    values: {
+      MainIsFirstLaunchGame: { i: 1 }, GuideManager: { i: 1 }, _hasChooseTheme: { i: 1 },
+      key__completeScrollSpeedGuide: { i: 1 },
+      DailyRewardManager_rewardDate: { s: `${day} 12:00:00` }, _lastShowDateStr: { s: day },
+      _playModeCount_Classic: { i: 5 }, _playModeCount_Dynamic: { i: 5 },
+      _playModeCount_Survival: { i: 5 }, _playModeCount_Easy: { i: 5 },
+      AchievementProgress_StartGame: { i: 1 }, AchievementState_1: { i: 1 },
+    },
+  }),
+};
+
 let site;
 before(async () => {
   mkdirSync(shots, { recursive: true });

@@ -52,6 +52,7 @@ test('a classic move by touch survives a reload of the page', async () => {
   const continued = await waitFor(page, (d) => d.playing && d.board, 'the continued game');
   assert.equal(continued.board, moved.board, 'the same board after the reload');
   assert.equal(continued.score, moved.score);
+  assert.equal(continued.can_undo, true, 'the undo history survives the reload');
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -73,6 +74,30 @@ test('a damaged save in local storage is set aside and the game starts cleanly',
   assert.ok(JSON.parse(kept['tenfold:settings.json']).values, 'a good save replaced it');
   // The game logs the damaged file as one error line; nothing else went wrong.
   assert.ok(errors.every((e) => /damaged/.test(e)), errors.join('\n'));
+  await context.close();
+});
+
+test('a save entry changed by one letter fails its checksum: it is set aside and the backup used', async () => {
+  const { context, page, errors } = await phone(browser);
+  await seed(page, site.origin, returning);
+  await page.goto(`${site.origin}/${query}`);
+  await waitReady(page);
+  await toHome(page);
+  await page.waitForTimeout(1500);
+  const good = (await storage(page))['tenfold:settings.json'];
+  assert.match(good, /^\{"version":2,[\s\S]*,"crc32":"[0-9a-f]{8}"\}\n$/, 'the game writes the checked version');
+  // Still JSON, still the same shape: only the checksum tells.
+  const damaged = good.replace('"_playModeCount_Classic"', '"_playModeCount_Clasric"');
+  assert.notEqual(damaged, good);
+  await seed(page, site.origin, { 'tenfold:settings.json': damaged, 'tenfold:settings.json.bak': good });
+  await page.goto(`${site.origin}/${query}`);
+  await waitReady(page);
+  await toHome(page);
+  await page.waitForTimeout(1500);
+  const kept = await storage(page);
+  assert.equal(kept['tenfold:settings.json.damaged-1'], damaged, 'the damaged entry is kept as it was');
+  assert.match(kept['tenfold:settings.json'], /"_playModeCount_Classic"/, 'the backup\'s values are back');
+  assert.ok(errors.every((e) => /checksum/.test(e)), errors.join('\n'));
   await context.close();
 });
 
@@ -111,5 +136,31 @@ test('the still-clearable badge answers in the browser while the frames go on', 
   console.log(`still-clearable search in the browser: ${JSON.stringify(report)}`);
   await page.screenshot({ path: `${shots}/web_clearable.png` });
   assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a first visit speaks the browser\'s first language and keeps it; a returning player keeps theirs', async () => {
+  const stored = async (page) => {
+    const file = (await storage(page))['tenfold:settings.json'];
+    return file ? JSON.parse(file).values.key_Language?.i : undefined;
+  };
+  for (const [locale, language, kept] of [['zh-CN', 'zh', 1], ['zh-TW', 'zh', 1], ['en-US', 'en', 2], ['de-DE', 'en', 2]]) {
+    const { context, page, errors } = await phone(browser, { locale });
+    await seed(page, site.origin, {});
+    await page.goto(`${site.origin}/${query}`);
+    await waitReady(page);
+    assert.equal((await dump(page)).language, language, `a first visit in ${locale}`);
+    await page.waitForTimeout(1500);  // the store's one-second write
+    assert.equal(await stored(page), kept, `${locale}: the choice is kept at once`);
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
+  const { context, page } = await phone(browser, { locale: 'en-US' });
+  const chinese = JSON.parse(returning['tenfold:settings.json']);
+  chinese.values.key_Language = { i: 1 };
+  await seed(page, site.origin, { 'tenfold:settings.json': JSON.stringify(chinese) });
+  await page.goto(`${site.origin}/${query}`);
+  await waitReady(page);
+  assert.equal((await dump(page)).language, 'zh', 'the stored choice wins over the browser');
   await context.close();
 });

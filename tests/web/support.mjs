@@ -99,10 +99,12 @@ export async function launch(more = []) {
   });
 }
 
-// A phone-shaped page with touch; pixelRatio: its devicePixelRatio.
-export async function phone(browser, { pixelRatio = 1 } = {}) {
+// A phone-shaped page with touch; pixelRatio: its devicePixelRatio; locale:
+// the browser's language (navigator.languages), Chromium's own when absent.
+export async function phone(browser, { pixelRatio = 1, locale } = {}) {
   const context = await browser.newContext({
     viewport: { width: 405, height: 720 }, deviceScaleFactor: pixelRatio, hasTouch: true, isMobile: true,
+    ...(locale ? { locale } : {}),
   });
   const page = await context.newPage();
   const errors = [];

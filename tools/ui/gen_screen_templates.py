@@ -83,7 +83,7 @@ CLASSIC = Palette(
     ROSE=("#CC8597", "#B66A7E", "#935264"),      # digit 8
     CREAM=("#FFFAF1", "#F6EAD6", "#DCC8A8"),
     WHITE="#FFFFFF",
-    DIGIT_COLOURS=["#8E8352", "#528496", "#B9B15C", "#48917F", "#C06E61", "#7F9A5A", "#8D77A1", "#AE6173"],
+    DIGIT_COLOURS=["#8E8352", "#528496", "#918B38", "#48917F", "#C06E61", "#769152", "#8D77A1", "#AE6173"],
     LOADING=("#FFE3B8", "#F6A66B", "#F08A4B", "#E0603A", "#A0593A"),  # ground top, bottom, ring, "10", subtitle
 )
 
@@ -111,7 +111,7 @@ PINK = Palette(
     ROSE=("#DFA3CB", "#C985B5", "#A76794"),      # digit 6
     CREAM=("#FFF9FA", "#FBE9EE", "#E8C4D0"),
     WHITE="#FFFFFF",
-    DIGIT_COLOURS=["#72AAC2", "#A87FB5", "#8DB271", "#D4A96E", "#74AAAF", "#CE88B8", "#C2C373", "#E37468"],
+    DIGIT_COLOURS=["#5991A9", "#A47BB1", "#6F9455", "#AA824A", "#5D9297", "#B873A3", "#8B8E41", "#D6695E"],
     LOADING=("#FFE1EA", "#F3A3BA", "#EC7F9C", "#D9577A", "#A8506C"),
 )
 
@@ -437,7 +437,9 @@ def mode_lines_row():
     """The place for a mode's own lines on the win card (the daily deal's
     streak and result, say): the mode's code fills its children in, sets the
     row's height to what they need and shows it."""
-    return node("ModeLines", anchor=(0.5, 1), pivot=(0.5, 1), size=(END_ROW_W, 0), active=False)
+    return node("ModeLines", anchor=(0.5, 1), pivot=(0.5, 1), size=(END_ROW_W, 0), active=False, children=[
+        importlib.import_module("screens_deal").win_daily_lines(sys.modules[__name__], END_ROW_W),
+    ])
 
 
 def earned_row():
@@ -726,9 +728,12 @@ def easy_guide_ui():
 
 
 def background_tiles():
-    """Soft digit tiles scattered behind the menu: the board's colours, faint."""
+    """Soft digit tiles scattered behind the menu: the board's colours, faint.
+    They keep to the corners and the sides of the title, clear of every
+    word: the captions of the round buttons along the bottom edge and the
+    strips at the top (the records screens use the same spots)."""
     spots = [(-290, 560, 1, 84, -12), (250, 600, 9, 70, 10), (-230, 330, 4, 56, 8), (300, 380, 6, 64, -8),
-             (-296, -584, 3, 72, 6), (262, -600, 7, 80, -10), (-120, -600, 5, 52, 14), (160, -590, 2, 58, -4)]
+             (-312, -574, 3, 62, 6), (312, -578, 7, 64, -10), (-292, 244, 5, 52, 14), (290, 232, 2, 58, -4)]
     out = []
     for i, (x, y, d, s, rot) in enumerate(spots):
         colour = DIGIT_COLOURS[(d - 1) % 8] + "2E"
@@ -745,10 +750,12 @@ def menu_ui():
         face_kids = [
             node("Mark", anchor=(0, 0.5), pos=(76, 0), size=(92, 92), comps=[image("#FFFFFF33", "circle")],
                  children=[mark]),
-            node("Title", anchor=(0, 0.5), pivot=(0, 0.5), pos=(140, 18), size=(330, 56),
+            # The title leaves room for the "Continue" tag beside it.
+            node("Title", anchor=(0, 0.5), pivot=(0, 0.5), pos=(140, 18), size=(220, 56),
                  comps=text_comps(42, WHITE, title_id, align="middleLeft")),
             node("Sub", anchor=(0, 0.5), pivot=(0, 0.5), pos=(142, -28), size=(360, 36),
                  comps=text_comps(22, "#FFFFFFE0", sub_id, align="middleLeft")),
+            importlib.import_module("screens_deal").menu_continue_tag(sys.modules[__name__], colours),
         ]
         card = button(name, (0.5, 0.5), (0, y), (600, 140), colours, face_kids, radius=38, lip=10)
         card["children"].append(tip)  # the "?" is the card's own child: "Classic/ClassicTip"
@@ -844,9 +851,9 @@ def game_ui():
     header = node("Header", anchor=(0.5, 1), pos=(46, -78), size=(552, 108), children=soft_shadow(30, (16, 8, 2),
                                                                                                    (-8, -5, -2)) + [
         node("Face", stretch=True, comps=[image(None, "roundedRect", 30, (PANEL_TOP, PANEL_BOTTOM))]),
-        label("ScoreLabel", 5101, 22, INK_SOFT, pos=(-138, 28), box=(200, 30)),
-        label("TimeLabel", 5102, 22, INK_SOFT, pos=(138, 28), box=(200, 30)),
-        shape("Divider", LINE, "rect", (2, 64), (0, 0)),
+        label("ScoreLabel", 5101, 22, INK_SOFT, pos=(-166, 28), box=(200, 30)),
+        label("TimeLabel", 5102, 22, INK_SOFT, pos=(166, 28), box=(200, 30)),
+        *importlib.import_module("screens_deal").game_mode_column(sys.modules[__name__]),
     ])
     bottom_panel = node("BottomPanel", anchor=(0.5, 0), pos=(0, 88), size=(704, 224), children=soft_shadow(
         48, (18, 10, 4), (6, 4, 2)) + [
@@ -856,11 +863,11 @@ def game_ui():
         header,
         bottom_panel,
         button("Pause", (0, 1), (70, -78), (92, 100), CREAM, [icon_pause(INK)], radius=30, lip=8),
-        node("Score", anchor=(0.5, 1), pos=(46 - 138, -96), size=(240, 56), comps=text_comps(42, INK, literal="0")),
+        node("Score", anchor=(0.5, 1), pos=(46 - 166, -96), size=(204, 56), comps=text_comps(42, INK, literal="0")),
         # The dynamic mode's score multiple ("×2"), beside the score's label; hidden in other modes.
-        node("Multiple", anchor=(0.5, 1), pos=(46 - 138 + 84, -52), size=(84, 34), active=False,
+        node("Multiple", anchor=(0.5, 1), pos=(46 - 166 + 70, -52), size=(48, 34), active=False,
              comps=text_comps(26, CORAL[2], literal="")),
-        node("Timer", anchor=(0.5, 1), pos=(46 + 138, -96), size=(240, 56),
+        node("Timer", anchor=(0.5, 1), pos=(46 + 166, -96), size=(204, 56),
              comps=text_comps(40, INK, literal="0:00:00")),
         importlib.import_module("screens_ranks").game_rank_item(sys.modules[__name__]),
         importlib.import_module("screens_deal").game_clearable(sys.modules[__name__]),
@@ -871,8 +878,9 @@ def game_ui():
 
 
 def loading_ui():
-    """The loading cover: the logo on a warm (or rose) ground. Its words are
-    literal: it shows before the text table is read."""
+    """The loading cover: the logo on the theme's ground, the game's name and a
+    line under it. The screen writes both in the player's language (texts 5001
+    and 7200); the literal words stand in while no text table is loaded."""
     top, bottom, ring, ten, sub = LOADING
     dot = lambda name, x: node(name, anchor=(x, 0.5), size=(18, 18), comps=[image(WHITE, "circle")])
     return node("LoadingUI", stretch=True, comps=[{"type": "Image", "color": WHITE, "gradientTop": top,
@@ -883,7 +891,7 @@ def loading_ui():
                  node("Ten", stretch=True, comps=text_comps(120, ten, literal="10")),
              ]),
         node("Title", anchor=(0.5, 0.42), size=(640, 120), comps=text_comps(84, TITLE, literal="十全十美")),
-        node("Subtitle", anchor=(0.5, 0.35), size=(640, 60), comps=text_comps(40, sub, literal="Tenfold")),
+        node("Subtitle", anchor=(0.5, 0.35), size=(640, 60), comps=text_comps(36, sub, literal="Tenfold")),
         node("Progress", anchor=(0.5, 0.22), size=(180, 40), children=[
             dot("Dot0", 0.2), dot("Dot1", 0.5), dot("Dot2", 0.8)]),
     ])
@@ -943,6 +951,7 @@ def main():
         "screens_guide",
         "screens_records",
         "screens_deal",
+        "screens_keys",
     )
     for palette in THEMES:
         use(palette)

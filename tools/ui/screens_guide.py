@@ -40,7 +40,10 @@ def write_guide(name, tree):
 # --- the tutorial's board view -----------------------------------------------
 def finger():
     """A pointing hand, fingertip at the pivot. Skin tones stay the same in
-    every theme; the press ring takes the theme's accent."""
+    every theme; the press ring takes the theme's accent. The fingertip rests
+    on a cell's lower right corner and the hand leans away down to the right
+    (FINGER_TIP, the finger's tipOffset), so it never hides the digit it
+    points at, nor the cell below (a column's pair) or to the right (a row's)."""
     skin, skin_dark, nail = "#F7D6BA", "#D9A883", "#FCEAE0"
     tip_x = -13.5
 
@@ -51,16 +54,21 @@ def finger():
             g.shape(name, skin, "roundedRect", size, pos, radius=radius, rotation=rotation),
         ]
 
-    kids = [g.shape("Press", g.CORAL[0] + "CC", "ring", (54, 54), (tip_x, 60), thickness=6)]
+    kids = [g.shape("Press", g.CORAL[0] + "CC", "ring", (24, 24), (tip_x, 60), thickness=4)]
     kids += part("Thumb", (22, 42), (-34, -14), 11, rotation=35)
     kids += part("Palm", (66, 64), (2, -24), 24)
     kids += part("Finger", (28, 70), (tip_x, 26), 14)
     kids += [g.shape("Knuckle%d" % i, skin_dark, "roundedRect", (18, 4), (x, -2), radius=2)
              for i, x in enumerate((10, 28))]
     kids.append(g.shape("Nail", nail, "roundedRect", (16, 16), (tip_x, 50), radius=7))
-    return g.node("GuideFinger", pivot=(0.35, 1), size=(90, 120), rotation=-18, active=False,
-                  comps=[{"type": "Group", "blocksRaycasts": False}, {"type": "GuideFinger", "arcHeight": 70, "tipOffset": [12, -18]}],
+    return g.node("GuideFinger", pivot=(0.35, 1), size=(90, 120), rotation=24, active=False,
+                  comps=[{"type": "Group", "blocksRaycasts": False},
+                         {"type": "GuideFinger", "arcHeight": 70, "tipOffset": list(FINGER_TIP)}],
                   children=kids)
+
+
+# Where the fingertip rests from a pointed cell's centre (cells are 60 units).
+FINGER_TIP = (24, -26)
 
 
 def board_panel():
@@ -240,8 +248,8 @@ def scroll_speed_guide():
                        comps=g.text_comps(27, g.INK_SOFT, content_id, wrap=True)),
                 g.label("Hint", 6205, 22, g.CORAL[2], anchor=(0.5, 0), pos=(0, 36), box=(540, 36)),
             ]),
-            # A light ring round the joystick's usual corner.
-            g.shape("Spot", g.WHITE + "CC", "ring", (JOY_SIZE + 40, JOY_SIZE + 40), JOY_POS_RIGHT,
+            # A light ring round the joystick's usual corner (it stays on the screen).
+            g.shape("Spot", g.WHITE + "CC", "ring", (JOY_SIZE + 12, JOY_SIZE + 12), JOY_POS_RIGHT,
                     anchor=JOY_ANCHOR_RIGHT, thickness=6),
         ])
 
@@ -266,7 +274,7 @@ def btn_setting_ui():
     ])
     target = g.node("target", anchor=JOY_ANCHOR_RIGHT, pos=JOY_POS_RIGHT, size=(JOY_SIZE, JOY_SIZE),
                     comps=[g.image("#00000000", "circle", ray=True), {"type": "ScrollSpeedBtnInSetting"}],
-                    children=[g.shape("Halo", g.CORAL[0] + "55", "circle", (JOY_SIZE + 36, JOY_SIZE + 36))]
+                    children=[g.shape("Halo", g.CORAL[0] + "55", "circle", (JOY_SIZE + 10, JOY_SIZE + 10))]
                     + joystick_face("Knob", []))
     return g.node("BtnSettingUI", stretch=True, children=[
         header,

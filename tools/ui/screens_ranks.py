@@ -69,9 +69,10 @@ def player_line(g):
                comps=g.text_comps(38, g.CORAL[2], literal="", align="middleRight")),
         g.node("Percent", anchor=(1, 0.5), pivot=(1, 0.5), pos=(-30, -6), size=(150, 32),
                comps=g.text_comps(22, g.INK_SOFT, literal="", align="middleRight")),
-        g.node("RankName", anchor=(0, 0.5), pivot=(0, 0.5), pos=(170, -54), size=(200, 30),
+        # The bar starts after the longest band name ("Grandmaster").
+        g.node("RankName", anchor=(0, 0.5), pivot=(0, 0.5), pos=(170, -54), size=(150, 30),
                comps=g.text_comps(22, g.TEAL[2], literal="", align="middleLeft")),
-        g.node("Progress", anchor=(0, 0.5), pivot=(0, 0.5), pos=(290, -54), size=(330, 16),
+        g.node("Progress", anchor=(0, 0.5), pivot=(0, 0.5), pos=(330, -54), size=(290, 16),
                comps=[g.image(g.PANEL_INSET, "roundedRect", 8)], children=[
             g.node("Fill", anchor_min=(0, 0), anchor_max=(0, 1), pivot=(0, 0.5), size=(0, 0),
                    comps=[g.image(None, "roundedRect", 8, (g.GREEN[0], g.GREEN[1]))]),
@@ -159,8 +160,8 @@ def local_profile_ui(g):
     ])
 
 
-def strip_bar(g, width):
-    return g.node("Progress", anchor=(0, 0.5), pivot=(0, 0.5), pos=(40, 0), size=(width, 20),
+def strip_bar(g, width, y=0):
+    return g.node("Progress", anchor=(0, 0.5), pivot=(0, 0.5), pos=(40, y), size=(width, 20),
                   comps=[g.image(g.PANEL_INSET, "roundedRect", 10)], children=[
         g.node("Fill", anchor_min=(0, 0), anchor_max=(0, 1), pivot=(0, 0.5), size=(0, 0),
                comps=[g.image(None, "roundedRect", 10, (g.MUSTARD[0], g.MUSTARD[1]))]),
@@ -168,13 +169,15 @@ def strip_bar(g, width):
 
 
 def menu_rank_item(g):
-    """The home screen's rank strip: icon, bar and the number always shown."""
-    return g.node("Menu_RankItem", anchor=(0.5, 1), pos=(0, -62), size=(300, 64), active=False, children=[
-        g.node("Face", stretch=True, pos=(14, 0), size=(-28, -16),
-               comps=[g.image("#FFFFFFB0", "roundedRect", 24)]),
+    """The home screen's rank strip: icon, bar and the number always shown,
+    the number over the bar's right end, both on the strip's face, which ends
+    short of the Leaderboard button beside it."""
+    return g.node("Menu_RankItem", anchor=(0.5, 1), pos=(-20, -62), size=(300, 64), active=False, children=[
+        g.node("Face", stretch=True, pos=(14, 0), size=(-28, -4),
+               comps=[g.image("#FFFFFFB0", "roundedRect", 26)]),
         g.node("Icon", anchor=(0, 0.5), pos=(18, 0), size=(64, 64)),
-        strip_bar(g, 230),
-        g.node("ProgressNum", anchor=(0, 0.5), pivot=(0, 0.5), pos=(60, 24), size=(230, 28),
+        strip_bar(g, 226, -10),
+        g.node("ProgressNum", anchor=(0, 0.5), pivot=(0, 0.5), pos=(60, 14), size=(206, 26),
                comps=g.text_comps(20, g.INK_SOFT, literal="0/0", align="middleRight")),
     ])
 

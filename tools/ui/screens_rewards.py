@@ -208,7 +208,8 @@ def rate_ui(g):
         stars,
         g.node("nostars", anchor=(0.5, 1), pos=(0, -270), size=(500, 100), active=False,
                comps=g.text_comps(26, g.INK_SOFT, 6416)),
-        g.pill("Continue", (0.5, 0), (0, 196), (440, 100), g.CORAL, 6417, font=36),
+        # It fades (its group) until a star is chosen.
+        g.pill("Continue", (0.5, 0), (0, 196), (440, 100), g.CORAL, 6417, font=36, group=True),
         caption_pill(g, "Mail", (0.5, 0), (0, 84), (300, 84), g.CREAM, 6418, text_color=g.INK_SOFT, font=28),
     ]
     return g.variant("RateUI", 6415, (580, 680), add,

@@ -3,6 +3,7 @@
 #include "board/MapBase.h"
 #include "board/Map_Tutorial.h"
 #include "engine/scene/Scene.h"
+#include "play/boot/KeyNavigation.h"
 #include "play/game/ClearableManager.h"
 #include "play/game/LevelManager.h"
 #include "play/guide/GuideManager.h"
@@ -16,6 +17,8 @@ namespace tenfold::FrameSteps {
 
 void Update(Scene& scene, float dt) {
   const Input& input = scene.GetInput();
+  // Before the selection's step, which classifies the cursor's tap.
+  KeyNavigation::Update(scene);
   SelectHandler::Instance().Update(input);
   BoomSelectHandler::Instance().Update(input);
   UpdateBoards();
@@ -30,6 +33,7 @@ void LateUpdate(Scene& scene, float dt) {
   scene.Tweens().Update(dt);
   scene.LateUpdate(dt);
   BoomSelectHandler::Instance().LateUpdate();
+  KeyNavigation::LateUpdate();
 }
 
 void UpdateBoards() {

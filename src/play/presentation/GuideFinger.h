@@ -35,6 +35,8 @@ class GuideFinger : public ClonableComponent<GuideFinger, Behaviour> {
   void Play(const std::string& anim, Vec2 fromWorld, Vec2 toWorld);
   void Hide();
   bool IsPlaying() const { return _playing; }
+  // Where the cycle is, in seconds from its start (0 to kCycle).
+  float CycleTime() const { return _time; }
   const std::string& Animation() const { return _anim; }
 
  private:

@@ -17,6 +17,7 @@
 #include "play/input/ScrollSpeedControl.h"
 #include "play/presentation/BoardStarManager.h"
 #include "play/presentation/BoomSelectHandler.h"
+#include "play/presentation/CellCursor.h"
 #include "play/presentation/HighContrastPalette.h"
 #include "play/presentation/SwapSelectHandler.h"
 #include "uikit/CommonFunction_Resources.h"
@@ -132,6 +133,9 @@ void ThemeManager::UnloadScene() {
 
 bool ThemeManager::BindPropMarkers(Scene& scene) {
   BoomSelectHandler::Instance().BindScene();
+  // A new theme's scene: the cursor starts hidden on its own frame.
+  CellCursor::Instance().Forget();
+  CellCursor::Instance().BindScene();
   Node* frames = scene.Find(kSwapFramesPath);
   std::vector<Node*> selectBG;
   if (frames)
@@ -166,8 +170,9 @@ bool ThemeManager::LoadScene(bool& partsBound, bool report) {
 bool ThemeManager::LoadDefaultTheme() {
   EnsureInitialized();
   LoadingManager& loading = LoadingManager::Instance();
-  loading.ShowLoading();
+  // The cover is the stored theme's, in the stored language.
   SetLoadPath();
+  loading.ShowLoading();
   bool bound = false;
   const bool firstTheme = ThemeIndex() == 0;
   bool loaded = LoadScene(bound, firstTheme);
@@ -203,12 +208,14 @@ bool ThemeManager::SetTheme(int index, bool showSettings) {
 bool ThemeManager::SwitchTo(int index, bool showSettings) {
   LoadingManager& loading = LoadingManager::Instance();
   UIManager& ui = UIManager::Instance();
-  loading.ShowLoading();
   LevelManager::Instance().SavePendingBoards();
   const int previous = ThemeIndex();
   _activeIndex = index;
   SetLoadPath();
-  ui.DestroyAllGameUI_Except(kLoadingUI);
+  // Every screen is built again from the new theme, the cover first (in the
+  // same frame: nothing is drawn in between).
+  ui.DestroyAllGameUI();
+  loading.ShowLoading();
   bool bound = false;
   bool changed = LoadScene(bound);
   if (!changed) {

@@ -1,5 +1,6 @@
 #pragma once
 // Small text helpers of the screens.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -8,5 +9,8 @@ namespace tenfold::ScreenText {
 // The text with every "{0}" replaced by the value.
 std::string Format(std::string_view text, std::string_view value);
 std::string Format(std::string_view text, int value);
+// The text with each "{n}" replaced by values[n] (a slot without a value
+// stays as it is).
+std::string Format(std::string_view text, std::initializer_list<std::string_view> values);
 
 }  // namespace tenfold::ScreenText

@@ -35,6 +35,14 @@ void ClearableBadge::Init(Node* uiRoot) {
   for (int i = 0; i < 4; ++i) _dots[i] = root->Find(dots[i]);
   if (UIButton* button = root->GetComponent<UIButton>())
     button->onClick.AddListener([this] { BtnEvent_Explain(); });
+  if (Node* bar = uiRoot->Find("RankItem/Progress")) {
+    _rankBar = NodeHandle(bar);
+    _rankBarWidth = bar->Transform().sizeDelta.x;
+  }
+  if (Node* number = uiRoot->Find("RankItem/ProgressNum")) {
+    _rankNumber = NodeHandle(number);
+    _rankNumberX = number->Transform().anchoredPosition.x;
+  }
 }
 
 void ClearableBadge::Show() {
@@ -86,11 +94,15 @@ void ClearableBadge::Draw(EClearableState state, int addsNeeded) {
   if (!root) return;
   _drawn = state;
   root->SetActive(state != EClearableState::Hidden);
-  if (state == EClearableState::Hidden) return;
+  if (state == EClearableState::Hidden) {
+    ShareTheRow(false);
+    return;
+  }
   if (_text) {
     _text->text = Words(state, addsNeeded);
     FitToWords(*root);
   }
+  ShareTheRow(true);
   const EClearableState lit[] = {EClearableState::Clearable, EClearableState::NotClearable,
                                  EClearableState::Thinking, EClearableState::Unknown};
   for (int i = 0; i < 4; ++i)
@@ -110,6 +122,22 @@ void ClearableBadge::FitToWords(Node& root) {
   const float width = std::min(_textWidth, measured + kTextSlack);
   words.Transform().sizeDelta.x = width;
   root.Transform().sizeDelta.x = _rootWidth - (_textWidth - width);
+}
+
+void ClearableBadge::ShareTheRow(bool badgeShown) {
+  Node* bar = _rankBar.Get();
+  Node* badge = _root.Get();
+  if (!bar || !badge || _rankBarWidth < 0.f) return;
+  float width = _rankBarWidth;
+  if (badgeShown) {
+    // Both hang in the same screen at scale 1: world units are the bar's.
+    const float barLeft = bar->WorldRect().xMin();
+    const float badgeLeft = badge->WorldRect().xMin();
+    width = std::clamp(badgeLeft - kRowGap - barLeft, 0.f, _rankBarWidth);
+  }
+  bar->Transform().sizeDelta.x = width;
+  if (Node* number = _rankNumber.Get())
+    number->Transform().anchoredPosition.x = _rankNumberX - (_rankBarWidth - width) / 2.f;
 }
 
 bool ClearableBadge::IsShowing() const {

@@ -1,6 +1,9 @@
 #pragma once
-// The game screen's "still clearable?" badge ("GameUI/Clearable"), under the
-// score header. While shown it follows ClearableManager: hidden while the
+// The game screen's "still clearable?" badge ("GameUI/Clearable"), at the
+// right end of the rank strip's row under the score header: while it shows,
+// the rank bar ("GameUI/RankItem/Progress") ends before it, and the bar's
+// number pops up over the bar's middle. While shown it follows
+// ClearableManager: hidden while the
 // manager's state is Hidden (switch off, or a board the solver does not
 // play), else one line with a dot of the verdict's colour: clearable (with
 // the adds it takes, if any), not clearable within the adds the search may
@@ -47,7 +50,10 @@ class ClearableBadge {
  private:
   void OnStateChange();
   void FitToWords(Node& root);
+  // The rank bar takes the row's width the badge leaves it.
+  void ShareTheRow(bool badgeShown);
   static constexpr float kTextSlack = 6.f;  // room after the words' measured end
+  static constexpr float kRowGap = 14.f;    // between the rank bar's end and the badge
 
   NodeHandle _root;
   Text* _text = nullptr;
@@ -56,6 +62,9 @@ class ClearableBadge {
   bool _listening = false;
   float _textWidth = 0.f;  // the template's widths
   float _rootWidth = 0.f;
+  NodeHandle _rankBar, _rankNumber;
+  float _rankBarWidth = -1.f;  // the bar's and its number's places with the whole row
+  float _rankNumberX = 0.f;
 };
 
 }  // namespace tenfold

@@ -36,6 +36,7 @@ void DealCodeUI::OnShow(const UIArgs& args) {
   _typed.clear();
   _message.clear();
   Refresh();
+  _standIn.Enter();
   Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Close(); });
   if (!_listening) {
     Scheduler::Instance().AddUpdator(MAKE_CALLBACK(this, &DealCodeUI::StepKeyboard));
@@ -50,6 +51,7 @@ void DealCodeUI::OnClose() {
   }
   Main::Instance().RemoveTopKeyEscapeEvt();
   UIBase::OnClose();
+  _standIn.Leave();
 }
 
 void DealCodeUI::OnDestroy() {
@@ -98,8 +100,9 @@ bool DealCodeUI::Submit() {
     Refresh();
     return false;
   }
+  // The deal's game starts: the opening choice stays closed.
+  _standIn.MoveOn();
   UIManager::Instance().CloseGameUI(NAME);
-  UIManager::Instance().CloseGameUI("ChooseLvInitUI");
   return true;
 }
 

@@ -5,9 +5,12 @@
 // as well (letters and digits, Backspace, Return). Start plays the code's
 // exact deal; a code that is short, mistyped or of another generator is
 // refused with a message and stays on screen to be mended. The hyphen is
-// written by the screen after the fifth character.
+// written by the screen after the fifth character. It stands in for the
+// opening choice it was opened from (PopupStandIn): closing it goes back
+// there, a deal that starts leaves the choice closed.
 #include <string>
 
+#include "screens/common/PopupStandIn.h"
 #include "uikit/UIBase.h"
 
 namespace tenfold {
@@ -47,6 +50,7 @@ class DealCodeUI : public UIBase {
   Text* _code = nullptr;
   Text* _messageText = nullptr;
   bool _listening = false;
+  PopupStandIn _standIn{{"ChooseLvInitUI"}};
 };
 
 }  // namespace tenfold

@@ -1,7 +1,12 @@
 #pragma once
-// The home screen's Daily entry ("MenuUI/Daily"): a tap starts or continues
-// today's daily deal; the card shows the current streak and the best streak,
-// read again every time the home screen is shown.
+// The home screen's Daily entry ("MenuUI/Daily"): a tap starts today's daily
+// deal or continues the saved daily game. Under its title the card shows
+// today's state (not started, in progress, done) and a detail line (the
+// streak, the day of an earlier day's unfinished deal, or today's result:
+// moves and time), with a tick in its corner once today is done; read again
+// every time the home screen is shown.
+#include <string>
+
 #include "engine/scene/Node.h"
 
 namespace tenfold {
@@ -14,10 +19,15 @@ class MenuDailyItem {
   void Init(Node* uiRoot);
   void Show();
 
+  std::string StateText() const;
+  std::string DetailText() const;
+  bool TickShown() const;
+
  private:
   UIButton* _button = nullptr;
-  Text* _streak = nullptr;
-  Text* _best = nullptr;
+  Text* _state = nullptr;
+  Text* _detail = nullptr;
+  Node* _tick = nullptr;
 };
 
 }  // namespace tenfold

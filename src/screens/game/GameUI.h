@@ -1,6 +1,6 @@
 #pragma once
 // GameUI: the screen under the board while a game is played. It shows the
-// elapsed time and the score, and the prop row (add numbers or, in the
+// elapsed time and the score with the mode's name between them, and the prop row (add numbers or, in the
 // dynamic mode, refresh; tip, bomb, swap, undo, each with its count, "+"
 // when used up). Buttons become player actions of the game controller, or,
 // for the bomb and swap, switch the row to the prop's confirm/cancel row
@@ -11,15 +11,18 @@
 // swap row (_choosingSwap). Pausing leaves a bomb or swap choice first, so the
 // pause screen never opens over a half-aimed prop.
 //
-// While shown it answers the back key and the return to the foreground with
-// the pause, and after 30 s without a touch it points at the tip button.
-// Keyboard shortcuts (Config/KeyBindings) press its buttons.
+// While shown it answers the return to the foreground with the pause, and
+// the back key with the pause once nothing is half done (an aimed prop is
+// cancelled first, a selected cell let go); after 30 s without a touch it
+// points at the tip button. Keyboard and controller shortcuts
+// (Config/KeyBindings) press its buttons.
 #include <string>
 
 #include "board/GameWords.h"
 #include "engine/scene/Node.h"
 #include "screens/common/ButtonAttention.h"
 #include "screens/deal/ClearableBadge.h"
+#include "screens/game/GameModeColumn.h"
 #include "screens/game/GameUIBase.h"
 #include "screens/ranks/RankStrip.h"
 
@@ -42,6 +45,8 @@ class GameUI : public GameUIBase {
   void OnClose() override;
   void OnDestroy() override;
 
+  // The back key's answer while the game screen is on top.
+  void AnswerBackKey();
   void BtnEvent_Pause();
   void BtnEvent_Add();
   void BtnEvent_Tip();
@@ -80,13 +85,18 @@ class GameUI : public GameUIBase {
 
   // The "still clearable?" badge under the header.
   ClearableBadge& Clearable() { return _clearable; }
+  // The header's middle: the mode's name (and the daily deal's day).
+  const GameModeColumn& ModeColumn() const { return _modeColumn; }
   bool IsChoosingBoom() const { return _choosingBoom; }
   bool IsChoosingSwap() const { return _choosingSwap; }
   int DynamicMultiple() const { return _dynamicMultiple; }
-  // The count text of a prop: the stock, or "+" when it is used up.
+  // The count text of a prop: the stock, or "+" when it is used up; a stock
+  // of three digits reads "99+" (in kLongCountFontSize), which its badge holds.
   static std::string CountText(int count);
+  static constexpr int kLongCountFontSize = 18;
 
  private:
+  int _countFontSize = 0;  // the prop counts' size in the template
   void BindingBtnEvent();
   void AddListeners();
   void RemoveListeners();
@@ -111,6 +121,7 @@ class GameUI : public GameUIBase {
   NodeHandle _flyScore;
   GameUI_RankItem _rankItem;
   ClearableBadge _clearable;
+  GameModeColumn _modeColumn;
 };
 
 }  // namespace tenfold

@@ -20,6 +20,7 @@ void GameWinUI::OnInitialize(Node* uiRoot) {
   ScreenStyle::AddPressFeedback(uiRoot);
   BindingBtnEvent();
   _earned.Init(uiRoot);
+  _dailyLines.Init(uiRoot);
   _earned.SetOnChange([this] { LayOut(); });
   Node* decoration[] = {Tran_Badge, Tran_Confetti};
   Node* lifted[] = {Tran_Stats, Txt_Time ? &Txt_Time->GetNode() : nullptr,
@@ -40,8 +41,10 @@ void GameWinUI::OnShow(const UIArgs& args) {
   if (Txt_Time) Txt_Time->text = CommonFunction::GetTimerString(_result.seconds);
   if (Txt_Score) Txt_Score->text = std::to_string(_result.score);
   ShowNewBest(Tran_NewBest, _result);
-  // A mode's own lines: hidden unless the mode fills them in.
+  // A mode's own lines: hidden unless the mode fills them in (the daily
+  // deal's streak, result and Share).
   if (Tran_ModeLines) Tran_ModeLines->SetActive(false);
+  _dailyLines.Show(_result);
   // From now on what the game earned is listed here (LayOut follows).
   _earned.Open();
   BoardSeams::Get().Sound().PlayOneShot(Const::Sound::WinGame);

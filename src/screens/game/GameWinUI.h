@@ -15,6 +15,7 @@
 #include "screens/game/EndCardEarned.h"
 #include "screens/game/EndCardLayout.h"
 #include "screens/game/GameWinUIBase.h"
+#include "screens/deal/WinDailyLines.h"
 
 namespace tenfold {
 
@@ -34,6 +35,7 @@ class GameWinUI : public GameWinUIBase {
 
   const GameResult& Result() const { return _result; }
   EndCardEarned& Earned() { return _earned; }
+  WinDailyLines& DailyLines() { return _dailyLines; }
   Node* ModeLines() const { return Tran_ModeLines; }
   // Stacks the shown middle rows and sizes the panel to them.
   void LayOut();
@@ -43,6 +45,7 @@ class GameWinUI : public GameWinUIBase {
 
   GameResult _result;
   EndCardEarned _earned;
+  WinDailyLines _dailyLines;
   // The panel with no middle row, where the rows start (under the stats box)
   // and the room the badge takes above it.
   EndCardLayout _layout{700.f, 430.f, 150.f};

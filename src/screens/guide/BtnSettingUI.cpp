@@ -13,7 +13,6 @@ namespace tenfold {
 
 namespace {
 constexpr const char* kMenuUI = "MenuUI";
-constexpr const char* kSettingUI = "SettingUI";
 }  // namespace
 
 void BtnSettingUI::OnInitialize(Node* uiRoot) {
@@ -26,9 +25,8 @@ void BtnSettingUI::OnInitialize(Node* uiRoot) {
 
 void BtnSettingUI::OnShow(const UIArgs& args) {
   BtnSettingUIBase::OnShow(args);
-  UIManager& ui = UIManager::Instance();
-  ui.CloseGameUI(kMenuUI);
-  ui.CloseGameUI(kSettingUI);
+  _standIn.Enter();
+  UIManager::Instance().CloseGameUI(kMenuUI);
   ShowBoard(true);
   ScrollSpeedControl* control = ScrollSpeedControl::Current();
   if (_btnSetting && control) _btnSetting->Transform().anchoredPosition = control->AnchorPosition();
@@ -40,6 +38,7 @@ void BtnSettingUI::OnClose() {
   ShowBoard(false);
   UIManager::Instance().ShowGameUI(kMenuUI);
   BtnSettingUIBase::OnClose();
+  _standIn.Leave();
 }
 
 void BtnSettingUI::ShowBoard(bool show) {

@@ -1,6 +1,8 @@
 #include "screens/menu/LoadingUI.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/Text.h"
+#include "progress/config/LocalizeManager.h"
 
 namespace tenfold {
 
@@ -11,6 +13,11 @@ constexpr float kPulseScale = 1.6f;
 
 void LoadingUI::OnShow(const UIArgs& args) {
   LoadingUIBase::OnShow(args);
+  // The cover outlives a change of language (it may be covering one): its
+  // words are read again at every showing, once the texts are loaded.
+  const LocalizeManager& texts = LocalizeManager::Instance();
+  if (Txt_Title && texts.HasText(kTitleText)) Txt_Title->text = texts.GetTextContent(kTitleText);
+  if (Txt_Subtitle && texts.HasText(kSubtitleText)) Txt_Subtitle->text = texts.GetTextContent(kSubtitleText);
   StopPulse();
   Node* dots[] = {Tran_Dot0, Tran_Dot1, Tran_Dot2};
   for (int i = 0; i < 3; ++i) {

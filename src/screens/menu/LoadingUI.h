@@ -13,6 +13,8 @@ namespace tenfold {
 class LoadingUI : public LoadingUIBase {
  public:
   static constexpr const char* NAME = "LoadingUI";
+  static constexpr int kTitleText = 5001;     // the game's name
+  static constexpr int kSubtitleText = 7200;  // the line under it
 
   void OnShow(const UIArgs& args) override;
   void OnClose() override;

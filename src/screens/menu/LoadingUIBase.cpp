@@ -1,5 +1,7 @@
 #include "screens/menu/LoadingUIBase.h"
 
+#include "engine/scene/Text.h"
+
 namespace tenfold {
 
 void LoadingUIBase::OnInitialize(Node* uiRoot) {
@@ -8,6 +10,8 @@ void LoadingUIBase::OnInitialize(Node* uiRoot) {
   Tran_Dot0 = Bind<Node>(uiRoot, "Progress/Dot0");
   Tran_Dot1 = Bind<Node>(uiRoot, "Progress/Dot1");
   Tran_Dot2 = Bind<Node>(uiRoot, "Progress/Dot2");
+  Txt_Title = Bind<Text>(uiRoot, "Title");
+  Txt_Subtitle = Bind<Text>(uiRoot, "Subtitle");
 }
 
 }  // namespace tenfold

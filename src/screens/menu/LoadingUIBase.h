@@ -4,6 +4,8 @@
 
 namespace tenfold {
 
+class Text;
+
 class LoadingUIBase : public UIBase {
  public:
   EUICanvas GetUICanvas() override { return EUICanvas::Top; }
@@ -14,6 +16,8 @@ class LoadingUIBase : public UIBase {
   Node* Tran_Dot0 = nullptr;
   Node* Tran_Dot1 = nullptr;
   Node* Tran_Dot2 = nullptr;
+  Text* Txt_Title = nullptr;
+  Text* Txt_Subtitle = nullptr;
 };
 
 }  // namespace tenfold

@@ -3,12 +3,16 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "board/MapBase.h"
+#include "board/records/MapSaver.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "foundation/Scheduler.h"
 #include "platform/InlandSdkTools.h"
 #include "play/game/GameManager.h"
+#include "play/game/LevelManager.h"
 #include "play/guide/GuideManager.h"
 #include "play/presentation/ThemeManager.h"
 #include "play/rewards/HomePopups.h"
@@ -68,6 +72,33 @@ void MenuUI::OnShow(const UIArgs& args) {
   CheckShowModeRecommend();
   _rankItem.Show();
   _dailyItem.Show();
+  ShowContinueTags();
+}
+
+void MenuUI::ShowContinueTags() {
+  const std::pair<UIButton*, EGameMode> cards[] = {{Btn_Classic, EGameMode::Classic},
+                                                   {Btn_Dynamic, EGameMode::Dynamic},
+                                                   {Btn_Survival, EGameMode::Survival},
+                                                   {Btn_Easy, EGameMode::Easy}};
+  for (const auto& [button, mode] : cards) {
+    Node* tag = button ? button->GetNode().Find("Face/Continue") : nullptr;
+    if (tag) tag->SetActive(HasSavedGame(mode));
+  }
+}
+
+bool MenuUI::HasSavedGame(EGameMode mode) {
+  const MapBase* board = LevelManager::Instance().BoardOf(mode);
+  return board && board->HasMapSaver() && !board->GetMapSaver().IsMapEmpty();
+}
+
+bool MenuUI::ContinueShown(EGameMode mode) const {
+  UIButton* button = mode == EGameMode::Classic    ? Btn_Classic
+                     : mode == EGameMode::Dynamic  ? Btn_Dynamic
+                     : mode == EGameMode::Survival ? Btn_Survival
+                     : mode == EGameMode::Easy     ? Btn_Easy
+                                                   : nullptr;
+  const Node* tag = button ? button->GetNode().Find("Face/Continue") : nullptr;
+  return tag && tag->ActiveSelf();
 }
 
 void MenuUI::OnClose() {

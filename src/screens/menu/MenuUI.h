@@ -6,6 +6,8 @@
 // visit (HomePopups: the theme choice, the daily reward, the rating request
 // or the mode recommendation, none before the player has played). The records, settings and
 // leaderboard buttons show only once their screens are part of the game.
+// A mode card says "Continue" while a game of its mode is saved; the Daily
+// card shows today's state (MenuDailyItem).
 // The menu answers no back key: on the menu the key ends the application.
 #include <memory>
 #include <string>
@@ -41,6 +43,10 @@ class MenuUI : public MenuUIBase {
   void BtnEvent_Setting();
   void BtnEvent_OppoCenter();
 
+  // Whether a mode card shows its "Continue" tag (a game of that mode is saved).
+  bool ContinueShown(EGameMode mode) const;
+  const MenuDailyItem& DailyItem() const { return _dailyItem; }
+
   // The visit's pop-up, when one is due (HomePopups).
   void CheckShowModeRecommend();
   // Its last choice: the mode recommendation, when due; true when it opened.
@@ -51,6 +57,8 @@ class MenuUI : public MenuUIBase {
   void StartModeWithTip(EGameMode mode);
   // Shows a button only when the screen it opens exists.
   void ShowIfScreenExists(UIButton* button, const char* screen);
+  void ShowContinueTags();
+  static bool HasSavedGame(EGameMode mode);
 
   Menu_RankItem _rankItem;
   MenuDailyItem _dailyItem;

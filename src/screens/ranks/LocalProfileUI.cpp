@@ -48,6 +48,7 @@ void LocalProfileUI::OnShow(const UIArgs& args) {
     _listening = true;
   }
   Refresh();
+  _standIn.Enter();
   Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Close(); });
 }
 
@@ -56,6 +57,7 @@ void LocalProfileUI::OnClose() {
   Main::Instance().RemoveTopKeyEscapeEvt();
   RemoveListeners();
   UIBase::OnClose();
+  _standIn.Leave();
 }
 
 void LocalProfileUI::OnDestroy() {

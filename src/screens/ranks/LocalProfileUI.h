@@ -5,7 +5,9 @@
 // the keyboard write a new name (Return keeps it, the back key gives up),
 // "New name" picks another generated one, "Sign out" signs out and closes. A guest sees the guest
 // name and total and a sign-in button instead. Other screens open it by name
-// (the settings screen's account button).
+// (the settings screen's account button); over the settings it stands in for
+// them (PopupStandIn), so closing it goes back there.
+#include "screens/common/PopupStandIn.h"
 #include "screens/ranks/NameEditor.h"
 #include "uikit/UIBase.h"
 
@@ -48,6 +50,7 @@ class LocalProfileUI : public UIBase {
   UIButton* Btn_Login = nullptr;
   bool _listening = false;
   NameEditor _nameEditor;
+  PopupStandIn _standIn{{"SettingUI"}};
 };
 
 }  // namespace tenfold

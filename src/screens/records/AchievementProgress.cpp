@@ -15,7 +15,7 @@ AchievementProgressView DescribeProgress(const AchievementData& record, int prog
   AchievementProgressView view;
   if (type == AchievementType::BestTimer) {
     view.fraction = progress == 0 ? 0.f : std::min(1.f, static_cast<float>(target) / static_cast<float>(progress));
-    view.text = (progress == 0 ? std::string("--:--") : StatisticsFormat::Time(progress)) + " / " +
+    view.text = (progress == 0 ? std::string(StatisticsFormat::kNoTime) : StatisticsFormat::Time(progress)) + " / " +
                 StatisticsFormat::Time(target);
     return view;
   }

@@ -1,15 +1,13 @@
 #include "screens/records/StatisticsFormat.h"
 
 #include <algorithm>
-#include <cstdio>
+
+#include "foundation/CommonFunction_Text.h"
 
 namespace tenfold::StatisticsFormat {
 
 std::string Time(int seconds) {
-  seconds = std::max(0, seconds);
-  char out[32];
-  std::snprintf(out, sizeof out, "%02d:%02d", seconds / 60, seconds % 60);
-  return out;
+  return CommonFunction::GetTimerString(seconds);
 }
 
 float FillerWidth(float titleWidth, float valueWidth) {

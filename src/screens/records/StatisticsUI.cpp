@@ -1,6 +1,7 @@
 #include "screens/records/StatisticsUI.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "board/MapBase.h"
@@ -43,6 +44,27 @@ void StatisticsUI::OnInitialize(Node* uiRoot) {
   }
   _chart.Bind(Tran_Bars, Tran_Bar, Img_WinDot ? Img_WinDot->color : Rgba::White(),
               Img_LossDot ? Img_LossDot->color : Rgba::White());
+  for (std::size_t i = 0; i < kLineCount; ++i)
+    Tran_Lines[i] = uiRoot ? uiRoot->Find("Lines/Line" + std::to_string(i + 1)) : nullptr;
+  if (Tran_Lines[0] && Tran_Lines[1]) {
+    _lineTop = Tran_Lines[0]->Transform().anchoredPosition.y;
+    _lineStep = Tran_Lines[1]->Transform().anchoredPosition.y - _lineTop;
+  }
+}
+
+void StatisticsUI::StackLines(EGameMode mode) {
+  // Games won and the best (winning) time.
+  constexpr std::size_t kWinLines[] = {0, 6};
+  std::size_t row = 0;
+  for (std::size_t i = 0; i < kLineCount; ++i) {
+    Node* line = Tran_Lines[i];
+    if (!line) continue;
+    const bool shown = mode != EGameMode::Survival || std::find(std::begin(kWinLines), std::end(kWinLines), i) ==
+                                                          std::end(kWinLines);
+    line->SetActive(shown);
+    if (!shown) continue;
+    line->Transform().anchoredPosition.y = _lineTop + _lineStep * static_cast<float>(row++);
+  }
 }
 
 void StatisticsUI::OnShow(const UIArgs& args) {
@@ -91,6 +113,7 @@ void StatisticsUI::SetLine(std::size_t index, const std::string& value) {
 void StatisticsUI::RefreshLines() {
   const MapSaver* saver = SaverOf(_selected);
   if (!saver) return;
+  StackLines(_selected);
   const StatisticData& s = saver->Statistic();
   const std::string values[kLineCount] = {
       std::to_string(s.WinGameCount.Value()),      std::to_string(s.BestScore.Value()),

@@ -33,7 +33,7 @@ void RateUI::OnInitialize(Node* uiRoot) {
 
 void RateUI::OnShow(const UIArgs& args) {
   RateUIBase::OnShow(args);
-  _curStarNum = 5;
+  _curStarNum = 0;
   Redraw();
   if (Btn_Mail) Btn_Mail->GetNode().SetActive(InlandSdkTools::Instance().CanSendFeedbackMail());
   _back.Answer([this] { BtnEvent_Close(); });
@@ -51,6 +51,7 @@ bool RateUI::IsStarFilled(int star) const {
 void RateUI::Redraw() {
   for (int i = 0; i < 5; ++i)
     if (_fills[i]) _fills[i]->color = IsStarFilled(i + 1) ? _fullColors[i] : _emptyColor;
+  ScreenStyle::SetButtonEnabled(Btn_Continue, _curStarNum > 0);
 }
 
 void RateUI::BtnEvent_Star(int star) {
@@ -59,6 +60,7 @@ void RateUI::BtnEvent_Star(int star) {
 }
 
 void RateUI::BtnEvent_Continue() {
+  if (_curStarNum <= 0) return;  // nothing given yet
   ConfigManager& config = ConfigManager::Instance();
   if (_curStarNum >= 5) {
     RateManager::Instance().SetRateState(EGetRewardState::HasGot);

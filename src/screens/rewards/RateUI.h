@@ -1,6 +1,7 @@
 #pragma once
 // RateUI: the five-star rating prompt (RateManager decides when). Tapping
-// star k fills the stars up to k; it opens with all five filled. "Submit"
+// star k fills the stars up to k; it opens with none filled, the rating the
+// player's own, and "Submit" waits (greyed) until a star is chosen. "Submit"
 // with five stars ends the prompt for good and opens the game's store page
 // where the host has one (the desktop has none: a thank-you note instead);
 // with fewer stars it thanks the player and the prompt comes back another
@@ -40,7 +41,7 @@ class RateUI : public RateUIBase {
  private:
   void Redraw();
 
-  int _curStarNum = 5;
+  int _curStarNum = 0;  // none chosen yet
   Rgba _emptyColor = Rgba::White().WithAlpha(0.f);
   std::array<Text*, 5> _fills{};
   std::array<Rgba, 5> _fullColors{};

@@ -51,6 +51,7 @@ void AccessibilityUI::OnShow(const UIArgs& args) {
   UIBase::OnShow(args);
   Refresh();
   if (!_escapePushed) {
+    _standIn.Enter();
     Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Close(); });
     _escapePushed = true;
   }
@@ -62,6 +63,7 @@ void AccessibilityUI::OnClose() {
     _escapePushed = false;
   }
   UIBase::OnClose();
+  _standIn.Leave();
 }
 
 void AccessibilityUI::Refresh() {

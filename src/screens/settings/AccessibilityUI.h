@@ -4,7 +4,9 @@
 // preview of the board's nine digits in the colours and size they will have.
 // A change is stored at once (Accessibility); the high-contrast switch also
 // swaps the board colour tables, which boards take up when they next colour
-// their cells. While shown the back key closes it.
+// their cells. While shown the back key closes it. Opened from the settings,
+// it stands in for them (PopupStandIn): closing it goes back there.
+#include "screens/common/PopupStandIn.h"
 #include "uikit/UIBase.h"
 
 namespace tenfold {
@@ -40,6 +42,7 @@ class AccessibilityUI : public UIBase {
   Text* Txt_Digits[kDigits] = {};
   int _digitSize = 30;
   bool _escapePushed = false;
+  PopupStandIn _standIn{{"SettingUI"}};
 };
 
 }  // namespace tenfold

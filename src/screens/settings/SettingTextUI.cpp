@@ -28,6 +28,7 @@ void SettingTextUI::OnShow(const UIArgs& args) {
   if (const int* text = UIArg::Find<int>(args, 1); text && Txt_Content)
     Txt_Content->text = config.GetTextContent(*text);
   if (!_escapePushed) {
+    _standIn.Enter();
     Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Close(); });
     _escapePushed = true;
   }
@@ -39,6 +40,7 @@ void SettingTextUI::OnClose() {
     _escapePushed = false;
   }
   UIBase::OnClose();
+  _standIn.Leave();
 }
 
 void SettingTextUI::BtnEvent_Close() {

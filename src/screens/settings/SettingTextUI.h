@@ -1,7 +1,9 @@
 #pragma once
 // SettingTextUI: one of the game's local texts (the terms of use, the privacy
 // policy), shown with its title; OK, the corner cross and the back key close
-// it. Arguments: the title's and the text's ids (ints).
+// it. Arguments: the title's and the text's ids (ints). Opened from the
+// settings, it stands in for them (PopupStandIn): closing it goes back there.
+#include "screens/common/PopupStandIn.h"
 #include "uikit/UIBase.h"
 
 namespace tenfold {
@@ -25,6 +27,7 @@ class SettingTextUI : public UIBase {
   Text* Txt_Title = nullptr;
   Text* Txt_Content = nullptr;
   bool _escapePushed = false;
+  PopupStandIn _standIn{{"SettingUI"}};
 };
 
 }  // namespace tenfold

@@ -22,6 +22,7 @@
 #include "board/Map_Survival.h"
 #include "board/records/MapSaver.h"
 #include "engine/scene/Group.h"
+#include "engine/scene/Image.h"
 #include "engine/scene/Template.h"
 #include "foundation/Accessibility.h"
 #include "play/boot/StartupSteps.h"
@@ -161,6 +162,19 @@ TEST_F(ThemeSceneTest, ALaterStartOpensTheMenuAndReloadingReplacesTheScene) {
       << "bound to the new scene's boards";
 }
 
+TEST_F(ThemeSceneTest, TheStartUpCoverIsTheStoredThemes) {
+  t.store.SetInt(ThemeManager::kThemeIndexKey, 1);
+  ThemeManager& themes = ThemeManager::Instance();
+  themes.Initialize();
+  ASSERT_TRUE(StartupSteps::LoadFirstScene());
+  const Node* cover = UIManager::Instance().GetGameUIRoot("LoadingUI");
+  ASSERT_NE(cover, nullptr);
+  const Image* ground = cover->GetComponent<Image>();
+  ASSERT_TRUE(ground && ground->gradient);
+  // The pink theme's ground (Prefabs/UI_pink/LoadingUI), not the first theme's.
+  EXPECT_EQ(ground->gradient->topColor, Rgba(Color::FromRGB255(0xFF, 0xE1, 0xEA)));
+}
+
 TEST_F(ThemeSceneTest, SetLoadPathAppliesTheStoredThemesPathsAndColours) {
   t.store.SetInt(ThemeManager::kThemeIndexKey, 1);
   ThemeManager& themes = ThemeManager::Instance();
@@ -172,10 +186,10 @@ TEST_F(ThemeSceneTest, SetLoadPathAppliesTheStoredThemesPathsAndColours) {
   EXPECT_EQ(themes.TutorialPrefabName(), "Map_Tutorial_pink");
   EXPECT_EQ(Const::Color_InActive(), Color::FromRGB255(234, 213, 211));
   ASSERT_EQ(Const::Color_Classic().size(), 8u);
-  EXPECT_EQ(Const::Color_Classic()[0], Color::FromRGB255(114, 170, 194));
-  EXPECT_EQ(Const::Color_Classic()[7], Color::FromRGB255(227, 116, 104));
+  EXPECT_EQ(Const::Color_Classic()[0], Color::FromRGB255(89, 145, 169));
+  EXPECT_EQ(Const::Color_Classic()[7], Color::FromRGB255(214, 105, 94));
   ASSERT_EQ(Const::Color_Survival().size(), 9u);
-  EXPECT_EQ(Const::Color_Survival()[8], Color::FromRGB255(140, 137, 172));
+  EXPECT_EQ(Const::Color_Survival()[8], Color::FromRGB255(137, 134, 169));
 
   // Back to the first theme: its tables are the start-up ones.
   t.store.SetInt(ThemeManager::kThemeIndexKey, 0);
@@ -253,12 +267,13 @@ TEST_F(ThemeSceneTest, ChangingTheThemeSwapsTheSceneRebuildsTheScreensAndKeepsTh
   EXPECT_EQ(themes.ThemeIndex(), 1);
   EXPECT_EQ(t.store.GetInt(ThemeManager::kThemeIndexKey), 1);
   EXPECT_EQ(ui.UIPrefabPath(), "Prefabs/UI_pink/");
-  EXPECT_EQ(Const::Color_Classic()[0], Color::FromRGB255(114, 170, 194));
-  // The menu and then the settings screen, made anew; the cover was kept.
+  EXPECT_EQ(Const::Color_Classic()[0], Color::FromRGB255(89, 145, 169));
+  // The menu and then the settings screen, made anew; so was the cover, in
+  // the new theme's colours.
   EXPECT_EQ(made["MenuUI"], 2);
   EXPECT_EQ(made[ThemeManager::kSettingUI], 1);
   EXPECT_EQ(ui.ShowingViews(), (std::vector<std::string>{"MenuUI", ThemeManager::kSettingUI}));
-  EXPECT_EQ(made["LoadingUI"], 1);
+  EXPECT_EQ(made["LoadingUI"], 2);
   EXPECT_FALSE(LoadingManager::Instance().IsLoading());
   // One scene: the new one, whose boards are bound; the game comes back from its save.
   scene.ReapDestroyed();

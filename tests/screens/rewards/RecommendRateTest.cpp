@@ -13,6 +13,7 @@
 #include "play/player/HintManager.h"
 #include "play/rewards/RateManager.h"
 #include "play/rewards/RecommendModeManager.h"
+#include "engine/scene/Button.h"
 #include "screens/rewards/RateUI.h"
 #include "screens/rewards/RecommendModeUI.h"
 #include "uikit/UIManager.h"
@@ -112,6 +113,11 @@ class RateTest : public ScreensFixture {
     CalendarClock::Instance().SetNow(MakeDateTime(2026, 3, day, 10));
     return rate().ShowRateUI();
   }
+  bool Interactable(const std::string& screen, const std::string& path) const {
+    const Node* node = Widget(screen, path);
+    const Button* button = node ? node->GetComponent<Button>() : nullptr;
+    return button && button->IsInteractable();
+  }
 };
 
 TEST_F(RateTest, DueAfterThirtyMinutesAtMostOncePerDayNumber) {
@@ -146,7 +152,9 @@ TEST_F(RateTest, FourStarsThankAndComeBackFiveStarsEndThePromptForGood) {
   rate().SetRateState(EGetRewardState::CanGet);
   ASSERT_TRUE(ShowOn(5));
   auto* ui = UIManager::Instance().GetGameUI<RateUI>();
-  EXPECT_EQ(ui->CurStarNum(), 5);
+  EXPECT_EQ(ui->CurStarNum(), 0) << "no star is given for the player";
+  for (int star = 1; star <= 5; ++star) EXPECT_FALSE(ui->IsStarFilled(star));
+  EXPECT_FALSE(Interactable("RateUI", "BG/Continue")) << "nothing to submit yet";
   EXPECT_FALSE(Shown("RateUI", "BG/Mail")) << "no mail on this host";
   Tap("RateUI", "BG/stars/Star3");
   EXPECT_EQ(ui->CurStarNum(), 4);
@@ -158,7 +166,9 @@ TEST_F(RateTest, FourStarsThankAndComeBackFiveStarsEndThePromptForGood) {
   EXPECT_EQ(rate().RateState(), EGetRewardState::CanGet);
 
   ASSERT_TRUE(ShowOn(6));
-  EXPECT_EQ(ui->CurStarNum(), 5) << "it opens with five again";
+  EXPECT_EQ(ui->CurStarNum(), 0) << "it opens with none again";
+  Tap("RateUI", "BG/stars/Star4");
+  EXPECT_TRUE(Interactable("RateUI", "BG/Continue"));
   Tap("RateUI", "BG/Continue");
   EXPECT_EQ(rate().RateState(), EGetRewardState::HasGot);
   EXPECT_EQ(HintManager::Instance().NeedShowInfo, Text(RateUI::kFiveStarsText));
