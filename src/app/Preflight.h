@@ -35,8 +35,9 @@ class BackgroundCheck {
 
 // Every template of the theme scenes, the screens (both themes) and the
 // icons loads, and `required` is there; checked in the background, the first
-// failure's line left to the caller. Meanwhile nothing else may load a
-// template.
+// failure's line left to the caller. The check keeps none of them (builds
+// without threads keep them in the game's cache), so the game may load its
+// own meanwhile.
 std::unique_ptr<BackgroundCheck> StartTemplateCheck(std::filesystem::path assetsDir, std::string required);
 
 // The configuration tables, the text tables and the theme table load, and
