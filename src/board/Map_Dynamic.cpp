@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "board/BoardColors.h"
-#include "board/BoardRules.h"
+#include "board/rules/BoardRules.h"
 #include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"

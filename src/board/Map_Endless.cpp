@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "board/BoardGeometry.h"
-#include "board/BoardRules.h"
+#include "board/rules/BoardGeometry.h"
+#include "board/BoardTimings.h"
 #include "board/cmd/CmdBoomInactive.h"
 #include "board/cmd/CmdCopyActiveNodeToEnd.h"
 #include "board/cmd/CmdDeleteLine.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "board/BoardGeometry.h"
+#include "board/rules/BoardGeometry.h"
 #include "board/GameWords.h"
 #include "board/MapBase.h"
 #include "board/NumNode.h"

@@ -1,6 +1,6 @@
 #include "board/cmd/CmdMergeDelete.h"
 
-#include "board/BoardRules.h"
+#include "board/BoardTimings.h"
 #include "board/records/MapSaver.h"
 #include "board/Map_Survival.h"
 #include "board/seams/BoardSeams.h"

@@ -1,6 +1,6 @@
 #include "board/cmd/CmdMergeInactive.h"
 
-#include "board/BoardRules.h"
+#include "board/BoardTimings.h"
 #include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver.h"
 #include "board/Map_Endless.h"
