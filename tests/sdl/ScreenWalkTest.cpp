@@ -80,7 +80,6 @@ struct KnownFault {
   const char* path;
 };
 const std::vector<KnownFault> kKnownFaults = {
-    {"box", "GameUI", "GameUI/NormalBtn/TipGroup/"},      // a three-digit stock runs off its badge
 };
 
 class ScreenWalk;

@@ -78,6 +78,7 @@ test('a classic move by touch survives a reload of the page', async () => {
   const continued = await waitFor(page, (d) => d.playing && d.board, 'the continued game');
   assert.equal(continued.board, moved.board, 'the same board after the reload');
   assert.equal(continued.score, moved.score);
+  assert.equal(continued.can_undo, true, 'the undo history survives the reload');
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -99,6 +100,30 @@ test('a damaged save in local storage is set aside and the game starts cleanly',
   assert.ok(JSON.parse(kept['tenfold:settings.json']).values, 'a good save replaced it');
   // The game logs the damaged file as one error line; nothing else went wrong.
   assert.ok(errors.every((e) => /damaged/.test(e)), errors.join('\n'));
+  await context.close();
+});
+
+test('a save entry changed by one letter fails its checksum: it is set aside and the backup used', async () => {
+  const { context, page, errors } = await phone(browser);
+  await seed(page, site.origin, returning);
+  await page.goto(`${site.origin}/${query}`);
+  await waitReady(page);
+  await toHome(page);
+  await page.waitForTimeout(1500);
+  const good = (await storage(page))['tenfold:settings.json'];
+  assert.match(good, /^\{"version":2,[\s\S]*,"crc32":"[0-9a-f]{8}"\}\n$/, 'the game writes the checked version');
+  // Still JSON, still the same shape: only the checksum tells.
+  const damaged = good.replace('"_playModeCount_Classic"', '"_playModeCount_Clasric"');
+  assert.notEqual(damaged, good);
+  await seed(page, site.origin, { 'tenfold:settings.json': damaged, 'tenfold:settings.json.bak': good });
+  await page.goto(`${site.origin}/${query}`);
+  await waitReady(page);
+  await toHome(page);
+  await page.waitForTimeout(1500);
+  const kept = await storage(page);
+  assert.equal(kept['tenfold:settings.json.damaged-1'], damaged, 'the damaged entry is kept as it was');
+  assert.match(kept['tenfold:settings.json'], /"_playModeCount_Classic"/, 'the backup\'s values are back');
+  assert.ok(errors.every((e) => /checksum/.test(e)), errors.join('\n'));
   await context.close();
 });
 

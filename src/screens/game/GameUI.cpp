@@ -48,6 +48,7 @@ void SetActive(UIButton* button, bool active) {
 }  // namespace
 
 std::string GameUI::CountText(int count) {
+  if (count > 99) return "99+";
   return count <= 0 ? kNoCountText : std::to_string(count);
 }
 
@@ -359,7 +360,11 @@ void GameUI::SetPropCount(EPropType type) {
       text = Txt_SwapCount;
       break;
   }
-  if (text) text->text = CountText(PlayerData::Instance().GetPropCount(type));
+  if (!text) return;
+  const int count = PlayerData::Instance().GetPropCount(type);
+  if (_countFontSize == 0) _countFontSize = text->fontSize;  // the template's
+  text->text = CountText(count);
+  text->fontSize = count > 99 ? kLongCountFontSize : _countFontSize;
 }
 
 void GameUI::SetAllPropCounts() {

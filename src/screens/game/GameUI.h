@@ -90,10 +90,13 @@ class GameUI : public GameUIBase {
   bool IsChoosingBoom() const { return _choosingBoom; }
   bool IsChoosingSwap() const { return _choosingSwap; }
   int DynamicMultiple() const { return _dynamicMultiple; }
-  // The count text of a prop: the stock, or "+" when it is used up.
+  // The count text of a prop: the stock, or "+" when it is used up; a stock
+  // of three digits reads "99+" (in kLongCountFontSize), which its badge holds.
   static std::string CountText(int count);
+  static constexpr int kLongCountFontSize = 18;
 
  private:
+  int _countFontSize = 0;  // the prop counts' size in the template
   void BindingBtnEvent();
   void AddListeners();
   void RemoveListeners();
