@@ -15,6 +15,7 @@
 #include "app/automation/StateDump.h"
 #include "board/MapBase.h"
 #include "engine/core/FileSettingsStore.h"
+#include "engine/core/FreeMemory.h"
 #include "engine/core/LaterFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -370,7 +371,14 @@ void GameApp::Frame() {
     if (_laterTemplates->Done()) _laterTemplates.reset();
   }
 
-  _stats.EndFrame(!LoadingManager::Instance().IsLoading(), _frontEnd->FrameDrawn());
+  const bool interactive = !LoadingManager::Instance().IsLoading();
+  _stats.EndFrame(interactive, _frontEnd->FrameDrawn());
+  // The start-up's scratch work is over once the player can play: the
+  // template check's threads and the tables' scratch run leave free pages.
+  if (interactive && !_returnedStartupMemory) {
+    _returnedStartupMemory = true;
+    ReturnFreeMemory();
+  }
 
   // A save that could not be read at the start has come back: the run
   // starts again from its values, as a new start would.

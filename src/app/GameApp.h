@@ -107,6 +107,7 @@ class GameApp {
   Scene* _scene = nullptr;
   bool _quit = false;
   bool _finished = false;
+  bool _returnedStartupMemory = false;
   int _exitCode = 0;
 };
 

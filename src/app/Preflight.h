@@ -36,8 +36,9 @@ class BackgroundCheck {
 
 // `required` is there and loads, and with `all` every template of the theme
 // scenes, the screens (both themes) and the icons too; checked in the
-// background, the first failure's line left to the caller. Meanwhile nothing
-// else may load a template.
+// background, the first failure's line left to the caller. The check keeps
+// none of them (builds without threads keep them in the game's cache), so
+// the game may load its own meanwhile.
 std::unique_ptr<BackgroundCheck> StartTemplateCheck(std::filesystem::path assetsDir, std::string required,
                                                     bool all = true);
 

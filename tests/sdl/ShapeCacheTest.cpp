@@ -113,7 +113,14 @@ TEST(ShapeCache, RendererReusesShapesAcrossFramesFadesAndWholePixelMoves) {
   const int recoloured = cache.RenderCount();
   app->BeginFrame();
   d.FillRoundedRect(Affine2{}, {100, 300, 240, 120}, 30, Rgba(0, 0, 1));
-  EXPECT_GT(cache.RenderCount(), recoloured) << "a new size is a new texture";
+  EXPECT_EQ(cache.RenderCount(), recoloured) << "a wider panel is drawn from the same corners";
+  app->BeginFrame();
+  d.FillRoundedRect(Affine2{}, {100, 300, 60, 40}, 10, Rgba(0, 0, 1));
+  const int small = cache.RenderCount();
+  EXPECT_GT(small, recoloured);
+  app->BeginFrame();
+  d.FillRoundedRect(Affine2{}, {100, 300, 70, 40}, 10, Rgba(0, 0, 1));
+  EXPECT_GT(cache.RenderCount(), small) << "a new size of a shape kept whole is a new texture";
 
   // Plain rects and rotated shapes make no textures.
   const int before = cache.RenderCount();
