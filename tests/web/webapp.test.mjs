@@ -250,3 +250,20 @@ for (const [lang, word] of [['zh', '安装'], ['en', 'Install']]) {
     assert.equal((await installButton(page)).hidden, true, 'one offer, one button');
   });
 }
+
+test("the browser's bar takes the colour of the player's theme", async (t) => {
+  const { page, site } = await visit(t);
+  const bar = () => page.evaluate(() => document.querySelector('meta[name=theme-color]').content);
+  await start(page, site);
+  const classic = await bar();
+  const manifest = JSON.parse(readFileSync(join(webDir, 'manifest.webmanifest'), 'utf8'));
+  assert.equal(classic, manifest.theme_color, 'the first theme is the manifest\'s');
+
+  const pink = JSON.parse(returning['tenfold:settings.json']);
+  pink.values._themeIndex = { i: 1 };
+  await seed(page, site.origin, { 'tenfold:settings.json': JSON.stringify(pink) });
+  await start(page, site);
+  await page.waitForFunction((c) => document.querySelector('meta[name=theme-color]').content !== c, classic);
+  assert.equal(await bar(), await page.evaluate(() => window.tenfoldSite.themes[1].bar));
+  assert.equal((await page.evaluate(() => window.tenfold.dump())).theme, 1);
+});

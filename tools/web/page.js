@@ -8,11 +8,12 @@
 // - the service worker (sw.js) is registered once the game is up, so it
 //   caches the build for offline play without slowing the first start;
 // - a small "Install" button shows on the home screen where the browser
-//   offers to install the page as an app.
+//   offers to install the page as an app;
+// - the browser's bar and that button wear the player's theme.
 (() => {
   const site = window.tenfoldSite ?? {
     build: 'dev', files: {}, first: 'tenfold.pack', more: null, later: [], worker: null,
-    install: { text: 7400, ink: '#5B4636', ground: '#FFFFFF' },
+    install: 7400, themes: [{ bar: '#FBF4E6', ink: '#5B4636', ground: '#FFFFFF' }],
   };
   window.tenfoldBuild = site.build;
   const locate = (name) => site.files[name] ?? name;
@@ -100,8 +101,7 @@
   button.hidden = true;
   Object.assign(button.style, {
     position: 'absolute', zIndex: 2, border: 'none', borderRadius: '999px', padding: '0.35em 0.9em',
-    font: '600 14px sans-serif', color: site.install.ink, background: site.install.ground,
-    boxShadow: '0 1px 4px rgba(0,0,0,0.18)', cursor: 'pointer', opacity: 0.92,
+    font: '600 14px sans-serif', boxShadow: '0 1px 4px rgba(0,0,0,0.18)', cursor: 'pointer', opacity: 0.92,
   });
   document.body.appendChild(button);
   button.addEventListener('click', async () => {
@@ -126,16 +126,26 @@
     placeInstall();
   });
 
-  // Only over the home screen, in the game's language, right of the logo
-  // across from the daily deal's card (a place no button of the home screen
-  // takes: tests/web/webapp.test.mjs checks that).
+  // The browser's bar and the button in the colours of the player's theme.
+  const bar = document.querySelector('meta[name=theme-color]');
+  function wearTheme(index) {
+    const theme = site.themes[index] ?? site.themes[0];
+    if (bar && bar.content !== theme.bar) bar.content = theme.bar;
+    button.style.color = theme.ink;
+    button.style.background = theme.ground;
+  }
+
+  // The button only over the home screen, in the game's language, right of
+  // the logo across from the daily deal's card (a place no button of the
+  // home screen takes: tests/web/webapp.test.mjs checks that).
   function placeInstall() {
     let show = false;
-    if (offer && window.tenfoldInteractiveAt !== undefined) {
+    if (window.tenfoldInteractiveAt !== undefined) {
       try {
         const state = JSON.parse(Module.ccall('tenfold_dump', 'string', [], []));
-        show = state.current_screen === 'MenuUI' && !state.loading;
-        if (show) button.textContent = Module.ccall('tenfold_text', 'string', ['number'], [site.install.text]);
+        wearTheme(state.theme);
+        show = offer !== null && state.current_screen === 'MenuUI' && !state.loading;
+        if (show) button.textContent = Module.ccall('tenfold_text', 'string', ['number'], [site.install]);
       } catch {
         show = false;
       }

@@ -142,7 +142,10 @@ def build(args):
     site = {
         "build": version, "files": names, "first": "tenfold.pack", "more": "tenfold-more.pack",
         "later": later_prefixes(), "worker": "sw.js",
-        "install": {"text": INSTALL_TEXT, "ink": palette.INK, "ground": palette.PANEL_TOP},
+        "install": INSTALL_TEXT,
+        # Each theme's colours (the theme table's order) for the browser's bar
+        # and the install button: the page wears the player's.
+        "themes": [{"bar": p.BG_TOP, "ink": p.INK, "ground": p.PANEL_TOP} for p in g.THEMES],
     }
     page = f"window.tenfoldSite = {json.dumps(site, ensure_ascii=False)};\n{page}"
     html = (shell.replace("{{{ THEME_COLOR }}}", palette.BG_TOP)
