@@ -59,7 +59,7 @@ const TextTexture* TextCache::Get(std::string_view utf8, int pixelSize, SDL_Colo
   }
   if (_failed.count(key)) return nullptr;
 
-  TTF_Font* font = _fonts.Get(pixelSize);
+  TTF_Font* font = _fonts.GetFor(utf8, pixelSize);
   const std::string text(utf8);
   SurfacePtr surface(font ? TTF_RenderUTF8_Blended(font, text.c_str(), color) : nullptr);
   const SDL_Rect ink = surface ? InkBounds(surface.get()) : SDL_Rect{0, 0, 0, 0};
