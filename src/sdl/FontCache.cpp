@@ -9,10 +9,12 @@
 
 namespace tenfold {
 
+#ifndef __EMSCRIPTEN__
 namespace {
 // Where `cmake --install` puts the subset, under the assets.
 constexpr const char* kInstalledSubset = "Fonts/tenfold.otf";
 }  // namespace
+#endif
 
 FontCache::FontCache() {
   _ttfStarted = TTF_Init() == 0;
