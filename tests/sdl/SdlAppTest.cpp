@@ -1,5 +1,4 @@
 // Headless window, shape drawing, text and screenshots, read back pixel by pixel.
-#include <SDL_image.h>
 
 #include <fstream>
 
@@ -257,7 +256,8 @@ TEST(TextureCache, LoadsPicturesByResourcePathAndReportsMissingOnesOnce) {
   std::filesystem::create_directories(dir.Path() / "Image");
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 200, 30, 255));
-  ASSERT_EQ(IMG_SavePNG(s, (dir.Path() / "Image/Dot.png").string().c_str()), 0);
+  std::string error;
+  ASSERT_TRUE(SavePng(s, dir.Path() / "Image/Dot.png", error)) << error;
   SDL_FreeSurface(s);
   Resources::SetRoot(dir.Path());
 
