@@ -89,11 +89,15 @@ std::string FirstFailure(const std::vector<std::string>& paths) {
 }
 #endif
 
-// Every template loads, and `required` is there: the first failure's line,
-// "" when all load.
-std::string FirstTemplateFailure(const std::filesystem::path& assetsDir, const std::string& required) {
+// `required` is there and loads, and with `all` every template does: the
+// first failure's line, "" when all load.
+std::string FirstTemplateFailure(const std::filesystem::path& assetsDir, const std::string& required, bool all) {
   if (!Resources::Resolve(required, ".json"))
     return "missing template " + (assetsDir / (required + ".json")).string();
+  if (!all) {
+    std::string error;
+    return LoadFailure(TemplateLoader::Load(required, error), required, error);
+  }
   return FirstFailure(TemplatePaths(assetsDir));
 }
 
@@ -128,9 +132,22 @@ const std::string& BackgroundCheck::Failure() {
   return _impl->failure;
 }
 
-std::unique_ptr<BackgroundCheck> StartTemplateCheck(std::filesystem::path assetsDir, std::string required) {
-  return std::make_unique<BackgroundCheck>(
-      [dir = std::move(assetsDir), req = std::move(required)] { return FirstTemplateFailure(dir, req); });
+std::unique_ptr<BackgroundCheck> StartTemplateCheck(std::filesystem::path assetsDir, std::string required,
+                                                    bool all) {
+  return std::make_unique<BackgroundCheck>([dir = std::move(assetsDir), req = std::move(required), all] {
+    return FirstTemplateFailure(dir, req, all);
+  });
+}
+
+LaterTemplateCheck::LaterTemplateCheck(const std::filesystem::path& assetsDir) : _paths(TemplatePaths(assetsDir)) {}
+
+// Into the game's cache, as the check without threads does at the start:
+// the screens opened later are ready.
+std::string LaterTemplateCheck::Step() {
+  if (Done()) return "";
+  const std::string& path = _paths[_next++];
+  std::string error;
+  return LoadFailure(TemplateLoader::Load(path, error), path, error);
 }
 
 bool CheckTables() {

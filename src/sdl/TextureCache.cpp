@@ -1,5 +1,6 @@
 #include "sdl/TextureCache.h"
 
+#include "engine/core/LaterFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "sdl/PngFile.h"
@@ -17,6 +18,8 @@ SDL_Texture* TextureCache::Get(std::string_view resPath) {
   if (auto it = _textures.find(key); it != _textures.end()) return it->second.get();
   TexturePtr texture;
   const auto file = Resources::Resolve(resPath, ".png");
+  // A picture still to come is drawn as nothing and asked for again next time.
+  if (!file && LaterFiles::Coming(resPath)) return nullptr;
   if (!file) {
     Log::Error("TextureCache: no picture \"" + key + "\" (" + (Resources::Root() / (key + ".png")).string() +
                ")");

@@ -17,6 +17,8 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
 
   // nullptr when the picture is missing or unreadable: logged once per path.
+  // A picture still to come (LaterFiles) is nullptr too, but neither logged
+  // nor remembered: it shows once it is there.
   SDL_Texture* Get(std::string_view resPath);
   // Size in pixels; {0, 0} for nullptr.
   static SDL_Point Size(SDL_Texture* texture);
