@@ -181,6 +181,31 @@ void BM_RestoreBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_RestoreBoard);
 
+// The most undo a save keeps, on the full board: 200 steps (swaps of
+// neighbours) on the stack. Writing its text goes with every save of a
+// changed board; replaying it is what continuing such a game costs, once.
+struct WorldWithHistory : World {
+  WorldWithHistory() : World(false) {
+    for (int i = 0; i < 200; ++i) board.SwapNodeNumber(board.NodeList[i % 400], board.NodeList[i % 400 + 9]);
+    board.GetMapSaver().SaveNodeList(board.NodeList);
+    board.GetMapSaver().SaveUndoHistory(MapCmdManager::Instance().HistoryText(board));
+  }
+};
+
+void BM_UndoHistoryText(benchmark::State& state) {
+  WorldWithHistory w;
+  for (auto _ : state) benchmark::DoNotOptimize(MapCmdManager::Instance().HistoryText(w.board));
+  state.counters["bytes"] = static_cast<double>(w.board.GetMapSaver().UndoHistoryText().size());
+}
+BENCHMARK(BM_UndoHistoryText);
+
+void BM_RestoreWithUndoHistory(benchmark::State& state) {
+  WorldWithHistory w;
+  for (auto _ : state) benchmark::DoNotOptimize(w.board.Init());
+  if (MapCmdManager::Instance().StepCount() != 200) state.SkipWithError("the history did not replay");
+}
+BENCHMARK(BM_RestoreWithUndoHistory);
+
 // Keeps each benchmark's time per iteration for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "board/BoardRules.h"
+#include "board/rules/BoardRules.h"
 #include "board/deal/DealGenerator.h"
 #include "board/solver/BoardSolver.h"
 #include "play/game/ClearableManager.h"  // the badge's budget (constants only)
@@ -29,7 +29,7 @@ void BM_SolveFixedOpening(benchmark::State& state) {
   const std::vector<int> opening(Const::ClassicFixedMap.begin(), Const::ClassicFixedMap.end());
   SolverResult r;
   for (auto _ : state) {
-    r = SolveBoard(SolverBoard(opening, SolverRules::Classic), 6, Budget());
+    r = SolveBoard(EndlessState(opening, EndlessRules::Classic()), 6, Budget());
     benchmark::DoNotOptimize(r.nodes);
   }
   state.counters["positions"] = static_cast<double>(r.nodes);
@@ -46,7 +46,7 @@ void BM_SolveGeneratedDeals(benchmark::State& state) {
     nodes = 0;
     cleared = unknown = 0;
     for (uint32_t seed = 1; seed <= 20; ++seed) {
-      const SolverResult r = SolveBoard(SolverBoard(DealGenerator::Classic(seed), SolverRules::Classic), 3, Budget());
+      const SolverResult r = SolveBoard(EndlessState(DealGenerator::Classic(seed), EndlessRules::Classic()), 3, Budget());
       nodes += r.nodes;
       cleared += r.verdict == SolverVerdict::Cleared;
       unknown += r.verdict == SolverVerdict::Unknown;
@@ -70,9 +70,9 @@ void BM_ClearableAfterEachMove(benchmark::State& state) {
   for (auto _ : state) {
     total = slowest = 0;
     searches = cleared = notWithin = unknown = 0;
-    std::vector<SolverMove> pairs;
+    std::vector<EndlessMove> pairs;
     for (uint32_t seed = 1; seed <= 8; ++seed) {
-      SolverBoard board(DealGenerator::Classic(seed), SolverRules::Classic);
+      EndlessState board(DealGenerator::Classic(seed), EndlessRules::Classic());
       for (int move = 0; move < 40 && !board.Cleared(); ++move) {
         const SolverResult r = SolveBoard(board, ClearableManager::kMaxAdds, budget);
         total += r.seconds;

@@ -5,6 +5,7 @@
 
 #include "board/cmd/CmdSwapNumber.h"
 #include "board/cmd/MapCmdManager.h"
+#include "board/cmd/UndoHistory.h"
 #include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
 #include "foundation/MDebug.h"
@@ -55,6 +56,8 @@ bool MapBase::FlushSave() {
   _saveMap = false;
   if (_saveSuspended) return false;
   SaveMap();
+  // The undo history goes with the board it replays onto, in the same write.
+  GetMapSaver().SaveUndoHistory(MapCmdManager::Instance().HistoryText(*this));
   return true;
 }
 
@@ -83,7 +86,11 @@ bool MapBase::Init() {
                      std::to_string(dropped) + " row(s) without a live cell; removed");
   }
   if (values->empty()) return InitParsed(std::nullopt, false);
-  return InitParsed(values, false);
+  if (!InitParsed(values, false)) return false;
+  // The game's undo goes on where it was: the stack is rebuilt from the
+  // stored steps, which must replay onto exactly this board.
+  MapCmdManager::Instance().Restore(*this, *values, UndoHistory::PositionValues(NodeList));
+  return true;
 }
 
 bool MapBase::Init(std::string_view initParams, bool resetCurRecord) {
@@ -173,6 +180,9 @@ void MapBase::LevelExit() {
   ShowMap(false);
   GetMapSaver().LevelExit();
   BoardSeams::Get().Select().DisableHandler();
+  // The undo history is saved: the stack goes while its cells are still here,
+  // and comes back from the save with the board.
+  MapCmdManager::Instance().ForgetBoard(this);
   CleanMap();
   _saveSuspended = true;
 }
@@ -185,10 +195,33 @@ void MapBase::LevelFailed() {
 void MapBase::LevelRevive() {}
 
 int MapBase::ChangeScore(int score) {
-  GetMapSaver().ChangeScore(score);
   // A practice run's points are its own: none reach the lifelong total.
-  if (GetMapSaver().IsPractice()) return 0;
+  const bool lifelong = !GetMapSaver().IsPractice() && score > 0;
+  // A replayed step's points were given when it was first played: it only
+  // learns what they were, for its undo.
+  if (_replaying) return lifelong ? score : 0;
+  GetMapSaver().ChangeScore(score);
+  if (!lifelong) return 0;
   return BoardSeams::Get().User().AddScore(score);
+}
+
+void MapBase::BeginReplay() {
+  _replaying = true;
+  GetMapSaver().SetQuiet(true);
+}
+
+void MapBase::EndReplay() {
+  _replaying = false;
+  GetMapSaver().SetQuiet(false);
+  // Views queued for the replay's rows have nothing to show: the views are
+  // built for the board as it ends.
+  _delayCallback.clear();
+}
+
+NumNode* MapBase::CellAt(int position) const {
+  if (position < 0 || position >= static_cast<int>(NodeList.size())) return nullptr;
+  NumNode* cell = NodeList[static_cast<std::size_t>(position)];
+  return cell->Index.Position() == position ? cell : nullptr;
 }
 
 void MapBase::TakeBackScore(int score, int given) {

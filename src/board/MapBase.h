@@ -95,6 +95,14 @@ class MapBase {
   // reaches the lifelong total goes through here.
   virtual int ChangeScore(int score);
   virtual void TakeBackScore(int score, int given);
+  // A replay of stored steps (MapCmdManager::Restore) runs between these:
+  // the record keeper records nothing, the board scores, offers and counts
+  // nothing, and the views wait for the end, when they show the result.
+  virtual void BeginReplay();
+  virtual void EndReplay();
+  bool IsReplaying() const { return _replaying; }
+  // The cell at a board position (row * 9 + column), or nullptr.
+  virtual NumNode* CellAt(int position) const;
   virtual void SwapNodeNumber(NumNode* first, NumNode* second);
   virtual void ChangeNodeNumber(NumNode* cell, int number, bool anim);
 
@@ -129,6 +137,7 @@ class MapBase {
   bool _saveSuspended = false;
   std::vector<std::function<void()>> _delayCallback;
   uint64_t _changeCount = 0;
+  bool _replaying = false;
 };
 
 }  // namespace tenfold

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "board/BoardColors.h"
-#include "board/BoardRules.h"
+#include "board/rules/BoardRules.h"
+#include "board/rules/RowScore.h"
 #include "board/NodeIndex.h"
 #include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
@@ -16,22 +17,10 @@ namespace {
 
 constexpr int kPerLine = NodeIndex::PerLine;
 
-// Last row (counted from 1) of each band, its Score and its colour index.
-struct RowBand {
-  int lastRow;
-  int score;
-};
-constexpr std::array<RowBand, 8> kBands = {
-    {{5, 8}, {15, 7}, {30, 6}, {50, 5}, {75, 4}, {105, 3}, {140, 2}, {1 << 30, 1}}};
-
 constexpr int kTextAddedTwiceNoPair = 2028;
 
-std::size_t BandOfRow(int rowIndex) {
-  const int r = rowIndex + 1;
-  std::size_t band = 0;
-  while (r > kBands[band].lastRow) ++band;
-  return band;
-}
+using RowScore::BandOf;
+constexpr const auto& kBands = RowScore::kBands;
 
 void ApplyBand(NumNode* cell, std::size_t band, const std::vector<Color>& colours) {
   cell->SetScore(kBands[band].score);
@@ -41,7 +30,7 @@ void ApplyBand(NumNode* cell, std::size_t band, const std::vector<Color>& colour
 }  // namespace
 
 void Map_Classic::SetColorByIndex(NumNode* cell) {
-  ApplyBand(cell, BandOfRow(cell->Index.x), Const::Color_Classic());
+  ApplyBand(cell, BandOf(cell->Index.x), Const::Color_Classic());
 }
 
 void Map_Classic::InitMapSaver() {
@@ -92,7 +81,7 @@ void Map_Classic::RecolourMovedCells(int startIndex, int moved) {
   RefreshColor(startIndex, static_cast<int>(arrivedEnd));
   for (std::size_t rowStart = arrivedEnd; rowStart < n; rowStart += kPerLine) {
     const NumNode& head = *NodeList[rowStart];
-    const std::size_t band = BandOfRow(head.Index.x);
+    const std::size_t band = BandOf(head.Index.x);
     const bool right =
         head.Score == kBands[band].score && (band >= colours.size() || head.Color == colours[band]);
     if (right) continue;
@@ -113,7 +102,7 @@ void Map_Classic::RefreshColor(int startIndex, int endIndex) {
     NumNode* cell = NodeList[p];
     if (cell->Index.x != row) {
       row = cell->Index.x;
-      band = BandOfRow(row);
+      band = BandOf(row);
     }
     ApplyBand(cell, band, colours);
   }

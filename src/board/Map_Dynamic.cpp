@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "board/BoardColors.h"
-#include "board/BoardRules.h"
+#include "board/rules/BoardRules.h"
 #include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
@@ -80,13 +80,15 @@ void Map_Dynamic::InsertNodeRange(int startIndex, const NodeList_t& cells) {
 
 void Map_Dynamic::DelLine(NodeIndex index) {
   Map_Endless::DelLine(index);
+  // A replayed row was counted when it first went.
+  if (IsReplaying()) return;
   _delLineCount->SetValue(SaturatingAdd(_delLineCount->Value(), 1));
   CheckCanRefreshByDelLine();
 }
 
 void Map_Dynamic::SpawnNewNodes() {
   SpawnNewNodesCommon();
-  if (_isContinuousSpawnTwice) CheckCanRefreshByNoMove();
+  if (_isContinuousSpawnTwice && !IsReplaying()) CheckCanRefreshByNoMove();
 }
 
 bool Map_Dynamic::IsFull() {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "board/BoardGeometry.h"
-#include "board/BoardRules.h"
+#include "board/rules/BoardGeometry.h"
+#include "board/BoardTimings.h"
 #include "board/cmd/CmdBoomInactive.h"
 #include "board/cmd/CmdCopyActiveNodeToEnd.h"
 #include "board/cmd/CmdDeleteLine.h"
@@ -32,7 +32,9 @@ void Map_Endless::Update() {
 }
 
 void Map_Endless::Init(const std::vector<int>& initParams, bool resetCurRecord) {
-  // Normally CleanMap has given the previous game's cells back already.
+  // Normally CleanMap has given the previous game's cells back already; an
+  // undo stack that names them goes first.
+  MapCmdManager::Instance().ForgetBoard(this);
   MapBase::CleanMap();
   TipPointer().HidePointer();
   _saveSuspended = false;
@@ -209,6 +211,19 @@ void Map_Endless::ClearTip() {
 }
 
 // ---- grid --------------------------------------------------------------------
+
+void Map_Endless::BeginReplay() {
+  MapBase::BeginReplay();
+  _replayGrid = _itemGrid;
+  _itemGrid = &_nullGrid;
+}
+
+void Map_Endless::EndReplay() {
+  MapBase::EndReplay();
+  _itemGrid = _replayGrid != nullptr ? _replayGrid : &_nullGrid;
+  _replayGrid = nullptr;
+  RefreshUIGrid();
+}
 
 void Map_Endless::InitUI() {
   _itemGrid = imgParent != nullptr ? imgParent : &_nullGrid;

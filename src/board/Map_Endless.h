@@ -51,6 +51,9 @@ class Map_Endless : public MapBase {
   void CleanMap() override;
   // The marks go, and with them the pointer towards the partner.
   void ClearTip() override;
+  // The grid is left alone while stored steps are replayed, then shows the end.
+  void BeginReplay() override;
+  void EndReplay() override;
   // The middle cell of the fifth row below the top of what the grid has built.
   NumNode* GetDefaultBoomCenter() override;
 
@@ -108,6 +111,7 @@ class Map_Endless : public MapBase {
   void ReIndexFrom(int startIndex);
 
   NullEndlessGrid _nullGrid;
+  IEndlessGrid* _replayGrid = nullptr;
   mutable NullTipPointer _nullPointer;
   std::vector<int> _builtScratch;
 };

@@ -49,7 +49,9 @@ void Map_Survival::SetColorByNumber(NumNode* cell) {
 // ---- building --------------------------------------------------------------
 
 void Map_Survival::Init(const std::vector<int>& initParams, bool resetCurRecord) {
-  // Normally CleanMap has given the previous game's cells back already.
+  // Normally CleanMap has given the previous game's cells back already; an
+  // undo stack that names them goes first.
+  MapCmdManager::Instance().ForgetBoard(this);
   CleanMap();
   _saveSuspended = false;
   int dropped = 0;
@@ -73,6 +75,25 @@ void Map_Survival::Init(const std::vector<int>& initParams, bool resetCurRecord)
   CompactColumns();
   if (resetCurRecord) GetMapSaver().ResetCurrentRecords(NodeList);
   InitUI();
+}
+
+void Map_Survival::BeginReplay() {
+  MapBase::BeginReplay();
+  CleanUI();
+  _replayGrid = SurvivalGrid;
+  SurvivalGrid = nullptr;
+}
+
+void Map_Survival::EndReplay() {
+  MapBase::EndReplay();
+  SurvivalGrid = _replayGrid;
+  _replayGrid = nullptr;
+  InitUI();
+}
+
+NumNode* Map_Survival::CellAt(int position) const {
+  if (position < 0 || position >= MAX_NODE_COUNT) return nullptr;
+  return NodeAt(NodeIndex::SwitchIndex(position));
 }
 
 void Map_Survival::InitUI() {

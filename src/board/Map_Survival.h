@@ -58,6 +58,10 @@ class Map_Survival : public MapBase {
   void CheckLevelWin() override;
   void CheckLevelLose() override {}
   void CleanMap() override;
+  // The views are left alone while stored steps are replayed, then show the end.
+  void BeginReplay() override;
+  void EndReplay() override;
+  NumNode* CellAt(int position) const override;
 
   // The primitives of the survival commands. Removing lets the columns fall;
   // putting back (or adding) pushes the column up where a place is taken. A cell
@@ -98,6 +102,7 @@ class Map_Survival : public MapBase {
   std::array<NodeList_t, MAX_COLUMN> _separateColumns;
   NodeList_t _noNeighbors;
   mutable NullSurvivalGrid _nullGrid;
+  ISurvivalGrid* _replayGrid = nullptr;
 };
 
 }  // namespace tenfold

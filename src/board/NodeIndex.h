@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "board/BoardGeometry.h"
+#include "board/rules/BoardGeometry.h"
 
 namespace tenfold {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "board/BoardGeometry.h"
+#include "board/rules/BoardGeometry.h"
 
 namespace tenfold {
 

@@ -1,5 +1,8 @@
 #include "screens/RegisterScreens.h"
 
+#include "engine/scene/Node.h"
+#include "screens/common/KeyBindings.h"
+#include "screens/common/KeyShortcutRelay.h"
 #include "screens/common/PlayScreens.h"
 #include "screens/deal/DealScreens.h"
 #include "screens/guide/GuideScreens.h"
@@ -14,6 +17,11 @@
 namespace tenfold {
 
 void RegisterScreens(UIManager_GetUIClass& registry) {
+  // Every screen with keyboard shortcuts (Config/KeyBindings) gets them.
+  registry.SetSetup([](const std::string& name, Node& root) {
+    std::vector<KeyBinding> bindings = KeyBindings::Load(name);
+    if (!bindings.empty()) root.AddComponent<KeyShortcutRelay>(std::move(bindings));
+  });
   registry.Register<LoadingUI>();
   RegisterPlayScreens(registry);
   RegisterGameScreens(registry);

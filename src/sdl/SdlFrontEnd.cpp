@@ -4,15 +4,31 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "engine/scene/KeyFeed.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/TextMeasurer.h"
 #include "sdl/SceneRenderer.h"
+#include "sdl/SdlGamepads.h"
 #include "sdl/SdlInput.h"
 #include "sdl/SdlTextMeasurer.h"
 
 namespace tenfold {
 namespace {
+
+// The keyboard's name of a key for the key feed: Tab with Shift held is its
+// own key (the previous button).
+std::string KeyName(const SDL_Keysym& key) {
+  if (key.sym == SDLK_TAB && (key.mod & KMOD_SHIFT) != 0) return "shift+tab";
+  return SDL_GetKeyName(key.sym);
+}
+
+// Held down, these keys repeat: the cursor runs along the board, the focus
+// along the buttons.
+bool Repeats(SDL_Keycode key) {
+  return key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN || key == SDLK_TAB;
+}
 
 bool SameMapping(const Viewport& a, const Viewport& b) {
   return a.pixelWidth == b.pixelWidth && a.pixelHeight == b.pixelHeight && a.designWidth == b.designWidth &&
@@ -28,6 +44,7 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Create(const SdlAppConfig& config, std
   if (!fe->_app) return nullptr;
   fe->_renderer = std::make_unique<SceneRenderer>(*fe->_app);
   fe->_input = std::make_unique<SdlInput>();
+  fe->_gamepads = std::make_unique<SdlGamepads>(fe->_app->IsHeadless());
   fe->_measurer = std::make_unique<SdlTextMeasurer>(fe->_app->Fonts());
   TextMeasurer::Set(fe->_measurer.get());
   return fe;
@@ -74,12 +91,14 @@ FrontEndEvents SdlFrontEnd::PumpInput(Scene& scene) {
       }
     }
     // Desktop shortcuts: the frame cleared the feed before pumping; auto-repeats
-    // would fire a button many times for one held key.
-    if (e.type == SDL_KEYDOWN && e.key.repeat == 0)
-      KeyFeed::Shared().Press(SDL_GetKeyName(e.key.keysym.sym), (e.key.keysym.mod & KMOD_CTRL) != 0);
+    // would fire a button many times for one held key (but move the cursor).
+    if (e.type == SDL_KEYDOWN && (e.key.repeat == 0 || Repeats(e.key.keysym.sym)))
+      KeyFeed::Shared().Press(KeyName(e.key.keysym), (e.key.keysym.mod & KMOD_CTRL) != 0);
+    if (_gamepads->HandleEvent(e, KeyFeed::Shared(), scene.GetInput(), SDL_GetTicks())) continue;
     if (e.type == SDL_TEXTINPUT) KeyFeed::Shared().Type(e.text.text);
     _input->HandleEvent(e, scene, viewport);
   }
+  _gamepads->Tick(KeyFeed::Shared(), SDL_GetTicks());
   if (_input->TakeResized()) _app->UpdateViewport();
   if (_input->TakeFullscreenToggle()) _app->ToggleFullscreen();
   // The platform's own background reports count as well as our window's.

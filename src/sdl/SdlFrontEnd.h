@@ -1,7 +1,8 @@
 #pragma once
 // The game binary's SDL front end behind a header without SDL: the window and
-// renderer (SdlApp), the scene renderer, the event pump (SdlInput) and the
-// font-backed text measurer, as the application frame uses them.
+// renderer (SdlApp), the scene renderer, the event pump (SdlInput, and
+// SdlGamepads for game controllers) and the font-backed text measurer, as
+// the application frame uses them.
 //
 // Window focus and minimising count as the application going to the
 // background and coming back, as a phone's would: a desktop window that is
@@ -33,6 +34,7 @@ namespace tenfold {
 
 class Scene;
 class SceneRenderer;
+class SdlGamepads;
 class SdlInput;
 class SdlTextMeasurer;
 
@@ -99,6 +101,7 @@ class SdlFrontEnd {
   std::unique_ptr<SdlApp> _app;
   std::unique_ptr<SceneRenderer> _renderer;
   std::unique_ptr<SdlInput> _input;
+  std::unique_ptr<SdlGamepads> _gamepads;
   std::unique_ptr<SdlTextMeasurer> _measurer;
   bool _focused = true;
   bool _minimized = false;

@@ -188,7 +188,10 @@ void UIManager::DoShowGameUI(const std::string& name, Node* view, UIBase* ui, bo
   if (!IsTheUIShowing(name)) {
     view->SetActive(true);
     _showingView.push_back(name);
-    if (isNew) ui->InitializeUI(view);
+    if (isNew) {
+      Registry().SetUp(name, *view);
+      ui->InitializeUI(view);
+    }
     ui->ShowUI(args);
   } else if (ui->CanOpenRepeat) {
     ui->ShowUI(args);

@@ -25,6 +25,9 @@ class UIManager_GetUIClass {
  public:
   using Factory = std::function<std::unique_ptr<UIBase>()>;
   using Table = std::function<void(UIManager_GetUIClass&)>;
+  // What every screen of the table gets once its tree is built, before its
+  // own OnInitialize (the game's keyboard shortcuts).
+  using Setup = std::function<void(const std::string& name, Node& root)>;
 
   explicit UIManager_GetUIClass(Table table = {}) : _table(std::move(table)) {}
 
@@ -36,6 +39,11 @@ class UIManager_GetUIClass {
                   "a screen's driving class derives from its widget base, which derives from UIBase");
     static_assert(std::is_default_constructible_v<T>, "screens are made with their default constructor");
     Register(T::NAME, [] { return std::make_unique<T>(); });
+  }
+
+  void SetSetup(Setup setup) { _setup = std::move(setup); }
+  void SetUp(const std::string& name, Node& root) const {
+    if (_setup) _setup(name, root);
   }
 
   // Runs the table once (GetUIClass does it when needed).
@@ -51,6 +59,7 @@ class UIManager_GetUIClass {
  private:
   std::unordered_map<std::string, Factory> UITypes;
   Table _table;
+  Setup _setup;
   bool _initDone = false;
 };
 

@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedTap{R"({"cmd":"tap_cell","index":12})", "cell 12: no board is showing"},
         RefusedTap{R"({"cmd":"drag","from_cell":3,"to_cell":12})", "cell 3: no board is showing"},
         RefusedTap{R"({"cmd":"screenshot","file":"unwritable.png"})", "cannot write unwritable.png"},
-        RefusedTap{R"({"cmd":"key","key":"home"})", "no shortcut uses the key \"home\" (known: back"}),
+        RefusedTap{R"({"cmd":"key","key":"home"})", "no key \"home\" moves, selects or is a shortcut (known: back, left, right"}),
     RefusalName);
 
 TEST_F(AutomationDriverTest, AnOptionalTapOfANodeThatIsNotShowingDoesNothing) {

@@ -100,6 +100,10 @@ int EndlessBoard::Clear(int a, int b) {
   return score;
 }
 
+void EndlessBoard::AddNumbers() {
+  for (int d : ActiveDigits()) _values.push_back(d);
+}
+
 std::vector<int> EndlessBoard::ActiveDigits() const {
   std::vector<int> out;
   for (int v : _values)
@@ -175,6 +179,21 @@ int SurvivalBoard::Clear(int a, int b) {
   Remove(std::max(a, b));
   Remove(std::min(a, b));
   return sum == 10 ? 4 : 2;
+}
+
+void SurvivalBoard::AddNumbers() {
+  std::vector<int> copies;
+  for (int p = 0; p < kRows * kColumns; ++p)
+    if (_cells[p / kColumns][p % kColumns]) copies.push_back(_cells[p / kColumns][p % kColumns]);
+  const int n = static_cast<int>(copies.size());
+  copies.resize(static_cast<size_t>(std::min(2 * n, kRows * kColumns) - n));
+  size_t next = 0;
+  int free[kRows * kColumns];
+  int freeCount = 0;
+  for (int p = 0; p < kRows * kColumns; ++p)
+    if (!_cells[p / kColumns][p % kColumns]) free[freeCount++] = p;
+  for (int i = 0; i < freeCount && next < copies.size(); ++i)
+    _cells[free[i] / kColumns][free[i] % kColumns] = copies[next++];
 }
 
 std::string SurvivalBoard::Text() const {

@@ -46,6 +46,8 @@ class EndlessBoard {
   int Clear(int a, int b);
   // What a cell is worth on its row.
   int CellScore(int position) const;
+  // Copies of the active digits appended after the last cell.
+  void AddNumbers();
 
   int CellCount() const { return static_cast<int>(_values.size()); }
   std::vector<int> ActiveDigits() const;
@@ -71,6 +73,10 @@ class SurvivalBoard {
   // Removes a legal pair (columns fall) and answers the points: 2, or 4 for
   // digits adding up to 10.
   int Clear(int a, int b);
+  // Copies of the first cells (bottom row first, left to right) in the
+  // lowest free places, row by row, until the board holds twice as many or
+  // every place is taken.
+  void AddNumbers();
   std::string Text() const;
 
  private:

@@ -47,7 +47,7 @@ TEST_F(ClearableScenario, SwitchedOnItShowsTheVerdictBeforeAndAfterAMove) {
   EXPECT_EQ(after["clearable"]["state"], "NotClearable") << after.dump();
 
   // The verdicts are the solver's own for those boards.
-  SolverBoard saved({1, 2, 1, 9}, SolverRules::Classic), moved({1, 2, -1, -9}, SolverRules::Classic);
+  EndlessState saved({1, 2, 1, 9}, EndlessRules::Classic()), moved({1, 2, -1, -9}, EndlessRules::Classic());
   EXPECT_EQ(SolveBoard(saved, 3).adds, 2);
   EXPECT_EQ(SolveBoard(moved, 3).verdict, SolverVerdict::NotWithin);
 }

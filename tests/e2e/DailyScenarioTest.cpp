@@ -78,6 +78,18 @@ TEST_F(DailyScenario, StartedFromTheHomeScreenLeftAndContinuedInANewProcess) {
   const json continued = Dump("continued");
   EXPECT_EQ(BoardOf(continued), kAfterPair);
   EXPECT_EQ(continued["score"], home["score"]);
+  EXPECT_EQ(continued["can_undo"], true) << "the undo history did not survive the quit";
+
+  // And the pair can be taken back in the next process too (on a copy of the
+  // folder: the days below go on from the pair).
+  const std::filesystem::path kept = data.string() + ".kept";
+  std::filesystem::remove_all(kept);
+  std::filesystem::copy(data, kept, std::filesystem::copy_options::recursive);
+  PlayOk("continue_undo.jsonl", {{"MODE", "Daily"}});
+  EXPECT_EQ(BoardOf(Dump("undone")), kDeal);
+  EXPECT_EQ(Dump("undone")["score"], 0);
+  std::filesystem::remove_all(data);
+  std::filesystem::rename(kept, data);
   EXPECT_EQ(continued["playing"], true);
 
   // The next day (its pop-ups seen): the unfinished deal is still that day's
@@ -176,7 +188,7 @@ TEST_F(DailyScenario, TheDailyDealsFaceInBothThemesAndLanguages) {
       EXPECT_EQ(Screens(Dump("continued")), std::vector<std::string>{"GameUI"});
       EXPECT_EQ(BoardOf(Dump("continued")), "3,-1,7");
       const json won = Dump("won");
-      EXPECT_TRUE(Showing(won, "GameWinUI")) << won.dump();
+      EXPECT_EQ(Screens(won), (std::vector<std::string>{"GameUI", "GameWinUI"})) << "the card alone, on top";
       EXPECT_TRUE(Showing(Dump("shared"), "HintUI")) << "Share said nothing";
       const json settings = ReadSettings();
       EXPECT_EQ(settings["key_DailyLastClearedDay"]["i"], Day(kScenarioDay).Number());

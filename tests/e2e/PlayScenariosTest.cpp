@@ -100,6 +100,16 @@ TEST_P(PlayEachMode, StartsFromTheHomeScreenAndTakesALegalPairByTapping) {
   EXPECT_EQ(moved["can_undo"], true);
   EXPECT_EQ(moved["selected"], json::array());
   EXPECT_EQ(moved["playing"], true);
+
+  // Quit after the pair: the next process can still take it back.
+  PlayOk("continue_undo.jsonl", {{"MODE", c.mode}});
+  const json continued = Dump("continued");
+  EXPECT_EQ(BoardOf(continued), expected);
+  EXPECT_EQ(continued["can_undo"], true) << "the undo history did not survive the quit";
+  const json undone = Dump("undone");
+  EXPECT_EQ(BoardOf(undone), opening);
+  EXPECT_EQ(undone["score"], 0);
+  EXPECT_EQ(undone["can_undo"], false);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "PlayFixture.h"
-#include "board/BoardRules.h"
+#include "board/rules/BoardRules.h"
 #include "board/solver/ThreadSolverRunner.h"
 #include "engine/core/SettingsStore.h"
 #include "foundation/Context.h"

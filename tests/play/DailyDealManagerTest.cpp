@@ -304,6 +304,20 @@ TEST_F(DailyDealManagerTest, ADealLeftAtMidnightStaysThatDaysGameUntilWonOrAband
   EXPECT_EQ(daily->GetMapSaver().CurScore(), 0);
 }
 
+TEST_F(DailyDealManagerTest, DailyAndClassicWinsBothCountInTheClassicRecords) {
+  ASSERT_TRUE(manager().StartDaily());
+  MergeFirstPair();
+  WinDaily();
+  StartFixedClassic();
+  Tap(0);
+  Tap(9);
+  LevelManager::Instance().LevelSuccess();
+  GameManager::Instance().BackToMenu();
+  EXPECT_EQ(store().GetInt("Classic_key_WinGameCount", 0), 2);
+  EXPECT_EQ(store().GetInt("Classic_key_TotalMerge", 0), 2);
+  EXPECT_EQ(classic->GetMapSaver().Statistic().WinGameCount.Value(), 2) << "the statistics screen reads this";
+}
+
 TEST_F(DailyDealManagerTest, RefusesWithoutADailyBoard) {
   LevelManager::Instance().BindDailyBoard(nullptr);
   EXPECT_FALSE(manager().StartDaily());

@@ -13,6 +13,7 @@
 #include "ScreensFixture.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Group.h"
+#include "engine/scene/Text.h"
 #include "engine/scene/Tween.h"
 #include "foundation/Callback.h"
 #include "foundation/Main.h"
@@ -94,6 +95,14 @@ TEST_F(GameScreensTest, PropCountsShowTheStockOrAPlusWhenUsedUp) {
   EXPECT_EQ(TextOf("GameUI", "NormalBtn/TipGroup/BoomCount"), "12");
   EXPECT_EQ(TextOf("GameUI", "NormalBtn/TipGroup/UndoCount"), "1");
   EXPECT_EQ(TextOf("GameUI", "NormalBtn/TipGroup/SwapCount"), "+");
+  // A long-kept stock fits its badge: three digits read "99+".
+  const int size = Widget("GameUI", "NormalBtn/TipGroup/BoomCount")->GetComponent<tenfold::Text>()->fontSize;
+  SetStock(EPropType::Boom, 100);
+  EXPECT_EQ(TextOf("GameUI", "NormalBtn/TipGroup/BoomCount"), "99+");
+  EXPECT_LT(Widget("GameUI", "NormalBtn/TipGroup/BoomCount")->GetComponent<tenfold::Text>()->fontSize, size);
+  SetStock(EPropType::Boom, 99);
+  EXPECT_EQ(TextOf("GameUI", "NormalBtn/TipGroup/BoomCount"), "99");
+  EXPECT_EQ(Widget("GameUI", "NormalBtn/TipGroup/BoomCount")->GetComponent<tenfold::Text>()->fontSize, size);
 }
 
 TEST_F(GameScreensTest, TimerScoreFullBoardAndUndoFollowTheirMessages) {
@@ -394,7 +403,7 @@ TEST_F(GameScreensTest, KeyboardShortcutsPressButtonsOnlyWhereAFingerCould) {
   Frame();
   EXPECT_FALSE(SwapSelectHandler::Instance().IsEnable());
 
-  Key("space");
+  Key("p");  // Space selects on the board now; P and Escape pause
   Frame();
   ASSERT_TRUE(Showing("PauseUI"));
   Key("s");  // covered by the pause screen

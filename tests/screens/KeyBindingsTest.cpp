@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "ScreensFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Template.h"
 #include "screens/common/KeyBindings.h"
@@ -45,15 +48,25 @@ TEST(KeyBindingsTest, AMalformedTableGivesNoShortcutsAndOneErrorLine) {
 
 class ShippedKeyBindingsTest : public ScreensFixture {};
 
-TEST_F(ShippedKeyBindingsTest, EveryShippedBindingNamesAButtonOfTheGameScreen) {
-  Log::ScopedCapture log;
-  const auto bindings = KeyBindings::Load("GameUI");
-  EXPECT_EQ(log.Count(LogLevel::Error), 0);
-  ASSERT_FALSE(bindings.empty());
-  StartClassic();
-  for (const KeyBinding& b : bindings) {
-    Node* node = Widget("GameUI", b.button);
-    EXPECT_TRUE(node && node->GetComponent<Button>()) << b.key << " -> " << b.button;
+TEST_F(ShippedKeyBindingsTest, EveryShippedBindingNamesAButtonOfItsScreenInBothThemes) {
+  const auto text = Resources::ReadText(KeyBindings::kResPath, ".json");
+  ASSERT_TRUE(text);
+  const nlohmann::json table = nlohmann::json::parse(*text);
+  ASSERT_TRUE(table.contains("GameUI"));
+  for (const auto& [screen, entries] : table.items()) {
+    Log::ScopedCapture log;
+    const auto bindings = KeyBindings::Load(screen);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << screen;
+    EXPECT_EQ(bindings.size(), entries.size()) << screen;
+    for (const char* themePath : {"Prefabs/UI/", "Prefabs/UI_pink/"}) {
+      TemplatePtr prefab = TemplateLoader::Load(std::string(themePath) + screen);
+      ASSERT_TRUE(prefab) << themePath << screen;
+      const std::unique_ptr<Node> root = prefab->InstantiateDetached();
+      for (const KeyBinding& b : bindings) {
+        Node* node = root->Find(b.button);
+        EXPECT_TRUE(node && node->GetComponent<Button>()) << themePath << screen << ": " << b.key << " -> " << b.button;
+      }
+    }
   }
 }
 

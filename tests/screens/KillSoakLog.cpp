@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "SoakBot.h"
-#include "board/GameWords.h"
 
 namespace tenfold::test {
 
@@ -28,9 +27,9 @@ void PlayerLog::Feed(std::string& buffer) {
 
 namespace {
 
-int ModeSlot(std::string_view name) {
-  for (int i = 0; i < 4; ++i)
-    if (name == ToString(SoakBot::kAllModes[i])) return i;
+int GameSlot(std::string_view name) {
+  for (int i = 0; i < SoakBot::kGameCount; ++i)
+    if (name == SoakBot::kAllGames[i].name) return i;
   return -1;
 }
 
@@ -48,14 +47,14 @@ void PlayerLog::Line(std::string_view line) {
     lastTime = std::atof(std::string(w[2]).c_str());
   } else if (kind == "file" && w.size() == 2) {
     file = std::string(w[1]);
-  } else if (kind == "submit" && w.size() == 10) {
+  } else if (kind == "submit" && w.size() == 6 + SoakBot::kGameCount) {
     Snapshot s;
     s.gen = std::strtoull(std::string(w[1]).c_str(), nullptr, 10);
     s.move = std::atoi(std::string(w[2]).c_str());
     s.time = std::atof(std::string(w[3]).c_str());
     longestWaitSeconds = std::max(longestWaitSeconds, std::atof(std::string(w[4]).c_str()));
     s.fingerprint = std::string(w[5]);
-    for (int i = 0; i < 4; ++i) s.boards[i] = FromWire(w[6 + i]);
+    for (int i = 0; i < SoakBot::kGameCount; ++i) s.boards[static_cast<size_t>(i)] = FromWire(w[6 + i]);
     submitted[s.gen] = std::move(s);
     ++writes;
   } else if (kind == "durable" && w.size() == 3) {
@@ -66,10 +65,14 @@ void PlayerLog::Line(std::string_view line) {
     // The file holds this one now; older snapshots can no longer come back.
     submitted.erase(submitted.begin(), submitted.upper_bound(gen));
   } else if ((kind == "restored" && w.size() == 3) || (kind == "new" && w.size() == 2)) {
-    const int slot = ModeSlot(w[1]);
+    const int slot = GameSlot(w[1]);
     if (slot < 0) return;
-    if (kind == "restored") restored[slot] = FromWire(w[2]);
+    if (kind == "restored") restored[static_cast<size_t>(slot)] = FromWire(w[2]);
     ++restoredModes;
+  } else if (kind == "undo" && w.size() == 4) {
+    ++historiesReplayed;
+    historySteps += std::atoi(std::string(w[2]).c_str());
+    historiesUndone += w[3] == "1" ? 1 : 0;
   } else if (kind == "ready") {
     ready = true;
   } else if (kind == "fail") {

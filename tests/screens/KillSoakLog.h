@@ -5,14 +5,18 @@
 //
 //   file <fingerprint>             the settings file found at start-up
 //                                  ("none" when there was none)
-//   restored <mode> <board text>   a saved game continued at start-up
-//   new <mode>                     no saved game of the mode
+//   restored <game> <board text>   a saved game continued at start-up
+//                                  (a mode, or Daily for the daily deal)
+//   new <game>                     no saved game of the mode
+//   undo <game> <steps> <all>      its stored undo history replayed onto it
+//                                  with that many steps (all: 1 when they
+//                                  were then all undone)
 //   ready                          the restore is checked; play begins
-//   submit <gen> <move> <time> <waited> <fingerprint> <board>x4   a
+//   submit <gen> <move> <time> <waited> <fingerprint> <board>x5   a
 //                                  snapshot handed to the writer (waited: how
 //                                  long its oldest change had waited; a
-//                                  fingerprint of all its values; the four
-//                                  modes' board texts, "-" for none)
+//                                  fingerprint of all its values; the five
+//                                  games' board texts, "-" for none)
 //   durable <gen> <ms>             that snapshot is on disk, written in ms
 //                                  (real time, from being handed over)
 //   move <n> <time>                a move played (time: the game's clock)
@@ -26,10 +30,12 @@
 #include <string_view>
 #include <vector>
 
+#include "SoakBot.h"
+
 namespace tenfold::test {
 
-// Board texts of the four modes, in SoakBot::kAllModes order.
-using Boards = std::array<std::string, 4>;
+// Board texts of the five saved games, in SoakBot::kAllGames order.
+using Boards = std::array<std::string, SoakBot::kGameCount>;
 
 struct Snapshot {
   uint64_t gen = 0;
@@ -43,7 +49,7 @@ struct Snapshot {
 // One player process's account, read line by line.
 struct PlayerLog {
   std::optional<std::string> file;  // the fingerprint of the file found
-  std::array<std::optional<std::string>, 4> restored;  // nullopt: "new"
+  std::array<std::optional<std::string>, SoakBot::kGameCount> restored;  // nullopt: "new"
   int restoredModes = 0;
   bool ready = false;
   bool failed = false;
@@ -53,6 +59,9 @@ struct PlayerLog {
   int lastMove = 0;
   double lastTime = 0;
   int writes = 0;  // snapshots handed over
+  int historiesReplayed = 0;  // stored undo histories replayed at start-up
+  int historySteps = 0;       // their steps
+  int historiesUndone = 0;    // of them, undone to their first board
   double longestWriteMs = 0;
   double longestWaitSeconds = 0;
 

@@ -18,6 +18,8 @@
 #include "ScreensFixture.h"
 #include "SoakBot.h"
 #include "board/MapBase.h"
+#include "board/cmd/MapCmdManager.h"
+#include "board/cmd/UndoHistory.h"
 #include "engine/core/FileSettingsStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/SettingsFileFormat.h"
@@ -55,12 +57,13 @@ struct Progress {
   std::optional<double> unsavedSince;  // the store's, before this frame's Tick
 };
 
-// The board text each mode's saved game holds in a snapshot: the key the
-// boards' record keeper writes ("{mode}_key_CurNodeList", docs/storage.md).
+// The board text each saved game holds in a snapshot: the key the boards'
+// record keeper writes ("{mode}_key_CurNodeList", "Daily_key_CurNodeList",
+// docs/storage.md).
 std::string BoardsOnTheWire(const SettingsMap& values) {
   std::string text;
-  for (EGameMode mode : SoakBot::kAllModes) {
-    const std::string board = SettingsGetString(values, std::string(ToString(mode)) + "_key_CurNodeList", "");
+  for (const SoakBot::Game& game : SoakBot::kAllGames) {
+    const std::string board = SettingsGetString(values, std::string(game.name) + "_key_CurNodeList", "");
     text += ' ';
     text += Wire(board);
   }
@@ -132,24 +135,52 @@ class KillSoakGame : public ScreensFixture {
       : ScreensFixture(store), _store(store), _out(out), _progress(progress), _bot(seed, [this] { Step(); }), _rng(seed + 1) {}
   void TestBody() override {}
 
-  // Every mode's saved game is continued once, as the player would find it.
+  // Every saved game (the daily deal's too) is continued once, as the player
+  // would find it: its undo history must replay onto it, whole, and in about
+  // half the starts it is all undone, which must give a board that keeps
+  // the rules and is the one the history began on.
   void CheckRestore() {
-    LevelManager& level = LevelManager::Instance();
-    for (EGameMode mode : SoakBot::kAllModes) {
-      const bool fresh = level.SetMode(mode);
+    for (int game = 0; game < SoakBot::kGameCount; ++game) {
+      const char* name = SoakBot::kAllGames[game].name;
+      const std::string history = _store.GetString(std::string(name) + "_key_UndoHistory", "");
+      const bool fresh = SoakBot::Choose(game);
       if (fresh) {
-        _out.Line(std::string("new ") + ToString(mode));
-        level.ResetCurMapRandom();
+        _out.Line(std::string("new ") + name);
+        SoakBot::Deal(game);
       } else {
-        _out.Line(std::string("restored ") + ToString(mode) + " " + std::string(Wire(SoakBot::SavedForm(SoakBot::Board()))));
+        _out.Line(std::string("restored ") + name + " " + std::string(Wire(SoakBot::SavedForm(SoakBot::Board()))));
       }
       GameManager::Instance().StartGame();
       Step();
       _bot.CheckInvariants(0);
       if (::testing::Test::HasFailure()) return;
+      if (!fresh && !history.empty()) CheckUndoHistory(name, history);
+      if (::testing::Test::HasFailure()) return;
       GameManager::Instance().BackToMenu();
       Step();
     }
+  }
+
+  void CheckUndoHistory(const char* name, const std::string& history) {
+    std::string why;
+    const auto stored = UndoHistory::Parse(history, &why);
+    ASSERT_TRUE(stored.has_value()) << name << ": the game wrote an undo history that " << why;
+    const int steps = static_cast<int>(stored->steps.size());
+    MapCmdManager& stack = MapCmdManager::Instance();
+    ASSERT_EQ(stack.StepCount(), steps) << name << ": the restored undo history did not replay onto the restored board";
+    const bool undoAll = std::uniform_int_distribution<int>(0, 1)(_rng) == 1;
+    if (undoAll) {
+      for (int i = 0; i < steps; ++i) {
+        SoakBot::Board().Undo();
+        Step();
+        _bot.CheckInvariants(0);
+        if (::testing::Test::HasFailure()) return;
+      }
+      EXPECT_FALSE(stack.CanUndo()) << name;
+      EXPECT_EQ(UndoHistory::PositionValues(SoakBot::Board().NodeList), UndoHistory::BoardValues(stored->board))
+          << name << ": undoing the whole history did not give the board it began on";
+    }
+    _out.Line(std::string("undo ") + name + " " + std::to_string(steps) + (undoAll ? " 1" : " 0"));
   }
 
   // Moves until `moves` are made (0: until killed).

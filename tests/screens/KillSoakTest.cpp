@@ -5,8 +5,10 @@
 // settings file loading as it is (nothing set aside, nothing blocked) and
 // holding, whole, one snapshot the killed player had handed to the writer
 // since its last one known to be on disk (that one, or a later one whose
-// write was under way); the games it continues must be that snapshot's and
-// obey the board's rules. Then it plays on. A last player makes its moves and
+// write was under way); the games it continues (the four modes' and the
+// daily deal's) must be that snapshot's and obey the board's rules, and each
+// stored undo history must replay onto its restored board (in about half the
+// starts it is then undone to the board it began on). Then it plays on. A last player makes its moves and
 // ends normally. Every other player saves with the writer that works in the
 // frame (the browser build's), the rest with the build's threaded one.
 //
@@ -151,7 +153,7 @@ bool HasLiveCell(const std::string& board) {
 
 // Whether the restored games are the boards of this snapshot.
 bool RestoredFrom(const PlayerLog& log, const Snapshot& s) {
-  for (int m = 0; m < 4; ++m) {
+  for (size_t m = 0; m < log.restored.size(); ++m) {
     if (log.restored[m] ? *log.restored[m] != s.boards[m] : HasLiveCell(s.boards[m])) return false;
   }
   return true;
@@ -165,13 +167,14 @@ std::string Brief(const std::string& board) {
 
 std::string Describe(const PlayerLog& log, const std::vector<Snapshot>& candidates) {
   std::string text = "found: file " + log.file.value_or("?");
-  for (int m = 0; m < 4; ++m)
-    text += std::string("\n  ") + ToString(SoakBot::kAllModes[m]) + ": " +
+  for (size_t m = 0; m < log.restored.size(); ++m)
+    text += std::string("\n  ") + SoakBot::kAllGames[m].name + ": " +
             (log.restored[m] ? Brief(*log.restored[m]) : "(new game)");
   for (const Snapshot& s : candidates) {
     text += "\nsnapshot " + std::to_string(s.gen) + " of player " + std::to_string(s.round) + " (move " +
             std::to_string(s.move) + ", file " + s.fingerprint + "):";
-    for (int m = 0; m < 4; ++m) text += std::string("\n  ") + ToString(SoakBot::kAllModes[m]) + ": " + Brief(s.boards[m]);
+    for (size_t m = 0; m < s.boards.size(); ++m)
+      text += std::string("\n  ") + SoakBot::kAllGames[m].name + ": " + Brief(s.boards[m]);
   }
   return text;
 }
@@ -213,6 +216,7 @@ TEST(KillSoak, KilledPlayersRestartFromTheirLastDurableSave) {
   candidates[0].round = -2;
   std::optional<PlayerLog> previous;
   int restartsChecked = 0, movesPlayed = 0, writes = 0, duringWrite = 0;
+  int historiesReplayed = 0, historySteps = 0, historiesUndone = 0;
   int lostMovesMax = 0;
   double lostSecondsMax = 0;
   double longestWriteMs = 0;
@@ -251,7 +255,7 @@ TEST(KillSoak, KilledPlayersRestartFromTheirLastDurableSave) {
                                            << ") is none of the snapshots that may be on disk\n"
                                            << Describe(log, candidates);
       const Snapshot found = *std::prev(newest.base());
-      if (log.restoredModes == 4) {
+      if (log.restoredModes == SoakBot::kGameCount) {
         ASSERT_TRUE(RestoredFrom(log, found)) << "the games continued are not the file's\n" << Describe(log, {found});
         ++restartsChecked;
       }
@@ -274,6 +278,9 @@ TEST(KillSoak, KilledPlayersRestartFromTheirLastDurableSave) {
     if (plan.kind == KillPlan::AtStep && run.killedByUs == false) ++stepKills[AtomicFile::StepName(plan.step)];
     movesPlayed += log.lastMove;
     writes += log.writes;
+    historiesReplayed += log.historiesReplayed;
+    historySteps += log.historySteps;
+    historiesUndone += log.historiesUndone;
     longestWriteMs = std::max(longestWriteMs, log.longestWriteMs);
     longestWaitSeconds = std::max(longestWaitSeconds, log.longestWaitSeconds);
     previous = log;
@@ -284,10 +291,12 @@ TEST(KillSoak, KilledPlayersRestartFromTheirLastDurableSave) {
   for (const auto& [name, count] : stepKills) steps += (steps.empty() ? "" : ", ") + name + " " + std::to_string(count);
   const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
   std::printf("kill soak: %d kills (at a write step: %s; in start-up: %d; with a save not yet confirmed: %d), "
-              "%d starts checked, "
+              "%d starts checked, %d stored undo histories replayed onto their boards (%d steps; %d undone "
+              "to their first board), "
               "%d moves, %d snapshots written (the longest write %.1f ms), lost at a kill at most %d moves "
               "(%.2f s of game time: a change waited at most %.2f s for its write, the rest was a write under way), %.1f s\n",
-              kills, steps.empty() ? "none" : steps.c_str(), startUpKills, duringWrite, restartsChecked, movesPlayed, writes,
+              kills, steps.empty() ? "none" : steps.c_str(), startUpKills, duringWrite, restartsChecked,
+              historiesReplayed, historySteps, historiesUndone, movesPlayed, writes,
               longestWriteMs, lostMovesMax, lostSecondsMax, longestWaitSeconds, seconds);
   EXPECT_GT(restartsChecked, kills / 2) << "too few players lived to check their start";
 }

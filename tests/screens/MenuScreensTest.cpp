@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ScreensFixture.h"
-#include "board/BoardRules.h"
+#include "board/rules/BoardRules.h"
 #include "board/records/MapSaver.h"
 #include "foundation/Main.h"
 #include "platform/Host.h"

@@ -4,11 +4,13 @@
 
 #include <vector>
 
-#include "board/BoardGeometry.h"
+#include "board/rules/BoardGeometry.h"
 #include "board/GameWords.h"
 #include "board/MapBase.h"
 #include "board/NumNode.h"
 #include "board/records/MapSaver.h"
+#include "board/cmd/MapCmdManager.h"
+#include "play/game/DailyDealManager.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
 
@@ -35,9 +37,27 @@ std::string SoakBot::SavedForm(const MapBase& board) {
   return text;
 }
 
-void SoakBot::Start(EGameMode mode) {
+bool SoakBot::Choose(int game) {
   LevelManager& level = LevelManager::Instance();
-  if (level.SetMode(mode)) level.ResetCurMapRandom();
+  return kAllGames[game].daily ? level.SetDailyMode() : level.SetMode(kAllGames[game].mode);
+}
+
+void SoakBot::Deal(int game) {
+  if (kAllGames[game].daily) {
+    DailyDealManager::Instance().DealToday();
+  } else {
+    LevelManager::Instance().ResetCurMapRandom();
+  }
+}
+
+void SoakBot::Start(EGameMode mode) {
+  for (int game = 0; game < kGameCount; ++game)
+    if (!kAllGames[game].daily && kAllGames[game].mode == mode) return StartGame(game);
+}
+
+void SoakBot::StartGame(int game) {
+  _game = game;
+  if (Choose(game)) Deal(game);
   GameManager::Instance().StartGame();
   _frame();
 }
@@ -72,8 +92,9 @@ void SoakBot::Move() {
       _fruitless = 0;
       game.BackToMenu();
       _frame();
-      LevelManager::Instance().SetMode(kAllModes[std::uniform_int_distribution<int>(0, 3)(rng)]);
-      LevelManager::Instance().ResetCurMapRandom();
+      _game = std::uniform_int_distribution<int>(0, kGameCount - 1)(rng);
+      Choose(_game);
+      Deal(_game);
       game.StartGame();
       ++games;
     } else {
@@ -97,22 +118,25 @@ void SoakBot::Move() {
 // Leaves the game (the board is kept in the store) and chooses its mode
 // again, or another mode now and then: the board read back must be the one left.
 void SoakBot::LeaveAndContinue() {
-  const EGameMode mode = LevelManager::Instance().GameMode;
+  const int game = _game;
   _frame();
   const std::string left = SavedForm(Board());
+  const int steps = MapCmdManager::Instance().StepCount();
   GameManager::Instance().BackToMenu();
   _frame();
   if (std::uniform_int_distribution<int>(0, 2)(rng) == 0) {
-    const EGameMode other = kAllModes[std::uniform_int_distribution<int>(0, 3)(rng)];
-    if (other != mode) {
-      Start(other);
+    const int other = std::uniform_int_distribution<int>(0, kGameCount - 1)(rng);
+    if (other != game) {
+      StartGame(other);
       return;
     }
   }
-  Start(mode);
+  StartGame(game);
   ++continues;
   if (!left.empty() && !GameEnded()) {
-    ASSERT_EQ(SavedForm(Board()), left) << "continuing " << ToString(mode) << " did not restore the board left";
+    ASSERT_EQ(SavedForm(Board()), left) << "continuing " << kAllGames[game].name << " did not restore the board left";
+    ASSERT_EQ(MapCmdManager::Instance().StepCount(), steps)
+        << "continuing " << kAllGames[game].name << " did not restore its undo history";
   }
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
-#include "board/BoardRules.h"
+#include "board/rules/BoardRules.h"
 #include "board/Map_Classic.h"
 #include "board/Map_Survival.h"
 #include "board/NumNode.h"

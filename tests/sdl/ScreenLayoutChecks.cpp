@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneWalk.h"
 #include "engine/scene/Text.h"
+#include "play/presentation/CellCursor.h"
 #include "play/presentation/GuideFinger.h"
 #include "play/presentation/NumItem.h"
 #include "sdl/FontCache.h"
@@ -198,8 +199,13 @@ bool IsDecoration(const Node& node) {
 }
 
 bool IsPointer(const Node& node) {
-  for (const Node* n = &node; n; n = n->Parent())
+  for (const Node* n = &node; n; n = n->Parent()) {
     if (n->GetComponent<GuideFinger>()) return true;
+    // The keyboard's cursor frames the cell it is on.
+    if (n->Name() == CellCursor::kMarkName && n->Parent() &&
+        n->Parent()->Path() == CellCursor::kMarkParentPath)
+      return true;
+  }
   return false;
 }
 

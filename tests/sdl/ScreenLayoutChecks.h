@@ -17,8 +17,9 @@
 // or what the `live` question answers: in a scripted tutorial step only the
 // due pair). A live cell is one more entry, its square, and its digit is a
 // text to keep in sight; the digits of the other cells may be passed over.
-// A guide's pointing finger (a node with a GuideFinger) touches the cells it
-// points at: it may meet their squares, never their digits.
+// A guide's pointing finger (a node with a GuideFinger) and the keyboard's
+// cursor frame touch the cells they point at: they may meet their squares,
+// never their digits.
 //
 // A pop-up's shade, or any other graphic that covers the whole screen, hides
 // what was drawn before it from a player's attention, and so does a screen

@@ -80,10 +80,6 @@ struct KnownFault {
   const char* path;
 };
 const std::vector<KnownFault> kKnownFaults = {
-    {"box", "AchievementDesUI", "/Awards/"},               // a reward's count pokes out of its tile
-    {"box", "AchievementRewardUI", "/Items/"},
-    {"box", "GameUI", "GameUI/NormalBtn/TipGroup/"},      // a three-digit stock runs off its badge
-    {"cover", "LeaderBoardUI", "LeaderBoardUI/User/Progress"},  // the bar over the rank's name
 };
 
 class ScreenWalk;

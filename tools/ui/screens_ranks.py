@@ -69,9 +69,10 @@ def player_line(g):
                comps=g.text_comps(38, g.CORAL[2], literal="", align="middleRight")),
         g.node("Percent", anchor=(1, 0.5), pivot=(1, 0.5), pos=(-30, -6), size=(150, 32),
                comps=g.text_comps(22, g.INK_SOFT, literal="", align="middleRight")),
-        g.node("RankName", anchor=(0, 0.5), pivot=(0, 0.5), pos=(170, -54), size=(200, 30),
+        # The bar starts after the longest band name ("Grandmaster").
+        g.node("RankName", anchor=(0, 0.5), pivot=(0, 0.5), pos=(170, -54), size=(150, 30),
                comps=g.text_comps(22, g.TEAL[2], literal="", align="middleLeft")),
-        g.node("Progress", anchor=(0, 0.5), pivot=(0, 0.5), pos=(290, -54), size=(330, 16),
+        g.node("Progress", anchor=(0, 0.5), pivot=(0, 0.5), pos=(330, -54), size=(290, 16),
                comps=[g.image(g.PANEL_INSET, "roundedRect", 8)], children=[
             g.node("Fill", anchor_min=(0, 0), anchor_max=(0, 1), pivot=(0, 0.5), size=(0, 0),
                    comps=[g.image(None, "roundedRect", 8, (g.GREEN[0], g.GREEN[1]))]),

@@ -87,8 +87,9 @@ def reward_items(g, y):
         x = -204 + 136 * i
         cells.append(g.node(prop, pos=(x, 0), size=(120, 132), children=[
             g.shape("Disc", g.CREAM[0], "roundedRect", (120, 120), (0, 6), radius=30),
-            g.node("Icon", pos=(0, 12), size=(80, 80), children=[prop_icon(g, prop, 0.9)]),
-            g.node("Num", pos=(0, -40), size=(110, 40), comps=g.text_comps(30, g.INK, literal="+0")),
+            g.node("Icon", pos=(0, 18), size=(80, 80), children=[prop_icon(g, prop, 0.9)]),
+            # The count sits on the tile, clear of its bottom edge.
+            g.node("Num", pos=(0, -32), size=(110, 40), comps=g.text_comps(30, g.INK, literal="+0")),
         ]))
     return g.node("Items", pos=(0, y), size=(560, 140), children=cells)
 
@@ -168,8 +169,9 @@ def achievement_des_ui(g):
     for i, prop in enumerate(PROPS):
         awards.append(g.node(prop, pos=(-186 + 124 * i, 0), size=(112, 124), children=[
             g.shape("Disc", g.PANEL_INSET, "roundedRect", (108, 108), (0, 8), radius=26),
-            g.node("Icon", pos=(0, 14), size=(80, 80), children=[prop_icon(g, prop, 0.8)]),
-            g.node("Num", pos=(0, -34), size=(100, 36), comps=g.text_comps(26, g.INK, literal="+0")),
+            g.node("Icon", pos=(0, 20), size=(80, 80), children=[prop_icon(g, prop, 0.8)]),
+            # The count sits on the tile, clear of its bottom edge.
+            g.node("Num", pos=(0, -27), size=(100, 36), comps=g.text_comps(26, g.INK, literal="+0")),
             g.node("Got", pos=(34, 42), size=(38, 38), active=False, comps=[g.image(g.GREEN[1], "circle")],
                    children=[g.glyph("Mark", "✓", 24, g.WHITE, box=(38, 38))]),
         ]))

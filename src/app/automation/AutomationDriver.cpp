@@ -195,12 +195,14 @@ void AutomationDriver::PressKey(const ScriptStep& step) {
     return;
   }
   // Other keys go where the keyboard's go: the frame's key feed, which the
-  // screens' shortcut relays read.
-  const std::vector<std::string> bound = KeyBindings::BoundKeys();
+  // keyboard navigation and the screens' shortcut relays read.
+  std::vector<std::string> bound = {"left", "right", "up", "down", "return", "space", "tab", "shift+tab"};
+  for (const std::string& key : KeyBindings::BoundKeys())
+    if (std::find(bound.begin(), bound.end(), key) == bound.end()) bound.push_back(key);
   if (std::find(bound.begin(), bound.end(), step.key) == bound.end()) {
     std::string known = "back";
     for (const std::string& key : bound) known += ", " + key;
-    Fail(step, "no shortcut uses the key \"" + step.key + "\" (known: " + known + ")");
+    Fail(step, "no key \"" + step.key + "\" moves, selects or is a shortcut (known: " + known + ")");
     return;
   }
   KeyFeed::Shared().Press(step.key);

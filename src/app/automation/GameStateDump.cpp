@@ -13,8 +13,10 @@
 #include "play/game/LevelManager.h"
 #include "play/input/SelectHandler.h"
 #include "play/player/PlayerData.h"
+#include "play/presentation/CellCursor.h"
 #include "play/presentation/MapRoot.h"
 #include "play/presentation/TipPointer.h"
+#include "uikit/KeyFocus.h"
 #include "uikit/SceneHolder.h"
 
 namespace tenfold {
@@ -56,8 +58,13 @@ nlohmann::json TipPointerState() {
 // create game state that the run itself never made.
 void DescribeGame(nlohmann::json& out) {
   for (const char* key : {"mode", "playing", "paused", "board", "score", "seconds", "props", "can_undo",
-                          "selected", "tip_marked", "board_scroll", "tip_pointer", "clearable"})
+                          "selected", "tip_marked", "board_scroll", "tip_pointer", "clearable", "cursor", "focus"})
     out[key] = nullptr;
+  // The keyboard's marks: the cursor's board position and the focused button.
+  if (const CellCursor* cursor = CellCursor::FindInstance(); cursor && cursor->Position())
+    out["cursor"] = *cursor->Position();
+  if (const KeyFocus* focus = KeyFocus::FindInstance(); focus && focus->Focused())
+    out["focus"] = focus->FocusedPath();
   DescribeLeaderboard(out);
   if (const ClearableManager* clearable = ClearableManager::FindInstance())
     out["clearable"] = {{"state", ToString(clearable->State())}, {"adds", clearable->AddsNeeded()}};

@@ -110,6 +110,8 @@ void ParseStep(const json& j, ScriptStep& s) {
     // "back", or a keyboard shortcut's key name; the driver checks the latter
     // against the shortcut table when the step runs.
     s.key = KeyFeed::Normalize(f.Text("key"));
+    // "enter" is the keyboard's Return key, by the name players use.
+    if (s.key == "enter") s.key = "return";
   } else if (c == "screenshot" || c == "dump") {
     s.kind = c == "dump" ? StepKind::Dump : StepKind::Screenshot;
     s.file = f.Text("file");

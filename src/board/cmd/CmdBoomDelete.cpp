@@ -10,6 +10,7 @@
 namespace tenfold {
 
 void CmdBoomDelete::Init(std::vector<NumNode*>* nodes, NumNode* center) {
+  SetStep('b', center != nullptr ? center->Index.Position() : -1);
   IsManual = true;
   _given = 0;
   _done = false;

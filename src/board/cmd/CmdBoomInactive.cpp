@@ -11,6 +11,7 @@
 namespace tenfold {
 
 void CmdBoomInactive::Init(std::vector<NumNode*>* nodeList, NumNode* center) {
+  SetStep('b', center != nullptr ? center->Index.Position() : -1);
   IsManual = true;
   _given = 0;
   _nodeList = nodeList;

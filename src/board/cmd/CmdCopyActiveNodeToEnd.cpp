@@ -1,16 +1,18 @@
 #include "board/cmd/CmdCopyActiveNodeToEnd.h"
 
-#include "board/cmd/MapCmdManager.h"
 #include "board/Map_Endless.h"
+#include "board/cmd/MapCmdManager.h"
+#include "board/cmd/SpawnDigits.h"
 #include "board/seams/BoardSeams.h"
 #include "foundation/MDebug.h"
-#include "foundation/Context.h"
 #include "foundation/ObjectPool.h"
 
 namespace tenfold {
 
 void CmdCopyActiveNodeToEnd::Init(std::vector<NumNode*>* curList) {
   IsManual = true;
+  SetStep('a');
+  _digits.clear();
   _curList = curList;
   _spawnCount = 0;
   _map = dynamic_cast<Map_Endless*>(_cmdManager->CurMap);
@@ -20,16 +22,17 @@ void CmdCopyActiveNodeToEnd::Init(std::vector<NumNode*>* curList) {
 void CmdCopyActiveNodeToEnd::Do() {
   if (_map == nullptr || _curList == nullptr) return;
   auto& seams = BoardSeams::Get();
-  const bool randomDigits = seams.RemoteConfig().GetValueInt("Increase_controller") != 0;
+  SpawnDigits digits(*_cmdManager);
   auto* list = ObjectPool::Spawn<std::vector<NumNode*>>();
   list->clear();
   const std::size_t n = _curList->size();
   for (std::size_t p = 0; p < n; ++p) {
     const NumNode* cell = (*_curList)[p];
     if (!cell->IsActive) continue;
-    const int digit = randomDigits ? Context::Current().GlobalRandom().Range(1, 10) : cell->Number;
+    const int digit = digits.Next(cell->Number);
     list->push_back(ObjectPool::Spawn<NumNode>()->Init(NodeIndex::Invalid, digit, true));
   }
+  _digits = digits.Finish();
   _spawnCount = static_cast<int>(list->size());
   if (_spawnCount != 0) {
     _map->AddNodeRange(*list);
@@ -48,6 +51,11 @@ void CmdCopyActiveNodeToEnd::Undo() {
   removed->clear();
   ObjectPool::Recycle<std::vector<NumNode*>>(removed);
   BoardSeams::Get().ScrollSpeed().OnMapChange(_map);
+}
+
+void CmdCopyActiveNodeToEnd::AppendStep(std::string& out) const {
+  MapCmdBase::AppendStep(out);
+  out += _digits;
 }
 
 void CmdCopyActiveNodeToEnd::Recycle() {

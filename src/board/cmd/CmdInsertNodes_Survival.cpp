@@ -3,22 +3,30 @@
 #include "board/records/MapSaver.h"
 #include "board/Map_Survival.h"
 #include "board/seams/BoardSeams.h"
-#include "foundation/Context.h"
+#include "board/cmd/SpawnDigits.h"
 #include "foundation/ObjectPool.h"
 
 namespace tenfold {
 
 void CmdInsertNodes_Survival::Init(std::vector<NumNode*>* nodes, Map_Survival* map) {
   IsManual = true;
+  SetStep('a');
   _undone = false;
   _nodes = nodes;
   _map = map;
-  if (BoardSeams::Get().RemoteConfig().GetValueInt(IncreaseKey) != 0) {
-    for (NumNode* cell : *_nodes) {
-      cell->SetNumber(Context::Current().GlobalRandom().Range(1, 10));
-      Map_Survival::SetColorByNumber(cell);
-    }
+  SpawnDigits digits(*_cmdManager);
+  for (NumNode* cell : *_nodes) {
+    const int digit = digits.Next(cell->Number);
+    if (digit == cell->Number) continue;
+    cell->SetNumber(digit);
+    Map_Survival::SetColorByNumber(cell);
   }
+  _digits = digits.Finish();
+}
+
+void CmdInsertNodes_Survival::AppendStep(std::string& out) const {
+  MapCmdBase::AppendStep(out);
+  out += _digits;
 }
 
 void CmdInsertNodes_Survival::Do() {

@@ -14,6 +14,7 @@
 namespace tenfold {
 
 void CmdMergeAdd::Init(NumNode* first, NumNode* second) {
+  SetStep('m', first->Index.Position(), second->Index.Position());
   IsManual = true;
   _given = 0;
   ++_generation;

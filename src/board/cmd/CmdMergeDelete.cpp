@@ -1,6 +1,6 @@
 #include "board/cmd/CmdMergeDelete.h"
 
-#include "board/BoardRules.h"
+#include "board/BoardTimings.h"
 #include "board/records/MapSaver.h"
 #include "board/Map_Survival.h"
 #include "board/seams/BoardSeams.h"
@@ -14,6 +14,7 @@
 namespace tenfold {
 
 void CmdMergeDelete::Init(NumNode* first, NumNode* second) {
+  SetStep('m', first->Index.Position(), second->Index.Position());
   IsManual = true;
   _given = 0;
   _done = false;
@@ -38,7 +39,7 @@ void CmdMergeDelete::Do() {
     cell->SetTip(false);
     if (cell->Item != nullptr) {
       seams.Effects().ShowClearBurst(cell->Item, Const::AnimTime::MergeDelayTime * static_cast<float>(i));
-    } else {
+    } else if (!_map->IsReplaying()) {
       MDebug::LogError("CmdMergeDelete SetNodeActiveFalse tmp.Item == null");
     }
   }

@@ -1,6 +1,6 @@
 #include "board/cmd/CmdMergeInactive.h"
 
-#include "board/BoardRules.h"
+#include "board/BoardTimings.h"
 #include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver.h"
 #include "board/Map_Endless.h"
@@ -15,6 +15,7 @@
 namespace tenfold {
 
 void CmdMergeInactive::Init(NumNode* first, NumNode* second) {
+  SetStep('m', first->Index.Position(), second->Index.Position());
   IsManual = true;
   _given = 0;
   _node1 = first;
@@ -51,7 +52,8 @@ void CmdMergeInactive::Do() {
   // The points fly from the cell before the win check: a winning pair hands
   // every cell and view back, and the label would start from a stale view.
   if (scoreView == nullptr) {
-    MDebug::LogError("ERROR:All merge item is null");
+    // A replayed step shows nothing: its views wait for the end of the replay.
+    if (!_map->IsReplaying()) MDebug::LogError("ERROR:All merge item is null");
   } else {
     if (!rowRemoved) seams.PropGift().DoMerge(scoreView->BoardPosition());
     MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, scoreView, _score);

@@ -10,6 +10,7 @@
 namespace tenfold {
 
 void CmdSwapNumber::Init(NumNode* first, NumNode* second) {
+  SetStep('s', first->Index.Position(), second->Index.Position());
   IsManual = true;
   _node1 = first;
   _node2 = second;

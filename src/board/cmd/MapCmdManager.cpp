@@ -1,10 +1,14 @@
 #include "board/cmd/MapCmdManager.h"
 
+#include <string_view>
+
 #include "board/MapBase.h"
 #include "board/cmd/MapCmdBase.h"
+#include "board/cmd/UndoHistory.h"
 #include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
 #include "foundation/AfterMove.h"
+#include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "foundation/StoredNumbers.h"
@@ -19,12 +23,31 @@ void MapCmdManager::DoCommand(MapCmdBase* cmd) {
   if (cmd == nullptr) return;
   // What the move earns is shown after all of it, the win check included.
   AfterMove::Scope move;
+  const bool manual = cmd->IsManual;
+  std::string before = manual && CurMap != nullptr ? UndoHistory::BoardCode(CurMap->NodeList) : std::string();
   // Pushed first, so commands done from inside Do land above it.
   _cmdRecord.push_back(cmd);
+  const std::size_t at = _cmdRecord.size() - 1;
   // Counted before Do: the move that clears the board ends the game inside it.
   if (cmd->IsManual) CountMove(true);
   cmd->Do();
+  // A step that cleared the stack on its way (a board rebuilt) is no step to keep.
+  if (manual && at < _cmdRecord.size() && _cmdRecord[at] == cmd) {
+    Step step{std::string(), std::move(before)};
+    cmd->AppendStep(step.code);
+    _steps.push_back(std::move(step));
+    if (_steps.size() > UndoHistory::kMaxSteps) DropOldestStep();
+  }
   MessageCenter::SendMessage(MessageID::MAP_CAN_UNDO, true);
+}
+
+void MapCmdManager::DropOldestStep() {
+  // The oldest step is the bottom command with the automatic ones above it.
+  std::size_t end = 1;
+  while (end < _cmdRecord.size() && !_cmdRecord[end]->IsManual) ++end;
+  for (std::size_t i = 0; i < end; ++i) _cmdRecord[i]->Recycle();
+  _cmdRecord.erase(_cmdRecord.begin(), _cmdRecord.begin() + static_cast<std::ptrdiff_t>(end));
+  _steps.pop_front();
 }
 
 void MapCmdManager::UndoLastCommand() {
@@ -35,6 +58,7 @@ void MapCmdManager::UndoLastCommand() {
     cmd->Undo();
     cmd->Recycle();
     if (manual) {
+      if (!_steps.empty()) _steps.pop_back();
       CountMove(false);
       break;
     }
@@ -52,12 +76,24 @@ void MapCmdManager::Clear() {
     _cmdRecord.pop_back();
     cmd->Recycle();
   }
+  _steps.clear();
   MessageCenter::SendMessage(MessageID::MAP_CAN_UNDO, false);
 }
 
+void MapCmdManager::ForgetBoard(const MapBase* board) {
+  if (board != nullptr && board == CurMap && !_cmdRecord.empty()) Clear();
+}
+
 void MapCmdManager::OnGameStart() {
-  Clear();
-  CurMap = BoardSeams::Get().Level().CurrentMap();
+  MapBase* board = BoardSeams::Get().Level().CurrentMap();
+  const bool restored = board != nullptr && board == _restoredFor && board == CurMap;
+  _restoredFor = nullptr;
+  if (restored) {
+    MessageCenter::SendMessage(MessageID::MAP_CAN_UNDO, CanUndo());
+  } else {
+    Clear();
+  }
+  CurMap = board;
   BoardSeams::Get().User().BeginGame(GivenOnStack());
 }
 
@@ -65,6 +101,85 @@ int MapCmdManager::GivenOnStack() const {
   int given = 0;
   for (const MapCmdBase* cmd : _cmdRecord) given = SaturatingAdd(given, cmd->Given());
   return given;
+}
+
+std::string MapCmdManager::HistoryText(const MapBase& board) const {
+  if (&board != CurMap || _steps.empty() || board.NodeList.empty()) return std::string();
+  std::vector<const std::string*> steps;
+  steps.reserve(_steps.size());
+  for (const Step& step : _steps) {
+    // A command that cannot say what it was cannot be replayed.
+    if (step.code.empty()) return std::string();
+    steps.push_back(&step.code);
+  }
+  return UndoHistory::Format(_steps.front().before, steps);
+}
+
+bool MapCmdManager::ReplayStep(MapBase& board, const std::string& code) {
+  const auto step = UndoHistory::ParseStep(code);
+  if (!step) return false;
+  const std::size_t before = _steps.size();
+  _replayFault = false;
+  NumNode* first = step->first >= 0 ? board.CellAt(step->first) : nullptr;
+  NumNode* second = step->second >= 0 ? board.CellAt(step->second) : nullptr;
+  switch (step->kind) {
+    case 'm':
+      if (!first || !second || !first->IsActive || !second->IsActive || !board.Judge(first, second)) return false;
+      board.Merge(first, second);
+      break;
+    case 'b':
+      if (!first) return false;
+      board.Boom(first);
+      break;
+    case 's':
+      if (!first || !second) return false;
+      board.SwapNodeNumber(first, second);
+      break;
+    case 'a':
+      _replayDigits = &step->digits;
+      board.SpawnNewNodes();
+      _replayDigits = nullptr;
+      break;
+    default:
+      return false;
+  }
+  return !_replayFault && _steps.size() == before + 1;
+}
+
+bool MapCmdManager::Restore(MapBase& board, const std::vector<int>& saved, const std::vector<int>& restored) {
+  Clear();
+  CurMap = &board;
+  _restoredFor = &board;
+  const std::string text = board.GetMapSaver().UndoHistoryText();
+  if (text.empty()) return true;
+
+  std::string why;
+  const auto history = UndoHistory::Parse(text, &why);
+  if (history) {
+    const auto start = UndoHistory::BoardValues(history->board);
+    board.BeginReplay();
+    {
+      QuietBoardSeams quiet;
+      board.Init(*start, false);
+      for (std::size_t i = 0; i < history->steps.size() && why.empty(); ++i) {
+        if (!ReplayStep(board, history->steps[i]))
+          why = "does not replay at step " + std::to_string(i + 1) + " (\"" + history->steps[i] + "\")";
+      }
+    }
+    board.EndReplay();
+    if (why.empty() && UndoHistory::PositionValues(board.NodeList) != restored)
+      why = "does not end on the saved board";
+  }
+  if (why.empty()) return true;
+
+  MDebug::LogWarning("MapCmdManager: the stored undo history " + board.GetMapSaver().UndoHistoryKey() + " " +
+                     why + "; the game goes on without it");
+  Clear();
+  board.Init(saved, false);
+  _restoredFor = &board;
+  CurMap = &board;
+  board.GetMapSaver().SaveUndoHistory("");
+  return false;
 }
 
 }  // namespace tenfold

@@ -3,8 +3,19 @@
 // command's Do (row removals) land above it, so UndoLastCommand takes back the
 // automatic commands on top and then the player's move below them. There is no
 // redo: an undone command is recycled at once. "MAP_CAN_UNDO" follows the stack.
+//
+// The stack holds the player's last kMaxSteps steps (older ones, with the row
+// removals they caused, are let go) and knows each as a step of the undo
+// history's text (UndoHistory.h), together with the board as it was before
+// the oldest one. The board writes that text with its save (HistoryText), and
+// a board restored from its save rebuilds the stack from it (Restore): the
+// undo of a game survives leaving it, a quit, a crash and a reload. A board
+// rebuilt for anything else, or left, lets its stack go.
+//
 // Each command the player asked for is a move of the board's game (MapSaver's
 // moves), and its undo takes the move back.
+#include <deque>
+#include <string>
 #include <vector>
 
 #include "foundation/Singleton.h"
@@ -26,22 +37,56 @@ class MapCmdManager : public Singleton<MapCmdManager> {
   void DoCommand(MapCmdBase* cmd);
   void UndoLastCommand();
   void Clear();
-  // Called when a game starts (the game controller's OnGameStart): a fresh stack
-  // and the level manager's current board; the lifelong total learns what the
-  // stack could take back.
+  // Called when a game starts (the game controller's OnGameStart): the level
+  // manager's current board, with a fresh stack unless that board has just
+  // rebuilt its stack from its save; the lifelong total learns what the stack
+  // could take back.
   void OnGameStart();
+  // The board is being rebuilt, or left: its stack goes (the commands name
+  // cells that are about to go).
+  void ForgetBoard(const MapBase* board);
+
+  bool CanUndo() const { return !_cmdRecord.empty(); }
+  int Count() const { return static_cast<int>(_cmdRecord.size()); }
+  // The player's steps on the stack (each with the commands it caused).
+  int StepCount() const { return static_cast<int>(_steps.size()); }
+  const MapCmdBase* Top() const { return _cmdRecord.empty() ? nullptr : _cmdRecord.back(); }
   // The lifelong points the commands on the stack gave (what undoing them all
   // would take back).
   int GivenOnStack() const;
 
-  bool CanUndo() const { return !_cmdRecord.empty(); }
-  int Count() const { return static_cast<int>(_cmdRecord.size()); }
-  const MapCmdBase* Top() const { return _cmdRecord.empty() ? nullptr : _cmdRecord.back(); }
+  // The undo history of `board`'s game as its save stores it: "" when the
+  // stack is not that board's or holds no step.
+  std::string HistoryText(const MapBase& board) const;
+  // Right after `board` was built from its saved values `saved`, which gave
+  // the board `restored` (one value per position): rebuilds the stack from
+  // the stored undo history by replaying its steps, quietly, from the board
+  // they started on. A history that does not read, or does not end on the
+  // restored board, is dropped with one warning line (the board, score and
+  // time stay as saved); false then.
+  bool Restore(MapBase& board, const std::vector<int>& saved, const std::vector<int>& restored);
+
+  // While a stored step is replayed: the digits its add numbers recorded (""
+  // for copies); nullptr in play.
+  const std::string* ReplayDigits() const { return _replayDigits; }
+  // A replayed step could not be done as recorded.
+  void ReplayFault() { _replayFault = true; }
 
  private:
+  // A step of the player's on the stack: its text, and the board before it.
+  struct Step {
+    std::string code;
+    std::string before;
+  };
+  void DropOldestStep();
+  bool ReplayStep(MapBase& board, const std::string& code);
   void CountMove(bool isDo);
 
   std::vector<MapCmdBase*> _cmdRecord;
+  std::deque<Step> _steps;  // one per manual command of _cmdRecord, oldest first
+  const MapBase* _restoredFor = nullptr;
+  const std::string* _replayDigits = nullptr;
+  bool _replayFault = false;
 };
 
 }  // namespace tenfold

@@ -14,10 +14,10 @@ DailyDealInfo For(const CalendarDate& date) {
   budget.maxNodes = kNodeBudget;
   budget.maxTime = std::chrono::hours(24);  // the node count decides, on every machine alike
   for (int k = 0; k < kMaxAttempts; ++k) {
-    const uint32_t seed =
-        static_cast<uint32_t>(SplitMix64(static_cast<uint64_t>(date.Number()) * 1000 + static_cast<uint64_t>(k)).Next());
+    const uint32_t seed = static_cast<uint32_t>(
+        SplitMix64(static_cast<uint64_t>(date.Number()) * 1000 + static_cast<uint64_t>(k)).Next());
     std::vector<int> digits = DealGenerator::Classic(seed);
-    const SolverResult r = SolveBoard(SolverBoard(digits, SolverRules::Classic), kMaxAdds, budget);
+    const SolverResult r = SolveBoard(EndlessState(digits, EndlessRules::Classic()), kMaxAdds, budget);
     if (r.verdict != SolverVerdict::Cleared) continue;
     info.seed = seed;
     info.attempt = k;

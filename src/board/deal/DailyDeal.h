@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/solver/SolverBoard.h"
+#include "board/rules/EndlessState.h"
 
 namespace tenfold {
 
@@ -25,7 +25,7 @@ struct DailyDealInfo {
   uint32_t seed = 0;
   int attempt = 0;  // how many seeds were passed over
   std::vector<int> digits;
-  std::vector<SolverMove> solution;  // the certificate
+  std::vector<EndlessMove> solution;  // the certificate
 };
 
 namespace DailyDeal {

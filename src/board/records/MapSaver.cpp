@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "board/BoardGeometry.h"
+#include "board/rules/BoardGeometry.h"
 #include "board/NumNode.h"
 #include "board/seams/BoardSeams.h"
 #include "foundation/Callback.h"
@@ -99,13 +99,15 @@ MapSaver::MapSaver(EGameMode mode, StatisticKeyPrefix currentGame)
       _curTimer("CurTimer", currentGame),
       _curScore("CurScore", currentGame),
       _curNodeList("CurNodeList", currentGame),
+      _undoHistory("UndoHistory", currentGame),
       _curStepWithoutTip("CurSetpWithoutTip", currentGame),
       _curStepWithoutUndo("CurSetpWithoutUndo", currentGame),
       _curStepWithoutBomb("CurSetpWithoutBomb", currentGame),
       _curStepWithoutSwap("CurSetpWithoutSwap", currentGame),
       _curMoves("CurMoves", currentGame),
-      _statistic(mode),
-      _history(mode) {
+      _records(ModeRecords::Of(mode)),
+      _statistic(_records->statistic),
+      _history(_records->history) {
   // One entry is at most two characters and a comma; a full classic board is 1620.
   _stringBuilder.reserve(1620 * 3);
 }
@@ -178,6 +180,7 @@ void MapSaver::ClearCurData() {
   _curStepWithoutSwap.SetValue(0);
   _curMoves.SetValue(0);
   _curNodeList.SetValue(std::string());
+  _undoHistory.SetValue(std::string());
   MessageCenter::SendMessage(MessageID::MAP_SCORE_CHANGE, 0);
   MessageCenter::SendMessage(MessageID::MAP_UPDATE_TIMER, 0);
 }
@@ -206,6 +209,7 @@ std::string MapSaver::BoardText(const std::vector<NumNode*>& cells) {
 }
 
 void MapSaver::ChangeScore(int score) {
+  if (_quiet) return;
   _curScore.Add(score);
   const int newScore = _curScore.Value();
   MessageCenter::SendMessage(MessageID::MAP_SCORE_CHANGE, newScore);
@@ -268,15 +272,19 @@ void MapSaver::LevelExit() {
 }
 
 void MapSaver::UseTip() {
+  if (_quiet) return;
   _curStepWithoutTip.SetValue(0);
 }
 void MapSaver::UseUndo() {
+  if (_quiet) return;
   _curStepWithoutUndo.SetValue(0);
 }
 void MapSaver::UseBomb() {
+  if (_quiet) return;
   _curStepWithoutBomb.SetValue(0);
 }
 void MapSaver::UseSwap() {
+  if (_quiet) return;
   _curStepWithoutSwap.SetValue(0);
 }
 
@@ -288,6 +296,7 @@ void MapSaver::StepRun(StatisticItemInt& run, StatisticItemInt& best, int d) {
 }
 
 void MapSaver::DoMerge(bool isDo) {
+  if (_quiet) return;
   const int d = isDo ? 1 : -1;
   StepRun(_curStepWithoutTip, _statistic.MaxStepWhitoutTip, d);
   StepRun(_curStepWithoutUndo, _statistic.MaxStepWhitoutUndo, d);
@@ -299,10 +308,12 @@ void MapSaver::DoMerge(bool isDo) {
 }
 
 void MapSaver::DoDelLine(bool isDo) {
+  if (_quiet) return;
   if (!_practice) _statistic.TotalDelLine.Add(isDo ? 1 : -1);
 }
 
 void MapSaver::DoMove(bool isDo) {
+  if (_quiet) return;
   _curMoves.Add(isDo ? 1 : -1);
 }
 

@@ -16,6 +16,7 @@
 // a cleared cell, 0 for a position without a cell; from position 0 up to the last
 // cell, no trailing comma; the empty text for a board with no cells.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 
 #include "board/GameWords.h"
 #include "board/records/GameHistory.h"
+#include "board/records/ModeRecords.h"
 #include "board/records/StatisticData.h"
 #include "board/records/StatisticItemLv.h"
 
@@ -34,7 +36,8 @@ class MapSaver {
  public:
   explicit MapSaver(EGameMode mode);
   // The current game under "{prefix}_key_{name}" instead of the mode's keys;
-  // the lifetime statistics and the history stay the mode's.
+  // the lifetime statistics and the history stay the mode's (one set, shared
+  // with the mode's own keeper: ModeRecords).
   MapSaver(EGameMode mode, StatisticKeyPrefix currentGame);
   virtual ~MapSaver();
   MapSaver(const MapSaver&) = delete;
@@ -62,6 +65,14 @@ class MapSaver {
   const std::string& CurNodeListText() const { return _curNodeList.Value(); }
   // Keeps the stored board text in a file of its own (a reader refused it).
   void SetAsideBoardText(const std::string& reason) { _curNodeList.SetAside(reason); }
+  // The current game's undo history ("{prefix}_key_UndoHistory", the text of
+  // UndoHistory.h), written with the board; "" for none.
+  const std::string& UndoHistoryText() const { return _undoHistory.Value(); }
+  const std::string& UndoHistoryKey() const { return _undoHistory.Key(); }
+  virtual void SaveUndoHistory(std::string_view text) { _undoHistory.SetText(text); }
+  // While quiet (a replay of stored steps) the play records keep still: no
+  // score, step counter, statistic or achievement changes.
+  void SetQuiet(bool quiet) { _quiet = quiet; }
   int CurScore() const { return _curScore.Value(); }
   int CurTimer() const { return _curTimer.Value(); }
   int CurStepWithoutTip() const { return _curStepWithoutTip.Value(); }
@@ -120,17 +131,21 @@ class MapSaver {
   StatisticItemInt _curTimer;
   StatisticItemInt _curScore;
   StatisticItemStr _curNodeList;
+  StatisticItemStr _undoHistory;
   StatisticItemInt _curStepWithoutTip;
   StatisticItemInt _curStepWithoutUndo;
   StatisticItemInt _curStepWithoutBomb;
   StatisticItemInt _curStepWithoutSwap;
   StatisticItemInt _curMoves;
-  StatisticData _statistic;
-  GameHistory _history;
+  // The mode's records, shared with any other keeper of the mode (ModeRecords).
+  std::shared_ptr<ModeRecords> _records;
+  StatisticData& _statistic;
+  GameHistory& _history;
 
   std::string _stringBuilder;
   std::vector<NumNode*> _sortScratch;
   bool _timerRunning = false;
+  bool _quiet = false;
   bool _practice = false;
   int _bestScoreAtStart = 0;
 };

@@ -13,6 +13,7 @@ class MapSaver_None final : public MapSaver {
   void ResetCurrentRecords(const std::vector<NumNode*>&) override {}
   void ClearCurData() override {}
   void SaveNodeList(const std::vector<NumNode*>&) override {}
+  void SaveUndoHistory(std::string_view) override {}
   void ChangeScore(int) override {}
   void LevelStart() override {}
   void LevelSuccess() override {}

@@ -83,4 +83,43 @@ class BoardSeams : public Singleton<BoardSeams> {
   ISelectHandler* _select = &_nullSelect;
 };
 
+// The level flow with its level events swallowed: the boards are still found.
+class QuietLevelManager final : public ILevelManager {
+ public:
+  explicit QuietLevelManager(const ILevelManager& inner) : _inner(inner) {}
+  void LevelSuccess() override {}
+  void LevelFailed() override {}
+  MapBase* CurrentMap() const override { return _inner.CurrentMap(); }
+  MapBase* BoardOf(EGameMode mode) const override { return _inner.BoardOf(mode); }
+
+ private:
+  const ILevelManager& _inner;
+};
+
+// While it lives, a board's calls outside reach the do-nothing managers (all
+// but the level's board lookup and the remote settings): a replay of stored
+// steps rebuilds a board without sounds, effects, gifts, points,
+// achievements, toasts or level events. The managers installed before come
+// back when it ends.
+class QuietBoardSeams {
+ public:
+  QuietBoardSeams();
+  ~QuietBoardSeams();
+  QuietBoardSeams(const QuietBoardSeams&) = delete;
+  QuietBoardSeams& operator=(const QuietBoardSeams&) = delete;
+
+ private:
+  IMapEffectManager* _effects;
+  ISoundManager* _sound;
+  IPropGiftManager* _propGift;
+  IScrollSpeedControl* _scrollSpeed;
+  IFullScreenMask* _mask;
+  IHintManager* _hint;
+  IUserManager* _user;
+  IAchieveManager* _achieve;
+  ISelectHandler* _select;
+  QuietLevelManager _quietLevel;
+  ILevelManager* _level;
+};
+
 }  // namespace tenfold

@@ -1,36 +1,21 @@
 #include "board/solver/BoardSolver.h"
 
 #include <limits>
-#include <string>
 #include <unordered_map>
 
 namespace tenfold {
 
 namespace {
 
-struct Key {
-  uint64_t a, b;
-  bool operator==(const Key& o) const { return a == o.a && b == o.b; }
-};
-
-struct KeyHash {
-  size_t operator()(const Key& k) const { return static_cast<size_t>(k.a ^ (k.b * 0x9E3779B97F4A7C15ull)); }
-};
-
-// Two independent FNV-1a style hashes of the board text: a collision in both
-// 64-bit halves at once is not a practical concern for a few million positions.
-Key HashOf(const std::string& text, int addsUsed) {
-  uint64_t a = 1469598103934665603ull, b = 0x84222325CBF29CE4ull;
-  for (unsigned char c : text) {
-    a = (a ^ c) * 1099511628211ull;
-    b = (b ^ (c + 0x5Bu)) * 0x100000001B3ull + 0x2545F4914F6CDD1Dull;
-  }
-  a ^= static_cast<uint64_t>(addsUsed) * 0xFF51AFD7ED558CCDull;
-  b ^= static_cast<uint64_t>(addsUsed + 1) * 0xC4CEB9FE1A85EC53ull;
-  return {a, b};
+// The position's key: the board's, with the adds already used mixed in.
+BoardKey KeyOf(const EndlessState& board, int addsUsed) {
+  BoardKey key = board.Key();
+  key.a ^= static_cast<uint64_t>(addsUsed) * 0xFF51AFD7ED558CCDull;
+  key.b ^= static_cast<uint64_t>(addsUsed + 1) * 0xC4CEB9FE1A85EC53ull;
+  return key;
 }
 
-bool PartnersPairUp(const SolverBoard& board) {
+bool PartnersPairUp(const EndlessState& board) {
   int c[10];
   board.DigitCounts(c);
   return c[5] % 2 == 0 && (c[1] + c[9]) % 2 == 0 && (c[2] + c[8]) % 2 == 0 && (c[3] + c[7]) % 2 == 0 &&
@@ -42,8 +27,8 @@ bool PartnersPairUp(const SolverBoard& board) {
 // One position on the walk's path: the board there, its moves (pairs, then
 // the add when one is allowed) and the next of them to try.
 struct SolverSearch::Frame {
-  SolverBoard board{{}, SolverRules::Classic};
-  std::vector<SolverMove> moves;
+  EndlessState board;
+  std::vector<EndlessMove> moves;
   std::size_t next = 0;
   int addsUsed = 0;
 };
@@ -51,10 +36,10 @@ struct SolverSearch::Frame {
 // A position already searched with no more adds used (so at least as many
 // left) holds no solution this walk can find.
 struct SolverSearch::Seen {
-  std::unordered_map<Key, int, KeyHash> map;
+  std::unordered_map<BoardKey, int, BoardKeyHash> map;
 };
 
-SolverSearch::SolverSearch(SolverBoard board, int maxAdds, const SolverBudget& budget)
+SolverSearch::SolverSearch(EndlessState board, int maxAdds, const SolverBudget& budget)
     : _root(std::move(board)), _maxAdds(maxAdds), _budget(budget), _seen(std::make_unique<Seen>()) {
   if (_maxAdds < 0) _done = true;  // no walk at all: nothing is known
 }
@@ -71,13 +56,14 @@ bool SolverSearch::OutOfBudget() {
 
 // The position in the top frame (already built) is visited: it is solved,
 // dead (its frame given back), or open with its moves listed.
-SolverSearch::Entered SolverSearch::Enter(const SolverBoard& board, int addsUsed) {
+SolverSearch::Entered SolverSearch::Enter(const EndlessState& board, int addsUsed) {
   if (board.Cleared()) return Entered::Solved;
   if (OutOfBudget()) return Entered::Dead;
   ++_nodes;
   const int addsLeft = _limit - addsUsed;
-  if (addsLeft == 0 && board.Rules() == SolverRules::Classic && !PartnersPairUp(board)) return Entered::Dead;
-  const Key key = HashOf(board.Text(), addsUsed);
+  if (addsLeft == 0 && board.Rules().pairs == PairRule::Classic && !PartnersPairUp(board))
+    return Entered::Dead;
+  const BoardKey key = KeyOf(board, addsUsed);
   auto [it, fresh] = _seen->map.try_emplace(key, addsUsed);
   if (!fresh) {
     if (it->second <= addsUsed) return Entered::Dead;
@@ -150,7 +136,7 @@ bool SolverSearch::Step(int64_t nodes) {
       if (_depth > 0) _path.pop_back();
       continue;
     }
-    const SolverMove m = _stack[parent].moves[_stack[parent].next++];
+    const EndlessMove m = _stack[parent].moves[_stack[parent].next++];
     const int adds = _stack[parent].addsUsed + (m.add ? 1 : 0);
     if (_depth == _stack.size()) _stack.emplace_back();
     Frame& child = _stack[_depth++];
@@ -176,7 +162,7 @@ bool SolverSearch::Step(int64_t nodes) {
   return _done;
 }
 
-SolverResult SolveBoard(const SolverBoard& board, int maxAdds, const SolverBudget& budget) {
+SolverResult SolveBoard(const EndlessState& board, int maxAdds, const SolverBudget& budget) {
   SolverSearch search(board, maxAdds, budget);
   search.Step(std::numeric_limits<int64_t>::max());
   return search.Result();

@@ -1,13 +1,13 @@
 #pragma once
 // BoardSolver: searches for a sequence of moves that clears an endless board
-// (classic or easy rules), adding numbers at most maxAdds times.
+// (EndlessState, classic or easy rules), adding numbers at most maxAdds times.
 //
 // The search is a depth-first walk, repeated with a growing number of
 // allowed adds (0, 1, ... maxAdds), so a solution with fewer adds is found
 // first; within one walk pairs come before an add. Positions are remembered
-// by their board text and the adds already used (as a 128-bit hash of the
-// text): a position met again with as many adds used or more is not searched
-// twice. Two bounds prune without losing a solution:
+// by the board's canonical key and the adds already used: a position met
+// again with as many adds used or more is not searched twice. Two bounds
+// prune without losing a solution:
 //  - without adds left, every live digit must find its partner among the
 //    live digits: the fives must be even in number, and so must each of the
 //    pairs of partners 1+9, 2+8, 3+7, 4+6 taken together (a clearing pairs
@@ -29,7 +29,7 @@
 #include <memory>
 #include <vector>
 
-#include "board/solver/SolverBoard.h"
+#include "board/rules/EndlessState.h"
 
 namespace tenfold {
 
@@ -46,17 +46,17 @@ enum class SolverVerdict {
 
 struct SolverResult {
   SolverVerdict verdict = SolverVerdict::Unknown;
-  std::vector<SolverMove> moves;  // when Cleared: in order, positions as they are at each move
-  int adds = 0;                   // adds in moves
-  int64_t nodes = 0;              // positions visited
+  std::vector<EndlessMove> moves;  // when Cleared: in order, positions as they are at each move
+  int adds = 0;                    // adds in moves
+  int64_t nodes = 0;               // positions visited
   double seconds = 0;
 };
 
-SolverResult SolveBoard(const SolverBoard& board, int maxAdds, const SolverBudget& budget = {});
+SolverResult SolveBoard(const EndlessState& board, int maxAdds, const SolverBudget& budget = {});
 
 class SolverSearch {
  public:
-  SolverSearch(SolverBoard board, int maxAdds, const SolverBudget& budget);
+  SolverSearch(EndlessState board, int maxAdds, const SolverBudget& budget);
   ~SolverSearch();
   SolverSearch(const SolverSearch&) = delete;
   SolverSearch& operator=(const SolverSearch&) = delete;
@@ -72,16 +72,16 @@ class SolverSearch {
   struct Frame;
   enum class Entered { Solved, Dead, Pushed };
 
-  Entered Enter(const SolverBoard& board, int addsUsed);
+  Entered Enter(const EndlessState& board, int addsUsed);
   bool OutOfBudget();
   void StartWalk();
   void Finish(SolverVerdict verdict);
 
-  SolverBoard _root;
+  EndlessState _root;
   int _maxAdds;
   SolverBudget _budget;
-  int _limit = 0;            // adds allowed in the current walk
-  bool _walking = false;     // a walk is under way (its root entered)
+  int _limit = 0;         // adds allowed in the current walk
+  bool _walking = false;  // a walk is under way (its root entered)
   bool _exhausted = false;
   bool _done = false;
   int64_t _nodes = 0;
@@ -90,7 +90,7 @@ class SolverSearch {
   std::chrono::steady_clock::time_point _stepStart;
   std::vector<Frame> _stack;  // frames kept, with their buffers, for reuse
   std::size_t _depth = 0;     // frames in use
-  std::vector<SolverMove> _path;
+  std::vector<EndlessMove> _path;
   struct Seen;
   std::unique_ptr<Seen> _seen;
   SolverResult _result;

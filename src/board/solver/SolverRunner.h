@@ -20,7 +20,7 @@ namespace tenfold {
 
 struct SolverJob {
   uint64_t generation = 0;
-  SolverBoard board{{}, SolverRules::Classic};
+  EndlessState board;
   int maxAdds = 0;
   SolverBudget budget;
 };

@@ -9,12 +9,12 @@
 // tutorial's boards are scripted, so for them there is no copy.
 #include <optional>
 
-#include "board/solver/SolverBoard.h"
+#include "board/rules/EndlessState.h"
 
 namespace tenfold {
 
 class MapBase;
 
-std::optional<SolverBoard> SolverBoardOf(const MapBase& map);
+std::optional<EndlessState> SolverBoardOf(const MapBase& map);
 
 }  // namespace tenfold

@@ -27,6 +27,13 @@ bool KeyFeed::WasPressed(std::string_view name) const {
   return std::find(_pressed.begin(), _pressed.end(), name) != _pressed.end();
 }
 
+bool KeyFeed::Take(std::string_view name) {
+  const auto it = std::find(_pressed.begin(), _pressed.end(), name);
+  if (it == _pressed.end()) return false;
+  _pressed.erase(it);
+  return true;
+}
+
 std::string KeyFeed::Normalize(std::string_view keyName, bool ctrlHeld) {
   std::string name = ctrlHeld ? "ctrl+" : "";
   for (char c : keyName) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

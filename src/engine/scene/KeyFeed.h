@@ -7,7 +7,9 @@
 // the platform's key names, lower-cased ("a", "space", "return", "keypad
 // enter"); with Ctrl held the name gets the prefix "ctrl+" ("ctrl+z").
 // Readers look at Pressed() once per frame; Serial() grows with every
-// BeginFrame, so a reader that runs twice in a frame can tell. Text the
+// BeginFrame, so a reader that runs twice in a frame can tell. A reader that
+// answers a key for good (the keyboard navigation, before the screens'
+// shortcuts) takes it out with Take. Text the
 // keyboard typed this frame (UTF-8, after the platform's keyboard layout and
 // input method) is Typed(), for the few places that take a name.
 //
@@ -29,6 +31,8 @@ class KeyFeed {
 
   const std::vector<std::string>& Pressed() const { return _pressed; }
   bool WasPressed(std::string_view name) const;
+  // Removes the key from this frame's keys; true when it was there.
+  bool Take(std::string_view name);
   const std::string& Typed() const { return _typed; }
   uint64_t Serial() const { return _serial; }
 

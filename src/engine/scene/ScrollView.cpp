@@ -1,5 +1,6 @@
 #include "engine/scene/ScrollView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/Group.h"
@@ -94,6 +95,33 @@ void ScrollView::SetContentLocalPosition(Vec2 pos) {
   const Vec2 world = Viewport()->WorldMatrix().ApplyVector(delta);
   const Vec2 inParent = c->Parent() ? c->Parent()->WorldMatrix().Inverse().ApplyVector(world) : world;
   c->Transform().anchoredPosition += inParent;
+}
+
+void ScrollView::ShowChild(const Node& child) {
+  Node* viewport = Viewport();
+  if (!Content() || !viewport || !child.IsChildOf(*Content())) return;
+  // The child's bounds in the viewport's own space, where ViewBounds lie.
+  const Affine2 toViewport = viewport->WorldMatrix().Inverse();
+  Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+  for (Vec2 corner : child.WorldCorners()) {
+    const Vec2 p = toViewport.Apply(corner);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  const Rect v = ViewBounds();
+  // How far the content moves along one axis for the child to fit; a child
+  // larger than the view shows its start (the top, or the left edge).
+  const auto shift = [](float childLo, float childHi, float viewLo, float viewHi, bool startIsHigh) {
+    if (childHi - childLo > viewHi - viewLo) return startIsHigh ? viewHi - childHi : viewLo - childLo;
+    if (childHi > viewHi) return viewHi - childHi;
+    if (childLo < viewLo) return viewLo - childLo;
+    return 0.f;
+  };
+  Vec2 delta;
+  if (vertical) delta.y = shift(lo.y, hi.y, v.y, v.y + v.h, true);
+  if (horizontal) delta.x = shift(lo.x, hi.x, v.x, v.x + v.w, false);
+  StopMovement();
+  SetContentLocalPosition(ContentLocalPosition() + delta);
 }
 
 Vec2 ScrollView::CalculateOffset(Vec2 delta) const {

@@ -52,6 +52,9 @@ class ScrollView : public ClonableComponent<ScrollView, Behaviour>,
   void SetHorizontalNormalizedPosition(float value);
   bool IsDragging() const { return _dragging; }
   void StopMovement() { velocity = {}; }
+  // Moves the content the least that brings `child` (a node inside it)
+  // wholly into the viewport, along the axes that scroll; stops any glide.
+  void ShowChild(const Node& child);
 
   // Content bounds and viewport bounds in the viewport's local space.
   tenfold::Rect ContentBounds() const;

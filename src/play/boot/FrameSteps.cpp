@@ -5,12 +5,15 @@
 #include "board/MapBase.h"
 #include "board/Map_Tutorial.h"
 #include "engine/scene/Scene.h"
+#include "play/boot/KeyNavigation.h"
 #include "play/game/ClearableManager.h"
 #include "play/game/LevelManager.h"
 #include "play/guide/GuideManager.h"
 #include "play/input/NoTouchHandler.h"
 #include "play/input/SelectHandler.h"
 #include "play/presentation/BoomSelectHandler.h"
+#include "play/presentation/CellCursor.h"
+#include "uikit/KeyFocus.h"
 #include "uikit/LoadingManager.h"
 #include "uikit/UIManager.h"
 
@@ -22,6 +25,9 @@ namespace tenfold::FrameSteps {
 void Update(Scene& scene, float dt) {
   const Input& input = scene.GetInput();
   bool busy = false;
+  // Before the selection's step, which classifies the cursor's tap. Its keys
+  // come as events or script steps, which say themselves that they came.
+  KeyNavigation::Update(scene);
   SelectHandler& select = SelectHandler::Instance();
   busy = busy || (select.IsEnable() && select.PointerState() != ESelectState::Up);
   select.Update(input);
@@ -49,8 +55,11 @@ void LateUpdate(Scene& scene, float dt) {
   scene.Tweens().Update(dt);
   scene.LateUpdate(dt);
   BoomSelectHandler& boom = BoomSelectHandler::Instance();
-  if (boom.IsEnable()) scene.MarkChanged();
+  // The cursor's and the focus's marks follow their targets wherever those
+  // moved: while one shows, the frame may have changed anywhere.
+  if (boom.IsEnable() || CellCursor::Instance().Visible() || KeyFocus::Instance().Focused()) scene.MarkChanged();
   boom.LateUpdate();
+  KeyNavigation::LateUpdate();
 }
 
 bool UpdateBoards() {

@@ -73,7 +73,7 @@ void ClearableManager::Update() {
   if (map != _map || map->ChangeCount() != _mapChanges) {
     _map = map;
     _mapChanges = map->ChangeCount();
-    std::optional<SolverBoard> board = SolverBoardOf(*map);
+    std::optional<EndlessState> board = SolverBoardOf(*map);
     if (!board) {
       if (_runner) _runner->Cancel();
       SetState(EClearableState::Hidden);
@@ -115,8 +115,8 @@ void ClearableManager::Update() {
   _asked.reset();
 }
 
-std::string ClearableManager::KeyOf(const SolverBoard& board) {
-  return (board.Rules() == SolverRules::Easy ? "E:" : "C:") + board.Text();
+std::string ClearableManager::KeyOf(const EndlessState& board) {
+  return (board.Rules().pairs == PairRule::Easy ? "E:" : "C:") + board.Text();
 }
 
 const ClearableManager::Known* ClearableManager::Recall(const std::string& key) const {
@@ -131,12 +131,12 @@ void ClearableManager::Remember(const std::string& key, EClearableState state, i
   _known.push_back({key, state, adds});
 }
 
-void ClearableManager::RememberWay(SolverBoard board, const std::vector<SolverMove>& moves) {
+void ClearableManager::RememberWay(EndlessState board, const std::vector<EndlessMove>& moves) {
   // Every position along the way clears with the rest of it.
   int addsLeft = 0;
-  for (const SolverMove& m : moves) addsLeft += m.add ? 1 : 0;
+  for (const EndlessMove& m : moves) addsLeft += m.add ? 1 : 0;
   Remember(KeyOf(board), EClearableState::Clearable, addsLeft);
-  for (const SolverMove& m : moves) {
+  for (const EndlessMove& m : moves) {
     board.Apply(m);
     addsLeft -= m.add ? 1 : 0;
     if (board.Cleared()) break;

@@ -79,10 +79,10 @@ class ClearableManager : public MonoSingleton<ClearableManager> {
     EClearableState state;
     int adds;
   };
-  static std::string KeyOf(const SolverBoard& board);
+  static std::string KeyOf(const EndlessState& board);
   const Known* Recall(const std::string& key) const;
   void Remember(const std::string& key, EClearableState state, int adds);
-  void RememberWay(SolverBoard board, const std::vector<SolverMove>& moves);
+  void RememberWay(EndlessState board, const std::vector<EndlessMove>& moves);
   void SetState(EClearableState state, int addsNeeded = 0);
   void Stop();
   SolverRunner& Runner();
@@ -95,7 +95,7 @@ class ClearableManager : public MonoSingleton<ClearableManager> {
   uint64_t _mapChanges = 0;
   uint64_t _generation = 0;
   uint64_t _searches = 0;
-  std::optional<SolverBoard> _asked;  // the board of the search in hand
+  std::optional<EndlessState> _asked;  // the board of the search in hand
   std::string _askedKey;
   std::deque<Known> _known;  // verdicts of boards met lately, oldest first
 };

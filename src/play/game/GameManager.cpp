@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "board/BoardRules.h"
+#include "board/rules/BoardRules.h"
 #include "board/MapBase.h"
 #include "board/MapRandomManager.h"
 #include "board/cmd/MapCmdManager.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "board/BoardGeometry.h"
+#include "board/rules/BoardGeometry.h"
 #include "board/MapBase.h"
 #include "board/seams/BoardSeams.h"
 #include "engine/core/SettingsStore.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardGeometry.h"
+#include "board/rules/BoardGeometry.h"
 #include "board/GameWords.h"
 #include "engine/scene/Math2D.h"
 #include "engine/scene/Node.h"

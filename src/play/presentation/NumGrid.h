@@ -5,7 +5,7 @@
 // after every frame's updates they are shifted by the content's offset modulo
 // one cell, so a line always runs along a row border, and one spare line fills
 // the gap the shift opens. The node should clip (RectMask).
-#include "board/BoardGeometry.h"
+#include "board/rules/BoardGeometry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Rgba.h"

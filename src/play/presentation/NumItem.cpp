@@ -6,7 +6,7 @@
 #include <string>
 
 #include "board/BoardColors.h"
-#include "board/BoardGeometry.h"
+#include "board/rules/BoardGeometry.h"
 #include "board/NumNode.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"

@@ -13,7 +13,7 @@
 // and touchable, a view given back hidden and untouchable.
 #include <vector>
 
-#include "board/BoardGeometry.h"
+#include "board/rules/BoardGeometry.h"
 #include "board/MapBase.h"
 #include "board/NodeIndex.h"
 #include "board/seams/ISurvivalGrid.h"

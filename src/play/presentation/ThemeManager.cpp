@@ -17,6 +17,7 @@
 #include "play/input/ScrollSpeedControl.h"
 #include "play/presentation/BoardStarManager.h"
 #include "play/presentation/BoomSelectHandler.h"
+#include "play/presentation/CellCursor.h"
 #include "play/presentation/HighContrastPalette.h"
 #include "play/presentation/SwapSelectHandler.h"
 #include "uikit/CommonFunction_Resources.h"
@@ -132,6 +133,9 @@ void ThemeManager::UnloadScene() {
 
 bool ThemeManager::BindPropMarkers(Scene& scene) {
   BoomSelectHandler::Instance().BindScene();
+  // A new theme's scene: the cursor starts hidden on its own frame.
+  CellCursor::Instance().Forget();
+  CellCursor::Instance().BindScene();
   Node* frames = scene.Find(kSwapFramesPath);
   std::vector<Node*> selectBG;
   if (frames)

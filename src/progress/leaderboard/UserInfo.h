@@ -6,6 +6,7 @@
 //   {"RankID":3,"Rank":[{"User":{"ID":"plcu_7","Name":"Brezel_Bob",
 //     "Country":"DE","PicUrl":"","Score":4210},"Rank":0}, ...]}
 // A text that does not parse, or parses to the wrong shape, reads as nullopt.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,6 +35,12 @@ struct RankInfo {
 };
 
 struct RankList {
+  // Bounds of a stored list, far above a real one (49 opponents and the
+  // player, names of a few dozen bytes, some 8 KB of text).
+  static constexpr std::size_t kMaxJsonBytes = 256u << 10;
+  static constexpr std::size_t kMaxEntries = 1000;
+  static constexpr std::size_t kMaxTextBytes = 256;
+
   uint32_t RankID = 0;  // the band the opponents were made for; 0: none yet
   std::vector<RankInfo> Rank;
 

@@ -5,6 +5,7 @@
 #include "engine/scene/KeyFeed.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "uikit/TapPress.h"
 
 namespace tenfold {
 
@@ -28,21 +29,7 @@ void KeyShortcutRelay::Update(float /*dt*/) {
 
 bool KeyShortcutRelay::TryPress(const std::string& path) {
   Node* node = GetNode().Find(path);
-  if (!node || !node->ActiveInHierarchy()) return false;
-  Button* button = node->GetComponent<Button>();
-  Scene* scene = node->GetScene();
-  if (!button || !button->enabled || !button->IsInteractable() || !scene) return false;
-  PointerEventData data;
-  data.position = node->WorldCenter();
-  Node* hit = scene->Events().Raycast(data.position);
-  if (!hit || EventSystem::FindHandler<IPointerClickHandler>(hit) != node) return false;
-  data.pressPosition = data.position;
-  data.pointerEnter = hit;
-  data.pointerPress = node;
-  data.rawPointerPress = hit;
-  data.eligibleForClick = true;
-  button->OnPointerClick(data);
-  return true;
+  return node && node->GetComponent<Button>() && TapPress::Click(*node);
 }
 
 }  // namespace tenfold

@@ -2,11 +2,9 @@
 // KeyShortcutRelay: presses a screen's buttons from the keyboard. Put on the
 // screen's root with the screen's bindings (KeyBindings); once per frame it
 // looks at the keys of the KeyFeed and, for a bound key, clicks the button
-// exactly as a tap at the button's centre would reach it: only when the button
-// is showing, interactable and the topmost thing under that point (a pop-up
-// over it, a cool-down that switched its hit area off, or a hidden row all
-// keep the key from doing anything). So a shortcut never bypasses a rule
-// that holds for the finger.
+// exactly as a tap at the button's centre would reach it (TapPress): a
+// shortcut never bypasses a rule that holds for the finger. Keys the keyboard
+// navigation answered (KeyNavigation) are gone from the feed by then.
 #include <vector>
 
 #include "engine/scene/Component.h"

@@ -20,6 +20,7 @@
 #include "play/game/LevelManager.h"
 #include "play/guide/GuideManager.h"
 #include "play/input/NoTouchHandler.h"
+#include "play/input/SelectHandler.h"
 #include "play/player/HintManager.h"
 #include "play/player/PlayRules.h"
 #include "play/player/PlayerData.h"
@@ -28,8 +29,6 @@
 #include "play/presentation/SwapSelectHandler.h"
 #include "play/rewards/PropGiftManager.h"
 #include "progress/config/ConfigManager.h"
-#include "screens/common/KeyBindings.h"
-#include "screens/common/KeyShortcutRelay.h"
 #include "screens/common/ScreenStyle.h"
 #include "screens/common/ScreenText.h"
 #include "uikit/CommonFunction_Canvas.h"
@@ -49,6 +48,7 @@ void SetActive(UIButton* button, bool active) {
 }  // namespace
 
 std::string GameUI::CountText(int count) {
+  if (count > 99) return "99+";
   return count <= 0 ? kNoCountText : std::to_string(count);
 }
 
@@ -56,7 +56,6 @@ void GameUI::OnInitialize(Node* uiRoot) {
   GameUIBase::OnInitialize(uiRoot);
   ScreenStyle::AddPressFeedback(uiRoot);
   BindingBtnEvent();
-  if (uiRoot) uiRoot->AddComponent<KeyShortcutRelay>(KeyBindings::Load(NAME));
   _rankItem.Init(uiRoot ? uiRoot->Find("RankItem") : nullptr);
   _clearable.Init(uiRoot);
   _modeColumn.Init(uiRoot);
@@ -105,7 +104,7 @@ void GameUI::OnShow(const UIArgs& args) {
   _clearable.Show();
   _modeColumn.Show();
 
-  Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Pause(); });
+  Main::Instance().AddKeyEscapeEvt([this] { AnswerBackKey(); });
   LifecycleManager::Instance().OnEnterForground.Add(MAKE_CALLBACK(this, &GameUI::BtnEvent_Pause));
   NoTouchHandler::Instance().StartTimer(Const::NoActionTime, [this] { OnNoTouch(); });
 }
@@ -164,6 +163,26 @@ void GameUI::RemoveListeners() {
   MessageCenter::RemoveListener(MessageID::UI_GAME_SWAP_COMPLETE,
                                 MAKE_CALLBACK(this, &GameUI::OnSwapComplete));
   MessageCenter::RemoveListener(MessageID::GUIDE_ADD_BTN_GUIDE, MAKE_CALLBACK(this, &GameUI::OnAddBtnGuide));
+}
+
+// The back key (Escape, a controller's B) first takes back what the player
+// is in the middle of: the bomb's or the swap's aiming, a selected cell; only
+// then does it pause.
+void GameUI::AnswerBackKey() {
+  if (_choosingBoom) {
+    BtnEvent_Cancel();
+    return;
+  }
+  if (_choosingSwap) {
+    BtnEvent_SwapCancel();
+    return;
+  }
+  SelectHandler& select = SelectHandler::Instance();
+  if (!GameManager::Instance().IsPause() && !select.SelectNums().empty()) {
+    select.ClearSelectList();
+    return;
+  }
+  BtnEvent_Pause();
 }
 
 // --- buttons ---
@@ -341,7 +360,11 @@ void GameUI::SetPropCount(EPropType type) {
       text = Txt_SwapCount;
       break;
   }
-  if (text) text->text = CountText(PlayerData::Instance().GetPropCount(type));
+  if (!text) return;
+  const int count = PlayerData::Instance().GetPropCount(type);
+  if (_countFontSize == 0) _countFontSize = text->fontSize;  // the template's
+  text->text = CountText(count);
+  text->fontSize = count > 99 ? kLongCountFontSize : _countFontSize;
 }
 
 void GameUI::SetAllPropCounts() {

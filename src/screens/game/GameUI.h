@@ -11,9 +11,11 @@
 // swap row (_choosingSwap). Pausing leaves a bomb or swap choice first, so the
 // pause screen never opens over a half-aimed prop.
 //
-// While shown it answers the back key and the return to the foreground with
-// the pause, and after 30 s without a touch it points at the tip button.
-// Keyboard shortcuts (Config/KeyBindings) press its buttons.
+// While shown it answers the return to the foreground with the pause, and
+// the back key with the pause once nothing is half done (an aimed prop is
+// cancelled first, a selected cell let go); after 30 s without a touch it
+// points at the tip button. Keyboard and controller shortcuts
+// (Config/KeyBindings) press its buttons.
 #include <string>
 
 #include "board/GameWords.h"
@@ -43,6 +45,8 @@ class GameUI : public GameUIBase {
   void OnClose() override;
   void OnDestroy() override;
 
+  // The back key's answer while the game screen is on top.
+  void AnswerBackKey();
   void BtnEvent_Pause();
   void BtnEvent_Add();
   void BtnEvent_Tip();
@@ -86,10 +90,13 @@ class GameUI : public GameUIBase {
   bool IsChoosingBoom() const { return _choosingBoom; }
   bool IsChoosingSwap() const { return _choosingSwap; }
   int DynamicMultiple() const { return _dynamicMultiple; }
-  // The count text of a prop: the stock, or "+" when it is used up.
+  // The count text of a prop: the stock, or "+" when it is used up; a stock
+  // of three digits reads "99+" (in kLongCountFontSize), which its badge holds.
   static std::string CountText(int count);
+  static constexpr int kLongCountFontSize = 18;
 
  private:
+  int _countFontSize = 0;  // the prop counts' size in the template
   void BindingBtnEvent();
   void AddListeners();
   void RemoveListeners();

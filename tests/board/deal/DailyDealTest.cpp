@@ -39,7 +39,7 @@ TEST(DailyDealTest, EachDateGivesTheDealCheckedInForIt) {
     EXPECT_EQ(deal.attempt, attempt);
     EXPECT_EQ(" " + Digits(deal.digits), rest);
     // The certificate clears the deal it certifies.
-    SolverBoard board(deal.digits, SolverRules::Classic);
+    EndlessState board(deal.digits, EndlessRules::Classic());
     ASSERT_FALSE(deal.solution.empty());
     for (const auto& move : deal.solution) {
       ASSERT_TRUE(board.IsLegal(move));

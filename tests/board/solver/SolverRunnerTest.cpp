@@ -8,20 +8,20 @@
 #include <functional>
 #include <thread>
 
+#include "board/rules/BoardRules.h"
 #include "board/solver/ThreadSolverRunner.h"
-#include "board/BoardRules.h"
 
 namespace tenfold::test {
 namespace {
 
 using namespace std::chrono_literals;
 
-SolverBoard FixedOpening() {
-  return SolverBoard(std::vector<int>(Const::ClassicFixedMap.begin(), Const::ClassicFixedMap.end()),
-                     SolverRules::Classic);
+EndlessState FixedOpening() {
+  return EndlessState(std::vector<int>(Const::ClassicFixedMap.begin(), Const::ClassicFixedMap.end()),
+                      EndlessRules::Classic());
 }
 
-SolverJob Job(uint64_t generation, SolverBoard board, int maxAdds, int64_t nodes = 2'000'000) {
+SolverJob Job(uint64_t generation, EndlessState board, int maxAdds, int64_t nodes = 2'000'000) {
   return SolverJob{generation, std::move(board), maxAdds, SolverBudget{nodes, std::chrono::hours(1)}};
 }
 
@@ -47,13 +47,13 @@ class SolverRunners : public ::testing::TestWithParam<RunnerKind> {};
 TEST_P(SolverRunners, AnswerWhatTheSearchInOneGoAnswers) {
   const std::unique_ptr<SolverRunner> runner = GetParam().make();
   struct Case {
-    SolverBoard board;
+    EndlessState board;
     int maxAdds;
     int64_t nodes;
   };
   const Case cases[] = {{FixedOpening(), 2, 2'000'000},  // clears with one add
                         {FixedOpening(), 3, 5000},       // the budget runs out
-                        {SolverBoard({1, 2}, SolverRules::Classic), 3, 2'000'000}};
+                        {EndlessState({1, 2}, EndlessRules::Classic()), 3, 2'000'000}};
   uint64_t generation = 0;
   for (const Case& c : cases) {
     const SolverResult whole = SolveBoard(c.board, c.maxAdds, SolverBudget{c.nodes, std::chrono::hours(1)});
@@ -74,7 +74,7 @@ TEST_P(SolverRunners, ANewerJobSupersedesTheOneInHand) {
   // few ticks it gets before the newer job comes.
   runner->Submit(Job(1, FixedOpening(), 3));
   for (int i = 0; i < 3; ++i) runner->Tick();
-  runner->Submit(Job(2, SolverBoard({5, 1, 9, 5}, SolverRules::Classic), 0));
+  runner->Submit(Job(2, EndlessState({5, 1, 9, 5}, EndlessRules::Classic()), 0));
   const std::optional<SolverJobResult> r = Await(*runner);
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->generation, 2u);
@@ -84,12 +84,12 @@ TEST_P(SolverRunners, ANewerJobSupersedesTheOneInHand) {
 
 TEST_P(SolverRunners, ACancelledJobReportsNothing) {
   const std::unique_ptr<SolverRunner> runner = GetParam().make();
-  runner->Submit(Job(1, SolverBoard({5, 1, 9, 5}, SolverRules::Classic), 0));
+  runner->Submit(Job(1, EndlessState({5, 1, 9, 5}, EndlessRules::Classic()), 0));
   runner->Cancel();
   EXPECT_FALSE(runner->Busy());
   EXPECT_FALSE(Await(*runner, 200ms).has_value());
   // And it takes the next job as before.
-  runner->Submit(Job(2, SolverBoard({5, 5, 5}, SolverRules::Classic), 1));
+  runner->Submit(Job(2, EndlessState({5, 5, 5}, EndlessRules::Classic()), 1));
   const std::optional<SolverJobResult> r = Await(*runner);
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->generation, 2u);

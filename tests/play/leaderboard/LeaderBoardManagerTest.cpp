@@ -218,6 +218,25 @@ TEST_F(LeaderBoardManagerTest, ADamagedStoredListIsReplacedWithoutACrash) {
   EXPECT_TRUE(RankList::FromJson(store.GetString(LeaderBoardManager::kRankListKey)).has_value());
 }
 
+TEST_F(LeaderBoardManagerTest, AStoredListBeyondWhatARowShowsIsRefused) {
+  auto entry = [](const std::string& name, const std::string& score) {
+    return R"({"User":{"ID":"plcu_1","Name":")" + name + R"(","Country":"DE","PicUrl":"","Score":)" + score +
+           R"(},"Rank":0})";
+  };
+  auto list = [](const std::string& entries) { return R"({"RankID":3,"Rank":[)" + entries + "]}"; };
+  std::string many;
+  for (std::size_t i = 0; i <= RankList::kMaxEntries; ++i) many += (i ? "," : "") + entry("Bob", "1");
+  EXPECT_TRUE(RankList::FromJson(list(entry("Bob", "2147483647"))).has_value());
+  const std::pair<const char*, std::string> refused[] = {
+      {"a name of a megabyte", list(entry(std::string(1 << 20, 'n'), "1"))},
+      {"a score past the int range", list(entry("Bob", "4294967296"))},
+      {"a negative score", list(entry("Bob", "-5"))},
+      {"a band past 32 bits", R"({"RankID":4294967296,"Rank":[]})"},
+      {"more rows than a board has", list(many)},
+  };
+  for (const auto& [name, text] : refused) EXPECT_FALSE(RankList::FromJson(text).has_value()) << name;
+}
+
 TEST_F(LeaderBoardManagerTest, UpdateCountFromTheStoredTime) {
   Start();
   struct Case {

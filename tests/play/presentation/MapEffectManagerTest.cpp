@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "PresentationTestSupport.h"
-#include "board/BoardRules.h"
+#include "board/rules/BoardRules.h"
 #include "board/Map_Classic.h"
 #include "board/NumNode.h"
 #include "board/cmd/MapCmdManager.h"
