@@ -278,7 +278,7 @@ void Map_Endless::SpawnNewNodesCommon() {
 // ---- level -------------------------------------------------------------------
 
 void Map_Endless::CheckLevelWin() {
-  if (_state.Cleared()) BoardSeams::Get().Level().LevelSuccess();
+  if (_state.IsWon()) BoardSeams::Get().Level().LevelSuccess();
 }
 
 void Map_Endless::CheckLevelLose() {}

@@ -11,7 +11,6 @@ void CmdBoomInactive::Init(NumNode* center) {
   _center = center;
   _change = {};
   _taken.clear();
-  _clearedCount = 0;
   SetStep('b', center != nullptr ? center->Index.Position() : -1);
   _map = CurEndlessMap("CmdBoomInactive");
 }
@@ -20,14 +19,15 @@ void CmdBoomInactive::Do() {
   if (_map == nullptr || _center == nullptr) return;
   // The cells it clears, as they stand before the rows above them go.
   int block[9];
-  _clearedCount = _map->State().BombBlock(_stepFirst, block);
-  for (int i = 0; i < _clearedCount; ++i) _cleared[static_cast<std::size_t>(i)] = _map->CellAt(block[i]);
+  const int count = _map->State().BombBlock(_stepFirst, block);
+  NumNode* cleared[9];
+  for (int i = 0; i < count; ++i) cleared[i] = _map->CellAt(block[i]);
   _change = _map->DoBomb(_stepFirst, _taken);
   if (!_change.Changed()) return;
   TakeRowHeads();
   CountRows(true);
   _given = _map->ChangeScore(_change.points);
-  Tell(false);
+  Tell(false, {cleared, static_cast<std::size_t>(count)});
   _map->CheckLevelWin();
 }
 
@@ -37,16 +37,20 @@ void CmdBoomInactive::Undo() {
   _given = 0;
   _map->UndoChange(_change, _taken);
   CountRows(false);
-  Tell(true);
+  // Back where they stood before the bomb.
+  NumNode* cells[9];
+  int count = 0;
+  for (int p : _change.Cleared()) cells[count++] = _map->CellAt(p);
+  Tell(true, {cells, static_cast<std::size_t>(count)});
 }
 
-void CmdBoomInactive::Tell(bool undone) const {
+void CmdBoomInactive::Tell(bool undone, std::span<NumNode* const> cells) const {
   MoveShown move;
   move.kind = MoveShown::Kind::Bomb;
   move.undone = undone;
   move.board = _map;
   move.first = _center;
-  move.cells = {_cleared.data(), static_cast<std::size_t>(_clearedCount)};
+  move.cells = cells;
   move.rows = {_rowHeads.data(), _change.rowCount};
   move.points = _change.points;
   MapCmdBase::Tell(move);
@@ -55,7 +59,6 @@ void CmdBoomInactive::Tell(bool undone) const {
 void CmdBoomInactive::Recycle() {
   Release();
   _center = nullptr;
-  _clearedCount = 0;
   ObjectPool::Recycle<CmdBoomInactive>(this);
 }
 

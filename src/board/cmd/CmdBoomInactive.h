@@ -2,7 +2,7 @@
 // The bomb on an endless board: clears the live cells of the 3 x 3 block
 // around the centre (the block does not wrap at the board's edges) and scores
 // 10 x their worth; the rows it empties go with it and add nothing.
-#include <array>
+#include <span>
 
 #include "board/cmd/EndlessCmdBase.h"
 
@@ -16,11 +16,9 @@ class CmdBoomInactive : public EndlessCmdBase {
   void Recycle() override;
 
  private:
-  void Tell(bool undone) const;
+  void Tell(bool undone, std::span<NumNode* const> cells) const;
 
   NumNode* _center = nullptr;
-  std::array<NumNode*, 9> _cleared{};
-  int _clearedCount = 0;
 };
 
 }  // namespace tenfold

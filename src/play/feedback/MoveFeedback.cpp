@@ -18,7 +18,6 @@
 #include "play/presentation/NumItem.h"
 #include "play/presentation/Placement.h"
 #include "play/rewards/PropGiftManager.h"
-#include "play/sound/SoundManager.h"
 
 namespace tenfold {
 
@@ -29,7 +28,7 @@ ICellView* ViewOf(const NumNode* cell) {
 }
 
 void Sound(const char* name) {
-  if (SoundManager* sound = SoundManager::FindInstance()) sound->PlayOneShot(name);
+  BoardSeams::Get().Sound().PlayOneShot(name);
 }
 
 void Burst(const NumNode* cell, float delay) {
