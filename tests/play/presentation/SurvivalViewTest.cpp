@@ -9,6 +9,7 @@
 
 #include "PresentationTestSupport.h"
 #include "board/Map_Survival.h"
+#include "board/cmd/MapCmdManager.h"
 #include "board/NumNode.h"
 #include "engine/scene/Group.h"
 #include "play/presentation/NumItem_Survival.h"
@@ -43,6 +44,8 @@ class SurvivalViewTest : public PresentationTest {
     board = LevelManager::Instance().Map_Survival;
     ASSERT_NE(board, nullptr);
     LevelManager::Instance().SetMode(EGameMode::Survival);
+    // Moves are done on the game's board.
+    MapCmdManager::Instance().CurMap = board;
   }
   static NumItem_Survival* ViewOf(NumNode* cell) { return dynamic_cast<NumItem_Survival*>(cell->Item); }
   static Vec2 At(NumItem_Survival* view) { return Placement::PivotLocal(view->GetNode()); }
