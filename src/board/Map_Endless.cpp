@@ -110,7 +110,8 @@ void Map_Endless::FollowUndo(const EndlessChange& change, NodeList_t& taken) {
   const auto rows = change.Rows();
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
     const std::size_t from = taken.size() - static_cast<std::size_t>(it->count);
-    InsertCells(it->start, std::span<NumNode* const>(taken.data() + from, static_cast<std::size_t>(it->count)));
+    InsertCells(it->start,
+                std::span<NumNode* const>(taken.data() + from, static_cast<std::size_t>(it->count)));
     taken.resize(from);
   }
   for (int16_t p : change.Cleared()) NodeList[static_cast<std::size_t>(p)]->SetActive(true);
@@ -160,7 +161,8 @@ void Map_Endless::UndoChange(const EndlessChange& change, NodeList_t& taken) {
       return;
     }
     case EndlessChange::Kind::Swap:
-      for (int p : {change.first, change.second}) NodeList[static_cast<std::size_t>(p)]->SetNumber(_state.Digit(p));
+      for (int p : {change.first, change.second})
+        NodeList[static_cast<std::size_t>(p)]->SetNumber(_state.Digit(p));
       return;
     default:
       FollowUndo(change, taken);

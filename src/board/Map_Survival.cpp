@@ -56,7 +56,8 @@ void Map_Survival::Init(const std::vector<int>& initParams, bool resetCurRecord)
   }
   // The game never writes a column with a gap; a board text that has one has
   // its cells let fall into place.
-  if (load.fell) MDebug::LogError("Map_Survival.Init: the saved board had gaps in its columns; cells fell into place");
+  if (load.fell)
+    MDebug::LogError("Map_Survival.Init: the saved board had gaps in its columns; cells fell into place");
   for (int p = 0; p < MAX_NODE_COUNT; ++p) {
     if (!_state.Has(p)) continue;
     NumNode* cell = ObjectPool::Spawn<NumNode>();
@@ -197,7 +198,8 @@ void Map_Survival::UndoChange(const SurvivalChange& change, NodeList_t& taken) {
     default: {
       MoveCells([&change](int p) { return change.PlaceBefore(p); }, nullptr);
       const auto removed = change.Removed();
-      for (std::size_t i = 0; i < removed.size() && i < taken.size(); ++i) PlaceCell(taken[i], removed[i].place);
+      for (std::size_t i = 0; i < removed.size() && i < taken.size(); ++i)
+        PlaceCell(taken[i], removed[i].place);
       taken.clear();
       SortList();
       return;
@@ -237,7 +239,8 @@ void Map_Survival::LevelRevive() {
   if (!NodeList.empty()) {
     Random& random = Context::Current().GlobalRandom();
     const int count = static_cast<int>(NodeList.size());
-    for (int i = 0; i < REVIVE_DRAWS; ++i) drawn.push_back(NodeList[random.Range(0, count)]->Index.Position());
+    for (int i = 0; i < REVIVE_DRAWS; ++i)
+      drawn.push_back(NodeList[random.Range(0, count)]->Index.Position());
   }
   const std::vector<int8_t> taken = _state.Remove(drawn);
   if (!taken.empty()) {

@@ -26,7 +26,7 @@ class CmdInsertNodes_Survival : public SurvivalCmdBase {
   void Tell(bool undone);
 
   std::vector<NumNode*> _brought;  // scratch: the new cells, for the feedback
-  std::string _digits;  // drawn at random ("" for copies)
+  std::string _digits;             // drawn at random ("" for copies)
 };
 
 }  // namespace tenfold

@@ -32,6 +32,7 @@ void MapCmdManager::DoCommand(MapCmdBase* cmd) {
   // A step that cleared the stack on its way (a board rebuilt) is no step to keep.
   if (at < _cmdRecord.size() && _cmdRecord[at] == cmd) {
     cmd->AppendStep(step.code);
+    if (_steps.empty()) _oldestBoardCoded = false;
     _steps.push_back(std::move(step));
     if (_steps.size() > UndoHistory::kMaxSteps) DropOldestStep();
   }
@@ -42,6 +43,7 @@ void MapCmdManager::DropOldestStep() {
   _cmdRecord.front()->Recycle();
   _cmdRecord.erase(_cmdRecord.begin());
   _steps.pop_front();
+  _oldestBoardCoded = false;
 }
 
 void MapCmdManager::UndoLastCommand() {
@@ -67,6 +69,7 @@ void MapCmdManager::Clear() {
     cmd->Recycle();
   }
   _steps.clear();
+  _oldestBoardCoded = false;
   MessageCenter::SendMessage(MessageID::MAP_CAN_UNDO, false);
 }
 
@@ -102,7 +105,11 @@ std::string MapCmdManager::HistoryText(const MapBase& board) const {
     if (step.code.empty()) return std::string();
     steps.push_back(&step.code);
   }
-  return UndoHistory::Format(UndoHistory::BoardCode(_steps.front().before), steps);
+  if (!_oldestBoardCoded) {
+    _oldestBoardCode = UndoHistory::BoardCode(_steps.front().before);
+    _oldestBoardCoded = true;
+  }
+  return UndoHistory::Format(_oldestBoardCode, steps);
 }
 
 bool MapCmdManager::ReplayStep(MapBase& board, const std::string& code) {
@@ -114,7 +121,8 @@ bool MapCmdManager::ReplayStep(MapBase& board, const std::string& code) {
   NumNode* second = step->second >= 0 ? board.CellAt(step->second) : nullptr;
   switch (step->kind) {
     case 'm':
-      if (!first || !second || !first->IsActive || !second->IsActive || !board.Judge(first, second)) return false;
+      if (!first || !second || !first->IsActive || !second->IsActive || !board.Judge(first, second))
+        return false;
       board.Merge(first, second);
       break;
     case 'b':
@@ -158,8 +166,7 @@ bool MapCmdManager::Restore(MapBase& board, const std::vector<int>& saved) {
       }
     }
     board.EndReplay();
-    if (why.empty() && board.Snapshot() != restored)
-      why = "does not end on the saved board";
+    if (why.empty() && board.Snapshot() != restored) why = "does not end on the saved board";
   }
   if (why.empty()) return true;
 

@@ -85,6 +85,9 @@ class MapCmdManager : public Singleton<MapCmdManager> {
 
   std::vector<MapCmdBase*> _cmdRecord;
   std::deque<Step> _steps;  // one per command of _cmdRecord, oldest first
+  // The oldest step's board in the history's form, made when first asked for.
+  mutable std::string _oldestBoardCode;
+  mutable bool _oldestBoardCoded = false;
   const MapBase* _restoredFor = nullptr;
   const std::string* _replayDigits = nullptr;
   bool _replayFault = false;

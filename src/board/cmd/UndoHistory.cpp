@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cstdlib>
 
-
 namespace tenfold::UndoHistory {
 
 namespace {
@@ -113,7 +112,8 @@ std::optional<UndoHistoryText> Parse(std::string_view text, std::string* why) {
   while (end != std::string_view::npos) {
     at = end + 1;
     end = text.find(';', at);
-    const std::string_view step = text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+    const std::string_view step =
+        text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
     if (!ParseStep(step)) return refuse("has a step that does not read");
     if (out.steps.size() == kMaxSteps) return refuse("holds more steps than are kept");
     out.steps.emplace_back(step);

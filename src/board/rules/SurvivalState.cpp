@@ -36,7 +36,8 @@ int PlaceAfterRemoving(std::span<const int8_t> removed, int place) {
 int SurvivalChange::PlaceAfter(int place) const {
   if (kind != Kind::Pair && kind != Kind::Bomb) return place;
   std::array<int8_t, 9> gone{};
-  for (int i = 0; i < removedCount; ++i) gone[static_cast<std::size_t>(i)] = removed[static_cast<std::size_t>(i)].place;
+  for (int i = 0; i < removedCount; ++i)
+    gone[static_cast<std::size_t>(i)] = removed[static_cast<std::size_t>(i)].place;
   return PlaceAfterRemoving({gone.data(), removedCount}, place);
 }
 
@@ -287,7 +288,8 @@ void SurvivalState::Undo(const SurvivalChange& change) {
     case SurvivalChange::Kind::None:
       return;
     case SurvivalChange::Kind::Swap:
-      std::swap(_digit[static_cast<std::size_t>(change.first)], _digit[static_cast<std::size_t>(change.second)]);
+      std::swap(_digit[static_cast<std::size_t>(change.first)],
+                _digit[static_cast<std::size_t>(change.second)]);
       return;
     case SurvivalChange::Kind::Add:
       // The newest places are the highest of their columns: none falls.
@@ -306,7 +308,8 @@ void SurvivalState::Undo(const SurvivalChange& change) {
 std::vector<int8_t> SurvivalState::Remove(std::span<const int> places) {
   std::vector<int8_t> taken;
   for (int p = 0; p < kPlaces; ++p)
-    if (Has(p) && std::find(places.begin(), places.end(), p) != places.end()) taken.push_back(static_cast<int8_t>(p));
+    if (Has(p) && std::find(places.begin(), places.end(), p) != places.end())
+      taken.push_back(static_cast<int8_t>(p));
   for (auto it = taken.rbegin(); it != taken.rend(); ++it) RemoveAt(*it);
   return taken;
 }

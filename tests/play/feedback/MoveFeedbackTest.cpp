@@ -32,7 +32,8 @@ class MoveFeedbackTest : public PresentationTest {
     MessageCenter::AddListener(MessageID::MAP_FLY_SCORE, MAKE_CALLBACK(this, &MoveFeedbackTest::OnFlyScore));
   }
   ~MoveFeedbackTest() override {
-    MessageCenter::RemoveListener(MessageID::MAP_FLY_SCORE, MAKE_CALLBACK(this, &MoveFeedbackTest::OnFlyScore));
+    MessageCenter::RemoveListener(MessageID::MAP_FLY_SCORE,
+                                  MAKE_CALLBACK(this, &MoveFeedbackTest::OnFlyScore));
   }
   void SetUp() override { LoadThemeScene(); }
 
