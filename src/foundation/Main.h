@@ -24,7 +24,7 @@ namespace tenfold {
 
 enum class EAppLanguage { Default = 0, Chinese = 1, English = 2, DE = 3 };
 
-class Main : public MonoSingleton<Main> {
+class Main : public Singleton<Main> {
  public:
   static constexpr const char* kFirstLaunchKey = "MainIsFirstLaunchGame";
 
