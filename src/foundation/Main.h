@@ -22,7 +22,9 @@
 
 namespace tenfold {
 
-enum class EAppLanguage { Default = 0, Chinese = 1, English = 2, DE = 3 };
+// The languages with a text table. The values are stored ("key_Language"):
+// any other stored number reads as Chinese.
+enum class EAppLanguage { Chinese = 1, English = 2 };
 
 class Main : public Singleton<Main> {
  public:
