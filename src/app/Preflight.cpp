@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MemorySettingsStore.h"
 #include "engine/core/Resources.h"
+#include "engine/scene/SceneServices.h"
 #include "engine/scene/Template.h"
 #include "foundation/Context.h"
 #include "play/presentation/ThemeData.h"
@@ -79,9 +80,12 @@ const std::string& BackgroundCheck::Failure() {
   return _impl->failure;
 }
 
-std::unique_ptr<BackgroundCheck> StartTemplateCheck(std::filesystem::path assetsDir, std::string required) {
-  return std::make_unique<BackgroundCheck>(
-      [dir = std::move(assetsDir), req = std::move(required)] { return FirstTemplateFailure(dir, req); });
+std::unique_ptr<BackgroundCheck> StartTemplateCheck(SceneServices& services, std::filesystem::path assetsDir,
+                                                    std::string required) {
+  return std::make_unique<BackgroundCheck>([&services, dir = std::move(assetsDir), req = std::move(required)] {
+    const SceneServices::Scope run(services);
+    return FirstTemplateFailure(dir, req);
+  });
 }
 
 bool CheckTables() {

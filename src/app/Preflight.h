@@ -14,6 +14,8 @@
 
 namespace tenfold {
 
+class SceneServices;
+
 // A start-up check on a thread of its own (inline in builds without threads),
 // so that checks that mostly wait (on the disk) or parse overlap each other
 // and the window's creation. The check returns its failure's line, "" when
@@ -34,10 +36,11 @@ class BackgroundCheck {
 };
 
 // Every template of the theme scenes, the screens (both themes) and the
-// icons loads, and `required` is there; checked in the background, the first
-// failure's line left to the caller. Meanwhile nothing else may load a
-// template.
-std::unique_ptr<BackgroundCheck> StartTemplateCheck(std::filesystem::path assetsDir, std::string required);
+// icons loads into the run's `services`, and `required` is there; checked in
+// the background, the first failure's line left to the caller. Meanwhile
+// nothing else may load a template.
+std::unique_ptr<BackgroundCheck> StartTemplateCheck(SceneServices& services, std::filesystem::path assetsDir,
+                                                    std::string required);
 
 // The configuration tables, the text tables and the theme table load, and
 // the first theme's scene is there.

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "support/ScopedResourceRoot.h"
 #include "SdlTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/scene/TextMeasurer.h"
@@ -259,7 +260,7 @@ TEST(TextureCache, LoadsPicturesByResourcePathAndReportsMissingOnesOnce) {
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 200, 30, 255));
   ASSERT_EQ(IMG_SavePNG(s, (dir.Path() / "Image/Dot.png").string().c_str()), 0);
   SDL_FreeSurface(s);
-  Resources::SetRoot(dir.Path());
+  const ScopedResourceRoot root(dir.Path());
 
   TextureCache textures(app->Renderer());
   SDL_Texture* dot = textures.Get("Image/Dot");
@@ -273,7 +274,6 @@ TEST(TextureCache, LoadsPicturesByResourcePathAndReportsMissingOnesOnce) {
   EXPECT_EQ(textures.Get("Image/Nope"), nullptr);
   ASSERT_EQ(log.Count(LogLevel::Error), 1);
   EXPECT_TRUE(log.Contains("Image/Nope.png"));
-  Resources::SetRoot(TENFOLD_ASSETS_DIR);
 }
 
 }  // namespace

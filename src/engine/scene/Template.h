@@ -11,7 +11,8 @@
 // file gives nullptr without a line (the caller knows what was expected).
 //
 // Game components join templates by registering a factory under their type
-// name: ComponentTypes::Register("UIButton", [](FieldReader& f) { ... }).
+// name: ComponentTypes::Register("UIButton", [](FieldReader& f) { ... }); the
+// registration lasts as long as the run's SceneServices (SceneServices.h).
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,7 +45,8 @@ class Template {
 using TemplatePtr = std::shared_ptr<const Template>;
 
 namespace TemplateLoader {
-// Cached per path: loading the same path again returns the same template.
+// Cached per path in the run's SceneServices: loading the same path again
+// returns the same template.
 TemplatePtr Load(std::string_view resPath);
 // The same, handing a failure's line to the caller instead of the log (for
 // a load off the frame thread, whose caller logs it); a missing file leaves
@@ -53,7 +55,6 @@ TemplatePtr Load(std::string_view resPath, std::string& error);
 // From text; `sourceName` names it in error lines and resolves nothing ("base"
 // paths are still loaded through Resources).
 TemplatePtr Parse(std::string_view jsonText, std::string_view sourceName);
-void ClearCache();
 }  // namespace TemplateLoader
 
 // Typed access to one component's JSON fields. Every field present must be
@@ -104,7 +105,8 @@ class FieldReader {
 
 namespace ComponentTypes {
 using Factory = std::function<std::unique_ptr<Component>(FieldReader&)>;
-// Registers (or replaces) a component type for templates.
+// Registers (or replaces) a component type for the current SceneServices'
+// templates.
 void Register(std::string typeName, Factory factory);
 bool IsRegistered(std::string_view typeName);
 // The factory for a type name (the engine's own types are built in), or nullptr.

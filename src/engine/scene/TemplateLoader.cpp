@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneServices.h"
+#include "engine/scene/SceneServicesState.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateJson.h"
 
@@ -219,14 +221,10 @@ void ApplyPatch(json& node, const json& patch, const std::string& where) {
   }
 }
 
-struct Loaded {
-  TemplatePtr tmpl;
-  json source;  // the merged tree, for templates based on this one
-};
+using Loaded = TemplateCache::Entry;
 
 std::map<std::string, Loaded, std::less<>>& Cache() {
-  static std::map<std::string, Loaded, std::less<>> cache;
-  return cache;
+  return SceneServices::Current().Templates().entries;
 }
 
 struct Outcome {
@@ -370,10 +368,6 @@ TemplatePtr TemplateLoader::Parse(std::string_view jsonText, std::string_view so
     Log::Write(LogLevel::Error, msg.rfind("Template ", 0) == 0 ? msg : Line(name, msg));
     return nullptr;
   }
-}
-
-void TemplateLoader::ClearCache() {
-  Cache().clear();
 }
 
 }  // namespace tenfold
