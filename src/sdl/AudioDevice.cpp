@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/LaterFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "sdl/SdlEnvironment.h"
@@ -29,6 +30,8 @@ struct AudioDevice::Impl {
                                             const char* what) {
     const std::string res = std::string(folder) + "/" + std::string(name);
     if (auto file = Resources::Resolve(res, ".mp3")) return file;
+    // Still to come (the browser's second data package): not missing.
+    if (LaterFiles::Coming(res)) return std::nullopt;
     if (reported.insert(res).second) {
       Log::Error(std::string("AudioDevice: no ") + what + " \"" + std::string(name) + "\" (" +
                  (Resources::Root() / (res + ".mp3")).string() + ")");

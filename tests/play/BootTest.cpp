@@ -97,7 +97,7 @@ TEST_F(BootTest, ABootLeavesNeitherItsRootNorItsComponentTypesToTheNextRun) {
   Log::ScopedCapture log;
   EXPECT_EQ(TemplateLoader::Parse(cell, "cell"), nullptr);
   EXPECT_EQ(log.Count(LogLevel::Error), 1);
-  EXPECT_TRUE(tc.services.Templates().entries.empty());
+  EXPECT_EQ(tc.services.Templates().Size(), 0u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/scene/SceneServicesState.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/TextMeasurer.h"
 
 namespace tenfold {

@@ -20,8 +20,8 @@
 namespace tenfold {
 
 class ITextMeasurer;
+class TemplateCache;
 struct ComponentRegistry;
-struct TemplateCache;
 
 class SceneServices {
  public:
@@ -42,9 +42,10 @@ class SceneServices {
   // installation.
   void SetMeasurer(const ITextMeasurer* measurer) { _measurer = measurer; }
 
-  // For ComponentTypes.cpp and TemplateLoader.cpp.
-  ComponentRegistry& Components() { return *_components; }
+  // The run's templates (TemplateLoader loads through them).
   TemplateCache& Templates() { return *_templates; }
+  // For ComponentTypes.cpp.
+  ComponentRegistry& Components() { return *_components; }
 
   // Makes `services` current on this thread for the scope's lifetime.
   class Scope {
