@@ -2,7 +2,6 @@
 // as a picture-less image and a sound stays silent, neither reported as missing, and both
 // are there once the files have arrived; the frame after the arrival is drawn
 // although the scene did not change (the picture counts in what a frame shows).
-#include <SDL_mixer.h>
 
 #include <optional>
 

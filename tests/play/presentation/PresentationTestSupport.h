@@ -18,6 +18,7 @@
 #include "engine/scene/Tween.h"
 #include "foundation/Scheduler.h"
 #include "play/boot/Boot.h"
+#include "play/feedback/MoveFeedback.h"
 #include "play/game/LevelManager.h"
 #include "play/presentation/ThemeManager.h"
 #include "support/TestContext.h"
@@ -39,6 +40,7 @@ class PresentationTest : public ::testing::Test {
     scene.SetScreenSize({720.f, 1280.f});
     SceneHolder::Instance().Set(&scene);
     LevelManager::Instance().Initialize();
+    MoveFeedback::Instance();
     BoardSeams::Get().SetSound(&sound);
   }
   ~PresentationTest() override {

@@ -126,8 +126,8 @@ TEST_F(ThemeSceneTest, TheSceneHasEveryPartTheCodeLooksUpAndStartUpBindsThem) {
   EXPECT_NE(swap.Frame(0), nullptr);
   EXPECT_NE(swap.Frame(1), nullptr);
   EXPECT_NE(swap.Frame(0), swap.Frame(1));
-  EXPECT_NE(dynamic_cast<MapEffectManager*>(&BoardSeams::Get().Effects()), nullptr);
-  EXPECT_NE(dynamic_cast<FullScreenMask*>(&BoardSeams::Get().FullScreenMask()), nullptr);
+  EXPECT_NE(MapEffectManager::Current(), nullptr);
+  EXPECT_NE(FullScreenMask::Current(), nullptr);
 
   // Boards draw between the Bottom and the Middle screen layers, the scroll
   // joystick over them; the blocker over everything.
