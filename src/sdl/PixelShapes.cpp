@@ -130,7 +130,7 @@ void PixelShapes::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect
 
 bool PixelShapes::Cacheable(const ShapeKey& key) const {
   // A zoom animation must not fill the cache with screen-sized textures.
-  return key.Bytes() <= _cache.Limits().maxBytes / 4;
+  return key.Bytes() <= _cache.ByteBound() / 4;
 }
 
 void PixelShapes::FillRect(const Rect& px, const Fill& fill) {

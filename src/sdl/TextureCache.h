@@ -1,6 +1,6 @@
 #pragma once
 // Pictures loaded through the resource layer ("Image/Star" -> assets/Image/Star.png)
-// with SDL_image, one texture per path for the whole run.
+// (sdl/PngFile), one texture per path for the whole run.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,7 +26,6 @@ class TextureCache {
 
  private:
   SDL_Renderer* _renderer;
-  bool _imgStarted = false;
   std::unordered_map<std::string, TexturePtr> _textures;  // nullptr entries remember failures
 };
 

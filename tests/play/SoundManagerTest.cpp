@@ -101,10 +101,9 @@ class SoundManagerTest : public ::testing::Test {
   RecordingOutput out;
 };
 
-TEST_F(SoundManagerTest, StartUpPreloadsEveryEffectAndEveryPathPlaysThroughIt) {
+TEST_F(SoundManagerTest, StartUpDecodesNoEffectAndEveryPathPlaysThroughIt) {
   SoundManager& sound = Start();
-  EXPECT_EQ(out.loaded, std::vector<std::string>(Const::Sound::AllEffectSounds.begin(),
-                                                 Const::Sound::AllEffectSounds.end()));
+  EXPECT_TRUE(out.loaded.empty()) << "effects are decoded when first played";
   EXPECT_TRUE(sound.SoundOn());
   EXPECT_TRUE(sound.MusicOn());
   PlayFromEveryPath();

@@ -2,7 +2,8 @@
 // as a picture-less image and a sound stays silent, neither reported as missing, and both
 // are there once the files have arrived; the frame after the arrival is drawn
 // although the scene did not change (the picture counts in what a frame shows).
-#include <SDL_mixer.h>
+
+#include <optional>
 
 #include "SdlTestSupport.h"
 #include "engine/core/LaterFiles.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "sdl/AudioDevice.h"
 #include "sdl/SdlFrontEnd.h"
+#include "support/ScopedResourceRoot.h"
 
 namespace tenfold {
 namespace {
@@ -26,12 +28,12 @@ class LaterAssetsTest : public ::testing::Test {
     testing::UseHeadlessSdl();
     std::filesystem::create_directories(assets.Path() / "Image");
     std::filesystem::create_directories(assets.Path() / "Sound");
-    Resources::SetRoot(assets.Path());
+    root.emplace(assets.Path());
     LaterFiles::Expect({"Image/Ach_", "Sound/"});
   }
   void TearDown() override {
     LaterFiles::Expect({});
-    Resources::SetRoot(TENFOLD_ASSETS_DIR);
+    root.reset();
   }
   // The file arrives: copied from the real assets.
   void Arrive(const std::string& file) {
@@ -39,6 +41,7 @@ class LaterAssetsTest : public ::testing::Test {
   }
   TempDir assets;
   TempDir shots;
+  std::optional<ScopedResourceRoot> root;
 };
 
 TEST_F(LaterAssetsTest, APictureStillToComeShowsInTheFirstFrameAfterItArrived) {

@@ -1,10 +1,10 @@
 #pragma once
 // Helpers for the SDL backend tests: headless drivers, a temporary folder,
-// and reading pixels back from a saved PNG.
+// and reading pixels back from a saved PNG. Every test here runs on fresh
+// scene services and the game's assets (FreshScenePerTest.cpp).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <filesystem>
@@ -13,7 +13,7 @@
 
 #include <unistd.h>
 
-#include "engine/core/Resources.h"
+#include "sdl/PngFile.h"
 #include "sdl/SdlApp.h"
 #include "sdl/SdlEnvironment.h"
 
@@ -21,7 +21,6 @@ namespace tenfold::testing {
 
 inline void UseHeadlessSdl() {
   SdlEnvironment::UseHeadlessDrivers();
-  Resources::SetRoot(TENFOLD_ASSETS_DIR);
 }
 
 inline std::unique_ptr<SdlApp> MakeHeadlessApp(int windowW = 0, int windowH = 0) {
@@ -71,11 +70,9 @@ inline std::ostream& operator<<(std::ostream& os, Rgb c) {
 class Picture {
  public:
   explicit Picture(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (loaded) {
-      _surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(loaded);
-    }
+    std::string error;
+    if (SurfacePtr loaded = LoadPng(file, error))
+      _surface = SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0);
   }
   ~Picture() { SDL_FreeSurface(_surface); }
   Picture(const Picture&) = delete;

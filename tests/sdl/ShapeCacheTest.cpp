@@ -88,6 +88,23 @@ TEST(ShapeCache, EvictsTheLeastRecentlyUsedOverItsCountOrItsBytes) {
     EXPECT_EQ(cache.Size(), 0u);
     EXPECT_EQ(cache.Bytes(), 0u);
   }
+  {
+    // The bound is for one pixel a unit: at 1.5 pixels a unit the same
+    // screen's shapes have 2.25 times the pixels, and the bound follows.
+    const ShapeKey big = Rounded(100, 100, 8, kRed);
+    ShapeCache cache(app->Renderer(), {100, 100000});
+    cache.SetPixelScale(1.5f);
+    EXPECT_EQ(cache.ByteBound(), 225000u);
+    for (int i = 0; i < 5; ++i) {
+      ShapeKey k = big;
+      k.width += i;
+      cache.Get(k);
+    }
+    EXPECT_EQ(cache.Size(), 5u);
+    cache.SetPixelScale(1.f);  // back to one pixel a unit: trimmed at once
+    EXPECT_EQ(cache.Size(), 2u);
+    EXPECT_LE(cache.Bytes(), 100000u);
+  }
 }
 
 TEST(ShapeCache, RendererReusesShapesAcrossFramesFadesAndWholePixelMoves) {
