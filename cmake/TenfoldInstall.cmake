@@ -7,7 +7,11 @@
 #   share/icons/hicolor/<n>x<n>/apps/tenfold.png the icon at each size
 #   share/metainfo/<app id>.metainfo.xml         the AppStream description
 #   share/doc/tenfold/copyright                  the licences
-# The font is not shipped: the package depends on a Debian font package.
+#   share/tenfold/Fonts/tenfold.otf              the font, cut down to the
+#                                                game's characters at build
+#                                                time (cmake/TenfoldFont.cmake)
+# The whole font is not shipped: the package depends on a Debian font package,
+# which the game opens for a character the subset lacks.
 
 set(TENFOLD_APP_ID "io.github.tenfold.tenfold" CACHE STRING
     "The AppStream component id (reverse domain name) of the installed game")
@@ -15,6 +19,8 @@ set(tenfold_linux ${CMAKE_SOURCE_DIR}/packaging/linux)
 
 install(TARGETS tenfold RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${TENFOLD_INSTALL_ASSETS_DIR})
+install(FILES ${TENFOLD_FONT_FILE} DESTINATION ${TENFOLD_INSTALL_ASSETS_DIR}/Fonts)
+add_dependencies(tenfold tenfold_font)  # a build of the game alone has its font to install
 install(FILES ${tenfold_linux}/tenfold.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The icons are drawn at install time by the game's icon generator (one
 # source for every size and for the browser build's icons; nothing committed).

@@ -15,6 +15,8 @@
 #include "app/automation/StateDump.h"
 #include "board/MapBase.h"
 #include "engine/core/FileSettingsStore.h"
+#include "engine/core/FreeMemory.h"
+#include "engine/core/LaterFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/EventSystem.h"
@@ -74,6 +76,8 @@ constexpr int kSavingBlockedText = 6700;
 constexpr int kSaveFailedText = 7700;
 // Bare frames timed for the frame benchmark's floor.
 constexpr int kFloorFrames = 300;
+// The sound effects' folder: when it comes after the start, so does the device.
+constexpr const char* kSoundFolder = "Sound/";
 // Behind every screen, and in the window's bars: the theme's ground.
 Rgba Background() {
   const ThemeManager* themes = ThemeManager::FindInstance();
@@ -91,6 +95,7 @@ void Say(const std::string& message) {
 GameApp::GameApp() = default;
 
 GameApp::~GameApp() {
+  LaterFiles::Forget(this);
   // Managers first (they may still talk to the store and the host), then
   // the store (its last write done), then the window, and the sound last:
   // the process is ending, so its device is left to the process's end
@@ -125,11 +130,16 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
   std::optional<Script> script;
   if (auto failed = Prepare(script)) return failed;
 
-  // No sound device is no reason to stop: the game then plays muted.
+  // No sound device is no reason to stop: the game then plays muted. Where
+  // the sounds come after the start (the browser's second data package), the
+  // device opens when they are there: the page's audio context costs its
+  // first frame tens of milliseconds, and it may not play before the
+  // player's first tap anyway.
   _audio = std::make_unique<SdlAudioOutput>();
-  // Said once, whatever the log filter: a player who hears nothing knows why.
-  // (--verbose shows SDL's own words on it.)
-  if (!_audio->Open() && !_options.headless) Say("sound is off: no sound device was found");
+  if (LaterFiles::Coming(kSoundFolder))
+    LaterFiles::WhenArrived(this, [this] { OpenSound(); });
+  else
+    OpenSound();
 
   // Everything checked: from here on the player's data is ours to touch.
   OpenRun();
@@ -263,9 +273,17 @@ std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
   RegisterPresentationComponents();
   RegisterScreenComponents();
   // Parsing every template is the longest check and the data folder's write
-  // test mostly waits on the disk: both run while the window opens.
+  // test mostly waits on the disk: both run while the window opens. Without
+  // threads the rest of the templates are checked after the start, a
+  // template a frame.
+#ifdef TENFOLD_NO_THREADS
+  constexpr bool kEveryTemplateFirst = false;
+  _laterTemplates = std::make_unique<LaterTemplateCheck>(*assets.dir);
+#else
+  constexpr bool kEveryTemplateFirst = true;
+#endif
   auto templates = StartTemplateCheck(
-      *assets.dir, std::string(UIManager::kDefaultResPath) + LoadingManager::kLoadingUIName);
+      *assets.dir, std::string(UIManager::kDefaultResPath) + LoadingManager::kLoadingUIName, kEveryTemplateFirst);
   BackgroundCheck writable([dir = _dataDir] {
     std::string why;
     return FileSettingsStore::CanWrite(dir, &why) ? std::string() : why;
@@ -347,7 +365,20 @@ void GameApp::Frame() {
   // The error line has the details; the player hears once that saving fails.
   if (_store->TakeSaveFailure()) HintManager::Instance().ShowHintById(kSaveFailedText);
 
-  _stats.EndFrame(!LoadingManager::Instance().IsLoading(), _frontEnd->FrameDrawn());
+  // Builds without threads check the templates after the start (Prepare).
+  if (_laterTemplates) {
+    if (const std::string failure = _laterTemplates->Step(); !failure.empty()) Log::Error(failure);
+    if (_laterTemplates->Done()) _laterTemplates.reset();
+  }
+
+  const bool interactive = !LoadingManager::Instance().IsLoading();
+  _stats.EndFrame(interactive, _frontEnd->FrameDrawn());
+  // The start-up's scratch work is over once the player can play: the
+  // template check's threads and the tables' scratch run leave free pages.
+  if (interactive && !_returnedStartupMemory) {
+    _returnedStartupMemory = true;
+    ReturnFreeMemory();
+  }
 
   // A save that could not be read at the start has come back: the run
   // starts again from its values, as a new start would.
@@ -363,6 +394,12 @@ void GameApp::Frame() {
       _quit = true;
     }
   }
+}
+
+void GameApp::OpenSound() {
+  // Said once, whatever the log filter: a player who hears nothing knows why.
+  // (--verbose shows SDL's own words on it.)
+  if (!_audio->Open() && !_options.headless) Say("sound is off: no sound device was found");
 }
 
 void GameApp::EnterBackground() {

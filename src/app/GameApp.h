@@ -37,6 +37,7 @@ class AutomationDriver;
 class Context;
 class DesktopHost;
 class FileSettingsStore;
+class LaterTemplateCheck;
 class Scene;
 class SdlAudioOutput;
 class SdlFrontEnd;
@@ -68,10 +69,13 @@ class GameApp {
   // Hooks for the browser page's tests and its "page hidden" handler
   // (GameAppProbe.cpp): the automation state dump as JSON text; where a
   // target ("cell:N" or a node path) is in window coordinates, as
-  // {"x":..,"y":..} or {"error":".."}; and an immediate write of the store.
+  // {"x":..,"y":..,"w":..,"h":..} (its centre and size) or {"error":".."};
+  // and an immediate write of the store.
   std::string DumpJson() const;
   std::string WindowPointJson(const std::string& target);
   void SaveNow();
+  // The game has started and its loading cover no longer holds input.
+  bool Interactive() const;
 
  private:
   std::optional<int> Prepare(std::optional<Script>& script);
@@ -82,11 +86,13 @@ class GameApp {
   // a save that became readable during the run (GameAppReload.cpp).
   void ReloadRun();
   void StartDriver(Script script);
+  void OpenSound();
   void EnterBackground();
   void EnterForeground();
   void RememberWindowPlace();
 
   FrameStats _stats;
+  std::unique_ptr<LaterTemplateCheck> _laterTemplates;
   CommandLineOptions _options;
   std::filesystem::path _dataDir;
   std::unique_ptr<SdlFrontEnd> _frontEnd;
@@ -101,6 +107,7 @@ class GameApp {
   Scene* _scene = nullptr;
   bool _quit = false;
   bool _finished = false;
+  bool _returnedStartupMemory = false;
   int _exitCode = 0;
 };
 

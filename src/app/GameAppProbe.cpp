@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "app/GameApp.h"
@@ -11,6 +13,7 @@
 #include "play/presentation/CellViewFinder.h"
 #include "sdl/SdlApp.h"
 #include "sdl/SdlFrontEnd.h"
+#include "uikit/LoadingManager.h"
 
 namespace tenfold {
 
@@ -54,7 +57,14 @@ std::string GameApp::WindowPointJson(const std::string& target) {
   const Vec2 pixel = viewport.DesignToPixel(node->WorldCenter());
   const float toWindowX = static_cast<float>(viewport.windowWidth) / static_cast<float>(viewport.pixelWidth);
   const float toWindowY = static_cast<float>(viewport.windowHeight) / static_cast<float>(viewport.pixelHeight);
-  return nlohmann::json{{"x", pixel.x * toWindowX}, {"y", pixel.y * toWindowY}}.dump();
+  // And the node's size there, for a page that must keep clear of it.
+  const Rect rect = node->WorldRect();
+  const Vec2 a = viewport.DesignToPixel(rect.Min()), b = viewport.DesignToPixel(rect.Max());
+  return nlohmann::json{{"x", pixel.x * toWindowX},
+                        {"y", pixel.y * toWindowY},
+                        {"w", std::abs(b.x - a.x) * toWindowX},
+                        {"h", std::abs(b.y - a.y) * toWindowY}}
+      .dump();
 }
 
 void GameApp::SaveNow() {
@@ -63,6 +73,11 @@ void GameApp::SaveNow() {
     Main::Instance().SaveNow();  // the boards' waiting changes first
   else
     _store->Save();
+}
+
+bool GameApp::Interactive() const {
+  const LoadingManager* loading = _context ? LoadingManager::FindInstance() : nullptr;
+  return loading && !loading->IsLoading();
 }
 
 }  // namespace tenfold

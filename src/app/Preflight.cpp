@@ -1,6 +1,7 @@
 #include "app/Preflight.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -20,16 +21,16 @@ namespace tenfold {
 namespace {
 // The folders that hold only templates (the guides' folder also holds step data).
 constexpr const char* kTemplateFolders[] = {"Scenes", "Prefabs/UI", "Prefabs/UI_pink", "Prefabs/Icon"};
+// The template check's threads at most (the frame thread opens the window
+// meanwhile).
+constexpr unsigned kMaxCheckThreads = 3;
 }  // namespace
 
 namespace {
 
-// Every template of the theme scenes, the screens (both themes) and the
-// icons loads, and `required` is there: the first failure's line, "" when
-// all load.
-std::string FirstTemplateFailure(const std::filesystem::path& assetsDir, const std::string& required) {
-  if (!Resources::Resolve(required, ".json"))
-    return "missing template " + (assetsDir / (required + ".json")).string();
+// The templates of the theme scenes, the screens (both themes) and the icons,
+// sorted, so the first failure reported is the same on every machine.
+std::vector<std::string> TemplatePaths(const std::filesystem::path& assetsDir) {
   std::vector<std::string> paths;
   for (const char* folder : kTemplateFolders) {
     std::error_code ec;
@@ -39,13 +40,65 @@ std::string FirstTemplateFailure(const std::filesystem::path& assetsDir, const s
       paths.push_back(std::string(folder) + "/" + it->path().stem().string());
     }
   }
-  // Sorted, so the first failure reported is the same on every machine.
   std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+std::string LoadFailure(TemplatePtr loaded, const std::string& path, const std::string& error) {
+  if (loaded) return "";
+  return error.empty() ? "missing template " + path : error;
+}
+
+#ifdef TENFOLD_NO_THREADS
+// Without threads the check is part of the start, so what it loads is kept:
+// the screens opened later are ready.
+std::string FirstFailure(const std::vector<std::string>& paths) {
   for (const std::string& p : paths) {
     std::string error;
-    if (!TemplateLoader::Load(p, error)) return error.empty() ? "missing template " + p : error;
+    if (std::string failure = LoadFailure(TemplateLoader::Load(p, error), p, error); !failure.empty())
+      return failure;
   }
   return "";
+}
+#else
+// A few threads share the templates out, each through a scratch cache of its
+// own that forgets each template once it has loaded: the game loads what it
+// shows itself, meanwhile, and keeps only that.
+std::string FirstFailure(const std::vector<std::string>& paths) {
+  std::atomic<size_t> next{0};
+  std::atomic<size_t> firstFailed{paths.size()};
+  std::vector<std::string> failures(paths.size());
+  auto work = [&] {
+    TemplateCache scratch;
+    for (size_t i = next++; i < paths.size() && i < firstFailed; i = next++) {
+      std::string error;
+      failures[i] = LoadFailure(scratch.Load(paths[i], error), paths[i], error);
+      scratch.KeepOnlyBases();
+      if (failures[i].empty()) continue;
+      size_t seen = firstFailed;
+      while (i < seen && !firstFailed.compare_exchange_weak(seen, i)) {
+      }
+    }
+  };
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::thread> helpers(std::clamp(cores, 2u, kMaxCheckThreads) - 1);
+  for (std::thread& t : helpers) t = std::thread(work);
+  work();
+  for (std::thread& t : helpers) t.join();
+  return firstFailed < paths.size() ? failures[firstFailed] : "";
+}
+#endif
+
+// `required` is there and loads, and with `all` every template does: the
+// first failure's line, "" when all load.
+std::string FirstTemplateFailure(const std::filesystem::path& assetsDir, const std::string& required, bool all) {
+  if (!Resources::Resolve(required, ".json"))
+    return "missing template " + (assetsDir / (required + ".json")).string();
+  if (!all) {
+    std::string error;
+    return LoadFailure(TemplateLoader::Load(required, error), required, error);
+  }
+  return FirstFailure(TemplatePaths(assetsDir));
 }
 
 }  // namespace
@@ -79,9 +132,22 @@ const std::string& BackgroundCheck::Failure() {
   return _impl->failure;
 }
 
-std::unique_ptr<BackgroundCheck> StartTemplateCheck(std::filesystem::path assetsDir, std::string required) {
-  return std::make_unique<BackgroundCheck>(
-      [dir = std::move(assetsDir), req = std::move(required)] { return FirstTemplateFailure(dir, req); });
+std::unique_ptr<BackgroundCheck> StartTemplateCheck(std::filesystem::path assetsDir, std::string required,
+                                                    bool all) {
+  return std::make_unique<BackgroundCheck>([dir = std::move(assetsDir), req = std::move(required), all] {
+    return FirstTemplateFailure(dir, req, all);
+  });
+}
+
+LaterTemplateCheck::LaterTemplateCheck(const std::filesystem::path& assetsDir) : _paths(TemplatePaths(assetsDir)) {}
+
+// Into the game's cache, as the check without threads does at the start:
+// the screens opened later are ready.
+std::string LaterTemplateCheck::Step() {
+  if (Done()) return "";
+  const std::string& path = _paths[_next++];
+  std::string error;
+  return LoadFailure(TemplateLoader::Load(path, error), path, error);
 }
 
 bool CheckTables() {

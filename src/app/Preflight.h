@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tenfold {
 
@@ -33,11 +34,31 @@ class BackgroundCheck {
   std::unique_ptr<Impl> _impl;
 };
 
-// Every template of the theme scenes, the screens (both themes) and the
-// icons loads, and `required` is there; checked in the background, the first
-// failure's line left to the caller. Meanwhile nothing else may load a
-// template.
-std::unique_ptr<BackgroundCheck> StartTemplateCheck(std::filesystem::path assetsDir, std::string required);
+// `required` is there and loads, and with `all` every template of the theme
+// scenes, the screens (both themes) and the icons too; checked in the
+// background, the first failure's line left to the caller. The check keeps
+// none of them (builds without threads keep them in the game's cache), so
+// the game may load its own meanwhile.
+std::unique_ptr<BackgroundCheck> StartTemplateCheck(std::filesystem::path assetsDir, std::string required,
+                                                    bool all = true);
+
+// The same check of every template, a template a call, for builds without
+// threads (the browser): there the whole check before the start would hold
+// back the first frame by a tenth of a second, so the start checks only the
+// loading cover's template and the game takes one more each frame. A failure
+// then cannot stop the start any more; its line is said as the start's would
+// be, and the screen it belongs to fails to open as a damaged template does.
+class LaterTemplateCheck {
+ public:
+  explicit LaterTemplateCheck(const std::filesystem::path& assetsDir);
+  // Checks the next template: its failure's line, "" when it loads.
+  std::string Step();
+  bool Done() const { return _next >= _paths.size(); }
+
+ private:
+  std::vector<std::string> _paths;
+  size_t _next = 0;
+};
 
 // The configuration tables, the text tables and the theme table load, and
 // the first theme's scene is there.

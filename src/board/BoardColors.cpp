@@ -34,14 +34,14 @@ Color DefaultColor_InActive() {
 }
 
 std::vector<Color> DefaultColor_Classic() {
-  return {Color::FromRGB255(142, 131, 82),  Color::FromRGB255(82, 132, 150), Color::FromRGB255(185, 177, 92),
-          Color::FromRGB255(72, 145, 127),  Color::FromRGB255(192, 110, 97), Color::FromRGB255(127, 154, 90),
+  return {Color::FromRGB255(142, 131, 82),  Color::FromRGB255(82, 132, 150), Color::FromRGB255(145, 139, 56),
+          Color::FromRGB255(72, 145, 127),  Color::FromRGB255(192, 110, 97), Color::FromRGB255(118, 145, 82),
           Color::FromRGB255(141, 119, 161), Color::FromRGB255(174, 97, 115)};
 }
 
 std::vector<Color> DefaultColor_Survival() {
-  return {Color::FromRGB255(142, 131, 82),  Color::FromRGB255(82, 132, 150), Color::FromRGB255(197, 188, 98),
-          Color::FromRGB255(72, 145, 127),  Color::FromRGB255(192, 110, 97), Color::FromRGB255(127, 154, 90),
+  return {Color::FromRGB255(142, 131, 82),  Color::FromRGB255(82, 132, 150), Color::FromRGB255(145, 139, 51),
+          Color::FromRGB255(72, 145, 127),  Color::FromRGB255(192, 110, 97), Color::FromRGB255(118, 145, 82),
           Color::FromRGB255(141, 119, 161), Color::FromRGB255(174, 97, 115), Color::FromRGB255(114, 84, 69)};
 }
 

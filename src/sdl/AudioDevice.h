@@ -1,6 +1,10 @@
 #pragma once
-// Sound output through SDL_mixer: one-shot effects by name and one music track
-// at a time, each with its own mute.
+// Sound output: one-shot effects by name and one music track at a time, each
+// with its own mute. On the desktop the files are decoded by libmpg123
+// (sdl/Mp3Stream) and mixed by sdl/SoundMixer on SDL's audio device: MP3 is
+// the one sound format, and Debian's SDL_mixer would load the decoders of
+// six more and a MIDI synthesiser (with their libraries) into every run. The
+// browser build mixes with its own SDL_mixer (AudioDeviceMixer.cpp).
 //
 // Effects are "Sound/<name>.mp3" and music tracks "StreamingAssets/<name>.mp3"
 // under the assets folder. Without a sound device (or with SDL's dummy driver
@@ -54,8 +58,9 @@ class AudioDevice {
   bool PlayEffect(std::string_view name);
   void SetEffectsMuted(bool muted);
   bool EffectsMuted() const;
-  // Number of effects started so far (tests and diagnostics).
+  // Number of effects started so far, and playing now (tests and diagnostics).
   int EffectsStarted() const;
+  int EffectsPlaying() const;
 
   // --- music ---
   // Starts a track, once or looping, releasing the track played before.

@@ -4,9 +4,17 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "sdl/Utf8.h"
 
 namespace tenfold {
+
+#ifndef __EMSCRIPTEN__
+namespace {
+// Where `cmake --install` puts the subset, under the assets.
+constexpr const char* kInstalledSubset = "Fonts/tenfold.otf";
+}  // namespace
+#endif
 
 FontCache::FontCache() {
   _ttfStarted = TTF_Init() == 0;
@@ -14,21 +22,28 @@ FontCache::FontCache() {
 }
 
 FontCache::~FontCache() {
-  _font.reset();
+  _main.font.reset();
+  _whole.font.reset();
   if (_ttfStarted) TTF_Quit();
 }
 
 std::vector<FontFace> FontCache::Candidates() {
-  return {
+  std::vector<FontFace> faces;
 #ifdef __EMSCRIPTEN__
-      // The browser page preloads a subset of Noto Sans CJK SC with just the
-      // characters the game can show (scripts/web).
-      {"/fonts/tenfold-web.otf", 0, "Noto Sans CJK SC (subset)"},
+  // The browser page preloads the subset (scripts/web); it has no other.
+  faces.push_back({"/fonts/tenfold-web.otf", 0, "Noto Sans CJK SC (subset)", true});
+#else
+  // Installed beside the assets (cmake --install), or where this build made it.
+  if (!Resources::Root().empty())
+    faces.push_back({Resources::Root() / kInstalledSubset, 0, "Noto Sans CJK SC (subset)", true});
+#ifdef TENFOLD_BUILD_FONT
+  faces.push_back({TENFOLD_BUILD_FONT, 0, "Noto Sans CJK SC (subset)", true});
 #endif
-      {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2, "Noto Sans CJK SC"},
-      {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0, "WenQuanYi Micro Hei"},
-      {"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", 0, "WenQuanYi Zen Hei"},
-  };
+#endif
+  faces.push_back({"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2, "Noto Sans CJK SC"});
+  faces.push_back({"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0, "WenQuanYi Micro Hei"});
+  faces.push_back({"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", 0, "WenQuanYi Zen Hei"});
+  return faces;
 }
 
 bool FontCache::OpenFirst(const std::vector<FontFace>& candidates, std::string& error) {
@@ -36,7 +51,7 @@ bool FontCache::OpenFirst(const std::vector<FontFace>& candidates, std::string& 
   for (const auto& face : candidates) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(face.file, ec)) {
-      tried += " " + face.file.string();
+      if (!face.subset) tried += " " + face.file.string();
       continue;
     }
     if (Open(face, error)) return true;
@@ -58,27 +73,64 @@ bool FontCache::Open(const FontFace& face, std::string& error) {
             TTF_GetError();
     return false;
   }
-  _font = std::move(font);
-  _size = 32;
+  _main = {face, std::move(font), 32};
+  _whole = {};
+  _wholeTried = false;
+  _wholeCandidates.clear();
+  if (face.subset)
+    for (const FontFace& c : Candidates())
+      if (!c.subset) _wholeCandidates.push_back(c);
   _metrics.clear();
   _widths.clear();
-  _face = face;
-  _open = true;
   return true;
 }
 
-TTF_Font* FontCache::Get(int pixelSize) {
-  if (!_open) return nullptr;
+TTF_Font* FontCache::Sized(Handle& h, int pixelSize) {
+  if (!h.font) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, 512);
-  if (pixelSize == _size) return _font.get();
-  if (TTF_SetFontSize(_font.get(), pixelSize) != 0) {
-    Log::Error("FontCache: cannot size " + _face.file.string() + " to " + std::to_string(pixelSize) +
+  if (pixelSize == h.size) return h.font.get();
+  if (TTF_SetFontSize(h.font.get(), pixelSize) != 0) {
+    Log::Error("FontCache: cannot size " + h.face.file.string() + " to " + std::to_string(pixelSize) +
                " px: " + TTF_GetError());
     return nullptr;
   }
-  _size = pixelSize;
+  h.size = pixelSize;
   ++_switches;
-  return _font.get();
+  return h.font.get();
+}
+
+TTF_Font* FontCache::Get(int pixelSize) {
+  return Sized(_main, pixelSize);
+}
+
+FontCache::Handle* FontCache::Whole() {
+  if (_whole.font) return &_whole;
+  if (_wholeTried) return nullptr;
+  _wholeTried = true;
+  for (const FontFace& face : _wholeCandidates) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(face.file, ec)) continue;
+    FontPtr font(TTF_OpenFontIndex(face.file.string().c_str(), 32, face.index));
+    if (!font) continue;
+    _whole = {face, std::move(font), 32};
+    return &_whole;
+  }
+  return nullptr;
+}
+
+bool FontCache::SubsetLacks(std::string_view utf8) {
+  if (!_main.face.subset || !_main.font) return false;
+  for (const auto& ch : DecodeUtf8(utf8)) {
+    if (ch.code == U'\n' || ch.code == U'\r' || ch.code == U'\t') continue;
+    if (!TTF_GlyphIsProvided32(_main.font.get(), ch.code)) return true;
+  }
+  return false;
+}
+
+TTF_Font* FontCache::GetFor(std::string_view utf8, int pixelSize) {
+  if (SubsetLacks(utf8))
+    if (Handle* whole = Whole()) return Sized(*whole, pixelSize);
+  return Get(pixelSize);
 }
 
 const FontCache::Metrics* FontCache::MetricsAt(int pixelSize) {
@@ -92,17 +144,23 @@ const FontCache::Metrics* FontCache::MetricsAt(int pixelSize) {
 
 std::u32string FontCache::MissingGlyphs(std::string_view utf8) {
   std::u32string missing;
-  TTF_Font* font = Get(32);
+  TTF_Font* font = _main.font.get();
+  TTF_Font* whole = nullptr;
   for (const auto& ch : DecodeUtf8(utf8)) {
     if (ch.code == U'\n' || ch.code == U'\r' || ch.code == U'\t') continue;
-    const bool provided = font && ch.code != 0xFFFD && TTF_GlyphIsProvided32(font, ch.code);
+    bool provided = font && ch.code != 0xFFFD && TTF_GlyphIsProvided32(font, ch.code);
+    if (!provided && ch.code != 0xFFFD && _main.face.subset) {
+      if (!whole)
+        if (Handle* h = Whole()) whole = h->font.get();
+      provided = whole && TTF_GlyphIsProvided32(whole, ch.code);
+    }
     if (!provided && missing.find(ch.code) == std::u32string::npos) missing.push_back(ch.code);
   }
   return missing;
 }
 
 bool FontCache::Covers(std::string_view utf8) {
-  return _open && MissingGlyphs(utf8).empty();
+  return IsOpen() && MissingGlyphs(utf8).empty();
 }
 
 TextExtent FontCache::Measure(std::string_view utf8, int pixelSize) {
@@ -121,7 +179,7 @@ TextExtent FontCache::Measure(std::string_view utf8, int pixelSize) {
     e.width = it->second;
     return e;
   }
-  TTF_Font* font = Get(pixelSize);
+  TTF_Font* font = GetFor(utf8, pixelSize);
   if (!font) return e;
   TTF_SizeUTF8(font, _widthKey.c_str() + (_widthKey.size() - utf8.size()), &e.width, nullptr);
   if (_widths.size() > 8192) _widths.clear();
@@ -151,7 +209,7 @@ int FontCache::LineSkip(int pixelSize) {
 
 size_t FontCache::FitBytes(std::string_view utf8, int pixelSize, int maxWidth, int* width) {
   if (width) *width = 0;
-  TTF_Font* font = Get(pixelSize);
+  TTF_Font* font = GetFor(utf8, pixelSize);
   if (!font || utf8.empty()) return 0;
   const std::string s(utf8);
   int extent = 0, count = 0;

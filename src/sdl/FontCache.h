@@ -5,11 +5,16 @@
 // Metrics and measured widths are cached per size, so measuring a text again
 // neither reopens nor re-sizes anything.
 //
-// The font is found on the system, never shipped: Noto Sans CJK SC (face 2 of
-// the Noto CJK collection; face 0 is the Japanese one, with the wrong glyph
-// forms for Chinese), else WenQuanYi. SDL_ttf has no fallback for glyphs the
-// face lacks, so Covers() lets a test prove that every text the game shows can
-// be drawn. Sizes are pixel sizes (the em height at 72 dpi); lay text out from
+// The typeface is Noto Sans CJK SC (face 2 of the Noto CJK collection; face 0
+// is the Japanese one, with the wrong glyph forms for Chinese), else
+// WenQuanYi, from the system. The build cuts it down to the characters the
+// game's own texts use (a few hundred of its 65 000 glyphs; a fraction of the
+// memory and of the time to open): that subset is opened first, and a text
+// with a character it lacks (a name the player typed) is drawn with the
+// system's whole face, opened then. The two are the same face, so a text
+// looks and measures the same from either. SDL_ttf has no fallback of its
+// own, so Covers() lets a test prove that every text the game shows can be
+// drawn. Sizes are pixel sizes (the em height at 72 dpi); lay text out from
 // Ascent and LineHeight, not from the size.
 #include <filesystem>
 #include <string>
@@ -25,6 +30,9 @@ struct FontFace {
   std::filesystem::path file;
   int index = 0;
   std::string name;
+  // Cut down to the game's own characters: the next whole face that exists
+  // draws what it lacks.
+  bool subset = false;
 };
 
 struct TextExtent {
@@ -35,11 +43,12 @@ struct TextExtent {
 class FontCache {
  public:
   FontCache();   // starts SDL_ttf (reference counted)
-  ~FontCache();  // closes the face, then stops SDL_ttf
+  ~FontCache();  // closes the faces, then stops SDL_ttf
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
 
-  // Where the face is looked for, best first.
+  // Where the face is looked for, best first: the build's subset (installed
+  // beside the assets, or in the build tree), then the system's fonts.
   static std::vector<FontFace> Candidates();
 
   // Opens the first candidate that exists. On failure the message names the
@@ -47,20 +56,27 @@ class FontCache {
   bool Open(std::string& error) { return OpenFirst(Candidates(), error); }
   bool OpenFirst(const std::vector<FontFace>& candidates, std::string& error);
   bool Open(const FontFace& face, std::string& error);
-  bool IsOpen() const { return _open; }
-  const FontFace& Face() const { return _face; }
+  bool IsOpen() const { return _main.font != nullptr; }
+  // The face opened first (the subset, where the build made one).
+  const FontFace& Face() const { return _main.face; }
+  // Whether the whole face has been opened for a character the subset lacks.
+  bool WholeFaceOpen() const { return _whole.font != nullptr; }
 
-  // The face set to a pixel size (clamped to 1..512); nullptr when no face
-  // is open. Every size shares one handle: the pointer is at that size only
-  // until the next call asks for another, so use it at once.
+  // The face opened first set to a pixel size (clamped to 1..512); nullptr
+  // when no face is open. Every size shares one handle: the pointer is at
+  // that size only until the next call asks for another, so use it at once.
   TTF_Font* Get(int pixelSize);
-  // How often the face was switched to another size (benchmarks, tests).
+  // The same for drawing or measuring `utf8`: the whole face when the subset
+  // lacks one of its characters (and the whole face exists).
+  TTF_Font* GetFor(std::string_view utf8, int pixelSize);
+  // How often a face was switched to another size (benchmarks, tests).
   int SizeSwitches() const { return _switches; }
 
-  // True when the face has a glyph for every character of the text (line
+  // True when a face has a glyph for every character of the text (line
   // breaks and tabs need none).
   bool Covers(std::string_view utf8);
-  // The characters without a glyph, each once, in order of appearance.
+  // The characters without a glyph in any face, each once, in order of
+  // appearance.
   std::u32string MissingGlyphs(std::string_view utf8);
 
   // Size of one line of text in pixels (no line breaking).
@@ -77,13 +93,24 @@ class FontCache {
   struct Metrics {
     int ascent = 0, descent = 0, height = 0, lineSkip = 0;
   };
+  struct Handle {
+    FontFace face;
+    FontPtr font;
+    int size = 0;  // the size font is set to
+  };
   const Metrics* MetricsAt(int pixelSize);
+  TTF_Font* Sized(Handle& h, int pixelSize);
+  // The whole face, opened on first need; nullptr when the main face is
+  // whole or no whole face exists.
+  Handle* Whole();
+  // Whether the main face lacks one of the text's characters.
+  bool SubsetLacks(std::string_view utf8);
 
   bool _ttfStarted = false;
-  bool _open = false;
-  FontFace _face;
-  FontPtr _font;
-  int _size = 0;  // the size _font is set to
+  Handle _main;
+  Handle _whole;
+  std::vector<FontFace> _wholeCandidates;  // where Whole() looks, best first
+  bool _wholeTried = false;
   int _switches = 0;
   std::unordered_map<int, Metrics> _metrics;
   // Widths by size and text; cleared when it grows large.

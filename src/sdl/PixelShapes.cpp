@@ -130,7 +130,7 @@ void PixelShapes::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect
 
 bool PixelShapes::Cacheable(const ShapeKey& key) const {
   // A zoom animation must not fill the cache with screen-sized textures.
-  return key.Bytes() <= _cache.Limits().maxBytes / 4;
+  return key.Bytes() <= _cache.ByteBound() / 4;
 }
 
 void PixelShapes::FillRect(const Rect& px, const Fill& fill) {
@@ -152,46 +152,70 @@ void PixelShapes::FillRect(const Rect& px, const Fill& fill) {
   FillRows(r, r.y, r.h, paint);
 }
 
-size_t PixelShapes::RoundedTextureBytes(int w, int h, float radiusPx) {
+PixelShapes::RoundedParts PixelShapes::SplitRounded(int w, int h, float radiusPx) {
+  RoundedParts p;
   const float radius = std::min(radiusPx, 0.5f * static_cast<float>(std::min(w, h)));
-  if (radius < 0.25f) return 0;
-  const int cap = static_cast<int>(std::ceil(radius));
-  const bool split = 2 * cap < h && (h - 2 * cap) * w >= kMinSplitMiddle;
-  return static_cast<size_t>(w) * static_cast<size_t>(split ? 2 * cap : h) * 4;
+  if (radius < 0.25f) return p;
+  p.cap = static_cast<int>(std::ceil(radius));
+  // Straight parts large enough are drawn as plain rows: the rows between the
+  // caps, and the columns between the corners (a wide panel or a pill keeps
+  // only its four corners as a texture, whatever its width).
+  p.rows = 2 * p.cap < h && (h - 2 * p.cap) * w >= kMinSplitMiddle;
+  const int textureRows = p.rows ? 2 * p.cap : h;
+  p.columns = 2 * p.cap < w && (w - 2 * p.cap) * textureRows >= kMinSplitMiddle;
+  p.bytes = static_cast<size_t>(p.columns ? 2 * p.cap : w) * static_cast<size_t>(textureRows) * 4;
+  return p;
+}
+
+size_t PixelShapes::RoundedTextureBytes(int w, int h, float radiusPx) {
+  return SplitRounded(w, h, radiusPx).bytes;
 }
 
 bool PixelShapes::DrawRounded(const SDL_Rect& r, float radius, const Paint& paint) {
-  radius = std::min(radius, 0.5f * static_cast<float>(std::min(r.w, r.h)));
-  if (radius < 0.25f) {
+  const RoundedParts parts = SplitRounded(r.w, r.h, radius);
+  if (parts.bytes == 0) {
     FillRows(r, r.y, r.h, paint);
     return true;
   }
-  const int cap = static_cast<int>(std::ceil(radius));
+  const int cap = parts.cap;
   ShapeKey key;
   key.kind = ShapeKind::RoundedRect;
-  key.width = r.w;
+  // The texture is the shape with its straight middle left out: a shape as
+  // wide as its two corners (their pixels do not depend on the width), and
+  // as high as its two caps, whose pixels do not depend on the height either
+  // unless a gradient runs down it.
+  key.width = parts.columns ? 2 * cap : r.w;
   key.height = r.h;
-  key.sizeQ = Round(radius * 4.f);
+  key.sizeQ = Round(std::min(radius, 0.5f * static_cast<float>(std::min(r.w, r.h))) * 4.f);
   key.bottom = paint.bottom;
   key.top = paint.top;
-  // A small shape is one blit; a large one blits its caps and fills the middle.
-  const bool split = 2 * cap < r.h && (r.h - 2 * cap) * r.w >= kMinSplitMiddle;
-  if (split) {
+  if (parts.rows) {
     if (paint.solid)
-      key.height = 2 * cap;  // the caps of a solid shape do not depend on its height
+      key.height = 2 * cap;
     else
       key.capRows = cap;
   }
   if (!Cacheable(key)) return false;
   SDL_Texture* texture = _cache.Get(key);
   if (!texture) return false;
-  if (!split) {
-    Copy(texture, {0, 0, r.w, r.h}, r, paint.opacity);
+  // One band of the texture's rows: whole, or its corners with the straight
+  // columns between them filled.
+  const auto band = [&](int srcY, int dstY, int rows) {
+    if (!parts.columns) {
+      Copy(texture, {0, srcY, r.w, rows}, {r.x, dstY, r.w, rows}, paint.opacity);
+      return;
+    }
+    Copy(texture, {0, srcY, cap, rows}, {r.x, dstY, cap, rows}, paint.opacity);
+    FillRows({r.x + cap, dstY, r.w - 2 * cap, rows}, r.y, r.h, paint);
+    Copy(texture, {cap, srcY, cap, rows}, {r.x + r.w - cap, dstY, cap, rows}, paint.opacity);
+  };
+  if (!parts.rows) {
+    band(0, r.y, r.h);
     return true;
   }
-  Copy(texture, {0, 0, r.w, cap}, {r.x, r.y, r.w, cap}, paint.opacity);
+  band(0, r.y, cap);
   FillRows({r.x, r.y + cap, r.w, r.h - 2 * cap}, r.y, r.h, paint);
-  Copy(texture, {0, cap, r.w, cap}, {r.x, r.y + r.h - cap, r.w, cap}, paint.opacity);
+  band(cap, r.y + r.h - cap, cap);
   return true;
 }
 

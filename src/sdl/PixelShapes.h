@@ -66,9 +66,10 @@ class PixelShapes {
   static bool TurnedBox(Vec2 centre, float width, float height, float turn, SDL_Rect& box);
   static constexpr int kMaxTurnedSide = 96;
   // Bytes of the cached texture a (rounded) rect of w x h pixels is drawn
-  // from: its caps alone when its straight middle is filled as rows, 0 when
-  // it is all rows. A texture over a quarter of the cache's bytes is not
-  // kept: such a shape is drawn from triangles.
+  // from: its caps alone when its straight middle is filled as rows, its
+  // corners alone when its straight columns are too, 0 when it is all rows.
+  // A texture over a quarter of the cache's bytes is not kept: such a shape
+  // is drawn from triangles.
   static size_t RoundedTextureBytes(int w, int h, float radiusPx);
 
  private:
@@ -86,6 +87,16 @@ class PixelShapes {
   // which is shapeHeight rows high.
   void FillRows(const SDL_Rect& rows, int shapeTop, int shapeHeight, const Paint& paint);
   void FillSolid(const SDL_Rect& r, SDL_Color c);
+  // How a rounded rect of w x h pixels is drawn: `cap` rows and columns of
+  // each corner, whether the rows between the caps and the columns between
+  // the corners are plain fills, and the bytes of the texture of the rest.
+  struct RoundedParts {
+    int cap = 0;
+    bool rows = false;
+    bool columns = false;
+    size_t bytes = 0;
+  };
+  static RoundedParts SplitRounded(int w, int h, float radiusPx);
   bool DrawRounded(const SDL_Rect& r, float radius, const Paint& paint);
   bool DrawWhole(const SDL_Rect& r, ShapeKind kind, int sizeQ, const Paint& paint);
   bool Cacheable(const ShapeKey& key) const;

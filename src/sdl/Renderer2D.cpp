@@ -76,6 +76,7 @@ Renderer2D::Renderer2D(SDL_Renderer* renderer, ShapeCacheLimits shapeLimits)
 
 void Renderer2D::SetViewport(const Viewport& viewport) {
   _viewport = viewport;
+  _shapes.SetPixelScale(viewport.scale);
   _clips.clear();
   _clipApplied = false;
   ApplyClip();

@@ -46,7 +46,7 @@ bool Renderer2D::ExactUnderClip(ShapeCall shape, const Affine2& toWorld, const R
   const long w = std::lround(px.x + px.w) - std::lround(px.x),
              h = std::lround(px.y + px.h) - std::lround(px.y);
   // What PixelShapes draws from a cached texture, and not from triangles.
-  const size_t limit = _shapes.Limits().maxBytes / 4;
+  const size_t limit = _shapes.ByteBound() / 4;
   const bool cacheable = w >= 2 && h >= 2 && static_cast<size_t>(w * h * 4) <= limit;
   switch (shape) {
     case ShapeCall::RoundedRect: {

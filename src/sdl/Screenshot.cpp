@@ -1,9 +1,8 @@
 #include "sdl/Screenshot.h"
 
-#include <SDL_image.h>
-
 #include <system_error>
 
+#include "sdl/PngFile.h"
 #include "sdl/SdlHandles.h"
 
 namespace tenfold {
@@ -27,8 +26,9 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file, s
   }
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
-    error = "screenshot: cannot write " + file.string() + ": " + IMG_GetError();
+  std::string why;
+  if (!SavePng(surface.get(), file, why)) {
+    error = "screenshot: cannot write " + file.string() + ": " + why;
     return false;
   }
   return true;

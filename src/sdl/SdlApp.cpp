@@ -220,6 +220,7 @@ void SdlApp::UpdateViewport() {
   SDL_GetWindowSize(_impl->window.get(), &ww, &wh);
   _impl->viewport = Viewport::Fit(_impl->config.designWidth, _impl->config.designHeight, pw, ph, ww, wh);
   _impl->draw->SetViewport(_impl->viewport);
+  _impl->texts->SetPixelScale(_impl->viewport.scale);
 }
 
 void SdlApp::BeginFrame(Rgba background) {

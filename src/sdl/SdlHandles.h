@@ -4,8 +4,10 @@
 #include <memory>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#ifdef __EMSCRIPTEN__
+#include <SDL_mixer.h>
+#endif
 
 namespace tenfold {
 
@@ -15,8 +17,10 @@ struct SdlDeleter {
   void operator()(SDL_Texture* p) const { SDL_DestroyTexture(p); }
   void operator()(SDL_Surface* p) const { SDL_FreeSurface(p); }
   void operator()(TTF_Font* p) const { TTF_CloseFont(p); }
+#ifdef __EMSCRIPTEN__
   void operator()(Mix_Chunk* p) const { Mix_FreeChunk(p); }
   void operator()(Mix_Music* p) const { Mix_FreeMusic(p); }
+#endif
 };
 
 using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
@@ -24,7 +28,9 @@ using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
 using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
 using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
+#ifdef __EMSCRIPTEN__
 using ChunkPtr = std::unique_ptr<Mix_Chunk, SdlDeleter>;
 using MusicPtr = std::unique_ptr<Mix_Music, SdlDeleter>;
+#endif
 
 }  // namespace tenfold

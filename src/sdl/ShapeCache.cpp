@@ -8,8 +8,14 @@
 namespace tenfold {
 
 ShapeCache::ShapeCache(SDL_Renderer* renderer, ShapeCacheLimits limits)
-    : _renderer(renderer), _limits(limits) {
+    : _renderer(renderer), _limits(limits), _byteBound(limits.maxBytes) {
   _limits.maxEntries = std::max<size_t>(_limits.maxEntries, 1);
+}
+
+void ShapeCache::SetPixelScale(float pixelsPerUnit) {
+  const double area = std::max(1.0, static_cast<double>(pixelsPerUnit) * pixelsPerUnit);
+  _byteBound = static_cast<size_t>(static_cast<double>(_limits.maxBytes) * area);
+  Trim();
 }
 
 SDL_Texture* ShapeCache::Get(const ShapeKey& key) {
@@ -41,7 +47,7 @@ SDL_Texture* ShapeCache::Get(const ShapeKey& key) {
 void ShapeCache::Trim() {
   // The newest entry stays even when it alone is over the byte bound: the
   // caller is about to draw it.
-  while (_lru.size() > 1 && (_lru.size() > _limits.maxEntries || _bytes > _limits.maxBytes)) {
+  while (_lru.size() > 1 && (_lru.size() > _limits.maxEntries || _bytes > _byteBound)) {
     _bytes -= _lru.back().key.Bytes();
     _entries.erase(_lru.back().key);
     _lru.pop_back();

@@ -7,6 +7,11 @@
 // panel reuses one texture. The least recently used textures go when the
 // cache holds more than its count or its bytes allow; a texture evicted in
 // the middle of a frame is safe, SDL flushes the draws that use it first.
+//
+// The bytes are bounded for a screen drawn at one pixel a design unit: the
+// renderer scales the bound by the pixels a unit covers (a 3x screen's shapes
+// have nine times the pixels), so what one screen draws stays cached at any
+// density while what closed screens drew goes.
 #include <cstddef>
 #include <list>
 #include <unordered_map>
@@ -19,7 +24,9 @@ namespace tenfold {
 
 struct ShapeCacheLimits {
   size_t maxEntries = 1024;
-  size_t maxBytes = size_t{16} << 20;  // a game screen keeps about 8 MB
+  // At one pixel a unit: a frame of the game draws from at most 2 MB of
+  // shapes, and a screen with its pop-ups from little more.
+  size_t maxBytes = size_t{4} << 20;
 };
 
 class ShapeCache {
@@ -33,6 +40,10 @@ class ShapeCache {
   size_t Size() const { return _lru.size(); }
   size_t Bytes() const { return _bytes; }
   const ShapeCacheLimits& Limits() const { return _limits; }
+  // The drawing's pixels per design unit: the byte bound becomes maxBytes
+  // times its square (trimming at once when that is less).
+  void SetPixelScale(float pixelsPerUnit);
+  size_t ByteBound() const { return _byteBound; }
   // How many shapes were rasterised so far (a cache hit rasterises none).
   int RenderCount() const { return _renders; }
   void Clear();
@@ -50,6 +61,7 @@ class ShapeCache {
   std::unordered_map<ShapeKey, std::list<Entry>::iterator, ShapeKeyHash> _entries;
   std::vector<Uint32> _pixels;  // the rasteriser's buffer, kept between shapes
   size_t _bytes = 0;
+  size_t _byteBound = 0;
   int _renders = 0;
   bool _warned = false;
 };

@@ -33,8 +33,33 @@ SDL_Rect InkBounds(SDL_Surface* s) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, FontCache& fonts, size_t capacity)
-    : _renderer(renderer), _fonts(fonts), _capacity(std::max<size_t>(capacity, 1)) {}
+namespace {
+size_t TextureBytes(const TextTexture& t) {
+  return static_cast<size_t>(t.texWidth) * static_cast<size_t>(t.texHeight) * 4;
+}
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, FontCache& fonts, size_t capacity, size_t maxBytes)
+    : _renderer(renderer),
+      _fonts(fonts),
+      _capacity(std::max<size_t>(capacity, 1)),
+      _maxBytes(maxBytes),
+      _byteBound(maxBytes) {}
+
+void TextCache::SetPixelScale(float pixelsPerUnit) {
+  const double area = std::max(1.0, static_cast<double>(pixelsPerUnit) * pixelsPerUnit);
+  _byteBound = static_cast<size_t>(static_cast<double>(_maxBytes) * area);
+  Trim();
+}
+
+void TextCache::Trim() {
+  // The newest entry stays even over the bound: its caller is about to draw it.
+  while (_lru.size() > 1 && (_lru.size() > _capacity || _bytes > _byteBound)) {
+    _bytes -= TextureBytes(_lru.back().info);
+    _entries.erase(_lru.back().key);
+    _lru.pop_back();
+  }
+}
 
 std::string TextCache::Key(std::string_view utf8, int pixelSize, SDL_Color c) {
   std::string key;
@@ -59,7 +84,7 @@ const TextTexture* TextCache::Get(std::string_view utf8, int pixelSize, SDL_Colo
   }
   if (_failed.count(key)) return nullptr;
 
-  TTF_Font* font = _fonts.Get(pixelSize);
+  TTF_Font* font = _fonts.GetFor(utf8, pixelSize);
   const std::string text(utf8);
   SurfacePtr surface(font ? TTF_RenderUTF8_Blended(font, text.c_str(), color) : nullptr);
   const SDL_Rect ink = surface ? InkBounds(surface.get()) : SDL_Rect{0, 0, 0, 0};
@@ -87,18 +112,17 @@ const TextTexture* TextCache::Get(std::string_view utf8, int pixelSize, SDL_Colo
   e.key = key;
   e.info = {texture.get(), surface->w, surface->h, ink.x, ink.y, std::max(ink.w, 1), std::max(ink.h, 1)};
   e.texture = std::move(texture);
+  _bytes += TextureBytes(e.info);
   _lru.push_front(std::move(e));
   _entries.emplace(std::move(key), _lru.begin());
-  while (_lru.size() > _capacity) {
-    _entries.erase(_lru.back().key);
-    _lru.pop_back();
-  }
+  Trim();
   return &_lru.front().info;
 }
 
 void TextCache::Clear() {
   _entries.clear();
   _lru.clear();
+  _bytes = 0;
   _failed.clear();
 }
 

@@ -1,20 +1,16 @@
 #include "sdl/TextureCache.h"
 
-#include <SDL_image.h>
-
+#include "engine/core/LaterFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "sdl/PngFile.h"
 
 namespace tenfold {
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {
-  _imgStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-  if (!_imgStarted) Log::Error(std::string("TextureCache: IMG_Init failed: ") + IMG_GetError());
-}
+TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 
 TextureCache::~TextureCache() {
   _textures.clear();
-  if (_imgStarted) IMG_Quit();
 }
 
 SDL_Texture* TextureCache::Get(std::string_view resPath) {
@@ -22,13 +18,19 @@ SDL_Texture* TextureCache::Get(std::string_view resPath) {
   if (auto it = _textures.find(key); it != _textures.end()) return it->second.get();
   TexturePtr texture;
   const auto file = Resources::Resolve(resPath, ".png");
+  // A picture still to come is drawn as nothing and asked for again next time.
+  if (!file && LaterFiles::Coming(resPath)) return nullptr;
   if (!file) {
     Log::Error("TextureCache: no picture \"" + key + "\" (" + (Resources::Root() / (key + ".png")).string() +
                ")");
   } else {
-    texture.reset(IMG_LoadTexture(_renderer, file->string().c_str()));
+    std::string error;
+    if (SurfacePtr pixels = LoadPng(*file, error)) {
+      texture.reset(SDL_CreateTextureFromSurface(_renderer, pixels.get()));
+      if (!texture) error = SDL_GetError();
+    }
     if (!texture)
-      Log::Error("TextureCache: cannot load " + file->string() + ": " + IMG_GetError());
+      Log::Error("TextureCache: cannot load " + file->string() + ": " + error);
     else
       SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   }

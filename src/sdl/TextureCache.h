@@ -1,6 +1,6 @@
 #pragma once
 // Pictures loaded through the resource layer ("Image/Star" -> assets/Image/Star.png)
-// with SDL_image, one texture per path for the whole run.
+// (sdl/PngFile), one texture per path for the whole run.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +17,8 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
 
   // nullptr when the picture is missing or unreadable: logged once per path.
+  // A picture still to come (LaterFiles) is nullptr too, but neither logged
+  // nor remembered: it shows once it is there.
   SDL_Texture* Get(std::string_view resPath);
   // Size in pixels; {0, 0} for nullptr.
   static SDL_Point Size(SDL_Texture* texture);
@@ -24,7 +26,6 @@ class TextureCache {
 
  private:
   SDL_Renderer* _renderer;
-  bool _imgStarted = false;
   std::unordered_map<std::string, TexturePtr> _textures;  // nullptr entries remember failures
 };
 

@@ -1,5 +1,6 @@
 #include "uikit/CommonFunction_Resources.h"
 
+#include "engine/core/LaterFiles.h"
 #include "engine/core/Resources.h"
 #include "foundation/MDebug.h"
 
@@ -45,7 +46,8 @@ std::string FillPathPattern(std::string_view pattern, std::string_view name) {
 
 std::string LoadResourceSprite(std::string_view name) {
   std::string path = FillPathPattern(SpritePath(), name);
-  if (!Resources::Resolve(path, ".png")) {
+  // A picture still to come is named all the same: it shows once it is there.
+  if (!Resources::Resolve(path, ".png") && !LaterFiles::Coming(path)) {
     MDebug::LogError("LoadResourceSprite: no picture " + path + ".png");
     return {};
   }

@@ -22,7 +22,7 @@ TEST(ConstTest, ColourTablesAreReplaceableAndBelongToTheContext) {
   TestContext outer;
   ASSERT_EQ(Const::Color_Classic().size(), 8u);
   ASSERT_EQ(Const::Color_Survival().size(), 9u);
-  EXPECT_EQ(Const::Color_Survival()[2], Color::FromRGB255(197, 188, 98));
+  EXPECT_EQ(Const::Color_Survival()[2], Color::FromRGB255(145, 139, 51));
   EXPECT_EQ(Const::Color_InActive(), Color::FromRGB255(208, 222, 192));
 
   const Color pink = Color::FromRGB255(234, 213, 211);

@@ -4,6 +4,8 @@
 // across a restart, and random play with undos between refreshes.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <algorithm>
 #include <map>
 #include <random>
@@ -219,6 +221,21 @@ TEST_F(MapDynamicTest, FullAtRow100) {
   const auto cells = board->NodeList.size();
   board->SpawnNewNodes();
   EXPECT_EQ(board->NodeList.size(), cells);
+}
+
+TEST_F(MapDynamicTest, ARemovedRowCountAtTheIntLimitStaysThere) {
+  // A damaged or edited file's count, read back by a continued game.
+  Load(PairRows(2));
+  board->Update();
+  tc.store.SetInt("key_Map_Dynamic_DelLineCount", INT_MAX);
+  auto again = std::make_unique<Map_Dynamic>();
+  again->Awake();
+  Cmds().CurMap = again.get();
+  ASSERT_TRUE(again->Init());
+  again->Merge(again->NodeList[0], again->NodeList[1]);
+  EXPECT_EQ(again->DelLineCount(), INT_MAX);
+  EXPECT_EQ(tc.store.GetInt("key_Map_Dynamic_DelLineCount"), INT_MAX);
+  Cmds().CurMap = board.get();
 }
 
 TEST_F(MapDynamicTest, AContinuedGameKeepsItsMultipleCountsAndOffer) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <string>
 
 #include "board/MapRandomHandler.h"
@@ -87,6 +88,25 @@ TEST_F(MapRandomManagerTest, BalanceChoosesTheTargetAfterTheFirstStarts) {
     EXPECT_EQ(fresh.store.GetInt("_continuousResult"), c.balanceAfterStart) << c.storedBalance;
     EXPECT_EQ(fresh.store.GetInt("_startGameCount"), 4);
   }
+}
+
+TEST_F(MapRandomManagerTest, CountersAtTheIntLimitsStayThere) {
+  remote.difficulty = 1;
+  {
+    TestContext fresh;
+    BoardSeams::Get().SetRemoteConfig(&remote);
+    fresh.store.SetInt("_startGameCount", INT_MAX);
+    fresh.store.SetInt("_continuousResult", INT_MIN);
+    auto& manager = MapRandomManager::Instance();
+    manager.GetRamdomMap();
+    EXPECT_EQ(fresh.store.GetInt("_startGameCount"), INT_MAX);
+    EXPECT_EQ(fresh.store.GetInt("_continuousResult"), INT_MIN);
+    EXPECT_EQ(manager.LastTarget(), 7) << "a long losing run gets the easiest target";
+  }
+  TestContext fresh;
+  fresh.store.SetInt("_continuousResult", INT_MAX);
+  MapRandomManager::Instance().GameWin();
+  EXPECT_EQ(fresh.store.GetInt("_continuousResult"), INT_MAX);
 }
 
 TEST_F(MapRandomManagerTest, WinClearsADebtBeforeAddingTwo) {

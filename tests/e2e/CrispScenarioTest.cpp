@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "ScenarioRun.h"
+#include "sdl/PngFile.h"
 
 namespace tenfold::e2e {
 namespace {
@@ -24,8 +24,8 @@ struct Grey {
 
 Grey Load(const std::filesystem::path& file) {
   Grey g;
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(file.string().c_str()),
-                                                                    SDL_FreeSurface);
+  std::string error;
+  SurfacePtr loaded = LoadPng(file, error);
   if (!loaded) return g;
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
       SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);

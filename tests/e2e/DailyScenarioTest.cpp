@@ -188,7 +188,7 @@ TEST_F(DailyScenario, TheDailyDealsFaceInBothThemesAndLanguages) {
       EXPECT_EQ(Screens(Dump("continued")), std::vector<std::string>{"GameUI"});
       EXPECT_EQ(BoardOf(Dump("continued")), "3,-1,7");
       const json won = Dump("won");
-      EXPECT_TRUE(Showing(won, "GameWinUI")) << won.dump();
+      EXPECT_EQ(Screens(won), (std::vector<std::string>{"GameUI", "GameWinUI"})) << "the card alone, on top";
       EXPECT_TRUE(Showing(Dump("shared"), "HintUI")) << "Share said nothing";
       const json settings = ReadSettings();
       EXPECT_EQ(settings["key_DailyLastClearedDay"]["i"], Day(kScenarioDay).Number());

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +16,8 @@
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "sdl/PngFile.h"
 
 namespace tenfold {
 namespace {
@@ -45,10 +46,10 @@ struct RunResult {
 
 // Standard deviation of the pixels' brightness: 0 for a one-colour picture.
 double BrightnessSpread(const fs::path& png) {
-  SDL_Surface* loaded = IMG_Load(png.string().c_str());
+  std::string error;
+  SurfacePtr loaded = LoadPng(png, error);
   if (!loaded) return -1;
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-  SDL_FreeSurface(loaded);
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0);
   if (!rgb) return -1;
   double sum = 0, sumSq = 0;
   const double n = static_cast<double>(rgb->w) * rgb->h;

@@ -11,6 +11,7 @@
 
 #include "board/seams/BoardSeams.h"
 #include "board/seams/SoundNames.h"
+#include "engine/core/LaterFiles.h"
 #include "engine/core/Log.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Image.h"
@@ -40,7 +41,7 @@ class RecordingOutput final : public IAudioOutput {
   void PlayEffect(const std::string& name) override { played.push_back(name); }
   void SetEffectsMuted(bool muted) override { effectsMuted = muted; }
   bool PlayMusic(const std::string& name, bool loop) override {
-    if (unreadable.count(name)) return false;
+    if (unreadable.count(name) || coming) return false;
     music.push_back({name, loop});
     current = name;
     return true;
@@ -58,6 +59,7 @@ class RecordingOutput final : public IAudioOutput {
   std::map<std::string, bool> unreadable;
   std::string current;
   bool effectsMuted = false, musicMuted = false;
+  bool coming = false;  // the music files are still to come (LaterFiles)
 };
 
 class SoundManagerTest : public ::testing::Test {
@@ -99,10 +101,9 @@ class SoundManagerTest : public ::testing::Test {
   RecordingOutput out;
 };
 
-TEST_F(SoundManagerTest, StartUpPreloadsEveryEffectAndEveryPathPlaysThroughIt) {
+TEST_F(SoundManagerTest, StartUpDecodesNoEffectAndEveryPathPlaysThroughIt) {
   SoundManager& sound = Start();
-  EXPECT_EQ(out.loaded, std::vector<std::string>(Const::Sound::AllEffectSounds.begin(),
-                                                 Const::Sound::AllEffectSounds.end()));
+  EXPECT_TRUE(out.loaded.empty()) << "effects are decoded when first played";
   EXPECT_TRUE(sound.SoundOn());
   EXPECT_TRUE(sound.MusicOn());
   PlayFromEveryPath();
@@ -206,6 +207,30 @@ TEST_F(SoundManagerTest, ATrackThatCannotPlayStopsTheCycle) {
   EXPECT_EQ(Scheduler::Instance().TimeEntryCount(), 0u);
   Run(10);
   EXPECT_EQ(out.music.size(), 1u);
+}
+
+// The browser's music comes after the first frame: the cycle waits for it
+// instead of stopping, and starts with the track it could not play.
+TEST_F(SoundManagerTest, MusicStillToComeStartsWhenItArrives) {
+  Start();
+  PlayRandomBGM& bgm = PlayRandomBGM::Instance();
+  bgm.Initialize();
+  const std::string first = Const::Sound::BgmList[static_cast<size_t>(bgm.RandomList()[0])];
+  struct Expecting {
+    Expecting() { LaterFiles::Expect({"StreamingAssets/"}); }
+    ~Expecting() { LaterFiles::Expect({}); }
+  } expecting;
+  out.coming = true;
+  bgm.StartPlayMusic();
+  Run(5);
+  EXPECT_TRUE(out.music.empty());
+
+  out.coming = false;
+  LaterFiles::Arrived();
+  ASSERT_EQ(out.music.size(), 1u);
+  EXPECT_EQ(out.music[0].name, first);
+  Run(2.1);
+  EXPECT_EQ(out.music.size(), 2u) << "and the cycle goes on";
 }
 
 }  // namespace

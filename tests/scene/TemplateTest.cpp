@@ -240,6 +240,42 @@ TEST_F(Templates, BaseWithOverridesMakesAThemeVariant) {
   EXPECT_EQ(base.Find("BG/Close/Badge"), nullptr);
 }
 
+constexpr const char* kPinkSmall =
+    R"({ "base": "Prefabs/UI/Small", "overrides": { "BG": { "size": [700, 300] } } })";
+
+// Only a base keeps its merged JSON, so a template loaded on its own and
+// only later built upon is read again for it.
+TEST_F(Templates, ATemplateLoadedFirstServesAsABaseLaterAndKeepsItsNodes) {
+  Write("Prefabs/UI_pink/Small", kPinkSmall);
+  Log::ScopedCapture log;
+  TemplatePtr small = TemplateLoader::Load("Prefabs/UI/Small");
+  ASSERT_NE(small, nullptr);
+  TemplatePtr pink = TemplateLoader::Load("Prefabs/UI_pink/Small");
+  ASSERT_NE(pink, nullptr) << (log.lines.empty() ? "" : log.lines[0].second);
+  EXPECT_EQ(pink->Prototype().Find("BG")->Transform().sizeDelta, (Vec2{700, 300}));
+  EXPECT_NE(pink->Prototype().Find("BG/Close"), nullptr);
+  EXPECT_EQ(TemplateLoader::Load("Prefabs/UI/Small"), small);
+  EXPECT_TRUE(log.lines.empty());
+}
+
+// A check of the assets loads through a cache of its own: it keeps only
+// what others build on, and the game's cache never sees its templates.
+TEST_F(Templates, AScratchCacheKeepsOnlyBasesAndLeavesTheGamesAlone) {
+  Write("Prefabs/UI_pink/Small", kPinkSmall);
+  TemplateCache scratch;
+  std::string error;
+  ASSERT_NE(scratch.Load("Prefabs/UI_pink/Small", error), nullptr) << error;
+  EXPECT_EQ(scratch.Size(), 2u);
+  scratch.KeepOnlyBases();
+  EXPECT_EQ(scratch.Size(), 1u);
+  ASSERT_NE(scratch.Load("Prefabs/UI_pink/Small", error), nullptr) << error;  // built on the kept base
+
+  Write("Prefabs/UI/Small", R"({ "name": "Changed" })");
+  TemplatePtr game = TemplateLoader::Load("Prefabs/UI/Small");
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->Prototype().Name(), "Changed");
+}
+
 struct Spinner : ClonableComponent<Spinner> {
   float speed = 0.f;
   int awakes = 0;

@@ -1,7 +1,5 @@
-// Effects and music through SDL_mixer on the dummy driver, and the muted
-// fallback when there is no device at all.
-#include <SDL_mixer.h>
-
+// Effects and music on the dummy driver, and the muted fallback when there is
+// no device at all.
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -58,11 +56,8 @@ int Mp3SampleRate(const std::filesystem::path& file) {
   return 0;
 }
 
-TEST_F(AudioTest, MixesAtTheRateOfTheSoundsSoNothingIsResampled) {
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
-  EXPECT_EQ(rate, AudioDevice::OutputRate);
+// The mixer works at AudioDevice::OutputRate and refuses a file at another.
+TEST_F(AudioTest, EverySoundIsAtTheMixingRateSoNothingIsResampled) {
   for (const auto& name : kEffects)
     EXPECT_EQ(Mp3SampleRate(std::filesystem::path(TENFOLD_ASSETS_DIR) / "Sound" / (name + ".mp3")),
               AudioDevice::OutputRate)
@@ -109,9 +104,8 @@ TEST_F(AudioTest, MutedMusicKeepsPlayingAndAMissingTrackStopsTheOldOne) {
   audio.SetMusicMuted(true);
   EXPECT_TRUE(audio.MusicMuted());
   EXPECT_TRUE(audio.IsMusicPlaying()) << "muting only silences the track";
-  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
   audio.SetMusicMuted(false);
-  EXPECT_GT(Mix_VolumeMusic(-1), 0);
+  EXPECT_TRUE(audio.IsMusicPlaying());
 
   Log::ScopedCapture log;
   EXPECT_FALSE(audio.PlayMusic("bgm_none", true));
@@ -131,19 +125,18 @@ TEST(AudioAtExit, LeftForExitTheSoundsStopAndTheDeviceIsNotClosed) {
     ASSERT_TRUE(audio.PlayMusic("bgm_air", true));
     ASSERT_TRUE(audio.PlayEffect("btn"));
     audio.LeaveForExit();
-    EXPECT_EQ(Mix_Playing(-1), 0) << "every effect stopped";
-    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(audio.EffectsPlaying(), 0) << "every effect stopped";
+    EXPECT_FALSE(audio.IsMusicPlaying());
     EXPECT_FALSE(audio.IsOpen());
     EXPECT_EQ(audio.CurrentMusic(), "");
     EXPECT_FALSE(audio.PlayEffect("btn"));
     EXPECT_FALSE(audio.PlayMusic("bgm_air", true));
     EXPECT_FALSE(audio.Open()) << "a device left for the exit stays left";
   }
-  // Closing would have waited on SDL's audio thread: the mixer is still open
-  // after the device object is gone, for the process's end to release.
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  EXPECT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
+  // Closing would have waited on SDL's audio thread: the device (and SDL's
+  // audio) is still open after the object is gone, for the process's end to
+  // release.
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 TEST(AudioWithoutDevice, EverythingIsAQuietNoOp) {

@@ -18,9 +18,10 @@ class FontTest : public ::testing::Test {
   FontCache fonts;
 };
 
-TEST_F(FontTest, PrefersTheSimplifiedChineseFaceOfNotoCjk) {
-  EXPECT_EQ(fonts.Face().name, "Noto Sans CJK SC");
-  EXPECT_EQ(fonts.Face().index, 2);
+TEST_F(FontTest, PrefersTheSimplifiedChineseFaceOfNotoCjkCutDownByTheBuild) {
+  EXPECT_TRUE(fonts.Face().subset) << fonts.Face().file;
+  EXPECT_EQ(fonts.Face().name, "Noto Sans CJK SC (subset)");
+  EXPECT_FALSE(fonts.WholeFaceOpen());
   TTF_Font* f = fonts.Get(32);
   ASSERT_NE(f, nullptr);
   const char* family = TTF_FontFaceFamilyName(f);
@@ -34,6 +35,30 @@ TEST_F(FontTest, CoversTheGamesKindsOfText) {
                            "第1名\n第2名", "恭喜获得 3 个提示道具"}) {
     EXPECT_TRUE(fonts.Covers(text)) << text;
   }
+}
+
+// The subset is the system's face with fewer glyphs: what it draws measures
+// the same, and a character it lacks (a typed name) brings the whole face.
+TEST_F(FontTest, TheSubsetMeasuresAsTheWholeFaceWhichDrawsWhatItLacks) {
+  FontCache whole;
+  std::string error;
+  ASSERT_TRUE(whole.Open({"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2, "whole"}, error)) << error;
+  for (int px : {18, 40, 96}) {
+    SCOPED_TRACE(px);
+    EXPECT_EQ(fonts.Ascent(px), whole.Ascent(px));
+    EXPECT_EQ(fonts.Descent(px), whole.Descent(px));
+    EXPECT_EQ(fonts.LineSkip(px), whole.LineSkip(px));
+    for (const char* text : {"经典模式", "第1名 Score: 1,234", "恭喜获得 3 个提示道具"})
+      EXPECT_EQ(fonts.Measure(text, px).width, whole.Measure(text, px).width) << text;
+  }
+  EXPECT_FALSE(fonts.WholeFaceOpen()) << "the game's own texts need only the subset";
+
+  const char* typed = "龘龍";  // not among the game's texts
+  EXPECT_TRUE(fonts.Covers(typed));
+  EXPECT_TRUE(fonts.WholeFaceOpen());
+  EXPECT_EQ(fonts.Measure(typed, 40).width, whole.Measure(typed, 40).width);
+  EXPECT_EQ(fonts.GetFor(typed, 40), fonts.GetFor(typed, 40));
+  EXPECT_NE(fonts.GetFor(typed, 40), fonts.Get(40));
 }
 
 TEST_F(FontTest, ReportsWhatItCannotDraw) {

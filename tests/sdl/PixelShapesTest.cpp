@@ -85,6 +85,14 @@ TEST(PixelShapes, CachedShapesMatchTheTrianglePathAtCornersAndCentre) {
        {380, 300, 300, 400},
        40,
        [&](Renderer2D& d, const Rect& r) { d.FillRoundedRect(Affine2{}, r, 40, gradient); }},
+      {"wide gradient pill (its corners and filled columns)",
+       {60, 1150, 600, 76},
+       38,
+       [](Renderer2D& d, const Rect& r) {
+         // A button's gentle gradient: on a shape this short a steep one is
+         // sampled a row apart by the two paths.
+         d.FillRoundedRect(Affine2{}, r, 38, Fill(Rgba(0.4f, 0.6f, 0.7f), Rgba(0.5f, 0.7f, 0.8f)));
+       }},
       {"circle",
        {60, 600, 160, 160},
        40,
@@ -198,6 +206,22 @@ TEST(PixelShapes, TurnedSmallShapesMatchTheTrianglePathFromOneTexturePerTurn) {
     d.FillRoundedRect(Affine2::TRS({360, 640}, 50, {1, 1}), piece, 4.5f, orange);
   });
   EXPECT_EQ(app->Draw().Shapes().RenderCount(), before + 1);
+}
+
+// A wide panel or a pill keeps only its corners as a texture: panels of one
+// colour and radius share it, whatever their size.
+TEST(PixelShapes, PanelsOfAnySizeShareTheTextureOfTheirCorners) {
+  auto app = testing::MakeHeadlessApp();
+  ASSERT_TRUE(app);
+  const Rgba face(0.97f, 0.94f, 0.89f);
+  Draw(*app, true, [&](Renderer2D& d) { d.FillRoundedRect(Affine2{}, {60, 200, 600, 300}, 30, face); });
+  const int renders = app->Draw().Shapes().RenderCount();
+  EXPECT_LE(app->Draw().Shapes().Bytes(), size_t{60 * 60 * 4});
+  Draw(*app, true, [&](Renderer2D& d) {
+    d.FillRoundedRect(Affine2{}, {100, 700, 400, 200}, 30, face);
+    d.FillRoundedRect(Affine2{}, {100, 1000, 520, 60}, 30, face);  // a pill of the same radius
+  });
+  EXPECT_EQ(app->Draw().Shapes().RenderCount(), renders);
 }
 
 // A board's panel at 1.5 pixels a unit is too large to keep whole as a

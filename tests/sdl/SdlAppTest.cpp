@@ -1,5 +1,4 @@
 // Headless window, shape drawing, text and screenshots, read back pixel by pixel.
-#include <SDL_image.h>
 
 #include <fstream>
 
@@ -208,6 +207,31 @@ TEST(TextCache, RendersEachTextSizeAndColourOnceAndEvictsTheOldest) {
   EXPECT_EQ(cache.Get("", 32, black), nullptr);
 }
 
+TEST(TextCache, KeepsItsBytesWithinABoundThatGrowsWithThePixelsAUnitCovers) {
+  auto app = MakeHeadlessApp();
+  ASSERT_TRUE(app);
+  const SDL_Color black{0, 0, 0, 255};
+  TextCache probe(app->Renderer(), app->Fonts());
+  probe.Get("第1名", 32, black);
+  const size_t one = probe.Bytes();
+  ASSERT_GT(one, 0u);
+
+  TextCache cache(app->Renderer(), app->Fonts(), 1024, 3 * one);
+  for (const char* t : {"第1名", "第2名", "第3名", "第4名", "第5名"}) ASSERT_NE(cache.Get(t, 32, black), nullptr);
+  EXPECT_LE(cache.Bytes(), 3 * one + one / 2);
+  EXPECT_LT(cache.Size(), 5u);
+  const int rendered = cache.RenderCount();
+  cache.Get("第5名", 32, black);
+  EXPECT_EQ(cache.RenderCount(), rendered) << "the newest stays";
+  cache.Get("第1名", 32, black);
+  EXPECT_EQ(cache.RenderCount(), rendered + 1) << "the oldest went";
+
+  cache.SetPixelScale(2.f);
+  EXPECT_EQ(cache.ByteBound(), 12 * one);
+  for (const char* t : {"第1名", "第2名", "第3名", "第4名", "第5名"}) cache.Get(t, 32, black);
+  EXPECT_EQ(cache.Size(), 5u);
+}
+
 // The cache keeps only a line's inked part; drawn at its place in the line's
 // box it gives the very pixels of the whole line drawn there.
 TEST(TextCache, KeepsTheInkedPartOfALineAndDrawsItsPixelsExactly) {
@@ -257,7 +281,8 @@ TEST(TextureCache, LoadsPicturesByResourcePathAndReportsMissingOnesOnce) {
   std::filesystem::create_directories(dir.Path() / "Image");
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 200, 30, 255));
-  ASSERT_EQ(IMG_SavePNG(s, (dir.Path() / "Image/Dot.png").string().c_str()), 0);
+  std::string error;
+  ASSERT_TRUE(SavePng(s, dir.Path() / "Image/Dot.png", error)) << error;
   SDL_FreeSurface(s);
   Resources::SetRoot(dir.Path());
 

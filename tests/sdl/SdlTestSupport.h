@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/core/Resources.h"
+#include "sdl/PngFile.h"
 #include "sdl/SdlApp.h"
 #include "sdl/SdlEnvironment.h"
 
@@ -71,11 +71,9 @@ inline std::ostream& operator<<(std::ostream& os, Rgb c) {
 class Picture {
  public:
   explicit Picture(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (loaded) {
-      _surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(loaded);
-    }
+    std::string error;
+    if (SurfacePtr loaded = LoadPng(file, error))
+      _surface = SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0);
   }
   ~Picture() { SDL_FreeSurface(_surface); }
   Picture(const Picture&) = delete;

@@ -88,6 +88,23 @@ TEST(ShapeCache, EvictsTheLeastRecentlyUsedOverItsCountOrItsBytes) {
     EXPECT_EQ(cache.Size(), 0u);
     EXPECT_EQ(cache.Bytes(), 0u);
   }
+  {
+    // The bound is for one pixel a unit: at 1.5 pixels a unit the same
+    // screen's shapes have 2.25 times the pixels, and the bound follows.
+    const ShapeKey big = Rounded(100, 100, 8, kRed);
+    ShapeCache cache(app->Renderer(), {100, 100000});
+    cache.SetPixelScale(1.5f);
+    EXPECT_EQ(cache.ByteBound(), 225000u);
+    for (int i = 0; i < 5; ++i) {
+      ShapeKey k = big;
+      k.width += i;
+      cache.Get(k);
+    }
+    EXPECT_EQ(cache.Size(), 5u);
+    cache.SetPixelScale(1.f);  // back to one pixel a unit: trimmed at once
+    EXPECT_EQ(cache.Size(), 2u);
+    EXPECT_LE(cache.Bytes(), 100000u);
+  }
 }
 
 TEST(ShapeCache, RendererReusesShapesAcrossFramesFadesAndWholePixelMoves) {
@@ -113,7 +130,14 @@ TEST(ShapeCache, RendererReusesShapesAcrossFramesFadesAndWholePixelMoves) {
   const int recoloured = cache.RenderCount();
   app->BeginFrame();
   d.FillRoundedRect(Affine2{}, {100, 300, 240, 120}, 30, Rgba(0, 0, 1));
-  EXPECT_GT(cache.RenderCount(), recoloured) << "a new size is a new texture";
+  EXPECT_EQ(cache.RenderCount(), recoloured) << "a wider panel is drawn from the same corners";
+  app->BeginFrame();
+  d.FillRoundedRect(Affine2{}, {100, 300, 60, 40}, 10, Rgba(0, 0, 1));
+  const int small = cache.RenderCount();
+  EXPECT_GT(small, recoloured);
+  app->BeginFrame();
+  d.FillRoundedRect(Affine2{}, {100, 300, 70, 40}, 10, Rgba(0, 0, 1));
+  EXPECT_GT(cache.RenderCount(), small) << "a new size of a shape kept whole is a new texture";
 
   // Plain rects and rotated shapes make no textures.
   const int before = cache.RenderCount();

@@ -4,30 +4,11 @@ import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import {
-  distinctColours, dump, launch, legalPair, phone, seed, serve, storage, tap, toHome, waitFor, waitReady, webDir,
+  distinctColours, dump, launch, legalPair, phone, query, returning, seed, serve, startClassicFixedOpening, storage,
+  tap, toHome, waitFor, waitReady, webDir,
 } from './support.mjs';
 
 const shots = process.env.TENFOLD_WEB_SHOTS ?? `${webDir}/shots`;
-// A player who has launched the game before on a fixed day, played the
-// tutorial, chosen a theme, taken the day's reward and played every mode (so
-// "First Steps" is earned): the home screen and the games come up with no
-// pop-up over them.
-const day = '2026-03-05';
-const query = `?--today=${day}`;
-const returning = {
-  'tenfold:settings.json': JSON.stringify({
-    version: 1,
-    values: {
-      MainIsFirstLaunchGame: { i: 1 }, GuideManager: { i: 1 }, _hasChooseTheme: { i: 1 },
-      key__completeScrollSpeedGuide: { i: 1 },
-      DailyRewardManager_rewardDate: { s: `${day} 12:00:00` }, _lastShowDateStr: { s: day },
-      _playModeCount_Classic: { i: 5 }, _playModeCount_Dynamic: { i: 5 },
-      _playModeCount_Survival: { i: 5 }, _playModeCount_Easy: { i: 5 },
-      AchievementProgress_StartGame: { i: 1 }, AchievementState_1: { i: 1 },
-    },
-  }),
-};
-
 let browser;
 let site;
 before(async () => {
@@ -39,13 +20,6 @@ after(async () => {
   await browser?.close();
   site?.server.close();
 });
-
-async function startClassicFixedOpening(page) {
-  await tap(page, 'MenuUI/Classic');
-  await waitFor(page, (d) => d.screens.includes('ChooseLvInitUI') || d.screens.includes('GameUI'), 'the opening chooser');
-  if ((await dump(page)).screens.includes('ChooseLvInitUI')) await tap(page, 'ChooseLvInitUI/BG/OneTo19');
-  return waitFor(page, (d) => d.playing && d.board, 'a classic game');
-}
 
 test('a classic move by touch survives a reload of the page', async () => {
   const { context, page, errors } = await phone(browser);
@@ -162,22 +136,6 @@ test('the still-clearable badge answers in the browser while the frames go on', 
   console.log(`still-clearable search in the browser: ${JSON.stringify(report)}`);
   await page.screenshot({ path: `${shots}/web_clearable.png` });
   assert.deepEqual(errors, []);
-  await context.close();
-});
-
-test('start-up to the first interactive frame', async () => {
-  const { context, page } = await phone(browser);
-  await seed(page, site.origin, returning);
-  const runs = [];
-  for (let i = 0; i < 3; i++) {
-    await page.goto(`${site.origin}/${query}&--no-min-loading`);
-    runs.push(await waitReady(page));
-  }
-  runs.sort((a, b) => a - b);
-  const report = { runs_ms: runs.map(Math.round), median_ms: Math.round(runs[1]) };
-  writeFileSync(`${shots}/startup.json`, JSON.stringify(report) + '\n');
-  console.log(`start-up to the first interactive frame: ${JSON.stringify(report)}`);
-  assert.ok(runs.length === 3);
   await context.close();
 });
 

@@ -2,10 +2,11 @@
 // headless Chromium, the page's test hooks, a rules check for picking a
 // legal pair from the board text, and a PNG reader for the blank-screen check.
 import { execFileSync } from 'node:child_process';
-import { createReadStream, existsSync, statSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve } from 'node:path';
-import { inflateSync } from 'node:zlib';
+import { gzipSync, inflateSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
 export const webDir = resolve(process.env.TENFOLD_WEB_DIR ?? new URL('../../build-web', import.meta.url).pathname);
@@ -15,29 +16,64 @@ const types = {
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
+  '.pack': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
+// The build's content-named files never change: a server may let browsers
+// keep them for good; the rest is asked for again each time.
+const hashed = /\.[0-9a-f]{12}\.(js|wasm|pack)$/;
 
-// Serves the page's files on a free loopback port; "/seed" is an empty page
-// of the same origin, for setting local storage before the game loads.
-export async function serve() {
-  const server = createServer((req, res) => {
+// Serves a built page on a free loopback port, as a static host would;
+// "/seed" is an empty page of the same origin, for setting local storage
+// before the game loads. The returned site can be pointed at another build
+// (`site.root = dir`), taken off the network (`site.down = true`: every
+// connection is dropped, as for a player offline), made to answer one path
+// with other bytes (`site.replace.set(path, bytes)`) and lists the paths
+// asked for (`site.asked`). With gzip, files go out compressed, as most hosts
+// send them.
+export async function serve({ root = webDir, gzip = false } = {}) {
+  const site = { root, down: false, replace: new Map(), asked: [] };
+  const compressed = new Map();
+  site.server = createServer((req, res) => {
+    if (site.down) {
+      req.socket.destroy();
+      return;
+    }
     const url = new URL(req.url, 'http://localhost');
+    site.asked.push(url.pathname);
     if (url.pathname === '/seed') {
       res.writeHead(200, { 'content-type': 'text/html' });
       res.end('<!doctype html><title>seed</title><link rel="icon" href="data:,">');
       return;
     }
-    const file = normalize(join(webDir, url.pathname === '/' ? 'index.html' : url.pathname));
-    if (!file.startsWith(webDir) || !existsSync(file) || !statSync(file).isFile()) {
-      res.writeHead(404);
-      res.end();
-      return;
+    const file = normalize(join(site.root, url.pathname === '/' ? 'index.html' : url.pathname));
+    let body = site.replace.get(url.pathname);
+    if (!body) {
+      if (!file.startsWith(site.root) || !existsSync(file) || !statSync(file).isFile()) {
+        res.writeHead(404);
+        res.end();
+        return;
+      }
+      body = readFileSync(file);
     }
-    res.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream' });
-    createReadStream(file).pipe(res);
+    const headers = {
+      'content-type': types[extname(file)] ?? 'application/octet-stream',
+      'cache-control': hashed.test(file) ? 'public, max-age=31536000, immutable' : 'no-cache',
+    };
+    if (gzip && /\bgzip\b/.test(req.headers['accept-encoding'] ?? '')) {
+      const key = `${file}:${body.length}`;
+      if (!compressed.has(key)) compressed.set(key, gzipSync(body, { level: 9 }));
+      body = compressed.get(key);
+      headers['content-encoding'] = 'gzip';
+    }
+    headers['content-length'] = body.length;
+    res.writeHead(200, headers);
+    res.end(body);
   });
-  await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
-  return { server, origin: `http://127.0.0.1:${server.address().port}` };
+  await new Promise((ok) => site.server.listen(0, '127.0.0.1', ok));
+  site.origin = `http://127.0.0.1:${site.server.address().port}`;
+  return site;
 }
 
 function chromiumPath() {
@@ -216,3 +252,73 @@ export function distinctColours(png) {
   }
   return colours.size;
 }
+
+// Waits until the page's service worker is in charge of it (it registers
+// after the game's first frame and the second data package), and with a
+// version, until the worker in charge is that build's.
+export async function waitForWorker(page, version = null, timeout = 30000) {
+  const start = Date.now();
+  for (;;) {
+    const build = await page.evaluate(() => new Promise((resolve) => {
+      const worker = navigator.serviceWorker.controller;
+      if (!worker) {
+        resolve(null);
+        return;
+      }
+      navigator.serviceWorker.addEventListener('message', (e) => resolve(e.data?.tenfoldBuild ?? null), { once: true });
+      worker.postMessage('tenfold-build');
+      setTimeout(() => resolve(null), 500);
+    }));
+    if (build && (!version || build === version)) return build;
+    if (Date.now() - start > timeout) throw new Error(`no service worker of build ${version ?? 'any'} in charge`);
+    await page.waitForTimeout(200);
+  }
+}
+
+// The player's connection gone (or back): the page and the worker both meet
+// a dead network.
+export async function setOffline(context, site, offline) {
+  site.down = offline;
+  await context.setOffline(offline);
+}
+
+// The built page again from the same inputs, differing only by `note`: what
+// a new deployment is to the browser. Returns its folder and build version.
+export function buildAgain(note) {
+  const dir = mkdtempSync(join(tmpdir(), 'tenfold-web-'));
+  // The icons are the same: their drawing is skipped when the stamp matches.
+  cpSync(join(webDir, 'icons'), join(dir, 'icons'), { recursive: true });
+  const tool = new URL('../../tools/web/webapp.py', import.meta.url).pathname;
+  const out = execFileSync('python3', [tool, '--like', webDir, '--out', dir, '--note', note]).toString();
+  const version = /build ([0-9a-f]+)/.exec(out)?.[1];
+  if (!version) throw new Error(`webapp.py said: ${out}`);
+  return { dir, version };
+}
+
+// A player who has launched the game before on a fixed day, played the
+// tutorial, chosen a theme, taken the day's reward and played every mode (so
+// "First Steps" is earned): the home screen and the games come up with no
+// pop-up over them.
+export const day = '2026-03-05';
+export const query = `?--today=${day}`;
+export const returning = {
+  'tenfold:settings.json': JSON.stringify({
+    version: 1,
+    values: {
+      MainIsFirstLaunchGame: { i: 1 }, GuideManager: { i: 1 }, _hasChooseTheme: { i: 1 },
+      key__completeScrollSpeedGuide: { i: 1 },
+      DailyRewardManager_rewardDate: { s: `${day} 12:00:00` }, _lastShowDateStr: { s: day },
+      _playModeCount_Classic: { i: 5 }, _playModeCount_Dynamic: { i: 5 },
+      _playModeCount_Survival: { i: 5 }, _playModeCount_Easy: { i: 5 },
+      AchievementProgress_StartGame: { i: 1 }, AchievementState_1: { i: 1 },
+    },
+  }),
+};
+
+export async function startClassicFixedOpening(page) {
+  await tap(page, 'MenuUI/Classic');
+  await waitFor(page, (d) => d.screens.includes('ChooseLvInitUI') || d.screens.includes('GameUI'), 'the opening chooser');
+  if ((await dump(page)).screens.includes('ChooseLvInitUI')) await tap(page, 'ChooseLvInitUI/BG/OneTo19');
+  return waitFor(page, (d) => d.playing && d.board, 'a classic game');
+}
+

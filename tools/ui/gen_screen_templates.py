@@ -83,7 +83,7 @@ CLASSIC = Palette(
     ROSE=("#CC8597", "#B66A7E", "#935264"),      # digit 8
     CREAM=("#FFFAF1", "#F6EAD6", "#DCC8A8"),
     WHITE="#FFFFFF",
-    DIGIT_COLOURS=["#8E8352", "#528496", "#B9B15C", "#48917F", "#C06E61", "#7F9A5A", "#8D77A1", "#AE6173"],
+    DIGIT_COLOURS=["#8E8352", "#528496", "#918B38", "#48917F", "#C06E61", "#769152", "#8D77A1", "#AE6173"],
     LOADING=("#FFE3B8", "#F6A66B", "#F08A4B", "#E0603A", "#A0593A"),  # ground top, bottom, ring, "10", subtitle
 )
 
@@ -111,7 +111,7 @@ PINK = Palette(
     ROSE=("#DFA3CB", "#C985B5", "#A76794"),      # digit 6
     CREAM=("#FFF9FA", "#FBE9EE", "#E8C4D0"),
     WHITE="#FFFFFF",
-    DIGIT_COLOURS=["#72AAC2", "#A87FB5", "#8DB271", "#D4A96E", "#74AAAF", "#CE88B8", "#C2C373", "#E37468"],
+    DIGIT_COLOURS=["#5991A9", "#A47BB1", "#6F9455", "#AA824A", "#5D9297", "#B873A3", "#8B8E41", "#D6695E"],
     LOADING=("#FFE1EA", "#F3A3BA", "#EC7F9C", "#D9577A", "#A8506C"),
 )
 

@@ -248,8 +248,8 @@ def scroll_speed_guide():
                        comps=g.text_comps(27, g.INK_SOFT, content_id, wrap=True)),
                 g.label("Hint", 6205, 22, g.CORAL[2], anchor=(0.5, 0), pos=(0, 36), box=(540, 36)),
             ]),
-            # A light ring round the joystick's usual corner.
-            g.shape("Spot", g.WHITE + "CC", "ring", (JOY_SIZE + 40, JOY_SIZE + 40), JOY_POS_RIGHT,
+            # A light ring round the joystick's usual corner (it stays on the screen).
+            g.shape("Spot", g.WHITE + "CC", "ring", (JOY_SIZE + 12, JOY_SIZE + 12), JOY_POS_RIGHT,
                     anchor=JOY_ANCHOR_RIGHT, thickness=6),
         ])
 
@@ -274,7 +274,7 @@ def btn_setting_ui():
     ])
     target = g.node("target", anchor=JOY_ANCHOR_RIGHT, pos=JOY_POS_RIGHT, size=(JOY_SIZE, JOY_SIZE),
                     comps=[g.image("#00000000", "circle", ray=True), {"type": "ScrollSpeedBtnInSetting"}],
-                    children=[g.shape("Halo", g.CORAL[0] + "55", "circle", (JOY_SIZE + 36, JOY_SIZE + 36))]
+                    children=[g.shape("Halo", g.CORAL[0] + "55", "circle", (JOY_SIZE + 10, JOY_SIZE + 10))]
                     + joystick_face("Knob", []))
     return g.node("BtnSettingUI", stretch=True, children=[
         header,

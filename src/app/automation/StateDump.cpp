@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "foundation/Main.h"
 #include "play/presentation/ThemeManager.h"
+#include "play/sound/SoundManager.h"
 #include "uikit/LoadingManager.h"
 #include "uikit/UIManager.h"
 
@@ -27,6 +28,9 @@ nlohmann::json DumpState(const IClock& clock) {
   ThemeManager* themes = ThemeManager::FindInstance();
   j["theme"] = themes ? themes->ThemeIndex() : 0;
   j["language"] = main && main->CurrentLanguage() == EAppLanguage::English ? "en" : "zh";
+  const SoundManager* sound = SoundManager::FindInstance();
+  const std::string music = sound ? sound->Output().CurrentMusic() : "";
+  j["music"] = music.empty() ? nlohmann::json() : nlohmann::json(music);
   DescribeGame(j);
   return j;
 }

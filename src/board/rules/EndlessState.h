@@ -102,9 +102,12 @@ class EndlessState {
   const std::vector<int8_t>& Cells() const { return _cells; }
   std::vector<int> Values() const { return {_cells.begin(), _cells.end()}; }
   int LiveCount() const { return _live; }
-  // No live digit left: the board is won (and, the rows being removed as they
-  // empty, holds no cell).
+  // No live digit left (the rows being removed as they empty, the board then
+  // holds no cell).
   bool Cleared() const { return _live == 0; }
+  // The board is won: no live digit left. A board of more than 27 cells all
+  // cleared (only a damaged save could hold one) does not count.
+  bool IsWon() const { return _live == 0 && CellCount() <= 27; }
   int RowCount() const { return (CellCount() + kRowLength - 1) / kRowLength; }
   bool IsFull() const;
   // Whether adding numbers would append anything.

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace tenfold {
@@ -74,18 +73,22 @@ std::optional<std::string> ReadText(std::string_view resPath, std::string_view e
     case Lookup::Found:
       break;
   }
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) {
     Log::Error("Resources: cannot open \"" + path.string() + "\"");
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
+  // One read of the whole file: a stream copied through its buffer goes a
+  // character at a time, which the browser's build paid for in every table
+  // and template at the start.
+  const std::streamoff size = in.tellg();
+  std::string text(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+  in.seekg(0);
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
     Log::Error("Resources: cannot read \"" + path.string() + "\"");
     return std::nullopt;
   }
-  return text.str();
+  return text;
 }
 
 }  // namespace Resources

@@ -43,12 +43,40 @@ class Template {
 
 using TemplatePtr = std::shared_ptr<const Template>;
 
+// Templates by path: loading a path again returns the same template. The
+// merged JSON of a template is kept only while others are based on it. A
+// cache is not locked: one thread loads through it at a time. The game has
+// one for the whole run (TemplateLoader); a check of the assets on another
+// thread loads through a scratch cache of its own.
+class TemplateCache {
+ public:
+  TemplateCache();
+  ~TemplateCache();
+  TemplateCache(const TemplateCache&) = delete;
+  TemplateCache& operator=(const TemplateCache&) = delete;
+
+  // nullptr on failure, with its line in `error` (a missing file leaves it
+  // empty).
+  TemplatePtr Load(std::string_view resPath, std::string& error);
+  // A template from text, not cached itself (its bases are); `sourceName`
+  // names it in the error line.
+  TemplatePtr Parse(std::string_view jsonText, std::string_view sourceName, std::string& error);
+  // Forgets every template but those others were based on (a check that
+  // looks at each template once keeps only what the next one may build on).
+  void KeepOnlyBases();
+  size_t Size() const;
+  void Clear();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
 namespace TemplateLoader {
-// Cached per path: loading the same path again returns the same template.
+// Through the game's cache.
 TemplatePtr Load(std::string_view resPath);
-// The same, handing a failure's line to the caller instead of the log (for
-// a load off the frame thread, whose caller logs it); a missing file leaves
-// error empty. The cache is not locked: nothing else may load meanwhile.
+// The same, handing a failure's line to the caller instead of the log; a
+// missing file leaves error empty.
 TemplatePtr Load(std::string_view resPath, std::string& error);
 // From text; `sourceName` names it in error lines and resolves nothing ("base"
 // paths are still loaded through Resources).

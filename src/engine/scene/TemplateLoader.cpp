@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -221,34 +222,33 @@ void ApplyPatch(json& node, const json& patch, const std::string& where) {
 
 struct Loaded {
   TemplatePtr tmpl;
-  json source;  // the merged tree, for templates based on this one
+  // The merged tree, kept only for a template that others are based on: a
+  // screen's tree of JSON is several times the size of its nodes.
+  std::optional<json> source;
 };
-
-std::map<std::string, Loaded, std::less<>>& Cache() {
-  static std::map<std::string, Loaded, std::less<>> cache;
-  return cache;
-}
 
 struct Outcome {
   const Loaded* loaded = nullptr;  // set on success (points into the cache or `own`)
-  Loaded own;
   bool missing = false;
   std::string error;  // the full line on failure
 };
 
-void LoadFile(std::string_view resPath, std::vector<std::string>& stack, Outcome& out);
+using CacheMap = std::map<std::string, Loaded, std::less<>>;
+
+void LoadFile(CacheMap& cache, std::string_view resPath, bool asBase, std::vector<std::string>& stack,
+              Outcome& out);
 
 // Builds a template from parsed text; throws TemplateError.
-Loaded BuildFrom(json doc, const std::string& fileName, std::vector<std::string>& stack) {
+Loaded BuildFrom(CacheMap& cache, json doc, const std::string& fileName, std::vector<std::string>& stack) {
   if (!doc.is_object()) throw TemplateError("the top level must be an object");
   if (auto b = doc.find("base"); b != doc.end()) {
     if (!b->is_string()) throw TemplateError("field \"base\": expected a resource path (string)");
     const std::string basePath = b->get<std::string>();
     Outcome base;
-    LoadFile(basePath, stack, base);
+    LoadFile(cache, basePath, true, stack, base);
     if (base.missing) throw TemplateError("base template " + Quote(basePath + ".json") + " not found");
     if (!base.loaded) throw TemplateError("base " + Quote(basePath) + " failed: " + base.error);
-    json merged = base.loaded->source;
+    json merged = *base.loaded->source;
     const std::string rootName = merged.value("name", "");
     for (auto it = doc.begin(); it != doc.end(); ++it) {
       if (it.key() == "base") continue;
@@ -284,7 +284,8 @@ std::string Line(const std::string& fileName, const std::string& message) {
   return "Template " + Quote(fileName) + ": " + message;
 }
 
-Loaded ParseAndBuild(std::string_view text, const std::string& fileName, std::vector<std::string>& stack) {
+Loaded ParseAndBuild(CacheMap& cache, std::string_view text, const std::string& fileName,
+                     std::vector<std::string>& stack) {
   json doc;
   try {
     doc = json::parse(text);
@@ -294,12 +295,17 @@ Loaded ParseAndBuild(std::string_view text, const std::string& fileName, std::ve
     // A number too large for any field (out of range) is no template either.
     throw TemplateError(std::string("not valid JSON (") + e.what() + ")");
   }
-  return BuildFrom(std::move(doc), fileName, stack);
+  return BuildFrom(cache, std::move(doc), fileName, stack);
 }
 
-void LoadFile(std::string_view resPath, std::vector<std::string>& stack, Outcome& out) {
-  if (auto it = Cache().find(resPath); it != Cache().end()) {
-    out.loaded = &it->second;
+// `asBase`: another template is being built on this one, so its merged tree
+// is needed (and kept from now on). A template cached without it is read
+// again for it; its nodes stay the ones handed out before.
+void LoadFile(CacheMap& cache, std::string_view resPath, bool asBase, std::vector<std::string>& stack,
+              Outcome& out) {
+  auto cached = cache.find(resPath);
+  if (cached != cache.end() && (!asBase || cached->second.source)) {
+    out.loaded = &cached->second;
     return;
   }
   const std::string fileName = std::string(resPath) + ".json";
@@ -319,15 +325,35 @@ void LoadFile(std::string_view resPath, std::vector<std::string>& stack, Outcome
   }
   stack.emplace_back(resPath);
   try {
-    Loaded l = ParseAndBuild(*text, fileName, stack);
+    Loaded l = ParseAndBuild(cache, *text, fileName, stack);
     stack.pop_back();
-    out.loaded = &Cache().emplace(std::string(resPath), std::move(l)).first->second;
+    if (!asBase) l.source.reset();
+    if (cached != cache.end()) {
+      cached->second.source = std::move(l.source);
+      out.loaded = &cached->second;
+    } else {
+      out.loaded = &cache.emplace(std::string(resPath), std::move(l)).first->second;
+    }
   } catch (const TemplateError& e) {
     stack.pop_back();
     // A failing base already produced a complete line: keep it whole.
     const std::string msg = e.what();
     out.error = msg.rfind("Template ", 0) == 0 ? msg : Line(fileName, msg);
   }
+}
+
+TemplatePtr LoadInto(CacheMap& cache, std::string_view resPath, std::string& error) {
+  std::vector<std::string> stack;
+  Outcome out;
+  LoadFile(cache, resPath, false, stack, out);
+  error = out.error;
+  return out.loaded ? out.loaded->tmpl : nullptr;
+}
+
+// The game's templates, for the whole run.
+TemplateCache& GameCache() {
+  static TemplateCache cache;
+  return cache;
 }
 
 }  // namespace
@@ -353,27 +379,56 @@ TemplatePtr TemplateLoader::Load(std::string_view resPath) {
 }
 
 TemplatePtr TemplateLoader::Load(std::string_view resPath, std::string& error) {
-  std::vector<std::string> stack;
-  Outcome out;
-  LoadFile(resPath, stack, out);
-  error = out.error;
-  return out.loaded ? out.loaded->tmpl : nullptr;
+  return GameCache().Load(resPath, error);
 }
 
 TemplatePtr TemplateLoader::Parse(std::string_view jsonText, std::string_view sourceName) {
+  std::string error;
+  TemplatePtr t = GameCache().Parse(jsonText, sourceName, error);
+  if (!error.empty()) Log::Write(LogLevel::Error, error);
+  return t;
+}
+
+void TemplateLoader::ClearCache() {
+  GameCache().Clear();
+}
+
+// ---------------------------------------------------------------- caches
+
+struct TemplateCache::Impl {
+  CacheMap entries;
+};
+
+TemplateCache::TemplateCache() : _impl(std::make_unique<Impl>()) {}
+TemplateCache::~TemplateCache() = default;
+
+TemplatePtr TemplateCache::Load(std::string_view resPath, std::string& error) {
+  return LoadInto(_impl->entries, resPath, error);
+}
+
+TemplatePtr TemplateCache::Parse(std::string_view jsonText, std::string_view sourceName, std::string& error) {
   std::vector<std::string> stack;
   const std::string name(sourceName);
+  error.clear();
   try {
-    return ParseAndBuild(jsonText, name, stack).tmpl;
+    return ParseAndBuild(_impl->entries, jsonText, name, stack).tmpl;
   } catch (const TemplateError& e) {
     const std::string msg = e.what();
-    Log::Write(LogLevel::Error, msg.rfind("Template ", 0) == 0 ? msg : Line(name, msg));
+    error = msg.rfind("Template ", 0) == 0 ? msg : Line(name, msg);
     return nullptr;
   }
 }
 
-void TemplateLoader::ClearCache() {
-  Cache().clear();
+void TemplateCache::KeepOnlyBases() {
+  std::erase_if(_impl->entries, [](const auto& entry) { return !entry.second.source; });
+}
+
+size_t TemplateCache::Size() const {
+  return _impl->entries.size();
+}
+
+void TemplateCache::Clear() {
+  _impl->entries.clear();
 }
 
 }  // namespace tenfold

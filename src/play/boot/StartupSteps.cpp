@@ -7,6 +7,7 @@
 #include "platform/AdService.h"
 #include "platform/AnalyticsService.h"
 #include "platform/RemoteConfigManager.h"
+#include "play/feedback/MoveFeedback.h"
 #include "play/game/DailyDealManager.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
@@ -73,8 +74,10 @@ constexpr Step kSteps[] = {
     {"DailyDealManager", Init<DailyDealManager>},
     {"ThemeManager", Init<ThemeManager>},
     {"LevelManager", Init<LevelManager>},
-    // The prop gifts belong with the boards (their seam) and listen to the game controller.
+    // The prop gifts listen to the game controller.
     {"PropGiftManager", Init<PropGiftManager>},
+    // What a move shows, sounds and gives (the boards' feedback).
+    {"MoveFeedback", Init<MoveFeedback>},
     {"PlayRandomBGM", Init<PlayRandomBGM>},
 };
 

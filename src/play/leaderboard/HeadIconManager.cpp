@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/LaterFiles.h"
 #include "engine/core/Resources.h"
 #include "foundation/Callback.h"
 #include "foundation/MDebug.h"
@@ -82,9 +83,10 @@ void HeadIconManager::Load(const std::string& address) {
   }
   if (!_loading.insert(address).second) return;  // already on its way
   if (address.starts_with("Tex")) {
-    // Our own pictures: the address is the resource path of the PNG.
+    // Our own pictures: the address is the resource path of the PNG. One
+    // still to come is handed out too: it shows once it is there.
     std::optional<std::string> picture;
-    if (Resources::Resolve(address, ".png")) picture = address;
+    if (Resources::Resolve(address, ".png") || LaterFiles::Coming(address)) picture = address;
     Scheduler::Instance().AddFrame(1, false, Callback<>::FromFunction(this, "Load:" + address, [this, address,
                                                                                                 picture] {
                                      OnLoaded(address, picture);

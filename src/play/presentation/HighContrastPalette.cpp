@@ -9,8 +9,8 @@ Color Hex(int rgb) {
 }  // namespace
 
 const std::array<Color, 8>& Classic() {
-  static const std::array<Color, 8> colours = {Hex(0xA6761D), Hex(0x762A83), Hex(0x000000), Hex(0xAA3377),
-                                               Hex(0xEE6677), Hex(0x1B7837), Hex(0x4393C3), Hex(0x7F3B08)};
+  static const std::array<Color, 8> colours = {Hex(0x743D0F), Hex(0x0616F1), Hex(0x000000), Hex(0x7E099E),
+                                               Hex(0x7C062A), Hex(0x095642), Hex(0x0A2453), Hex(0x3D1500)};
   return colours;
 }
 
@@ -18,7 +18,7 @@ const std::array<Color, 9>& Survival() {
   static const std::array<Color, 9> colours = [] {
     std::array<Color, 9> out{};
     for (std::size_t i = 0; i < 8; ++i) out[i] = Classic()[i];
-    out[8] = Hex(0x2166AC);
+    out[8] = Hex(0x5C4378);
     return out;
   }();
   return colours;

@@ -1,6 +1,7 @@
 #include "play/sound/PlayRandomBGM.h"
 
 #include "board/seams/SoundNames.h"
+#include "engine/core/LaterFiles.h"
 #include "foundation/MDebug.h"
 #include "foundation/RandomHelper.h"
 #include "foundation/Scheduler.h"
@@ -13,6 +14,7 @@ constexpr int kTrackCount = static_cast<int>(Const::Sound::BgmList.size());
 }
 
 PlayRandomBGM::~PlayRandomBGM() {
+  LaterFiles::Forget(this);
   if (Scheduler* scheduler = Scheduler::FindInstance()) {
     scheduler->RemoveTimer(MAKE_CALLBACK(this, &PlayRandomBGM::OnTrackEnd));
     scheduler->RemoveFrame(MAKE_CALLBACK(this, &PlayRandomBGM::StartPlayMusic));
@@ -33,7 +35,15 @@ void PlayRandomBGM::StartPlayMusic() {
       Const::Sound::BgmList[static_cast<size_t>(_randomList[static_cast<size_t>(_index)])];
   ++_index;
   SoundManager& sound = SoundManager::Instance();
-  if (!sound.PlayMusicOneShot(name)) return;
+  if (!sound.PlayMusicOneShot(name)) {
+    // The browser's music comes after the first frame: this track starts
+    // when it is there.
+    if (LaterFiles::Pending()) {
+      --_index;
+      LaterFiles::WhenArrived(this, [this] { StartPlayMusic(); });
+    }
+    return;
+  }
   _musicClip = name;
   const double length = sound.Output().MusicLength();
   if (length <= 0.0) {

@@ -7,7 +7,9 @@
 // switch says: the switch only mutes the player.
 //
 // A track that cannot be played stops the cycle (the output has logged it):
-// no timer is set for the next one. So does a track whose length the output
+// no timer is set for the next one. While files are still to come
+// (LaterFiles: the browser's music arrives after the first frame) the track
+// is started again at their arrival instead. So does a track whose length the output
 // cannot tell, rather than starting tracks on every frame.
 #include <string>
 #include <vector>

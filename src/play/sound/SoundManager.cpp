@@ -22,7 +22,9 @@ void SoundManager::Initialize() {
   _musicOn = _musicState->Value() == 1;
   _output->SetEffectsMuted(!_soundOn);
   _output->SetMusicMuted(!_musicOn);
-  for (const char* name : Const::Sound::AllEffectSounds) _output->LoadEffect(name);
+  // Effects are decoded when first played (a few hundred microseconds each):
+  // decoding all of them here was a sixth of the start-up and a megabyte the
+  // player may never hear.
   BoardSeams::Get().SetSound(this);
   UISound::Instance().SetPlayer(this);
   _installed = true;

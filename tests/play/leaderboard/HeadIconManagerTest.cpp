@@ -5,6 +5,7 @@
 #include <map>
 
 #include "LeaderboardFixture.h"
+#include "engine/core/LaterFiles.h"
 #include "engine/core/Log.h"
 
 namespace tenfold::test {
@@ -105,6 +106,21 @@ TEST_F(HeadIconManagerTest, AMissingPictureIsLoggedAndLeavesTheDefault) {
   EXPECT_EQ(log.Count(LogLevel::Error), 2);
   EXPECT_TRUE(log.Contains("cant download head icon :Textures/headicons/99999"));
   EXPECT_EQ(icons().PendingCount(), 0u);
+}
+
+TEST_F(HeadIconManagerTest, APictureStillToComeIsHandedOutAndShowsWhenItArrives) {
+  struct Expecting {
+    Expecting() { LaterFiles::Expect({"Textures/"}); }
+    ~Expecting() { LaterFiles::Expect({}); }
+  } expecting;
+  Log::ScopedCapture log;
+  Row row;
+  UserInfo bot = Opponent("plcu_99999", "ZZ");
+  icons().LoadHeadIcon(&row, bot);
+  Frames(1);
+  EXPECT_EQ(row.icon, "Textures/headicons/99999");
+  EXPECT_EQ(row.flag, "Textures/flags/flag_zz");
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(HeadIconManagerTest, DownloadsAreFetchedOnceForEveryoneWaiting) {

@@ -17,6 +17,7 @@
 #include "engine/scene/Tween.h"
 #include "foundation/Scheduler.h"
 #include "play/boot/PlayComponents.h"
+#include "play/feedback/MoveFeedback.h"
 #include "play/game/LevelManager.h"
 #include "play/presentation/PresentationComponents.h"
 #include "play/presentation/ThemeManager.h"
@@ -43,6 +44,7 @@ class PresentationTest : public ::testing::Test {
     scene.SetScreenSize({720.f, 1280.f});
     SceneHolder::Instance().Set(&scene);
     LevelManager::Instance().Initialize();
+    MoveFeedback::Instance();
     BoardSeams::Get().SetSound(&sound);
   }
   ~PresentationTest() override {

@@ -108,8 +108,8 @@ TEST_F(ThemeSceneTest, TheSceneHasEveryPartTheCodeLooksUpAndStartUpBindsThem) {
   EXPECT_NE(swap.Frame(0), nullptr);
   EXPECT_NE(swap.Frame(1), nullptr);
   EXPECT_NE(swap.Frame(0), swap.Frame(1));
-  EXPECT_NE(dynamic_cast<MapEffectManager*>(&BoardSeams::Get().Effects()), nullptr);
-  EXPECT_NE(dynamic_cast<FullScreenMask*>(&BoardSeams::Get().FullScreenMask()), nullptr);
+  EXPECT_NE(MapEffectManager::Current(), nullptr);
+  EXPECT_NE(FullScreenMask::Current(), nullptr);
 
   // Boards draw between the Bottom and the Middle screen layers, the scroll
   // joystick over them; the blocker over everything.
@@ -186,10 +186,10 @@ TEST_F(ThemeSceneTest, SetLoadPathAppliesTheStoredThemesPathsAndColours) {
   EXPECT_EQ(themes.TutorialPrefabName(), "Map_Tutorial_pink");
   EXPECT_EQ(Const::Color_InActive(), Color::FromRGB255(234, 213, 211));
   ASSERT_EQ(Const::Color_Classic().size(), 8u);
-  EXPECT_EQ(Const::Color_Classic()[0], Color::FromRGB255(114, 170, 194));
-  EXPECT_EQ(Const::Color_Classic()[7], Color::FromRGB255(227, 116, 104));
+  EXPECT_EQ(Const::Color_Classic()[0], Color::FromRGB255(89, 145, 169));
+  EXPECT_EQ(Const::Color_Classic()[7], Color::FromRGB255(214, 105, 94));
   ASSERT_EQ(Const::Color_Survival().size(), 9u);
-  EXPECT_EQ(Const::Color_Survival()[8], Color::FromRGB255(140, 137, 172));
+  EXPECT_EQ(Const::Color_Survival()[8], Color::FromRGB255(137, 134, 169));
 
   // Back to the first theme: its tables are the start-up ones.
   t.store.SetInt(ThemeManager::kThemeIndexKey, 0);
@@ -267,7 +267,7 @@ TEST_F(ThemeSceneTest, ChangingTheThemeSwapsTheSceneRebuildsTheScreensAndKeepsTh
   EXPECT_EQ(themes.ThemeIndex(), 1);
   EXPECT_EQ(t.store.GetInt(ThemeManager::kThemeIndexKey), 1);
   EXPECT_EQ(ui.UIPrefabPath(), "Prefabs/UI_pink/");
-  EXPECT_EQ(Const::Color_Classic()[0], Color::FromRGB255(114, 170, 194));
+  EXPECT_EQ(Const::Color_Classic()[0], Color::FromRGB255(89, 145, 169));
   // The menu and then the settings screen, made anew; so was the cover, in
   // the new theme's colours.
   EXPECT_EQ(made["MenuUI"], 2);
