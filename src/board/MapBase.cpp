@@ -16,14 +16,6 @@ namespace tenfold {
 MapBase::MapBase() {
   TipList.reserve(2);
   NodeList.reserve(432);
-  // A cell given back to the pool must not keep signalling the view it was
-  // shown by: the next board that takes it would drive a stranger's view.
-  // Every way a cell returns (clean-up, dropped row and survival commands)
-  // goes through the pool, so the unbinding lives here once.
-  ObjectPool::SetRecycleAction<NumNode>([](NumNode& cell) {
-    cell.ClearHooks();
-    cell.Item = nullptr;
-  });
   // Lists go back empty. The pool hands its lists out in turn, so one that
   // held a big board (adding copies every live cell) would, kept whole, in
   // time make every pooled list as big as the largest board played: memory
@@ -113,7 +105,12 @@ void MapBase::ShowMap(bool show) {
 }
 
 void MapBase::ClearTip() {
-  for (NumNode* cell : TipList) cell->SetTip(false);
+  bool marked = false;
+  for (NumNode* cell : TipList) {
+    marked = marked || cell->IsTip;
+    cell->SetTip(false);
+  }
+  if (marked) RefreshViews();
 }
 
 void MapBase::Undo() {

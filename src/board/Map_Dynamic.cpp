@@ -135,10 +135,7 @@ void Map_Dynamic::RefreshScoreMultiple(int multiple) {
     if (cell->IsActive) {
       active.push_back(cell);
     } else {
-      // A pooled cell must not keep talking to a view that will show another cell.
-      if (cell->Item != nullptr) cell->Item->Uninit();
-      cell->ClearHooks();
-      cell->Item = nullptr;
+      // Its view is handed the cell at its place again below (RefreshUIGrid).
       ObjectPool::Recycle<NumNode>(cell);
     }
   }

@@ -170,7 +170,7 @@ void Map_Endless::UndoChange(const EndlessChange& change, NodeList_t& taken) {
   }
 }
 
-bool Map_Endless::SwapCells(NumNode* first, NumNode* second, bool anim) {
+bool Map_Endless::SwapCells(NumNode* first, NumNode* second) {
   const int a = PositionOf(first), b = PositionOf(second);
   if (a < 0 || b < 0) {
     MDebug::LogError("ChangeNodeNumber 修改失败，没有该节点");
@@ -178,8 +178,8 @@ bool Map_Endless::SwapCells(NumNode* first, NumNode* second, bool anim) {
   }
   if (!_state.Swap(a, b).Changed()) return false;
   OnMapChange();
-  first->ChangeNumber(_state.Digit(a), anim);
-  second->ChangeNumber(_state.Digit(b), anim);
+  first->SetNumber(_state.Digit(a));
+  second->SetNumber(_state.Digit(b));
   return true;
 }
 
@@ -212,7 +212,11 @@ bool Map_Endless::Judge(NumNode* first, NumNode* second) {
 }
 
 void Map_Endless::Merge(NumNode* first, NumNode* second) {
-  if (PositionOf(first) < 0 || PositionOf(second) < 0) return;
+  const int a = PositionOf(first), b = PositionOf(second);
+  if (a < 0 || b < 0 || !_state.IsPair(a, b)) {
+    MDebug::LogError("Map_Endless.Merge: the cells make no pair on the board");
+    return;
+  }
   auto* cmd = ObjectPool::Spawn<CmdMergeInactive>();
   cmd->Init(first, second);
   MapCmdManager::Instance().DoCommand(cmd);
@@ -231,6 +235,7 @@ void Map_Endless::MarkTip(NumNode* a, NumNode* b) {
   TipList.clear();
   TipList.push_back(a);
   TipList.push_back(b);
+  RefreshViews();
 }
 
 bool Map_Endless::ShowTip() {

@@ -207,7 +207,7 @@ void Map_Survival::UndoChange(const SurvivalChange& change, NodeList_t& taken) {
   }
 }
 
-bool Map_Survival::SwapCells(NumNode* first, NumNode* second, bool anim) {
+bool Map_Survival::SwapCells(NumNode* first, NumNode* second) {
   if (!IsOnBoard(first) || !IsOnBoard(second)) {
     MDebug::LogError("ChangeNodeNumber 修改失败，没有该节点");
     return false;
@@ -217,7 +217,7 @@ bool Map_Survival::SwapCells(NumNode* first, NumNode* second, bool anim) {
   OnMapChange();
   // A survival cell's tint is its digit's: the colour goes with the digit.
   for (NumNode* cell : {first, second}) {
-    cell->ChangeNumber(_state.Digit(cell->Index.Position()), anim);
+    cell->SetNumber(_state.Digit(cell->Index.Position()));
     SetColorByNumber(cell);
   }
   return true;
@@ -249,9 +249,11 @@ void Map_Survival::LevelRevive() {
     MoveCells([&taken](int p) { return PlaceAfterRemoving(taken, p); }, &gone);
     // Not a command: nothing will put these cells back.
     for (NumNode* cell : gone) {
-      if (cell->Item != nullptr) Grid().RecycleItem(cell->Item);
+      if (ICellView* view = Grid().ViewOf(cell)) Grid().RecycleItem(view);
       ObjectPool::Recycle<NumNode>(cell);
     }
+    // The cells above the ones that went slide down.
+    RefreshViews();
   }
   MapCmdManager::Instance().Clear();
   BoardSeams::Get().Select().EnableHandler(this, nullptr);
@@ -285,7 +287,7 @@ bool Map_Survival::Judge(NumNode* first, NumNode* second) {
 }
 
 void Map_Survival::Merge(NumNode* first, NumNode* second) {
-  if (!IsOnBoard(first) || !IsOnBoard(second) || first == second) {
+  if (!IsOnBoard(first) || !IsOnBoard(second) || !_state.IsPair(first->Index.Position(), second->Index.Position())) {
     MDebug::LogError("Map_Survival.Merge: the pair is not on the board");
     return;
   }
@@ -309,6 +311,7 @@ bool Map_Survival::ShowTip() {
   TipList.clear();
   TipList.push_back(a);
   TipList.push_back(b);
+  RefreshViews();
   return true;
 }
 

@@ -48,6 +48,9 @@ class AllInSightGrid final : public IEndlessGrid {
     return true;
   }
   void DeleteLineSmoothly(int, int, float, float) override { Rebind(); }
+  ICellView* ViewOf(const NumNode* cell) const override;
+  void CellViews(std::vector<ICellView*>& out) const override;
+  void RefreshViews() override;
 
   NumItem* View(int position) const;
   int sightIndex = -1;
