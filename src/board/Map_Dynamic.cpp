@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "board/BoardColors.h"
-#include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
 #include "board/seams/ICellView.h"
@@ -153,7 +152,7 @@ void Map_Dynamic::RefreshScoreMultiple(int multiple) {
 
   RefreshUIGrid();
   OnMapChange();
-  MapCmdManager::Instance().Clear();
+  BoardSeams::Get().Moves().Clear();
 }
 
 }  // namespace tenfold

@@ -6,10 +6,6 @@
 #include <string>
 
 #include "board/BoardTimings.h"
-#include "board/cmd/CmdBoomInactive.h"
-#include "board/cmd/CmdCopyActiveNodeToEnd.h"
-#include "board/cmd/CmdMergeInactive.h"
-#include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver.h"
 #include "board/rules/BoardGeometry.h"
 #include "board/seams/BoardSeams.h"
@@ -36,7 +32,7 @@ void Map_Endless::Update() {
 void Map_Endless::Init(const std::vector<int>& initParams, bool resetCurRecord) {
   // Normally CleanMap has given the previous game's cells back already; an
   // undo stack that names them goes first.
-  MapCmdManager::Instance().ForgetBoard(this);
+  BoardSeams::Get().Moves().ForgetBoard(this);
   MapBase::CleanMap();
   TipPointer().HidePointer();
   _saveSuspended = false;
@@ -217,9 +213,7 @@ void Map_Endless::Merge(NumNode* first, NumNode* second) {
     MDebug::LogError("Map_Endless.Merge: the cells make no pair on the board");
     return;
   }
-  auto* cmd = ObjectPool::Spawn<CmdMergeInactive>();
-  cmd->Init(first, second);
-  MapCmdManager::Instance().DoCommand(cmd);
+  BoardSeams::Get().Moves().EndlessPair(*this, first, second);
 }
 
 std::optional<std::pair<NumNode*, NumNode*>> Map_Endless::FirstPair(PairKind kind) const {
@@ -259,9 +253,7 @@ void Map_Endless::Boom(NumNode* center) {
     return;
   }
   GetMapSaver().UseBomb();
-  auto* cmd = ObjectPool::Spawn<CmdBoomInactive>();
-  cmd->Init(center);
-  MapCmdManager::Instance().DoCommand(cmd);
+  BoardSeams::Get().Moves().EndlessBomb(*this, center);
 }
 
 void Map_Endless::SpawnNewNodes() {
@@ -277,9 +269,7 @@ void Map_Endless::SpawnNewNodesCommon() {
     _continuousSpawnCount = 0;
   }
   if (IsFull()) return;
-  auto* cmd = ObjectPool::Spawn<CmdCopyActiveNodeToEnd>();
-  cmd->Init();
-  MapCmdManager::Instance().DoCommand(cmd);
+  BoardSeams::Get().Moves().EndlessAdd(*this);
 }
 
 // ---- level -------------------------------------------------------------------

@@ -8,8 +8,8 @@
 
 namespace tenfold {
 
-void CmdSwapNumber::Init(NumNode* first, NumNode* second) {
-  _map = _cmdManager->CurMap;
+void CmdSwapNumber::Init(MapBase& board, NumNode* first, NumNode* second) {
+  _map = &board;
   _node1 = first;
   _node2 = second;
   _done = false;
