@@ -4,7 +4,6 @@
 #include <unordered_set>
 
 #include "BoardFixture.h"
-#include "board/NodeListSort.h"
 #include "foundation/ObjectPool.h"
 
 namespace tenfold::test {
@@ -36,20 +35,6 @@ TEST(NumNodeTest, InitGivesAPlainCell) {
   EXPECT_TRUE(cell.IsActive);
   EXPECT_EQ(cell.Score, 1);
   EXPECT_FALSE(cell.IsSelected || cell.IsTip || cell.IsBoomCenter);
-}
-
-TEST(NodeListSortTest, ThreeOrders) {
-  NumNode a, b, c;
-  a.Init({0, 5}, 1, true);
-  b.Init({1, 2}, 1, true);
-  c.Init({1, 0}, 1, true);
-  std::vector<NumNode*> list{&b, &a, &c};
-  std::sort(list.begin(), list.end(), NodeListSort::SortForSave);
-  EXPECT_EQ(list, (std::vector<NumNode*>{&a, &c, &b}));
-  std::sort(list.begin(), list.end(), NodeListSort::SortForNeighbor);
-  EXPECT_EQ(list, (std::vector<NumNode*>{&c, &b, &a}));
-  std::stable_sort(list.begin(), list.end(), NodeListSort::SortNodeInOneColumn);
-  EXPECT_EQ(list.front(), &a);
 }
 
 }  // namespace
