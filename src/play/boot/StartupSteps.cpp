@@ -11,7 +11,6 @@
 #include "play/game/DailyDealManager.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
-#include "play/guide/GuideManager.h"
 #include "play/input/SelectHandler.h"
 #include "play/leaderboard/HeadIconManager.h"
 #include "play/leaderboard/LeaderBoardManager.h"
@@ -87,16 +86,6 @@ bool InitializeManagers() {
   for (const Step& step : kSteps)
     if (!step.initialize()) return false;
   return true;
-}
-
-bool LoadFirstScene() {
-  ThemeManager& themes = ThemeManager::Instance();
-  const bool bound = themes.LoadDefaultTheme();
-  if (!themes.SceneLoaded()) return false;
-  GuideManager& guide = GuideManager::Instance();
-  guide.Initialize();
-  if (!guide.IsFirstGuide) UIManager::Instance().ShowGameUI(GuideManager::kMenuUI);
-  return bound;
 }
 
 std::vector<std::string_view> ManagerNames() {
