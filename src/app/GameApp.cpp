@@ -8,6 +8,7 @@
 
 #include "app/AssetsLocator.h"
 #include "app/Preflight.h"
+#include "board/solver/SolveCommand.h"
 #include "app/SdlAudioOutput.h"
 #include "app/SystemLanguage.h"
 #include "app/automation/AutomationDriver.h"
@@ -123,6 +124,13 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
   if (!cl.out.empty()) std::fputs(cl.out.c_str(), stdout);
   if (!cl.err.empty()) std::fputs(cl.err.c_str(), stderr);
   if (cl.ShouldExit()) return *cl.exitCode;
+  if (cl.options.solve) {
+    // A question for the solver alone: no window, no settings, no game.
+    const SolveOutput solved = SolveCommand::Run(*cl.options.solve);
+    std::fputs(solved.out.c_str(), stdout);
+    std::fputs(solved.err.c_str(), stderr);
+    return solved.exitCode;
+  }
   _options = cl.options;
   Log::SetFilter(_options.verbose ? LogLevel::Info : LogLevel::Error);
 
