@@ -170,13 +170,13 @@ BENCHMARK(BM_AddNumbersAndUndo);
 
 void BM_WriteBoardText(benchmark::State& state) {
   World w(false);
-  for (auto _ : state) w.board.GetMapSaver().SaveNodeList(w.board.NodeList);
+  for (auto _ : state) w.board.SaveMap();
 }
 BENCHMARK(BM_WriteBoardText);
 
 void BM_RestoreBoard(benchmark::State& state) {
   World w(false);
-  w.board.GetMapSaver().SaveNodeList(w.board.NodeList);
+  w.board.SaveMap();
   for (auto _ : state) benchmark::DoNotOptimize(w.board.Init());
 }
 BENCHMARK(BM_RestoreBoard);
@@ -187,7 +187,7 @@ BENCHMARK(BM_RestoreBoard);
 struct WorldWithHistory : World {
   WorldWithHistory() : World(false) {
     for (int i = 0; i < 200; ++i) board.SwapNodeNumber(board.NodeList[i % 400], board.NodeList[i % 400 + 9]);
-    board.GetMapSaver().SaveNodeList(board.NodeList);
+    board.SaveMap();
     board.GetMapSaver().SaveUndoHistory(MapCmdManager::Instance().HistoryText(board));
   }
 };

@@ -8,6 +8,7 @@
 
 #include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver.h"
+#include "board/rules/BoardText.h"
 #include "board/Map_Survival.h"
 #include "board/NumNode.h"
 #include "engine/core/Clock.h"
@@ -70,28 +71,21 @@ void BM_SurvivalAddNumbersAndUndo(benchmark::State& state) {
 }
 BENCHMARK(BM_SurvivalAddNumbersAndUndo);
 
-void BM_SaveNodeListLargestEndlessBoard(benchmark::State& state) {
+void BM_SaveLargestEndlessBoardText(benchmark::State& state) {
   MemorySettingsStore store;
   ManualClock clock;
   Context ctx{store, clock};
   MapSaver saver(EGameMode::Classic);
-  std::vector<std::unique_ptr<NumNode>> owned;
-  std::vector<NumNode*> cells;
-  for (int p = 0; p < 1620; ++p) {
-    owned.push_back(std::make_unique<NumNode>());
-    owned.back()->Init(NodeIndex::SwitchIndex(p), p % 9 + 1, p % 3 != 0);
-    cells.push_back(owned.back().get());
-  }
-  bool flip = false;
+  std::vector<int8_t> values;
+  for (int p = 0; p < 1620; ++p) values.push_back(static_cast<int8_t>((p % 3 != 0 ? 1 : -1) * (p % 9 + 1)));
   for (auto _ : state) {
     // Alternate one cell so every write really changes the text.
-    flip = !flip;
-    cells[800]->IsActive = flip;
-    saver.SaveNodeList(cells);
+    values[800] = static_cast<int8_t>(-values[800]);
+    saver.SaveBoardText(BoardText(values));
     benchmark::DoNotOptimize(saver.CurNodeListText().data());
   }
 }
-BENCHMARK(BM_SaveNodeListLargestEndlessBoard);
+BENCHMARK(BM_SaveLargestEndlessBoardText);
 
 }  // namespace
 

@@ -8,8 +8,8 @@
 
 #include "app/AssetsLocator.h"
 #include "app/Preflight.h"
+#include "board/solver/SolveCommand.h"
 #include "app/SdlAudioOutput.h"
-#include "app/Startup.h"
 #include "app/SystemLanguage.h"
 #include "app/automation/AutomationDriver.h"
 #include "app/automation/StateDump.h"
@@ -22,6 +22,7 @@
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/KeyFeed.h"
+#include "engine/scene/SceneServices.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tween.h"
 #include "foundation/CalendarClock.h"
@@ -31,25 +32,22 @@
 #include "platform/DesktopHost.h"
 #include "platform/InlandSdkTools.h"
 #include "platform/LifecycleManager.h"
+#include "play/boot/Boot.h"
 #include "play/boot/FrameSteps.h"
-#include "play/boot/PlayComponents.h"
 #include "play/game/LevelManager.h"
 #include "play/guide/GuideManager.h"
 #include "play/player/HintManager.h"
 #include "play/presentation/CellViewFinder.h"
 #include "play/presentation/FullScreenMask.h"
-#include "play/presentation/PresentationComponents.h"
 #include "play/presentation/ThemeManager.h"
 #include "progress/config/LocalizeManager.h"
 #include "screens/RegisterScreens.h"
-#include "screens/menu/GameScreens.h"
 #include "sdl/SdlClipboard.h"
 #include "sdl/SdlFrontEnd.h"
 #include "sdl/SdlPaths.h"
 #include "sdl/WindowPlace.h"
 #include "uikit/LoadingManager.h"
 #include "uikit/SceneHolder.h"
-#include "uikit/UIKitComponents.h"
 #include "uikit/UIManager.h"
 
 #ifndef TENFOLD_VERSION
@@ -105,6 +103,8 @@ GameApp::~GameApp() {
   _host.reset();
   _store.reset();
   _frontEnd.reset();
+  _boot.reset();
+  _sceneServices.reset();
   if (_audio) _audio->LeaveForExit();
   _audio.reset();
 }
@@ -124,6 +124,13 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
   if (!cl.out.empty()) std::fputs(cl.out.c_str(), stdout);
   if (!cl.err.empty()) std::fputs(cl.err.c_str(), stderr);
   if (cl.ShouldExit()) return *cl.exitCode;
+  if (cl.options.solve) {
+    // A question for the solver alone: no window, no settings, no game.
+    const SolveOutput solved = SolveCommand::Run(*cl.options.solve);
+    std::fputs(solved.out.c_str(), stdout);
+    std::fputs(solved.err.c_str(), stderr);
+    return solved.exitCode;
+  }
   _options = cl.options;
   Log::SetFilter(_options.verbose ? LogLevel::Info : LogLevel::Error);
 
@@ -156,11 +163,10 @@ std::optional<int> GameApp::Start(int argc, const char* const* argv) {
 }
 
 bool GameApp::StartManagers() {
-  StartupOptions so;
-  so.verbose = _options.verbose;
-  so.minimumLoadingTime = _options.minLoading;
-  so.audio = _audio.get();
-  return Startup::Run(so);
+  RunOptions run;
+  run.minimumLoadingTime = _options.minLoading;
+  run.audio = _audio.get();
+  return _boot->Start(run);
 }
 
 // The store, the clock and the host with the remote settings, then the run
@@ -206,7 +212,6 @@ void GameApp::BuildRun() {
   Main::Instance().SetBeforeSaveAction([] {
     if (LevelManager* level = LevelManager::FindInstance()) level->SavePendingBoards();
   });
-  UIManager::Instance().SetScreenTable(RegisterScreens);
 }
 
 // The automation driver, reaching the game through the same paths a player's
@@ -266,12 +271,14 @@ std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
     Say(assets.error);
     return kStartFailed;
   }
-  Resources::SetRoot(*assets.dir);
-  // Every component type the templates use, before the first template loads.
-  RegisterUIKitComponents();
-  RegisterPlayComponents();
-  RegisterPresentationComponents();
-  RegisterScreenComponents();
+  // The run's component types, templates, measurer and keys, for all of it
+  // (a rebuilt run keeps them); the boot registers every component type the
+  // templates use before the first template loads.
+  _sceneServices = std::make_unique<SceneServices>();
+  BootOptions boot;
+  boot.assets = *assets.dir;
+  boot.screens = GameScreenKit();
+  _boot = std::make_unique<Boot>(std::move(boot));
   // Parsing every template is the longest check and the data folder's write
   // test mostly waits on the disk: both run while the window opens. Without
   // threads the rest of the templates are checked after the start, a
@@ -282,8 +289,9 @@ std::optional<int> GameApp::Prepare(std::optional<Script>& script) {
 #else
   constexpr bool kEveryTemplateFirst = true;
 #endif
-  auto templates = StartTemplateCheck(
-      *assets.dir, std::string(UIManager::kDefaultResPath) + LoadingManager::kLoadingUIName, kEveryTemplateFirst);
+  auto templates = StartTemplateCheck(*_sceneServices, *assets.dir,
+                                      std::string(UIManager::kDefaultResPath) + LoadingManager::kLoadingUIName,
+                                      kEveryTemplateFirst);
   BackgroundCheck writable([dir = _dataDir] {
     std::string why;
     return FileSettingsStore::CanWrite(dir, &why) ? std::string() : why;
@@ -340,7 +348,7 @@ void GameApp::Frame() {
   scene.Events().time = static_cast<float>(_clock->Time());
 
   // 1. Input. The key feed holds this frame's keys only, from the keyboard or the script.
-  KeyFeed::Shared().BeginFrame();
+  _sceneServices->Keys().BeginFrame();
   const FrontEndEvents events = _frontEnd->PumpInput(scene);
   if (events.enteredBackground) EnterBackground();
   if (events.enteredForeground) EnterForeground();

@@ -1,7 +1,7 @@
 #pragma once
 // GameApp: one run of the game binary. Start() parses the command line,
 // checks the data folder, the assets, the font, the tables and the templates,
-// and only then opens the settings store and brings the game up (Startup.h).
+// and only then opens the settings store and brings the game up (Boot.h).
 // Frame() is the whole frame, called once per frame by the native loop (or,
 // in a browser build, by the page's animation callback): nothing in the game
 // blocks or loops on its own. Finish() flushes the store and tears down.
@@ -34,11 +34,13 @@
 namespace tenfold {
 
 class AutomationDriver;
+class Boot;
 class Context;
 class DesktopHost;
 class FileSettingsStore;
 class LaterTemplateCheck;
 class Scene;
+class SceneServices;
 class SdlAudioOutput;
 class SdlFrontEnd;
 struct Script;
@@ -95,6 +97,8 @@ class GameApp {
   std::unique_ptr<LaterTemplateCheck> _laterTemplates;
   CommandLineOptions _options;
   std::filesystem::path _dataDir;
+  std::unique_ptr<SceneServices> _sceneServices;
+  std::unique_ptr<Boot> _boot;
   std::unique_ptr<SdlFrontEnd> _frontEnd;
   std::unique_ptr<SdlAudioOutput> _audio;
   std::unique_ptr<FileSettingsStore> _store;

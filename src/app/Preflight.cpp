@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MemorySettingsStore.h"
 #include "engine/core/Resources.h"
+#include "engine/scene/SceneServices.h"
 #include "engine/scene/Template.h"
 #include "foundation/Context.h"
 #include "play/presentation/ThemeData.h"
@@ -52,7 +53,7 @@ std::string LoadFailure(TemplatePtr loaded, const std::string& path, const std::
 #ifdef TENFOLD_NO_THREADS
 // Without threads the check is part of the start, so what it loads is kept:
 // the screens opened later are ready.
-std::string FirstFailure(const std::vector<std::string>& paths) {
+std::string FirstFailure(SceneServices&, const std::vector<std::string>& paths) {
   for (const std::string& p : paths) {
     std::string error;
     if (std::string failure = LoadFailure(TemplateLoader::Load(p, error), p, error); !failure.empty())
@@ -64,11 +65,13 @@ std::string FirstFailure(const std::vector<std::string>& paths) {
 // A few threads share the templates out, each through a scratch cache of its
 // own that forgets each template once it has loaded: the game loads what it
 // shows itself, meanwhile, and keeps only that.
-std::string FirstFailure(const std::vector<std::string>& paths) {
+std::string FirstFailure(SceneServices& services, const std::vector<std::string>& paths) {
   std::atomic<size_t> next{0};
   std::atomic<size_t> firstFailed{paths.size()};
   std::vector<std::string> failures(paths.size());
   auto work = [&] {
+    // The run's component types (only read while the check runs).
+    const SceneServices::Scope run(services);
     TemplateCache scratch;
     for (size_t i = next++; i < paths.size() && i < firstFailed; i = next++) {
       std::string error;
@@ -91,14 +94,15 @@ std::string FirstFailure(const std::vector<std::string>& paths) {
 
 // `required` is there and loads, and with `all` every template does: the
 // first failure's line, "" when all load.
-std::string FirstTemplateFailure(const std::filesystem::path& assetsDir, const std::string& required, bool all) {
+std::string FirstTemplateFailure(SceneServices& services, const std::filesystem::path& assetsDir,
+                                 const std::string& required, bool all) {
   if (!Resources::Resolve(required, ".json"))
     return "missing template " + (assetsDir / (required + ".json")).string();
   if (!all) {
     std::string error;
     return LoadFailure(TemplateLoader::Load(required, error), required, error);
   }
-  return FirstFailure(TemplatePaths(assetsDir));
+  return FirstFailure(services, TemplatePaths(assetsDir));
 }
 
 }  // namespace
@@ -132,11 +136,14 @@ const std::string& BackgroundCheck::Failure() {
   return _impl->failure;
 }
 
-std::unique_ptr<BackgroundCheck> StartTemplateCheck(std::filesystem::path assetsDir, std::string required,
-                                                    bool all) {
-  return std::make_unique<BackgroundCheck>([dir = std::move(assetsDir), req = std::move(required), all] {
-    return FirstTemplateFailure(dir, req, all);
-  });
+std::unique_ptr<BackgroundCheck> StartTemplateCheck(SceneServices& services, std::filesystem::path assetsDir,
+                                                    std::string required, bool all) {
+  return std::make_unique<BackgroundCheck>(
+      [&services, dir = std::move(assetsDir), req = std::move(required), all] {
+        // The run's component types serve the check's threads.
+        const SceneServices::Scope run(services);
+        return FirstTemplateFailure(services, dir, req, all);
+      });
 }
 
 LaterTemplateCheck::LaterTemplateCheck(const std::filesystem::path& assetsDir) : _paths(TemplatePaths(assetsDir)) {}

@@ -15,6 +15,8 @@
 
 namespace tenfold {
 
+class SceneServices;
+
 // A start-up check on a thread of its own (inline in builds without threads),
 // so that checks that mostly wait (on the disk) or parse overlap each other
 // and the window's creation. The check returns its failure's line, "" when
@@ -35,12 +37,13 @@ class BackgroundCheck {
 };
 
 // `required` is there and loads, and with `all` every template of the theme
-// scenes, the screens (both themes) and the icons too; checked in the
-// background, the first failure's line left to the caller. The check keeps
+// scenes, the screens (both themes) and the icons too, with the component
+// types of the run's `services`; checked in the background, the first
+// failure's line left to the caller. The check keeps
 // none of them (builds without threads keep them in the game's cache), so
 // the game may load its own meanwhile.
-std::unique_ptr<BackgroundCheck> StartTemplateCheck(std::filesystem::path assetsDir, std::string required,
-                                                    bool all = true);
+std::unique_ptr<BackgroundCheck> StartTemplateCheck(SceneServices& services, std::filesystem::path assetsDir,
+                                                    std::string required, bool all = true);
 
 // The same check of every template, a template a call, for builds without
 // threads (the browser): there the whole check before the start would hold

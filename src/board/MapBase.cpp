@@ -5,8 +5,8 @@
 
 #include "board/cmd/CmdSwapNumber.h"
 #include "board/cmd/MapCmdManager.h"
-#include "board/cmd/UndoHistory.h"
 #include "board/records/MapSaver.h"
+#include "board/rules/DigitMatch.h"
 #include "board/seams/BoardSeams.h"
 #include "foundation/MDebug.h"
 #include "foundation/ObjectPool.h"
@@ -89,7 +89,7 @@ bool MapBase::Init() {
   if (!InitParsed(values, false)) return false;
   // The game's undo goes on where it was: the stack is rebuilt from the
   // stored steps, which must replay onto exactly this board.
-  MapCmdManager::Instance().Restore(*this, *values, UndoHistory::PositionValues(NodeList));
+  MapCmdManager::Instance().Restore(*this, *values);
   return true;
 }
 
@@ -129,7 +129,7 @@ void MapBase::OnMapChange() {
 }
 
 void MapBase::SaveMap() {
-  GetMapSaver().SaveNodeList(NodeList);
+  GetMapSaver().SaveBoardText(BoardText());
 }
 
 bool MapBase::ShowMarkedTip() {
@@ -157,7 +157,7 @@ void MapBase::CleanMap() {
 }
 
 bool MapBase::JudgeNumber(int a, int b) {
-  return a == b || a + b == 10;
+  return DigitsClear(a, b);
 }
 
 void MapBase::LevelStart() {
@@ -234,22 +234,6 @@ void MapBase::SwapNodeNumber(NumNode* first, NumNode* second) {
   auto* cmd = ObjectPool::Spawn<CmdSwapNumber>();
   cmd->Init(first, second);
   MapCmdManager::Instance().DoCommand(cmd);
-}
-
-void MapBase::ChangeNodeNumber(NumNode* cell, int number, bool anim) {
-  if (cell == nullptr) return;
-  if (!HoldsNode(cell)) {
-    MDebug::LogError("ChangeNodeNumber 修改失败，没有该节点");
-    return;
-  }
-  cell->ChangeNumber(number, anim);
-  OnMapChange();
-}
-
-bool MapBase::HoldsNode(const NumNode* cell) const {
-  const int p = cell->Index.Position();
-  if (p >= 0 && p < static_cast<int>(NodeList.size()) && NodeList[p] == cell) return true;
-  return std::find(NodeList.begin(), NodeList.end(), cell) != NodeList.end();
 }
 
 void MapBase::RecycleList(NodeList_t* list) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -104,7 +105,15 @@ class MapBase {
   // The cell at a board position (row * 9 + column), or nullptr.
   virtual NumNode* CellAt(int position) const;
   virtual void SwapNodeNumber(NumNode* first, NumNode* second);
-  virtual void ChangeNodeNumber(NumNode* cell, int number, bool anim);
+  // The two cells exchange their digits on the board's state, and the cells
+  // follow (with the views' digit change when `anim`); false, changing
+  // nothing, when a cell is not on this board.
+  virtual bool SwapCells(NumNode* first, NumNode* second, bool anim) = 0;
+  // The board as the saved-board text writes it (board/records/MapSaver.h).
+  virtual std::string BoardText() const = 0;
+  // The board's values by position (a digit, negative for a cleared cell, 0
+  // for an empty place): cheap to take before every move.
+  virtual std::vector<int8_t> Snapshot() const = 0;
 
   // Actions queued for the next frame's step (deferred view refreshes).
   void DelayCall(std::function<void()> action) { _delayCallback.push_back(std::move(action)); }
@@ -114,7 +123,6 @@ class MapBase {
   uint64_t ChangeCount() const { return _changeCount; }
 
  protected:
-  bool HoldsNode(const NumNode* cell) const;
   // Gives a pooled list back, emptied (and, when it held more than
   // kPooledListCapacity cells, without its storage).
   static void RecycleList(NodeList_t* list);

@@ -13,6 +13,8 @@
 #include <span>
 #include <vector>
 
+#include "board/rules/DigitMatch.h"
+
 namespace tenfold {
 
 class Random;
@@ -32,7 +34,7 @@ class MapRandomHandler {
   // lies on the board.
   static bool IsIndexValid(int index, bool canOutOfRange, int& realIndex);
 
-  static bool CanMerge(int a, int b) { return a == b || a + b == 10; }
+  static bool CanMerge(int a, int b) { return DigitsClear(a, b); }
 
   // The steps of the generator, public so that an opening can be adjusted from a
   // known set of digits.

@@ -37,35 +37,12 @@ void Map_Classic::InitMapSaver() {
   _mapSaver = std::make_unique<MapSaver>(EGameMode::Classic);
 }
 
-void Map_Classic::Init(const std::vector<int>& values, bool reset) {
-  Map_Endless::Init(values, reset);
-  RefreshColor();
-}
-
-NodeList_t* Map_Classic::RemoveNodeRange(int startIndex, int count, bool delayRefreshUI) {
-  NodeList_t* removed = Map_Endless::RemoveNodeRange(startIndex, count, delayRefreshUI);
-  RecolourMovedCells(startIndex, static_cast<int>(removed->size()));
-  RefreshGridAfterRemove(startIndex, static_cast<int>(removed->size()), delayRefreshUI);
-  return removed;
-}
-
-void Map_Classic::InsertNodeRange(int startIndex, const NodeList_t& cells) {
-  Map_Endless::InsertNodeRange(startIndex, cells);
-  RecolourMovedCells(startIndex, static_cast<int>(cells.size()));
-  RefreshUIGrid();
-}
-
-bool Map_Classic::IsFull() {
-  if (NodeList.empty()) return false;
-  return NodeList.back()->Index.x > Const::MaxRow_Classic - 1;
-}
-
 void Map_Classic::SpawnNewNodes() {
   SpawnNewNodesCommon();
   if (_isContinuousSpawnTwice && !IsCanMerge()) BoardSeams::Get().Hint().ShowHintById(kTextAddedTwiceNoPair);
 }
 
-void Map_Classic::RecolourMovedCells(int startIndex, int moved) {
+void Map_Classic::OnCellsMoved(int startIndex, int moved, bool) {
   // Whole rows came or went: every later row is made of the cells of one
   // former row, all scored for that row's band. A row whose band is the same
   // is right already; only rows that crossed a band boundary change.

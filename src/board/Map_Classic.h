@@ -13,21 +13,15 @@ class Map_Classic : public Map_Endless {
   static void SetColorByIndex(NumNode* cell);
 
   void InitMapSaver() override;
-  using Map_Endless::Init;
-  void Init(const std::vector<int>& values, bool reset) override;
-  using Map_Endless::RemoveNodeRange;
-  NodeList_t* RemoveNodeRange(int startIndex, int count, bool delayRefreshUI) override;
-  void InsertNodeRange(int startIndex, const NodeList_t& cells) override;
-  bool IsFull() override;
   void SpawnNewNodes() override;
 
   // Re-scores and recolours the cells from startIndex up to endIndex (-1:
   // the end of the board).
   void RefreshColor(int startIndex = 0, int endIndex = -1);
 
- private:
+ protected:
   // After `moved` cells came or went at startIndex: recolours what changed.
-  void RecolourMovedCells(int startIndex, int moved);
+  void OnCellsMoved(int startIndex, int moved, bool arrived) override;
 };
 
 }  // namespace tenfold

@@ -1,9 +1,10 @@
 #include "board/Map_Dynamic.h"
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "board/BoardColors.h"
-#include "board/rules/BoardRules.h"
 #include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
@@ -66,34 +67,25 @@ void Map_Dynamic::SetColorByIndex(NumNode* cell) {
   cell->SetColor(_randomColor);
 }
 
-NodeList_t* Map_Dynamic::RemoveNodeRange(int startIndex, int count, bool delayRefreshUI) {
-  NodeList_t* removed = Map_Endless::RemoveNodeRange(startIndex, count, delayRefreshUI);
-  RefreshGridAfterRemove(startIndex, static_cast<int>(removed->size()), delayRefreshUI);
-  return removed;
+void Map_Dynamic::OnCellsMoved(int startIndex, int moved, bool arrived) {
+  // One colour for the whole board: only cells that came need it.
+  if (!arrived) return;
+  const int end = std::min(static_cast<int>(NodeList.size()), startIndex + moved);
+  for (int p = std::max(startIndex, 0); p < end; ++p) SetColorByIndex(NodeList[static_cast<std::size_t>(p)]);
 }
 
-void Map_Dynamic::InsertNodeRange(int startIndex, const NodeList_t& cells) {
-  Map_Endless::InsertNodeRange(startIndex, cells);
-  RefreshColor(startIndex);
-  RefreshUIGrid();
-}
-
-void Map_Dynamic::DelLine(NodeIndex index) {
-  Map_Endless::DelLine(index);
+void Map_Dynamic::OnRowsRemoved(int rows) {
   // A replayed row was counted when it first went.
   if (IsReplaying()) return;
-  _delLineCount->SetValue(SaturatingAdd(_delLineCount->Value(), 1));
-  CheckCanRefreshByDelLine();
+  for (int i = 0; i < rows; ++i) {
+    _delLineCount->SetValue(SaturatingAdd(_delLineCount->Value(), 1));
+    CheckCanRefreshByDelLine();
+  }
 }
 
 void Map_Dynamic::SpawnNewNodes() {
   SpawnNewNodesCommon();
   if (_isContinuousSpawnTwice && !IsReplaying()) CheckCanRefreshByNoMove();
-}
-
-bool Map_Dynamic::IsFull() {
-  if (NodeList.empty()) return false;
-  return NodeList.back()->Index.x > Const::MaxRow_Dynamic - 1;
 }
 
 int Map_Dynamic::ChangeScore(int score) {
@@ -152,12 +144,15 @@ void Map_Dynamic::RefreshScoreMultiple(int multiple) {
   }
   Random& random = Context::Current().GlobalRandom();
   const int count = static_cast<int>(active.size());
+  std::vector<int> values(active.size());
   for (int i = 0; i < count; ++i) {
     const int j = random.Range(i, count);
     std::swap(active[static_cast<std::size_t>(i)], active[static_cast<std::size_t>(j)]);
     active[static_cast<std::size_t>(i)]->SetIndex(NodeIndex::SwitchIndex(i));
+    values[static_cast<std::size_t>(i)] = active[static_cast<std::size_t>(i)]->Number;
   }
   NodeList.assign(active.begin(), active.end());
+  _state.Reset(values);
 
   RefreshUIGrid();
   OnMapChange();

@@ -28,15 +28,14 @@ class Map_Dynamic : public Map_Endless {
   static constexpr int FirstLevelUpCount = 10;
   static constexpr int LevelUpStep = 5;
 
+  EndlessRules Rules() const override { return EndlessRules::Dynamic(); }
   void InitMapSaver() override;
   using Map_Endless::Init;
   void Init(const std::vector<int>& values, bool reset) override;
-  using Map_Endless::RemoveNodeRange;
-  NodeList_t* RemoveNodeRange(int startIndex, int count, bool delayRefreshUI) override;
-  void InsertNodeRange(int startIndex, const NodeList_t& cells) override;
-  void DelLine(NodeIndex index) override;
+  // Each removed row counts towards the next refresh (and an undo does not
+  // take it back).
+  void OnRowsRemoved(int rows) override;
   void SpawnNewNodes() override;
-  bool IsFull() override;
   // Points are the cells' times the score multiple, given and taken back
   // alike (a refresh, which raises the multiple, empties the undo stack).
   int ChangeScore(int score) override;
@@ -60,6 +59,7 @@ class Map_Dynamic : public Map_Endless {
   const Color& RandomColor() const { return _randomColor; }
 
  private:
+  void OnCellsMoved(int startIndex, int moved, bool arrived) override;
   // Brings a stored record into [lo, int max] (one error line when it was not).
   static void ClampRecord(RecordInt& record, int lo);
   void OfferRefresh();

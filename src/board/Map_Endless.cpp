@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
-#include "board/rules/BoardGeometry.h"
 #include "board/BoardTimings.h"
 #include "board/cmd/CmdBoomInactive.h"
 #include "board/cmd/CmdCopyActiveNodeToEnd.h"
-#include "board/cmd/CmdDeleteLine.h"
+#include "board/cmd/CmdMergeInactive.h"
 #include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver.h"
+#include "board/rules/BoardGeometry.h"
 #include "board/seams/BoardSeams.h"
 #include "board/seams/IBoardScroll.h"
 #include "board/seams/ICellView.h"
@@ -24,6 +25,7 @@ namespace tenfold {
 namespace {
 constexpr int kPerLine = NodeIndex::PerLine;
 constexpr float kLocateTipDuration = 0.3f;
+constexpr int kTipTextNoPair = 4100;
 }  // namespace
 
 void Map_Endless::Update() {
@@ -42,16 +44,28 @@ void Map_Endless::Init(const std::vector<int>& initParams, bool resetCurRecord) 
   // this one count as the second in a row.
   _continuousSpawnCount = 0;
   _isContinuousSpawnTwice = false;
-  for (std::size_t i = 0; i < initParams.size(); ++i) {
-    const int v = initParams[i];
+  _state = EndlessState(initParams, Rules());
+  RebuildCells(initParams);
+  if (resetCurRecord) GetMapSaver().ResetCurrentRecords(BoardText());
+}
+
+void Map_Endless::RebuildCells(const std::vector<int>& values) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const int v = values[i];
     NumNode* cell = ObjectPool::Spawn<NumNode>();
     cell->Init(NodeIndex::SwitchIndex(static_cast<int>(i)), std::abs(v), v > 0);
     NodeList.push_back(cell);
   }
-  if (resetCurRecord) GetMapSaver().ResetCurrentRecords(NodeList);
+  OnCellsMoved(0, static_cast<int>(NodeList.size()), true);
 }
 
-// ---- edits -------------------------------------------------------------------
+int Map_Endless::PositionOf(const NumNode* cell) const {
+  if (cell == nullptr) return -1;
+  const int p = cell->Index.Position();
+  return CellAt(p) == cell ? p : -1;
+}
+
+// ---- the cells follow the state --------------------------------------------------
 
 void Map_Endless::OnMapChange() {
   MapBase::OnMapChange();
@@ -63,102 +77,185 @@ void Map_Endless::ReIndexFrom(int startIndex) {
   for (int p = std::max(startIndex, 0); p < n; ++p) NodeList[p]->SetIndex(NodeIndex::SwitchIndex(p));
 }
 
-NodeList_t* Map_Endless::RemoveNodeRange(int count) {
+void Map_Endless::RemoveCells(int startIndex, int count, NodeList_t& out, bool delayRefreshUI) {
   const int n = static_cast<int>(NodeList.size());
-  count = std::clamp(count, 0, n);
-  return RemoveNodeRange(n - count, count, false);
-}
-
-NodeList_t* Map_Endless::RemoveNodeRange(int startIndex, int count, bool) {
-  OnMapChange();
-  NodeList_t* removed = SpawnList();
-  const int n = static_cast<int>(NodeList.size());
-  if (startIndex < 0 || startIndex >= n || count <= 0) return removed;
+  if (startIndex < 0 || startIndex >= n || count <= 0) return;
   count = std::min(count, n - startIndex);
-  removed->assign(NodeList.begin() + startIndex, NodeList.begin() + startIndex + count);
+  out.insert(out.end(), NodeList.begin() + startIndex, NodeList.begin() + startIndex + count);
   NodeList.erase(NodeList.begin() + startIndex, NodeList.begin() + startIndex + count);
   ReIndexFrom(startIndex);
-  return removed;
+  OnCellsMoved(startIndex, count, false);
+  RefreshGridAfterRemove(startIndex, count, delayRefreshUI);
 }
 
-void Map_Endless::InsertNodeRange(int startIndex, const NodeList_t& cells) {
-  OnMapChange();
+void Map_Endless::InsertCells(int startIndex, std::span<NumNode* const> cells) {
   startIndex = std::clamp(startIndex, 0, static_cast<int>(NodeList.size()));
   NodeList.insert(NodeList.begin() + startIndex, cells.begin(), cells.end());
   ReIndexFrom(startIndex);
+  OnCellsMoved(startIndex, static_cast<int>(cells.size()), true);
+  RefreshUIGrid();
 }
 
-void Map_Endless::AddNodeRange(const NodeList_t& cells) {
-  InsertNodeRange(static_cast<int>(NodeList.size()), cells);
+void Map_Endless::FollowChange(const EndlessChange& change, NodeList_t& taken) {
+  // First the cells as they stood before the change, then the rows in the
+  // order they went.
+  for (int16_t p : change.Cleared()) NodeList[static_cast<std::size_t>(p)]->SetActive(false);
+  if (change.kind == EndlessChange::Kind::Sum)
+    NodeList[static_cast<std::size_t>(change.second)]->SetNumber(change.firstDigit + change.secondDigit);
+  for (const EndlessRowRemoval& row : change.Rows()) RemoveCells(row.start, row.count, taken, true);
 }
 
-void Map_Endless::SetNodeActive(NodeIndex index, bool active) {
-  OnMapChange();
-  const int p = index.Position();
-  if (p < 0 || p >= static_cast<int>(NodeList.size())) {
-    MDebug::LogError("SetNodeActive Error: index=" + index.ToString() + " i=" + std::to_string(p) +
-                     " count=" + std::to_string(NodeList.size()));
-    return;
+void Map_Endless::FollowUndo(const EndlessChange& change, NodeList_t& taken) {
+  // The rows come back newest first; then the cells are where they stood.
+  const auto rows = change.Rows();
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    const std::size_t from = taken.size() - static_cast<std::size_t>(it->count);
+    InsertCells(it->start,
+                std::span<NumNode* const>(taken.data() + from, static_cast<std::size_t>(it->count)));
+    taken.resize(from);
   }
-  NodeList[p]->SetActive(active);
-  if (IsLineEmpty(index)) DelLine(index);
+  for (int16_t p : change.Cleared()) NodeList[static_cast<std::size_t>(p)]->SetActive(true);
+  if (change.kind == EndlessChange::Kind::Sum)
+    NodeList[static_cast<std::size_t>(change.second)]->SetNumber(change.secondDigit);
 }
 
-bool Map_Endless::SetNodeActiveReturnEmpty(NodeIndex index, bool active) {
+EndlessChange Map_Endless::DoPair(int first, int second, NodeList_t& taken) {
+  EndlessChange change = _state.Pair(first, second);
+  if (!change.Changed()) return change;
   OnMapChange();
-  const int p = index.Position();
-  if (p < 0 || p >= static_cast<int>(NodeList.size())) {
-    MDebug::LogError("SetNodeActiveReturnEmpty Error: index=" + index.ToString() + " i=" + std::to_string(p) +
-                     " count=" + std::to_string(NodeList.size()));
+  FollowChange(change, taken);
+  return change;
+}
+
+EndlessChange Map_Endless::DoBomb(int centre, NodeList_t& taken) {
+  EndlessChange change = _state.Bomb(centre);
+  if (!change.Changed()) return change;
+  OnMapChange();
+  FollowChange(change, taken);
+  return change;
+}
+
+EndlessChange Map_Endless::DoAdd(std::span<const int8_t> digits) {
+  const int from = _state.CellCount();
+  EndlessChange change = digits.empty() ? _state.Add() : _state.Add(digits);
+  if (!change.Changed()) return change;
+  OnMapChange();
+  NodeList_t* cells = SpawnList();
+  for (int p = from; p < _state.CellCount(); ++p)
+    cells->push_back(ObjectPool::Spawn<NumNode>()->Init(NodeIndex::SwitchIndex(p), _state.Digit(p), true));
+  InsertCells(from, *cells);
+  RecycleList(cells);
+  return change;
+}
+
+void Map_Endless::UndoChange(const EndlessChange& change, NodeList_t& taken) {
+  if (!change.Changed()) return;
+  _state.Undo(change);
+  OnMapChange();
+  switch (change.kind) {
+    case EndlessChange::Kind::Add: {
+      NodeList_t* added = SpawnList();
+      RemoveCells(static_cast<int>(NodeList.size()) - change.added, change.added, *added, false);
+      for (NumNode* cell : *added) ObjectPool::Recycle<NumNode>(cell);
+      RecycleList(added);
+      return;
+    }
+    case EndlessChange::Kind::Swap:
+      for (int p : {change.first, change.second})
+        NodeList[static_cast<std::size_t>(p)]->SetNumber(_state.Digit(p));
+      return;
+    default:
+      FollowUndo(change, taken);
+      return;
+  }
+}
+
+bool Map_Endless::SwapCells(NumNode* first, NumNode* second, bool anim) {
+  const int a = PositionOf(first), b = PositionOf(second);
+  if (a < 0 || b < 0) {
+    MDebug::LogError("ChangeNodeNumber 修改失败，没有该节点");
     return false;
   }
-  NodeList[p]->SetActive(active);
-  if (!IsLineEmpty(index)) return false;
-  DelLine(index);
+  if (!_state.Swap(a, b).Changed()) return false;
+  OnMapChange();
+  first->ChangeNumber(_state.Digit(a), anim);
+  second->ChangeNumber(_state.Digit(b), anim);
   return true;
 }
 
-bool Map_Endless::IsLineEmpty(NodeIndex index) const {
-  const int n = static_cast<int>(NodeList.size());
-  const int start = index.x * kPerLine;
-  const int end = std::min(start + kPerLine, n);
-  for (int p = std::max(start, 0); p < end; ++p) {
-    if (NodeList[p]->IsActive) return false;
+// ---- neighbours, pairs and the tip ---------------------------------------------
+
+const NodeList_t& Map_Endless::GetNeighbors(NodeIndex index) {
+  if (auto it = _neighborRecord.find(index); it != _neighborRecord.end()) return *it->second;
+  NodeList_t* list = SpawnList();
+  const int p = index.Position();
+  if (p < 0) {
+    MDebug::LogError("GetNeighbors listIndex < 0");
+  } else if (p >= _state.CellCount()) {
+    MDebug::LogError("GetNeighbors listIndex >= NodeList.Count");
+  } else {
+    int near[4];
+    const int count = _state.Neighbours(p, near);
+    for (int i = 0; i < count; ++i) list->push_back(NodeList[static_cast<std::size_t>(near[i])]);
   }
-  return true;
+  _neighborRecord.emplace(index, list);
+  return *list;
 }
 
-void Map_Endless::DelLine(NodeIndex index) {
-  auto* cmd = ObjectPool::Spawn<CmdDeleteLine>();
-  cmd->Init(index.x * kPerLine);
-  cmd->IsManual = false;
+void Map_Endless::PreWarmNode(NodeIndex index) {
+  GetNeighbors(index);
+}
+
+bool Map_Endless::Judge(NumNode* first, NumNode* second) {
+  const int a = PositionOf(first), b = PositionOf(second);
+  return a >= 0 && b >= 0 && _state.IsPair(a, b);
+}
+
+void Map_Endless::Merge(NumNode* first, NumNode* second) {
+  if (PositionOf(first) < 0 || PositionOf(second) < 0) return;
+  auto* cmd = ObjectPool::Spawn<CmdMergeInactive>();
+  cmd->Init(first, second);
   MapCmdManager::Instance().DoCommand(cmd);
+}
+
+std::optional<std::pair<NumNode*, NumNode*>> Map_Endless::FirstPair(PairKind kind) const {
+  const auto pair = _state.FirstPair(kind);
+  if (!pair) return std::nullopt;
+  return std::make_pair(NodeList[static_cast<std::size_t>(pair->first)],
+                        NodeList[static_cast<std::size_t>(pair->second)]);
+}
+
+void Map_Endless::MarkTip(NumNode* a, NumNode* b) {
+  a->SetTip(true);
+  b->SetTip(true);
+  TipList.clear();
+  TipList.push_back(a);
+  TipList.push_back(b);
+}
+
+bool Map_Endless::ShowTip() {
+  GetMapSaver().UseTip();
+  auto pair = FirstPair(PairKind::Clearing);
+  if (!pair) {
+    BoardSeams::Get().Hint().ShowHintById(kTipTextNoPair);
+    return false;
+  }
+  MarkTip(pair->first, pair->second);
+  LocateTip();
+  return true;
 }
 
 // ---- props -------------------------------------------------------------------
 
 void Map_Endless::Boom(NumNode* center) {
-  if (center == nullptr) {
+  const int centre = PositionOf(center);
+  if (centre < 0) {
     MDebug::LogError("Boom center == null");
     return;
   }
   GetMapSaver().UseBomb();
-  NodeList_t* list = SpawnList();
-  const int n = static_cast<int>(NodeList.size());
-  const int lastRow = n > 0 ? NodeList.back()->Index.x : -1;
-  const NodeIndex c = center->Index;
-  for (int dr = -1; dr <= 1; ++dr) {
-    const int r = c.x + dr;
-    if (r < 0 || r > lastRow) continue;
-    for (int dc = -1; dc <= 1; ++dc) {
-      const int col = c.y + dc;
-      if (col < 0 || col >= kPerLine) continue;
-      const int p = r * kPerLine + col;
-      if (p < n && NodeList[p]->IsActive) list->push_back(NodeList[p]);
-    }
-  }
   auto* cmd = ObjectPool::Spawn<CmdBoomInactive>();
-  cmd->Init(list, center);
+  cmd->Init(center);
   MapCmdManager::Instance().DoCommand(cmd);
 }
 
@@ -176,18 +273,14 @@ void Map_Endless::SpawnNewNodesCommon() {
   }
   if (IsFull()) return;
   auto* cmd = ObjectPool::Spawn<CmdCopyActiveNodeToEnd>();
-  cmd->Init(&NodeList);
+  cmd->Init();
   MapCmdManager::Instance().DoCommand(cmd);
 }
 
 // ---- level -------------------------------------------------------------------
 
 void Map_Endless::CheckLevelWin() {
-  if (NodeList.size() > 27) return;
-  for (const NumNode* cell : NodeList) {
-    if (cell->IsActive) return;
-  }
-  BoardSeams::Get().Level().LevelSuccess();
+  if (_state.IsWon()) BoardSeams::Get().Level().LevelSuccess();
 }
 
 void Map_Endless::CheckLevelLose() {}
@@ -201,6 +294,7 @@ void Map_Endless::LevelStart() {
 
 void Map_Endless::CleanMap() {
   MapBase::CleanMap();
+  _state = EndlessState({}, Rules());
   TipPointer().HidePointer();
   RefreshUIGrid();
 }

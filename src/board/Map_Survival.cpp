@@ -1,14 +1,11 @@
-// The survival board's rules: building, level flow, pairs, the bomb and adding
-// numbers. Its storage (the place map and the column moves) is in
-// Map_SurvivalColumns.cpp.
 #include "board/Map_Survival.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 
 #include "board/BoardColors.h"
-#include "board/NodeListSort.h"
 #include "board/cmd/CmdBoomDelete.h"
 #include "board/cmd/CmdInsertNodes_Survival.h"
 #include "board/cmd/CmdMergeDelete.h"
@@ -26,10 +23,7 @@ namespace {
 constexpr int kTipTextNoPair = 4100;
 }  // namespace
 
-Map_Survival::Map_Survival() {
-  for (auto& column : _separateColumns) column.reserve(MAX_ROW);
-}
-
+Map_Survival::Map_Survival() = default;
 Map_Survival::~Map_Survival() = default;
 
 void Map_Survival::InitMapSaver() {
@@ -54,27 +48,41 @@ void Map_Survival::Init(const std::vector<int>& initParams, bool resetCurRecord)
   MapCmdManager::Instance().ForgetBoard(this);
   CleanMap();
   _saveSuspended = false;
-  int dropped = 0;
-  for (std::size_t p = 0; p < initParams.size(); ++p) {
-    const int v = initParams[p];
-    if (v == 0) continue;
-    if (p >= static_cast<std::size_t>(MAX_NODE_COUNT)) {
-      ++dropped;
-      continue;
-    }
-    NumNode* cell = ObjectPool::Spawn<NumNode>();
-    cell->Init(NodeIndex::SwitchIndex(static_cast<int>(p)), std::abs(v), true);
-    SetColorByNumber(cell);
-    NodeList.push_back(cell);
-    PlaceInDic(cell);
-  }
-  if (dropped > 0) {
-    MDebug::LogError("Map_Survival.Init: " + std::to_string(dropped) +
+  SurvivalLoad load;
+  _state = SurvivalState(initParams, &load);
+  if (load.dropped > 0) {
+    MDebug::LogError("Map_Survival.Init: " + std::to_string(load.dropped) +
                      " values lie beyond the 12 x 9 grid; ignored");
   }
-  CompactColumns();
-  if (resetCurRecord) GetMapSaver().ResetCurrentRecords(NodeList);
+  // The game never writes a column with a gap; a board text that has one has
+  // its cells let fall into place.
+  if (load.fell)
+    MDebug::LogError("Map_Survival.Init: the saved board had gaps in its columns; cells fell into place");
+  for (int p = 0; p < MAX_NODE_COUNT; ++p) {
+    if (!_state.Has(p)) continue;
+    NumNode* cell = ObjectPool::Spawn<NumNode>();
+    cell->Init(NodeIndex::SwitchIndex(p), _state.Digit(p), true);
+    SetColorByNumber(cell);
+    PlaceCell(cell, p);
+  }
+  SortList();
+  if (resetCurRecord) GetMapSaver().ResetCurrentRecords(BoardText());
   InitUI();
+}
+
+void Map_Survival::InitUI() {
+  for (NumNode* cell : NodeList) Grid().SpawnItem(cell, true);
+}
+
+void Map_Survival::CleanUI() {
+  Grid().RecycleAllItem();
+}
+
+void Map_Survival::CleanMap() {
+  CleanUI();
+  MapBase::CleanMap();
+  _nodeDic.fill(nullptr);
+  _state = SurvivalState();
 }
 
 void Map_Survival::BeginReplay() {
@@ -93,22 +101,126 @@ void Map_Survival::EndReplay() {
 
 NumNode* Map_Survival::CellAt(int position) const {
   if (position < 0 || position >= MAX_NODE_COUNT) return nullptr;
-  return NodeAt(NodeIndex::SwitchIndex(position));
+  return _nodeDic[static_cast<std::size_t>(position)];
 }
 
-void Map_Survival::InitUI() {
-  for (NumNode* cell : NodeList) Grid().SpawnItem(cell, true);
+NumNode* Map_Survival::NodeAt(NodeIndex index) const {
+  return IsOnGrid(index) ? _nodeDic[static_cast<std::size_t>(index.Position())] : nullptr;
 }
 
-void Map_Survival::CleanUI() {
-  Grid().RecycleAllItem();
+std::vector<int8_t> Map_Survival::Snapshot() const {
+  const auto digits = _state.Digits();
+  return {digits.begin(), digits.end()};
 }
 
-void Map_Survival::CleanMap() {
-  CleanUI();
-  MapBase::CleanMap();
+// ---- the cells follow the state --------------------------------------------------
+
+void Map_Survival::PlaceCell(NumNode* cell, int place) {
+  const NodeIndex index = NodeIndex::SwitchIndex(place);
+  if (!(cell->Index == index)) cell->SetIndex(index);
+  _nodeDic[static_cast<std::size_t>(place)] = cell;
+}
+
+void Map_Survival::SortList() {
+  NodeList.clear();
+  for (NumNode* cell : _nodeDic)
+    if (cell != nullptr) NodeList.push_back(cell);
+}
+
+template <typename PlaceOf>
+void Map_Survival::MoveCells(PlaceOf placeOf, NodeList_t* taken) {
+  const std::array<NumNode*, MAX_NODE_COUNT> before = _nodeDic;
   _nodeDic.fill(nullptr);
-  _nodeCount = 0;
+  for (int p = 0; p < MAX_NODE_COUNT; ++p) {
+    NumNode* cell = before[static_cast<std::size_t>(p)];
+    if (cell == nullptr) continue;
+    const int to = placeOf(p);
+    if (to >= 0) {
+      PlaceCell(cell, to);
+    } else if (taken != nullptr) {
+      taken->push_back(cell);
+    }
+  }
+  SortList();
+}
+
+SurvivalChange Map_Survival::DoPair(int first, int second, NodeList_t& taken) {
+  SurvivalChange change = _state.Pair(first, second);
+  if (!change.Changed()) return change;
+  OnMapChange();
+  // The cells taken off, in the order they left (the undo puts them back so).
+  for (const SurvivalCell& gone : change.Removed()) taken.push_back(CellAt(gone.place));
+  MoveCells([&change](int p) { return change.PlaceAfter(p); }, nullptr);
+  return change;
+}
+
+SurvivalChange Map_Survival::DoBomb(int centre, NodeList_t& taken) {
+  SurvivalChange change = _state.Bomb(centre);
+  if (!change.Changed()) return change;
+  OnMapChange();
+  for (const SurvivalCell& gone : change.Removed()) taken.push_back(CellAt(gone.place));
+  MoveCells([&change](int p) { return change.PlaceAfter(p); }, nullptr);
+  return change;
+}
+
+SurvivalChange Map_Survival::DoAdd(std::span<const int8_t> digits) {
+  SurvivalChange change = _state.Add(digits);
+  if (!change.Changed()) return change;
+  OnMapChange();
+  for (int place : change.Added()) {
+    NumNode* cell = ObjectPool::Spawn<NumNode>();
+    cell->Init(NodeIndex::SwitchIndex(place), _state.Digit(place), true);
+    SetColorByNumber(cell);
+    PlaceCell(cell, place);
+  }
+  SortList();
+  return change;
+}
+
+void Map_Survival::UndoChange(const SurvivalChange& change, NodeList_t& taken) {
+  if (!change.Changed()) return;
+  _state.Undo(change);
+  OnMapChange();
+  switch (change.kind) {
+    case SurvivalChange::Kind::Add:
+      for (int place : change.Added()) {
+        taken.push_back(CellAt(place));
+        _nodeDic[static_cast<std::size_t>(place)] = nullptr;
+      }
+      SortList();
+      return;
+    case SurvivalChange::Kind::Swap:
+      for (int p : {change.first, change.second}) {
+        CellAt(p)->SetNumber(_state.Digit(p));
+        SetColorByNumber(CellAt(p));
+      }
+      return;
+    default: {
+      MoveCells([&change](int p) { return change.PlaceBefore(p); }, nullptr);
+      const auto removed = change.Removed();
+      for (std::size_t i = 0; i < removed.size() && i < taken.size(); ++i)
+        PlaceCell(taken[i], removed[i].place);
+      taken.clear();
+      SortList();
+      return;
+    }
+  }
+}
+
+bool Map_Survival::SwapCells(NumNode* first, NumNode* second, bool anim) {
+  if (!IsOnBoard(first) || !IsOnBoard(second)) {
+    MDebug::LogError("ChangeNodeNumber 修改失败，没有该节点");
+    return false;
+  }
+  const int a = first->Index.Position(), b = second->Index.Position();
+  if (!_state.Swap(a, b).Changed()) return false;
+  OnMapChange();
+  // A survival cell's tint is its digit's: the colour goes with the digit.
+  for (NumNode* cell : {first, second}) {
+    cell->ChangeNumber(_state.Digit(cell->Index.Position()), anim);
+    SetColorByNumber(cell);
+  }
+  return true;
 }
 
 // ---- level flow ------------------------------------------------------------
@@ -119,34 +231,30 @@ void Map_Survival::LevelStart() {
 }
 
 void Map_Survival::CheckLevelWin() {
-  if (NodeList.empty()) BoardSeams::Get().Level().LevelSuccess();
-}
-
-bool Map_Survival::IsFull() {
-  return static_cast<int>(NodeList.size()) > FULL_NODE_COUNT;
+  if (_state.Cleared()) BoardSeams::Get().Level().LevelSuccess();
 }
 
 void Map_Survival::LevelRevive() {
-  NodeList_t* removed = SpawnList();
+  std::vector<int> drawn;
   if (!NodeList.empty()) {
     Random& random = Context::Current().GlobalRandom();
     const int count = static_cast<int>(NodeList.size());
-    for (int i = 0; i < REVIVE_DRAWS; ++i) {
-      NumNode* cell = NodeList[random.Range(0, count)];
-      if (std::find(removed->begin(), removed->end(), cell) == removed->end()) removed->push_back(cell);
+    for (int i = 0; i < REVIVE_DRAWS; ++i)
+      drawn.push_back(NodeList[random.Range(0, count)]->Index.Position());
+  }
+  const std::vector<int8_t> taken = _state.Remove(drawn);
+  if (!taken.empty()) {
+    OnMapChange();
+    NodeList_t gone;
+    MoveCells([&taken](int p) { return PlaceAfterRemoving(taken, p); }, &gone);
+    // Not a command: nothing will put these cells back.
+    for (NumNode* cell : gone) {
+      if (cell->Item != nullptr) Grid().RecycleItem(cell->Item);
+      ObjectPool::Recycle<NumNode>(cell);
     }
   }
-  DeleteNodeList(*removed);
   MapCmdManager::Instance().Clear();
-  // Not a command: nothing will put these cells back.
-  for (NumNode* cell : *removed) ObjectPool::Recycle<NumNode>(cell);
-  RecycleList(removed);
   BoardSeams::Get().Select().EnableHandler(this, nullptr);
-}
-
-void Map_Survival::SaveMap() {
-  std::sort(NodeList.begin(), NodeList.end(), NodeListSort::SortForSave);
-  GetMapSaver().SaveNodeList(NodeList);
 }
 
 // ---- neighbours and pairs ----------------------------------------------------
@@ -159,25 +267,10 @@ const NodeList_t& Map_Survival::GetNeighbors(NodeIndex index) {
     return _noNeighbors;
   }
   if (auto it = _neighborRecord.find(index); it != _neighborRecord.end()) return *it->second;
-
   NodeList_t* list = SpawnList();
-  if (NumNode* below = NodeAt(index.x - 1, index.y)) list->push_back(below);
-  if (NumNode* above = NodeAt(index.x + 1, index.y)) list->push_back(above);
-
-  // Reading order runs from the top row down, left to right, skipping empty places.
-  NumNode* previous = nullptr;
-  for (int y = index.y - 1; y >= 0 && previous == nullptr; --y) previous = NodeAt(index.x, y);
-  for (int x = index.x + 1; x < MAX_ROW && previous == nullptr; ++x) {
-    for (int y = MAX_COLUMN - 1; y >= 0 && previous == nullptr; --y) previous = NodeAt(x, y);
-  }
-  NumNode* next = nullptr;
-  for (int y = index.y + 1; y < MAX_COLUMN && next == nullptr; ++y) next = NodeAt(index.x, y);
-  for (int x = index.x - 1; x >= 0 && next == nullptr; --x) {
-    for (int y = 0; y < MAX_COLUMN && next == nullptr; ++y) next = NodeAt(x, y);
-  }
-  if (previous != nullptr) list->push_back(previous);
-  if (next != nullptr) list->push_back(next);
-
+  int near[4];
+  const int count = _state.Neighbours(index.Position(), near);
+  for (int i = 0; i < count; ++i) list->push_back(CellAt(near[i]));
   _neighborRecord[index] = list;
   return *list;
 }
@@ -187,10 +280,8 @@ void Map_Survival::PreWarmNode(NodeIndex index) {
 }
 
 bool Map_Survival::Judge(NumNode* first, NumNode* second) {
-  if (first == nullptr || second == nullptr || first == second) return false;
-  if (!JudgeNumber(first->Number, second->Number)) return false;
-  const NodeList_t& neighbours = GetNeighbors(first->Index);
-  return std::find(neighbours.begin(), neighbours.end(), second) != neighbours.end();
+  if (!IsOnBoard(first) || !IsOnBoard(second)) return false;
+  return _state.IsPair(first->Index.Position(), second->Index.Position());
 }
 
 void Map_Survival::Merge(NumNode* first, NumNode* second) {
@@ -206,36 +297,25 @@ void Map_Survival::Merge(NumNode* first, NumNode* second) {
 bool Map_Survival::ShowTip() {
   GetMapSaver().UseTip();
   ClearTip();
-  for (NumNode* cell : NodeList) {
-    const NodeList_t& neighbours = GetNeighbors(cell->Index);
-    for (NumNode* other : neighbours) {
-      if (!JudgeNumber(cell->Number, other->Number)) continue;
-      cell->SetTip(true);
-      other->SetTip(true);
-      TipList.clear();
-      TipList.push_back(cell);
-      TipList.push_back(other);
-      return true;
-    }
+  const auto pair = _state.FirstPair();
+  if (!pair) {
+    BoardSeams::Get().Hint().ShowHintById(kTipTextNoPair);
+    return false;
   }
-  BoardSeams::Get().Hint().ShowHintById(kTipTextNoPair);
-  return false;
+  NumNode* a = CellAt(pair->first);
+  NumNode* b = CellAt(pair->second);
+  a->SetTip(true);
+  b->SetTip(true);
+  TipList.clear();
+  TipList.push_back(a);
+  TipList.push_back(b);
+  return true;
 }
 
-// ---- bomb --------------------------------------------------------------------
+// ---- bomb and add numbers ------------------------------------------------------
 
 NumNode* Map_Survival::GetDefaultBoomCenter() {
-  NumNode* best = nullptr;
-  int bestDistance = 0;
-  for (NumNode* cell : NodeList) {
-    const int distance =
-        std::abs(cell->Index.x - BOOM_CENTER_ROW) + std::abs(cell->Index.y - BOOM_CENTER_COLUMN);
-    if (best == nullptr || distance < bestDistance) {
-      best = cell;
-      bestDistance = distance;
-    }
-  }
-  return best;
+  return CellAt(_state.DefaultBombCentre());
 }
 
 void Map_Survival::Boom(NumNode* center) {
@@ -244,41 +324,16 @@ void Map_Survival::Boom(NumNode* center) {
     return;
   }
   GetMapSaver().UseBomb();
-  NodeList_t* block = SpawnList();
-  for (int dx = -1; dx <= 1; ++dx) {
-    for (int dy = -1; dy <= 1; ++dy) {
-      if (NumNode* cell = NodeAt(center->Index.x + dx, center->Index.y + dy)) block->push_back(cell);
-    }
-  }
   auto* cmd = ObjectPool::Spawn<CmdBoomDelete>();
-  cmd->Init(block, center);
+  cmd->Init(center);
   MapCmdManager::Instance().DoCommand(cmd);
 }
 
-// ---- add numbers -------------------------------------------------------------
-
 void Map_Survival::SpawnNewNodes() {
   if (IsFull()) BoardSeams::Get().Level().LevelFailed();  // lost; the add still goes ahead
-  const int n = static_cast<int>(NodeList.size());
-  const int newCount = std::min(2 * n, MAX_NODE_COUNT) - n;
-  if (newCount <= 0) return;
-
-  std::sort(NodeList.begin(), NodeList.end(), NodeListSort::SortForSave);
-  NodeList_t* fresh = SpawnList();
-  int next = 0;
-  // The lowest free places, row by row: columns have no gaps, so each column is
-  // filled upwards from its top.
-  for (int p = 0; p < MAX_NODE_COUNT && next < newCount; ++p) {
-    const NodeIndex place = NodeIndex::SwitchIndex(p);
-    if (NodeAt(place) != nullptr) continue;
-    NumNode* cell = ObjectPool::Spawn<NumNode>();
-    cell->Init(place, NodeList[next]->Number, true);
-    SetColorByNumber(cell);
-    fresh->push_back(cell);
-    ++next;
-  }
+  if (_state.AddCount() <= 0) return;
   auto* cmd = ObjectPool::Spawn<CmdInsertNodes_Survival>();
-  cmd->Init(fresh, this);
+  cmd->Init();
   MapCmdManager::Instance().DoCommand(cmd);
 }
 

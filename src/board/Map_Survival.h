@@ -5,38 +5,38 @@
 // copies the bottom cells into the lowest free places; asking for numbers while more
 // than half of the 108 places are filled loses the game.
 //
-// Invariants kept by every edit: every cell of NodeList is active and stands in
-// _nodeDic under its own index; in every column the occupied rows are 0 .. h - 1;
-// no cell lies above row 11.
-//
-// Neighbours of a cell: the cells directly below and above it, then the cells just
-// before and after it in reading order (top row first, left to right, skipping empty
-// places, no wrap-around).
+// Its rules are a SurvivalState's (board/rules): neighbours, pairs, the bomb's
+// block, adding numbers and the falls are decided there, and the cells follow
+// what each change's record says, so that their views and the selection keep
+// hold of the same cells. Every cell of NodeList (kept in place order) stands
+// at its Index in the place map and shows the state's digit there.
 #include <array>
+#include <span>
 #include <vector>
 
 #include "board/MapBase.h"
+#include "board/rules/SurvivalState.h"
 #include "board/seams/ISurvivalGrid.h"
 
 namespace tenfold {
 
 class Map_Survival : public MapBase {
  public:
-  static constexpr int MAX_NODE_COUNT = 108;
-  static constexpr int MAX_ROW = 12;
-  static constexpr int MAX_COLUMN = Const::CountPerLine;
+  static constexpr int MAX_NODE_COUNT = SurvivalState::kPlaces;
+  static constexpr int MAX_ROW = SurvivalState::kRows;
+  static constexpr int MAX_COLUMN = SurvivalState::kColumns;
   // More cells than this and adding numbers loses the game.
-  static constexpr int FULL_NODE_COUNT = 54;
+  static constexpr int FULL_NODE_COUNT = SurvivalState::kFullCount;
   // Draws made by a revive (repeats remove nothing more).
   static constexpr int REVIVE_DRAWS = 30;
-  static constexpr int BOOM_CENTER_ROW = 1;
-  static constexpr int BOOM_CENTER_COLUMN = 4;
 
   Map_Survival();
   ~Map_Survival() override;
 
   // Bound by the presentation; a headless board has none.
   ISurvivalGrid* SurvivalGrid = nullptr;
+
+  const SurvivalState& State() const { return _state; }
 
   using MapBase::Init;
   // Builds the board from one value per linear position (0 = empty place).
@@ -53,8 +53,7 @@ class Map_Survival : public MapBase {
   void Merge(NumNode* first, NumNode* second) override;
   void PreWarmNode(NodeIndex index) override;
   const NodeList_t& GetNeighbors(NodeIndex index) override;
-  void SaveMap() override;
-  bool IsFull() override;
+  bool IsFull() override { return _state.IsFull(); }
   void CheckLevelWin() override;
   void CheckLevelLose() override {}
   void CleanMap() override;
@@ -62,18 +61,24 @@ class Map_Survival : public MapBase {
   void BeginReplay() override;
   void EndReplay() override;
   NumNode* CellAt(int position) const override;
+  bool SwapCells(NumNode* first, NumNode* second, bool anim) override;
+  std::string BoardText() const override { return _state.Text(); }
+  std::vector<int8_t> Snapshot() const override;
 
-  // The primitives of the survival commands. Removing lets the columns fall;
-  // putting back (or adding) pushes the column up where a place is taken. A cell
-  // taken out keeps its old index, which is where it goes back.
-  void InsertNodeList(const NodeList_t& list, bool newOne);
-  void DeleteNodeList(const NodeList_t& list);
-  void SetNodeActive(NumNode* cell, bool active, bool newOne);
+  // ---- the edits the commands make -------------------------------------------
+  // Each changes the state and then the cells; `taken` receives the cells the
+  // change took off the board (the command keeps them until its undo puts
+  // them back, or gives them to the pool when it is let go).
+  SurvivalChange DoPair(int first, int second, NodeList_t& taken);
+  SurvivalChange DoBomb(int centre, NodeList_t& taken);
+  // These digits for the new cells (exactly State().AddCount() of them).
+  SurvivalChange DoAdd(std::span<const int8_t> digits);
+  void UndoChange(const SurvivalChange& change, NodeList_t& taken);
 
   // The cell standing at a place, or nullptr (also for places off the board).
   NumNode* NodeAt(NodeIndex index) const;
   NumNode* NodeAt(int x, int y) const { return NodeAt(NodeIndex{x, y}); }
-  int NodeDicCount() const { return _nodeCount; }
+  int NodeDicCount() const { return static_cast<int>(NodeList.size()); }
   bool IsOnBoard(const NumNode* cell) const { return cell != nullptr && NodeAt(cell->Index) == cell; }
   static bool IsOnGrid(NodeIndex index) {
     return index.x >= 0 && index.x < MAX_ROW && index.y >= 0 && index.y < MAX_COLUMN;
@@ -83,23 +88,18 @@ class Map_Survival : public MapBase {
 
  private:
   ISurvivalGrid& Grid() const { return SurvivalGrid != nullptr ? *SurvivalGrid : _nullGrid; }
-  void PlaceInDic(NumNode* cell);
-  void TakeFromDic(NodeIndex index);
-  void InsertNodesInOneColumn(NodeList_t& cells, bool newOne);
-  void DeleteNodesInOneColumn(NodeList_t& cells);
-  void SeparateList(const NodeList_t& list);
-  void ClearSeparateDic();
-  void ResetUpIndexByInsert(NodeIndex index);
-  void ResetUpIndexByDelete(NodeIndex index);
-  void MoveInDic(NumNode* cell, NodeIndex to);
-  void CompactColumns();
+  // The cells move to the places `placeOf` gives them (-1: off the board,
+  // into `taken`); the place map and the list follow.
+  template <typename PlaceOf>
+  void MoveCells(PlaceOf placeOf, NodeList_t* taken);
+  void PlaceCell(NumNode* cell, int place);
+  void SortList();
   void InitUI();
   void CleanUI();
 
-  // Indexed by linear position x * 9 + y: exactly the cells on the board.
+  SurvivalState _state;
+  // Indexed by place x * 9 + y: exactly the cells on the board.
   std::array<NumNode*, MAX_NODE_COUNT> _nodeDic{};
-  int _nodeCount = 0;
-  std::array<NodeList_t, MAX_COLUMN> _separateColumns;
   NodeList_t _noNeighbors;
   mutable NullSurvivalGrid _nullGrid;
   ISurvivalGrid* _replayGrid = nullptr;

@@ -1,6 +1,5 @@
 #include "board/Map_Tutorial.h"
 
-#include <cstdlib>
 
 #include "board/BoardColors.h"
 #include "board/cmd/MapCmdManager.h"
@@ -9,7 +8,6 @@
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
-#include "foundation/ObjectPool.h"
 #include "foundation/Scheduler.h"
 
 namespace tenfold {
@@ -92,14 +90,12 @@ void Map_Tutorial::DoStep(const TeachWinStep& step) {
 void Map_Tutorial::ResetMap(const std::vector<int>& nums) {
   MapCmdManager::Instance().Clear();
   MapBase::CleanMap();
+  _state = EndlessState(nums, Rules());
+  RebuildCells(nums);
+  // The tutorial's boards are small: every cell in the top band's tint.
   const auto& colours = Const::Color_Classic();
-  for (std::size_t p = 0; p < nums.size(); ++p) {
-    const int v = nums[p];
-    NumNode* cell = ObjectPool::Spawn<NumNode>();
-    cell->Init(NodeIndex::SwitchIndex(static_cast<int>(p)), std::abs(v), v > 0);
-    if (!colours.empty()) cell->SetColor(colours.front());
-    NodeList.push_back(cell);
-  }
+  if (!colours.empty())
+    for (NumNode* cell : NodeList) cell->SetColor(colours.front());
   RefreshUIGrid();
 }
 
@@ -181,9 +177,7 @@ void Map_Tutorial::Merge(NumNode* first, NumNode* second) {
 }
 
 void Map_Tutorial::CheckLevelWin() {
-  for (const NumNode* cell : NodeList) {
-    if (cell->IsActive) return;
-  }
+  if (!_state.Cleared()) return;
   if (_tutorialConfig) MessageCenter::SendMessage(MessageID::GUIDE_MAP_FINISH, _tutorialConfig->FinishStep);
   _host->ShowGuideWin();
 }

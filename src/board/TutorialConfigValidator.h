@@ -1,7 +1,6 @@
 #pragma once
 // Checks tutorial content against the rules the tutorial board relies on, by
-// replaying every scripted merge on a plain model of the endless board (the same
-// neighbour and match rules, the same row removal). A step is refused when it
+// replaying every scripted merge on the endless board's rule state. A step is refused when it
 // holds a 0 or a digit above 9, a row with no active cell, no merges, a merge
 // position off the board as it stands, a merge that is not a legal pair there
 // (equal digits or a sum of 10, and neighbours), a tip for a merge the step does

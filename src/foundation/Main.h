@@ -22,9 +22,11 @@
 
 namespace tenfold {
 
-enum class EAppLanguage { Default = 0, Chinese = 1, English = 2, DE = 3 };
+// The languages with a text table. The values are stored ("key_Language"):
+// any other stored number reads as Chinese.
+enum class EAppLanguage { Chinese = 1, English = 2 };
 
-class Main : public MonoSingleton<Main> {
+class Main : public Singleton<Main> {
  public:
   static constexpr const char* kFirstLaunchKey = "MainIsFirstLaunchGame";
 

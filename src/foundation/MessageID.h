@@ -17,10 +17,8 @@ inline constexpr const char* UI_GAME_SWAP_COMPLETE = "UI_GAME_SWAP_COMPLETE";   
 inline constexpr const char* GUIDE_SHOW_BTN = "GUIDE_SHOW_BTN";                              // none
 inline constexpr const char* GUIDE_SHOW_TITLE = "GUIDE_SHOW_TITLE";                          // int
 inline constexpr const char* GUIDE_SHOW_CONTENT = "GUIDE_SHOW_CONTENT";                      // int
-inline constexpr const char* GUIDE_SHOW_UNDO = "GUIDE_SHOW_UNDO";                            // none
 inline constexpr const char* GUIDE_MAP_FINISH = "GUIDE_MAP_FINISH";                // TeachContentStep
 inline constexpr const char* GUIDE_ADD_BTN_GUIDE = "GUIDE_ADD_BTN_GUIDE";          // none
-inline constexpr const char* GUIDE_REFRESH_BTN_GUIDE = "GUIDE_REFRESH_BTN_GUIDE";  // none
 inline constexpr const char* FLY_PROP = "FLY_PROP";  // transform,EPropType,int,string,string
 inline constexpr const char* UI_LEADERBOARD_SHOW_GLOBAL = "UI_LEADERBOARD_SHOW_GLOBAL";  // list<RankInfo>
 inline constexpr const char* UI_LEADERBOARD_SHOW_FRIEND = "UI_LEADERBOARD_SHOW_FRIEND";  // list<RankInfo>
@@ -29,20 +27,7 @@ inline constexpr const char* NATIVE_LOGIN_STATE_CHANGE = "NATIVE_LOGIN_STATE_CHA
 inline constexpr const char* GET_DB_USER_SCORE = "GET_DB_USER_SCORE";                    // none
 inline constexpr const char* USER_SCORE_CHANGE = "USER_SCORE_CHANGE";                    // none
 inline constexpr const char* UI_REWARD_SET_REWARD = "UI_REWARD_SET_REWARD";  // items,string,string
-inline constexpr const char* UI_UPDATE_SEEADCOUNT = "UI_UPDATE_SEEADCOUNT";  // none
 inline constexpr const char* UI_REWARD_SEEADCOUNT = "UI_REWARD_SEEADCOUNT";  // int,int
 inline constexpr const char* ACCESSIBILITY_CHANGE = "ACCESSIBILITY_CHANGE";  // none
-inline constexpr const char* MAP_SELECT_ITEM =
-    "MAP_SELECT_ITEM";  // defined for completeness; nothing sends or hears it
-inline constexpr const char* MAP_CLEAR_SELECT_ITEM =
-    "MAP_CLEAR_SELECT_ITEM";  // defined for completeness; nothing sends or hears it
-inline constexpr const char* MAP_SHOW_TIP =
-    "MAP_SHOW_TIP";  // defined for completeness; nothing sends or hears it
-inline constexpr const char* UI_MENU_NOTIFY_ACHIEVEMENT =
-    "UI_MENU_NOTIFY_ACHIEVEMENT";  // defined for completeness; nothing sends or hears it
-inline constexpr const char* GET_USER_INFO =
-    "GET_USER_INFO";                                   // defined for completeness; nothing sends or hears it
-inline constexpr const char* UI_TEST_1 = "UI_TEST_1";  // none
-inline constexpr const char* UI_TEST_2 = "UI_TEST_2";  // string
 
 }  // namespace tenfold::MessageID

@@ -1,11 +1,9 @@
 #pragma once
-// The two manager bases. `Instance()` creates the manager on first access
-// (inside the current Context); neither base calls `Initialize()`, which Main
-// calls once in the start-up order. A manager touched before its turn exists
-// but is not yet initialized.
-//
-// MonoSingleton marks the managers that take part in the frame (they get a
-// per-frame step from Main); here it differs from Singleton only in name.
+// The manager base. `Instance()` creates the manager on first access (inside
+// the current Context); it does not call `Initialize()`, which start-up calls
+// once in its fixed order (play/boot/StartupSteps.cpp). A manager touched
+// before its turn exists but is not yet initialized. Managers with a
+// per-frame step get it from play/boot/FrameSteps.cpp, not from their base.
 
 #include "foundation/Context.h"
 
@@ -24,20 +22,6 @@ class Singleton {
   Singleton() = default;
   Singleton(const Singleton&) = delete;
   Singleton& operator=(const Singleton&) = delete;
-};
-
-template <class T>
-class MonoSingleton {
- public:
-  static T& Instance() { return Context::Current().Get<T>(); }
-  static T* FindInstance() { return Context::HasCurrent() ? Context::Current().Find<T>() : nullptr; }
-  virtual ~MonoSingleton() = default;
-  virtual void Initialize() {}
-
- protected:
-  MonoSingleton() = default;
-  MonoSingleton(const MonoSingleton&) = delete;
-  MonoSingleton& operator=(const MonoSingleton&) = delete;
 };
 
 }  // namespace tenfold

@@ -18,7 +18,7 @@
 
 namespace tenfold {
 
-class LifecycleManager : public MonoSingleton<LifecycleManager> {
+class LifecycleManager : public Singleton<LifecycleManager> {
  public:
   static constexpr const char* OBJ_NAME = "LifecycleManager";
 

@@ -18,7 +18,7 @@ namespace tenfold {
 
 class Scheduler;
 
-class VibratorTool : public MonoSingleton<VibratorTool> {
+class VibratorTool : public Singleton<VibratorTool> {
  public:
   inline static constexpr const char* kStateKey = "key_VibatorState";
   inline static constexpr int64_t kShockMilliseconds = 50;

@@ -1,6 +1,7 @@
 #include "screens/RegisterScreens.h"
 
 #include "engine/scene/Node.h"
+#include "progress/achieve/AchieveManager.h"
 #include "screens/common/KeyBindings.h"
 #include "screens/common/KeyShortcutRelay.h"
 #include "screens/common/PlayScreens.h"
@@ -9,6 +10,8 @@
 #include "screens/menu/GameScreens.h"
 #include "screens/menu/LoadingUI.h"
 #include "screens/ranks/RanksScreens.h"
+#include "screens/records/AchievementPopups.h"
+#include "screens/records/PendingAchievementAward.h"
 #include "screens/records/RecordsScreens.h"
 #include "screens/rewards/RewardScreens.h"
 #include "screens/settings/SettingScreens.h"
@@ -31,6 +34,17 @@ void RegisterScreens(UIManager_GetUIClass& registry) {
   RegisterSettingScreens(registry);
   RegisterRecordsScreens(registry);
   RegisterDealScreens(registry);
+}
+
+ScreenKit GameScreenKit() {
+  ScreenKit kit;
+  kit.table = RegisterScreens;
+  kit.components = RegisterScreenComponents;
+  kit.afterManagers = [] {
+    AchieveManager::Instance().SetView(&AchievementPopups::Instance());
+    PendingAchievementAward::GrantLeftOver();
+  };
+  return kit;
 }
 
 }  // namespace tenfold

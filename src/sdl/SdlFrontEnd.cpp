@@ -91,12 +91,12 @@ FrontEndEvents SdlFrontEnd::PumpInput(Scene& scene) {
     // Desktop shortcuts: the frame cleared the feed before pumping; auto-repeats
     // would fire a button many times for one held key (but move the cursor).
     if (e.type == SDL_KEYDOWN && (e.key.repeat == 0 || Repeats(e.key.keysym.sym)))
-      KeyFeed::Shared().Press(KeyName(e.key.keysym), (e.key.keysym.mod & KMOD_CTRL) != 0);
-    if (_gamepads->HandleEvent(e, KeyFeed::Shared(), scene.GetInput(), SDL_GetTicks())) continue;
-    if (e.type == SDL_TEXTINPUT) KeyFeed::Shared().Type(e.text.text);
+      KeyFeed::Current().Press(KeyName(e.key.keysym), (e.key.keysym.mod & KMOD_CTRL) != 0);
+    if (_gamepads->HandleEvent(e, KeyFeed::Current(), scene.GetInput(), SDL_GetTicks())) continue;
+    if (e.type == SDL_TEXTINPUT) KeyFeed::Current().Type(e.text.text);
     _input->HandleEvent(e, scene, viewport);
   }
-  _gamepads->Tick(KeyFeed::Shared(), SDL_GetTicks());
+  _gamepads->Tick(KeyFeed::Current(), SDL_GetTicks());
   if (_input->TakeResized()) _app->UpdateViewport();
   if (_input->TakeFullscreenToggle()) _app->ToggleFullscreen();
   // The platform's own background reports count as well as our window's.

@@ -22,7 +22,7 @@
 
 namespace tenfold {
 
-class KeyFocus : public MonoSingleton<KeyFocus> {
+class KeyFocus : public Singleton<KeyFocus> {
  public:
   static constexpr const char* kMarkTemplate = "Style/FocusMark";
   static constexpr const char* kMarkName = "FocusMark";

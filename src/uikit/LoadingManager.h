@@ -17,7 +17,7 @@
 
 namespace tenfold {
 
-class LoadingManager : public MonoSingleton<LoadingManager> {
+class LoadingManager : public Singleton<LoadingManager> {
  public:
   static constexpr const char* kLoadingUIName = "LoadingUI";
   static constexpr float kDefaultMinimumShowTime = 1.f;

@@ -1,7 +1,7 @@
 #pragma once
 // Makes the interface kit's components known to the template loader, under
-// their class names. Called once at start-up by the application, and by tests
-// that load screen templates; calling it again does no harm. Fields (all
+// their class names. Boot (play/boot/Boot.h) calls it for the game and its
+// fixtures, the kit's own tests directly; calling it again does no harm. Fields (all
 // optional):
 //   UIButton       interactable, sound (click effect, default "btn"),
 //                  needSound (true), cdTimer (seconds, 0 = no cool-down)

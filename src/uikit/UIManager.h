@@ -41,7 +41,7 @@ namespace tenfold {
 
 class Scene;
 
-class UIManager : public MonoSingleton<UIManager> {
+class UIManager : public Singleton<UIManager> {
  public:
   static constexpr const char* kDefaultResPath = "Prefabs/UI/";
   static constexpr const char* kRootName = "UIRoot";

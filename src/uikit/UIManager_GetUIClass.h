@@ -6,8 +6,8 @@
 //
 // The table is filled explicitly rather than by static initialisers, which a
 // static library drops unless something references them: the screens layer
-// provides `void RegisterScreens(UIManager_GetUIClass&)`, the application
-// hands it to UIManager::SetScreenTable before start-up, and tests hand in a
+// provides `void RegisterScreens(UIManager_GetUIClass&)`, the boot hands it
+// to UIManager::SetScreenTable (play/boot/Boot.h), and tests hand in a
 // table of their own screens (or call Register directly). The table runs once,
 // on first use (Init).
 #include <functional>

@@ -7,53 +7,41 @@ namespace tenfold::test {
 
 namespace {
 
-class FakeFlight final : public IFlyHandle {
- public:
-  explicit FakeFlight(std::function<void()> done) : _done(std::move(done)) {}
-  bool IsRunning() const override { return static_cast<bool>(_done); }
-  void Complete() override {
-    auto done = std::move(_done);
-    _done = nullptr;
-    if (done) done();
-  }
+int PlaceOf(const NumNode* cell) {
+  return cell != nullptr ? cell->Index.Position() : -1;
+}
 
- private:
-  std::function<void()> _done;
-};
+const char* KindName(MoveShown::Kind kind) {
+  switch (kind) {
+    case MoveShown::Kind::Pair: return "pair";
+    case MoveShown::Kind::Sum: return "sum";
+    case MoveShown::Kind::Bomb: return "bomb";
+    case MoveShown::Kind::Add: return "add";
+    case MoveShown::Kind::Swap: return "swap";
+  }
+  return "?";
+}
 
 }  // namespace
 
-std::string RecordingSeams::Name(ICellView* v) {
-  auto* fake = dynamic_cast<FakeCellView*>(v);
-  return fake ? "v" + std::to_string(fake->id) : "null";
+std::ostream& operator<<(std::ostream& out, const ShownMove& m) {
+  out << (m.undone ? "undone " : "") << KindName(m.kind) << " first " << m.first << " second " << m.second
+      << " cells";
+  for (int c : m.cells) out << ' ' << c;
+  out << " rows";
+  for (int r : m.rows) out << ' ' << r;
+  return out << " added " << m.added << " digit " << m.digit << " points " << m.points;
 }
 
-void RecordingSeams::ShowClearBurst(ICellView* view, float delay) {
-  calls.push_back("XiaoChu " + Name(view) + " " + std::to_string(delay).substr(0, 3));
-}
-void RecordingSeams::ShowRowSweep(ICellView* view) {
-  calls.push_back("HengPai " + Name(view));
-}
-void RecordingSeams::ShowExplosion(ICellView* view) {
-  calls.push_back("BaoZha " + Name(view));
-}
-
-std::shared_ptr<IFlyHandle> RecordingSeams::FlyNumber(int number, const Color&, ICellView* from,
-                                                      ICellView* to, std::function<void()> onComplete) {
-  calls.push_back("Fly " + std::to_string(number) + " " + Name(from) + " " + Name(to));
-  auto flight = std::make_shared<FakeFlight>(std::move(onComplete));
-  if (!holdFlights) {
-    flight->Complete();
-    return flight;
-  }
-  flights.push_back(flight);
-  return flight;
-}
-
-void RecordingSeams::CompleteFlights() {
-  auto running = std::move(flights);
-  flights.clear();
-  for (auto& f : running) f->Complete();
+void RecordingSeams::OnMove(const MoveShown& move) {
+  ShownMove shown{move.kind, move.undone, PlaceOf(move.first), PlaceOf(move.second), {}, {},
+                  move.added, move.digit, move.points};
+  for (const NumNode* cell : move.cells) shown.cells.push_back(PlaceOf(cell));
+  for (const NumNode* head : move.rows) shown.rows.push_back(PlaceOf(head));
+  moves.push_back(shown);
+  tellLevelEnds.push_back(levelSuccess);
+  tellCellCounts.push_back(move.board != nullptr ? static_cast<int>(move.board->NodeList.size()) : -1);
+  calls.push_back(std::string("move ") + (move.undone ? "undone " : "") + KindName(move.kind));
 }
 
 bool RecordingSeams::Called(const std::string& call) const {
@@ -83,14 +71,12 @@ void FakeCellView::Uninit() {
 MessageLog::MessageLog() {
   MessageCenter::AddListener(MessageID::MAP_CAN_UNDO, MAKE_CALLBACK(this, &MessageLog::OnCanUndo));
   MessageCenter::AddListener(MessageID::MAP_IS_FULL, MAKE_CALLBACK(this, &MessageLog::OnIsFull));
-  MessageCenter::AddListener(MessageID::MAP_FLY_SCORE, MAKE_CALLBACK(this, &MessageLog::OnFlyScore));
   MessageCenter::AddListener(MessageID::MAP_SCORE_CHANGE, MAKE_CALLBACK(this, &MessageLog::OnScore));
 }
 
 MessageLog::~MessageLog() {
   MessageCenter::RemoveListener(MessageID::MAP_CAN_UNDO, MAKE_CALLBACK(this, &MessageLog::OnCanUndo));
   MessageCenter::RemoveListener(MessageID::MAP_IS_FULL, MAKE_CALLBACK(this, &MessageLog::OnIsFull));
-  MessageCenter::RemoveListener(MessageID::MAP_FLY_SCORE, MAKE_CALLBACK(this, &MessageLog::OnFlyScore));
   MessageCenter::RemoveListener(MessageID::MAP_SCORE_CHANGE, MAKE_CALLBACK(this, &MessageLog::OnScore));
 }
 
@@ -125,6 +111,19 @@ std::string Squeeze(std::string text) {
     if (list[p] == nullptr) return ::testing::AssertionFailure() << "hole at " << p;
     if (list[p]->Index != NodeIndex::SwitchIndex(static_cast<int>(p)))
       return ::testing::AssertionFailure() << "cell at " << p << " has Index " << list[p]->Index.ToString();
+  }
+  // The cells show what the rules hold.
+  if (const auto* endless = dynamic_cast<const Map_Endless*>(&board)) {
+    const EndlessState& state = endless->State();
+    if (state.CellCount() != static_cast<int>(list.size()))
+      return ::testing::AssertionFailure() << "the rules hold " << state.CellCount() << " cells, the list "
+                                           << list.size();
+    for (std::size_t p = 0; p < list.size(); ++p) {
+      const int value = list[p]->IsActive ? list[p]->Number : -list[p]->Number;
+      if (state.Value(static_cast<int>(p)) != value)
+        return ::testing::AssertionFailure() << "the cell at " << p << " shows " << value << ", the rules hold "
+                                             << state.Value(static_cast<int>(p));
+    }
   }
   for (std::size_t row = 0; row * 9 < list.size(); ++row) {
     bool any = false;

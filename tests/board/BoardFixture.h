@@ -16,6 +16,7 @@
 #include "board/seams/IBoardScroll.h"
 #include "board/seams/ICellView.h"
 #include "board/seams/IEndlessGrid.h"
+#include "board/seams/IMoveFeedback.h"
 #include "foundation/Callback.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
@@ -23,12 +24,22 @@
 
 namespace tenfold::test {
 
+// What the board told its feedback of one move, with the cells named by where
+// they stood when it was told (-1 for none).
+struct ShownMove {
+  MoveShown::Kind kind;
+  bool undone;
+  int first, second;
+  std::vector<int> cells;
+  std::vector<int> rows;
+  int added, digit, points;
+  friend bool operator==(const ShownMove&, const ShownMove&) = default;
+};
+std::ostream& operator<<(std::ostream& out, const ShownMove& move);
+
 // Every seam in one recorder; `calls` keeps the order of the calls that matter.
 class RecordingSeams final : public ISoundManager,
-                             public IMapEffectManager,
-                             public IPropGiftManager,
-                             public IScrollSpeedControl,
-                             public IFullScreenMask,
+                             public IMoveFeedback,
                              public IHintManager,
                              public ILevelManager,
                              public IUserManager,
@@ -38,10 +49,7 @@ class RecordingSeams final : public ISoundManager,
   void Install() {
     auto& s = BoardSeams::Get();
     s.SetSound(this);
-    s.SetEffects(this);
-    s.SetPropGift(this);
-    s.SetScrollSpeed(this);
-    s.SetFullScreenMask(this);
+    s.SetFeedback(this);
     s.SetHint(this);
     s.SetLevel(this);
     s.SetUser(this);
@@ -50,16 +58,7 @@ class RecordingSeams final : public ISoundManager,
   }
 
   void PlayOneShot(const std::string& name) override { calls.push_back("sound " + name); }
-  void ShowClearBurst(ICellView* view, float delay) override;
-  void ShowRowSweep(ICellView* view) override;
-  void ShowExplosion(ICellView* view) override;
-  std::shared_ptr<IFlyHandle> FlyNumber(int number, const Color& colour, ICellView* from, ICellView* to,
-                                        std::function<void()> onComplete) override;
-  void DoMerge(ViewPoint p) override { calls.push_back("gift DoMerge " + Pos(p)); }
-  void GetGiftInLine(ViewPoint p) override { calls.push_back("gift InLine " + Pos(p)); }
-  void GetGiftInPosition(ViewPoint p) override { calls.push_back("gift InPosition " + Pos(p)); }
-  void OnMapChange(MapBase*) override { ++scrollChanges; }
-  void SetEnable(float seconds) override { calls.push_back("mask " + std::to_string(seconds).substr(0, 3)); }
+  void OnMove(const MoveShown& move) override;
   void ShowHintById(int id) override { hints.push_back(id); }
   void LevelSuccess() override {
     ++levelSuccess;
@@ -86,26 +85,21 @@ class RecordingSeams final : public ISoundManager,
     return key == "Increase_controller" ? increase : 0;
   }
 
-  // Flights stay running until CompleteFlights (or Complete on the handle).
-  bool holdFlights = false;
-  void CompleteFlights();
-
   std::vector<std::string> calls;
+  std::vector<ShownMove> moves;
+  std::vector<int> tellCellCounts;  // the board's cells when each move was told
+  std::vector<int> tellLevelEnds;   // levelSuccess when each move was told
   std::vector<int> hints;
   int levelSuccess = 0;
   int levelFailed = 0;
   int userScore = 0;
   std::vector<int> gamesBegun;  // BeginGame's undoable points, game by game
-  int scrollChanges = 0;
   int increase = 0;
   MapBase* currentMap = nullptr;
   MapBase* boardToEnd = nullptr;  // when set, LevelSuccess ends this board as the level flow does
   MapBase* enabledBoard = nullptr;
   IBoardScroll* enabledScroll = nullptr;
-  std::vector<std::shared_ptr<IFlyHandle>> flights;
 
-  static std::string Pos(ViewPoint p) { return std::to_string(static_cast<int>(p.x)); }
-  static std::string Name(ICellView* v);
   bool Called(const std::string& call) const;
   int CountCalls(const std::string& prefix) const;
 };
@@ -180,12 +174,10 @@ class MessageLog {
   ~MessageLog();
   void OnCanUndo(bool can) { canUndo.push_back(can); }
   void OnIsFull(bool full) { isFull.push_back(full); }
-  void OnFlyScore(ICellView* view, int score) { flyScores.push_back({view, score}); }
   void OnScore(int score) { scores.push_back(score); }
 
   std::vector<bool> canUndo;
   std::vector<bool> isFull;
-  std::vector<std::pair<ICellView*, int>> flyScores;
   std::vector<int> scores;
 };
 

@@ -158,7 +158,7 @@ TEST_F(ClassicBoardTest, TipMarksTheFirstPairInSearchOrderAndScrollsToIt) {
   EXPECT_EQ(grid.sightIndex, 3);
   EXPECT_FLOAT_EQ(grid.sightDuration, 0.3f);
   // The marks go with the next change.
-  board->SetNodeActive({0, 0}, false);
+  board->SwapNodeNumber(At(0), At(1));
   EXPECT_FALSE(At(3)->IsTip || At(12)->IsTip);
 }
 
@@ -190,8 +190,9 @@ TEST_F(ClassicBoardTest, ATipPairTooFarApartToShowTogetherPointsTheWayToThePartn
   EXPECT_EQ(pointer.side, PartnerSide::Below);
   EXPECT_TRUE(seams.hints.empty()) << "the pointer says it: no toast on top";
 
-  // The pointer goes with the marks: a change of the board, or a new game.
-  board->SetNodeActive({0, 0}, false);
+  // The pointer goes with the marks: a change of the board (two 5s swapped),
+  // or a new game.
+  board->SwapNodeNumber(At(17), At(20));
   EXPECT_EQ(pointer.partner, -1);
   EXPECT_TRUE(board->ShowTip());
   ASSERT_EQ(pointer.partner, 12);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "board/cmd/CmdMergeAdd.h"
 
 namespace tenfold::test {
 namespace {
@@ -62,64 +61,32 @@ TEST_F(EasyBoardTest, PartialSumEarnsOnlyTheRowBonus) {
   board->Merge(At(8), At(9));
   EXPECT_EQ(Text(*board), "7,1,1");
   EXPECT_EQ(board->GetMapSaver().CurScore(), 80);
-  ASSERT_EQ(messages.flyScores.size(), 1u);
-  EXPECT_EQ(messages.flyScores[0].first, &first);
-  EXPECT_TRUE(seams.Called("Fly 3 v8 v9"));
+  // The first digit joins the second: play flies it over.
+  ASSERT_EQ(seams.moves.size(), 1u);
+  EXPECT_EQ(seams.moves[0], (ShownMove{MoveShown::Kind::Sum, false, 8, 0, {8}, {0}, 0, 3, 80}));
   board->Undo();
   EXPECT_EQ(Text(*board), "-1,-1,-1,-1,-1,-1,-1,-1,3,4,1,1");
   EXPECT_EQ(board->GetMapSaver().CurScore(), 0);
 }
 
-// A partial-sum merge of the first two cells, both shown, whose digit is
-// still on its way to the second cell.
-class EasyFlightTest : public EasyBoardTest {
- protected:
-  void MergeWithHeldFlight() {
-    Load("3,4,4,1,1,1,1,1,1, 6,3,5,1,1,1,1,1,1");
-    first.InitItem(At(0));
-    second.InitItem(At(1));
-    seams.holdFlights = true;
-    board->Merge(At(0), At(1));
-  }
-
-  FakeCellView first{0};
+// A sum is one step of the board: the cleared cell and the new digit are
+// there, and saved, at once (play's flight only shows it), and a tap is
+// judged on the new digit.
+TEST_F(EasyBoardTest, TheSumIsOnTheBoardAndSavedAtOnce) {
+  Load("3,4,4,1,1,1,1,1,1, 6,3,5,1,1,1,1,1,1");
   FakeCellView second{1};
-};
-
-TEST_F(EasyFlightTest, TheSumIsOnTheBoardAndSavedBeforeTheFlightLands) {
-  MergeWithHeldFlight();
+  second.InitItem(At(1));
+  board->Merge(At(0), At(1));
   EXPECT_EQ(Text(*board), "-3,7,4,1,1,1,1,1,1,6,3,5,1,1,1,1,1,1");
   board->Update();
   EXPECT_EQ(board->GetMapSaver().CurNodeListText(), Text(*board)) << "a quit now keeps the whole move";
-  // A tap during the flight is judged on the new digit: 7 and the 3 below
-  // make 10 (the old 4 and 3 would have been a sum of 7); 7 and the 4 after
-  // it are no pair (the old 4 and 4 were).
+  // 7 and the 3 below make 10 (the old 4 and 3 would have been a sum of 7);
+  // 7 and the 4 after it are no pair (the old 4 and 4 were).
   EXPECT_TRUE(board->Judge(At(1), At(10)));
-  EXPECT_TRUE(board->JudgeNumber(At(1)->Number, At(10)->Number));
   EXPECT_FALSE(board->Judge(At(1), At(2)));
-  EXPECT_FALSE(seams.Called("XiaoChu v1 0.0"));
-  seams.CompleteFlights();
-  EXPECT_TRUE(seams.Called("XiaoChu v1 0.0")) << "the landing bursts the second cell";
-  EXPECT_EQ(Text(*board), "-3,7,4,1,1,1,1,1,1,6,3,5,1,1,1,1,1,1");
-  EXPECT_FALSE(board->IsSavePending()) << "the landing changes nothing on the board";
-}
-
-TEST_F(EasyFlightTest, UndoDuringTheFlightFinishesItFirst) {
-  MergeWithHeldFlight();
-  const auto flight = seams.flights.at(0);
   board->Undo();
-  EXPECT_FALSE(flight->IsRunning());
   EXPECT_EQ(Text(*board), "3,4,4,1,1,1,1,1,1,6,3,5,1,1,1,1,1,1");
   EXPECT_EQ(second.numbers, (std::vector<int>{7, 4}));
-}
-
-TEST_F(EasyFlightTest, AFlightOutlivingItsGameTouchesNothing) {
-  MergeWithHeldFlight();
-  board->Update();
-  Cmds().Clear();  // a new game started while the digit was still flying
-  seams.CompleteFlights();
-  EXPECT_FALSE(seams.Called("XiaoChu v1 0.0"));
-  EXPECT_FALSE(board->IsSavePending());
 }
 
 TEST_F(EasyBoardTest, TipPrefersAPairThenShowsAPartialSumWithoutConsumingIt) {

@@ -7,7 +7,7 @@
 #include "board/Map_Tutorial.h"
 #include "board/seams/ITutorialHost.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "support/ScopedResourceRoot.h"
 #include "foundation/Scheduler.h"
 
 namespace tenfold::test {
@@ -233,7 +233,7 @@ TEST_F(MapTutorialTest, TheFreeGamePlaysByTheNormalRulesAndItsClearOpensTheEndSc
 }
 
 TEST_F(MapTutorialTest, TheShippedTutorialPlaysThroughToTheEndScreen) {
-  Resources::SetRoot(TENFOLD_ASSETS_DIR);
+  const ScopedResourceRoot assets(TENFOLD_ASSETS_DIR);
   ASSERT_TRUE(board->LoadConfig());
   ASSERT_TRUE(board->StartTutorial());
   const int steps = static_cast<int>(board->GetTutorialConfig()->MergeTutorial.size());

@@ -77,7 +77,6 @@ TEST_F(SurvivalRandomPlayTest, EveryMoveKeepsTheBoardWholeAndUndoAllRestoresTheO
         --moves;
       }
       ASSERT_TRUE(SurvivalConsistent(*board)) << "seed " << seed << " step " << step;
-      ASSERT_EQ(grid.live, static_cast<int>(board->NodeList.size())) << "seed " << seed << " step " << step;
       ASSERT_TRUE(SavedTextRestoresTheBoard()) << "seed " << seed << " step " << step;
     }
     EXPECT_EQ(Cmds().Count(), moves);

@@ -89,21 +89,18 @@ TEST_F(SurvivalTest, PairInOneColumnFallsAndUndoPushesItBackUp) {
   board->Merge(Cell(1, 0), Cell(2, 0));
   EXPECT_EQ(Picture(*board), (Rows{"9........", "5........", "1........"}));
   EXPECT_EQ(top->Index, (NodeIndex{2, 0}));
-  EXPECT_EQ(grid.live, 3);
   EXPECT_EQ(board->GetMapSaver().CurScore(), 4);  // 3 + 7 = 10 doubles
   EXPECT_EQ(board->GetMapSaver().Statistic().TotalMerge.Value(), 1);
   EXPECT_TRUE(SurvivalConsistent(*board));
-  EXPECT_EQ(seams.CountCalls("sound number_delete"), 1);
-  EXPECT_EQ(seams.CountCalls("XiaoChu"), 2);
-  ASSERT_EQ(messages.flyScores.size(), 1u);
-  EXPECT_EQ(messages.flyScores[0].second, 4);
+  ASSERT_EQ(seams.moves.size(), 1u);
+  EXPECT_EQ(seams.moves[0].cells.size(), 2u) << "both cells, for play to burst and let go of";
+  EXPECT_EQ(seams.moves[0].points, 4);
 
   board->Undo();
   EXPECT_EQ(Picture(*board), (Rows{"9........", "5........", "7........", "3........", "1........"}));
   EXPECT_EQ(top->Index, (NodeIndex{4, 0}));
   EXPECT_EQ(board->GetMapSaver().CurScore(), 0);
   EXPECT_EQ(board->GetMapSaver().Statistic().TotalMerge.Value(), 0);
-  EXPECT_EQ(grid.live, 5);
   EXPECT_TRUE(SurvivalConsistent(*board));
   EXPECT_FALSE(Cmds().CanUndo());
 }
@@ -162,7 +159,6 @@ TEST_F(SurvivalTest, AddNumbersCopiesTheBottomCellsIntoTheLowestFreePlaces) {
   LoadPicture({"12345...."});
   board->SpawnNewNodes();
   EXPECT_EQ(Picture(*board), (Rows{"5........", "123451234"}));
-  EXPECT_EQ(grid.droppedIn, 10);
   EXPECT_EQ(board->GetMapSaver().Statistic().TotalMerge.Value(), 1);
   board->Undo();
   EXPECT_EQ(Picture(*board), (Rows{"12345...."}));
@@ -225,30 +221,16 @@ TEST_F(SurvivalTest, RandomDigitsWhenTheIncreaseSettingIsOn) {
   EXPECT_GT(changed, 0);
 }
 
-TEST_F(SurvivalTest, TipSearchFollowsTheListWhichASaveSortsFromTheBottomLeft) {
+TEST_F(SurvivalTest, TipSearchStartsFromTheBottomLeft) {
   LoadPicture({"55.......", "12.......", "37......."});
-  // Undo puts the bottom pair back at the end of the list.
+  // An undo puts the bottom pair back; the search goes by place, not by the
+  // order cells came back in.
   board->Merge(Cell(0, 0), Cell(0, 1));
   board->Undo();
-  ASSERT_TRUE(board->ShowTip());
-  EXPECT_EQ(board->TipList, (NodeList_t{Cell(2, 0), Cell(2, 1)}));
-
-  Saved();
-  board->GetMapSaver().DoMerge(true);
   ASSERT_TRUE(board->ShowTip());
   EXPECT_EQ(board->TipList, (NodeList_t{Cell(0, 0), Cell(0, 1)}));
   EXPECT_TRUE(Cell(0, 0)->IsTip);
   EXPECT_TRUE(Cell(0, 1)->IsTip);
-  EXPECT_FALSE(Cell(2, 0)->IsTip);
-  EXPECT_EQ(board->GetMapSaver().CurStepWithoutTip(), 0);
-
-  // A change drops the marks.
-  board->Merge(Cell(2, 0), Cell(2, 1));
-  EXPECT_FALSE(Cell(0, 0)->IsTip);
-
-  LoadPicture({"1.2.3.4"});
-  EXPECT_FALSE(board->ShowTip());
-  EXPECT_EQ(seams.hints, std::vector<int>{4100});
 }
 
 TEST_F(SurvivalTest, DefaultBombCentreIsTheNearestCellToRowOneColumnFour) {

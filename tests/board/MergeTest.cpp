@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "board/cmd/CmdDeleteLine.h"
 #include "board/cmd/CmdMergeInactive.h"
 
 namespace tenfold::test {
@@ -15,23 +14,23 @@ struct MergeCase {
   int first, second;
   int score;
   const char* after;
-  int commands;  // on the stack after the move
+  int rows;  // removed with the move
 };
 
 // Cells in the top five rows are worth 8 on the classic board.
 TEST_F(MergeTest, ScoresRemovesRowsAndUndoesExactly) {
   const std::vector<MergeCase> cases = {
-      {"sum of ten counts double", "4,6,1,2,3,1,2,3,1", 0, 1, 32, "-4,-6,1,2,3,1,2,3,1", 1},
-      {"equal digits count once", "3,3,1,2,4,1,2,4,1", 0, 1, 16, "-3,-3,1,2,4,1,2,4,1", 1},
-      {"two fives count double", "5,5,1,2,4,1,2,4,1", 0, 1, 32, "-5,-5,1,2,4,1,2,4,1", 1},
+      {"sum of ten counts double", "4,6,1,2,3,1,2,3,1", 0, 1, 32, "-4,-6,1,2,3,1,2,3,1", 0},
+      {"equal digits count once", "3,3,1,2,4,1,2,4,1", 0, 1, 16, "-3,-3,1,2,4,1,2,4,1", 0},
+      {"two fives count double", "5,5,1,2,4,1,2,4,1", 0, 1, 32, "-5,-5,1,2,4,1,2,4,1", 0},
       {"column pair", "1,2,3,4,5,6,7,8,9, 2,4,3,6,7,8,9,1,2, 3,4,6,7,8,9,1,2,3", 2, 11, 16,
-       "1,2,-3,4,5,6,7,8,9, 2,4,-3,6,7,8,9,1,2, 3,4,6,7,8,9,1,2,3", 1},
+       "1,2,-3,4,5,6,7,8,9, 2,4,-3,6,7,8,9,1,2, 3,4,6,7,8,9,1,2,3", 0},
       {"wrap-around pair", "4,-1,-2,1,2,-1,1,2,1, 2,1,2,1,-3,-1,-1,-1,6", 0, 17, 32,
-       "-4,-1,-2,1,2,-1,1,2,1, 2,1,2,1,-3,-1,-1,-1,-6", 1},
-      {"the second cell empties its row", "-1,-2,-3,-4,-5,-6,-7,3,3, 1,2,4", 7, 8, 16 + 80, "1,2,4", 2},
-      {"the first cell empties its row", "-1,-2,-3,-4,-5,-6,-7,-8,4, 6,1,2", 8, 9, 32 + 80, "-6,1,2", 2},
+       "-4,-1,-2,1,2,-1,1,2,1, 2,1,2,1,-3,-1,-1,-1,-6", 0},
+      {"the second cell empties its row", "-1,-2,-3,-4,-5,-6,-7,3,3, 1,2,4", 7, 8, 16 + 80, "1,2,4", 1},
+      {"the first cell empties its row", "-1,-2,-3,-4,-5,-6,-7,-8,4, 6,1,2", 8, 9, 32 + 80, "-6,1,2", 1},
       {"each cell empties a row", "-1,-2,-3,-4,-5,-6,-7,-8,4, 6,-1,-1,-1,-1,-1,-1,-1,-1, 1,2", 8, 9,
-       32 + 80 + 80, "1,2", 3},
+       32 + 80 + 80, "1,2", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -45,7 +44,10 @@ TEST_F(MergeTest, ScoresRemovesRowsAndUndoesExactly) {
     EXPECT_TRUE(Consistent(*board));
     EXPECT_EQ(board->GetMapSaver().CurScore() - scoreBefore, c.score);
     EXPECT_EQ(seams.userScore - userBefore, c.score);
-    EXPECT_EQ(Cmds().Count(), c.commands);
+    EXPECT_EQ(Cmds().Count(), 1) << "one step, its rows with it";
+    const auto* cmd = dynamic_cast<const CmdMergeInactive*>(Cmds().Top());
+    ASSERT_NE(cmd, nullptr);
+    EXPECT_EQ(cmd->Change().rowCount, c.rows);
 
     board->Undo();
     EXPECT_EQ(Text(*board), Squeeze(c.board));
@@ -56,14 +58,16 @@ TEST_F(MergeTest, ScoresRemovesRowsAndUndoesExactly) {
   }
 }
 
-TEST_F(MergeTest, PairEmptyingTwoRowsStacksTwoAutomaticRowCommands) {
+TEST_F(MergeTest, APairEmptyingTwoRowsIsOneStepThatCountsBothRows) {
   Load("-1,-2,-3,-4,-5,-6,-7,-8,4, 6,-1,-1,-1,-1,-1,-1,-1,-1, 1,2");
   board->Merge(At(8), At(9));
-  ASSERT_EQ(Cmds().Count(), 3);
-  const auto* top = dynamic_cast<const CmdDeleteLine*>(Cmds().Top());
-  ASSERT_NE(top, nullptr);
-  EXPECT_FALSE(top->IsManual);
-  EXPECT_EQ(top->StartIndex(), 0);
+  ASSERT_EQ(Cmds().Count(), 1);
+  const auto* cmd = dynamic_cast<const CmdMergeInactive*>(Cmds().Top());
+  ASSERT_NE(cmd, nullptr);
+  ASSERT_EQ(cmd->Change().rowCount, 2);
+  // The second row, moved up by the first one's going, goes from the same place.
+  EXPECT_EQ(cmd->Change().rows[0].start, 0);
+  EXPECT_EQ(cmd->Change().rows[1].start, 0);
   EXPECT_EQ(board->GetMapSaver().Statistic().TotalDelLine.Value(), 2);
 
   messages.canUndo.clear();
@@ -85,7 +89,7 @@ TEST_F(MergeTest, RemovedRowMovesTheCellsBelowUpAndTellsTheirViews) {
   EXPECT_EQ(below.cell->Score, 8);
 }
 
-TEST_F(MergeTest, UndoTakesBackOnlyDownToTheLastManualCommand) {
+TEST_F(MergeTest, UndoTakesBackTheLastStep) {
   Load("3,3,1,2,4,1,2,4,1, 1,2,4");
   board->Merge(At(0), At(1));
   board->Merge(At(2), At(9));

@@ -97,10 +97,11 @@ TEST_F(NeighborTest, CacheHoldsUntilTheNextChange) {
   EXPECT_EQ(&board->GetNeighbors({1, 1}), first);
   const auto idleBefore = ObjectPool::IdleCount<NodeList_t>();
 
-  // Clearing cell 11 changes what cell 10 sees; the cached lists go back to the pool.
-  board->SetNodeActive({1, 2}, false);
+  // Clearing cells 11 and 12 changes what cell 10 sees; the cached lists go
+  // back to the pool.
+  board->Merge(At(11), At(12));
   EXPECT_EQ(ObjectPool::IdleCount<NodeList_t>(), idleBefore + 2);
-  EXPECT_EQ(Positions(board->GetNeighbors({1, 1})), (std::vector<int>{12, 9, 19, 1}));
+  EXPECT_EQ(Positions(board->GetNeighbors({1, 1})), (std::vector<int>{13, 9, 19, 1}));
 }
 
 }  // namespace

@@ -10,66 +10,37 @@ namespace {
 
 using SeamsTest = BoardTest<Map_Classic>;
 
-TEST_F(SeamsTest, MergeShowsEffectsDropsAGiftAndFliesTheScore) {
+using Kind = MoveShown::Kind;
+
+// What a move shows, sounds and gives is play's (play/feedback): the board
+// tells it what the move did, once done and once undone.
+TEST_F(SeamsTest, APairTellsItsCellsAndPointsDoneAndUndone) {
   Load("3,3,1,2,4,1,2,4,1, 1,2,4");
-  FakeCellView v0(0), v1(1);
-  v0.InitItem(At(0));
-  v1.InitItem(At(1));
   board->Merge(At(0), At(1));
-  EXPECT_EQ(seams.calls, (std::vector<std::string>{"sound number_delete", "XiaoChu v0 0.0", "XiaoChu v1 0.1",
-                                                   "gift DoMerge 1"}));
-  EXPECT_EQ(messages.flyScores, (std::vector<std::pair<ICellView*, int>>{{&v1, 16}}));
-
-  seams.calls.clear();
   board->Undo();
-  EXPECT_EQ(seams.calls, (std::vector<std::string>{"gift InPosition 0", "gift InPosition 1"}));
+  EXPECT_EQ(seams.moves, (std::vector<ShownMove>{{Kind::Pair, false, 0, 1, {0, 1}, {}, 0, 3, 16},
+                                                 {Kind::Pair, true, 0, 1, {0, 1}, {}, 0, 3, 16}}));
+  EXPECT_TRUE(seams.calls.empty() || seams.calls.front().rfind("move", 0) == 0) << "no sound of the board's own";
 }
 
-TEST_F(SeamsTest, RowRemovalPicksUpTheRowsGiftAndBlocksTouches) {
+TEST_F(SeamsTest, APairThatEmptiesARowNamesTheRowsFirstCell) {
   Load("-1,-2,-3,-4,-5,-6,-7,3,3, 1,2,4");
-  FakeCellView rowStart(0), second(8);
-  rowStart.InitItem(At(0));
-  second.InitItem(At(8));
   board->Merge(At(7), At(8));
-  EXPECT_TRUE(seams.Called("HengPai v0"));
-  EXPECT_TRUE(seams.Called("gift InLine 0"));
-  EXPECT_TRUE(seams.Called("mask 1.1"));
-  EXPECT_EQ(seams.CountCalls("gift DoMerge"), 0);
-  EXPECT_EQ(seams.scrollChanges, 1);
-  EXPECT_EQ(messages.flyScores, (std::vector<std::pair<ICellView*, int>>{{&second, 96}}));
-}
-
-TEST_F(SeamsTest, PairWithoutViewsIsScoredButFliesNothing) {
-  Load("3,3,1,2,4,1,2,4,1");
-  Log::ScopedCapture log;
-  board->Merge(At(0), At(1));
-  EXPECT_EQ(log.Lines(LogLevel::Error), std::vector<std::string>{"ERROR:All merge item is null"});
-  EXPECT_EQ(board->GetMapSaver().CurScore(), 16);
-  EXPECT_TRUE(messages.flyScores.empty());
-  EXPECT_EQ(seams.CountCalls("gift"), 0);
+  ASSERT_EQ(seams.moves.size(), 1u);
+  EXPECT_EQ(seams.moves[0].rows, std::vector<int>{0});
+  EXPECT_EQ(seams.moves[0].points, 16 + 80);
+  EXPECT_EQ(seams.tellCellCounts, std::vector<int>{3}) << "told with the row gone";
 }
 
 // The winning pair ends the level, which hands every cell and view back; the
-// points must fly while the view still shows the cell that scored.
-TEST_F(SeamsTest, WinningPairFliesItsScoreBeforeTheBoardIsHandedBack) {
+// feedback must hear of the move while the board still holds the cells.
+TEST_F(SeamsTest, AWinningPairIsToldBeforeTheBoardIsHandedBack) {
   Load("3,-1,7");
   seams.boardToEnd = board.get();
-  FakeCellView v0(0), v2(2);
-  v0.InitItem(At(0));
-  v2.InitItem(At(2));
-  bool boundAtFlight = false;
-  struct Probe {
-    FakeCellView* view;
-    bool* bound;
-    void OnFly(ICellView*, int) { *bound = view->cell != nullptr && view->cell->Item == view; }
-  } probe{&v2, &boundAtFlight};
-  MessageCenter::AddListener(MessageID::MAP_FLY_SCORE, MAKE_CALLBACK(&probe, &Probe::OnFly));
   board->Merge(At(0), At(2));
-  MessageCenter::RemoveListener(MessageID::MAP_FLY_SCORE, MAKE_CALLBACK(&probe, &Probe::OnFly));
   EXPECT_EQ(seams.levelSuccess, 1);
   EXPECT_TRUE(board->NodeList.empty());
-  ASSERT_EQ(messages.flyScores.size(), 1u);
-  EXPECT_TRUE(boundAtFlight);
+  EXPECT_EQ(seams.tellLevelEnds, std::vector<int>{0}) << "told before the level ended";
 }
 
 TEST_F(SeamsTest, LevelEndsSwitchSelectionOff) {

@@ -33,6 +33,9 @@ std::vector<std::string> Picture(const Map_Survival& board) {
 }
 
 ::testing::AssertionResult SurvivalConsistent(const Map_Survival& board) {
+  if (board.State().Count() != static_cast<int>(board.NodeList.size()))
+    return ::testing::AssertionFailure() << "the rules hold " << board.State().Count() << " cells, the list "
+                                         << board.NodeList.size();
   if (board.NodeDicCount() != static_cast<int>(board.NodeList.size())) {
     return ::testing::AssertionFailure()
            << "place map holds " << board.NodeDicCount() << " cells, list " << board.NodeList.size();
@@ -45,6 +48,9 @@ std::vector<std::string> Picture(const Map_Survival& board) {
     if (board.NodeAt(cell->Index) != cell) {
       return ::testing::AssertionFailure() << "place map disagrees at " << cell->Index.ToString();
     }
+    if (board.State().Digit(cell->Index.Position()) != cell->Number)
+      return ::testing::AssertionFailure() << "the cell at " << cell->Index.ToString() << " shows " << cell->Number
+                                           << ", the rules hold " << board.State().Digit(cell->Index.Position());
   }
   for (int y = 0; y < 9; ++y) {
     bool gap = false;

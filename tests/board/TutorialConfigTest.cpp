@@ -13,7 +13,7 @@
 #include "BoardFixture.h"
 #include "board/TutorialConfig.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "support/ScopedResourceRoot.h"
 
 namespace tenfold::test {
 namespace {
@@ -26,7 +26,7 @@ std::string Join(const std::vector<int>& nums) {
 
 class TutorialContentTest : public BoardTest<Map_Classic> {
  protected:
-  TutorialContentTest() { Resources::SetRoot(TENFOLD_ASSETS_DIR); }
+  const ScopedResourceRoot assets{TENFOLD_ASSETS_DIR};
 
   Log::ScopedCapture quiet;  // headless cells have no views: the merges say so
 
@@ -244,7 +244,7 @@ TEST(TutorialConfigParse, BrokenContentIsRefusedWithOneLineNamingTheStep) {
 
 TEST(TutorialConfigParse, AMissingFileIsOneLine) {
   TestContext tc;
-  Resources::SetRoot(TENFOLD_ASSETS_DIR);
+  const ScopedResourceRoot assets(TENFOLD_ASSETS_DIR);
   Log::ScopedCapture capture;
   EXPECT_FALSE(TutorialConfig::Load("Prefabs/Guide/NoSuchTutorial").has_value());
   ASSERT_EQ(capture.Count(LogLevel::Error), 1);

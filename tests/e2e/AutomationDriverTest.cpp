@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "engine/core/Resources.h"
+#include "play/boot/Boot.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Input.h"
@@ -32,26 +32,15 @@ class ScreenUI : public UIBase {
 class AutomationDriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    _oldRoot = Resources::Root();
-    Resources::SetRoot(std::filesystem::path(TENFOLD_TESTS_DIR) / "e2e" / "fixtures");
-    TemplateLoader::ClearCache();
     scene().SetScreenSize({720, 1280});
+    boot.Start({RunOptions::Reach::Screens});
     UIManager& ui = UIManager::Instance();
-    ui.SetScreenTable([](UIManager_GetUIClass& r) {
-      r.Register("ProbeUI", [] { return std::make_unique<ScreenUI>(EUICanvas::Middle); });
-      r.Register("CoverUI", [] { return std::make_unique<ScreenUI>(EUICanvas::Top); });
-    });
     ui.Initialize();
     ui.ShowGameUI("ProbeUI");
     ASSERT_NE(ui.GetGameUIRoot("ProbeUI"), nullptr);
     ui.GetGameUIRoot("ProbeUI")->Find("Go")->GetComponent<Button>()->onClick.AddListener(
         [this] { ++clicks; });
   }
-  void TearDown() override {
-    TemplateLoader::ClearCache();
-    Resources::SetRoot(_oldRoot);
-  }
-
   Scene& scene() { return SceneHolder::Instance().Current(); }
 
   void Load(const std::string& lines) {
@@ -84,11 +73,21 @@ class AutomationDriverTest : public ::testing::Test {
       Frame();
   }
 
+  // A probe screen and a cover, from the fixtures' templates.
+  static ScreenKit ProbeScreens() {
+    ScreenKit kit;
+    kit.table = [](UIManager_GetUIClass& r) {
+      r.Register("ProbeUI", [] { return std::make_unique<ScreenUI>(EUICanvas::Middle); });
+      r.Register("CoverUI", [] { return std::make_unique<ScreenUI>(EUICanvas::Top); });
+    };
+    return kit;
+  }
+
   TestContext t;
+  Boot boot{{std::filesystem::path(TENFOLD_TESTS_DIR) / "e2e" / "fixtures", ProbeScreens()}};
   std::unique_ptr<AutomationDriver> driver;
   std::vector<std::string> shots;
   int clicks = 0;
-  std::filesystem::path _oldRoot;
 };
 
 TEST_F(AutomationDriverTest, ATapIsHeldForAFrameAndHitTestingDeliversTheClick) {

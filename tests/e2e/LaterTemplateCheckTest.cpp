@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "core/TempDir.h"
-#include "engine/core/Resources.h"
+#include "engine/scene/SceneServices.h"
 #include "engine/scene/Template.h"
+#include "support/ScopedResourceRoot.h"
 
 namespace tenfold {
 namespace {
@@ -23,9 +24,8 @@ TEST(LaterTemplateCheckTest, ChecksEachTemplateOnceAndNamesTheDamagedOne) {
   test::WriteFile(assets / "Prefabs/UI_pink/AUI.json", good);
   test::WriteFile(assets / "Prefabs/UI/notes.txt", "not a template");
   test::WriteFile(assets / "Scenes/Theme01.json", good);
-  const fs::path before = Resources::Root();
-  Resources::SetRoot(assets.Path());
-  TemplateLoader::ClearCache();
+  const SceneServices services;
+  const ScopedResourceRoot root(assets.Path());
 
   LaterTemplateCheck check(assets.Path());
   std::vector<std::string> failures;
@@ -42,9 +42,6 @@ TEST(LaterTemplateCheckTest, ChecksEachTemplateOnceAndNamesTheDamagedOne) {
   EXPECT_EQ(failures[2], "");
   EXPECT_EQ(failures[3], "");
   EXPECT_EQ(check.Step(), "") << "done is done";
-
-  TemplateLoader::ClearCache();
-  Resources::SetRoot(before);
 }
 
 }  // namespace

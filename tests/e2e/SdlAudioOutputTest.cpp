@@ -9,15 +9,14 @@
 
 #include "board/seams/SoundNames.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "support/ScopedResourceRoot.h"
 
 namespace tenfold {
 namespace {
 
 TEST(SdlAudioOutput, OnTheDummyDriverEveryEffectLoadsAndEveryTrackHasALength) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const std::filesystem::path oldRoot = Resources::Root();
-  Resources::SetRoot(TENFOLD_ASSETS_DIR);
+  const ScopedResourceRoot assets(TENFOLD_ASSETS_DIR);
   Log::ScopedCapture log;
   {
     SdlAudioOutput out;
@@ -35,7 +34,6 @@ TEST(SdlAudioOutput, OnTheDummyDriverEveryEffectLoadsAndEveryTrackHasALength) {
   int errors = 0;
   for (const auto& [level, line] : log.lines) errors += level == LogLevel::Error ? 1 : 0;
   EXPECT_EQ(errors, 1) << "only the missing track is an error";
-  Resources::SetRoot(oldRoot);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MemorySettingsStore.h"
 #include "engine/core/SettingsFileFormat.h"
+#include "engine/scene/SceneServices.h"
 #include "engine/scene/Template.h"
 #include "foundation/Context.h"
 #include "fuzz/FuzzSupport.h"
@@ -98,6 +99,8 @@ void GameHistoryText(const uint8_t* data, size_t size) {
 
 void ScreenTemplate(const uint8_t* data, size_t size) {
   Quiet quiet;
+  // Each input on fresh services: the engine's component types, nothing cached.
+  const SceneServices services;
   (void)TemplateLoader::Parse(Text(data, size), "fuzz");
 }
 

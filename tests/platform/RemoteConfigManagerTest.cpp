@@ -7,7 +7,7 @@
 #include "RecordingHost.h"
 #include "board/seams/BoardSeams.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "support/ScopedResourceRoot.h"
 #include "platform/InlandSdkTools.h"
 #include "platform/RemoteConfigKey.h"
 #include "platform/RemoteConfigSDK.h"
@@ -187,7 +187,7 @@ TEST_F(RemoteConfigManagerTest, BoardSeesTheManagerUntilItIsGone) {
 }
 
 TEST_F(RemoteConfigManagerTest, ShippedStoreTableHoldsEveryGiftOffer) {
-  Resources::SetRoot(TENFOLD_ASSETS_DIR);
+  const ScopedResourceRoot assets(TENFOLD_ASSETS_DIR);
   LoadResult result = LoadResult::Ok();
   std::unique_ptr<ShopDataConfig> shipped = ConfigLoadTool::LoadConfig<ShopDataConfig>(&result);
   ASSERT_TRUE(shipped) << result.Message();

@@ -55,7 +55,7 @@ class DailyDealManagerTest : public PlayFixture {
     for (std::size_t i = 0; i < cells.size(); ++i)
       for (std::size_t j = i + 1; j < cells.size(); ++j)
         if (daily->Judge(cells[i], cells[j])) return {cells[i], cells[j]};
-    ADD_FAILURE() << "no pair on " << MapSaver::BoardText(cells);
+    ADD_FAILURE() << "no pair on " << daily->BoardText();
     return {nullptr, nullptr};
   }
   void MergeFirstPair() {
@@ -172,16 +172,16 @@ TEST_F(DailyDealManagerTest, EveryChangeOfTheDailyGameIsSavedLikeAnyModesGame) {
   ASSERT_TRUE(manager().StartDaily());
   const std::string deal = BoardText();
   MergeFirstPair();
-  const std::string moved = MapSaver::BoardText(daily->NodeList);
+  const std::string moved = daily->BoardText();
   EXPECT_NE(moved, deal);
   EXPECT_EQ(store().GetString("Daily_key_CurNodeList", ""), moved) << "the move waited for leaving the game";
   EXPECT_GT(store().GetInt("Daily_key_CurScore", 0), 0);
 
   // A change after the frame's save is written by the flush before a quit.
   daily->SwapNodeNumber(daily->NodeList[0], daily->NodeList[1]);
-  ASSERT_NE(MapSaver::BoardText(daily->NodeList), moved);
+  ASSERT_NE(daily->BoardText(), moved);
   LevelManager::Instance().SavePendingBoards();
-  EXPECT_EQ(store().GetString("Daily_key_CurNodeList", ""), MapSaver::BoardText(daily->NodeList));
+  EXPECT_EQ(store().GetString("Daily_key_CurNodeList", ""), daily->BoardText());
 }
 
 // Everything a game may add to for good, read back from where it is kept.

@@ -10,7 +10,6 @@
 #include "foundation/MessageID.h"
 #include "foundation/ObjectPool.h"
 #include "play/game/BoardHolder.h"
-#include "play/game/LevelConfig.h"
 #include "play/game/LevelManager.h"
 #include "play/player/CommonFunction_Play.h"
 
@@ -64,14 +63,6 @@ TEST_F(LevelTest, CellListsComeBackFromThePoolEmpty) {
   list->push_back(nullptr);
   ObjectPool::Recycle(list);
   EXPECT_TRUE(list->empty());
-}
-
-TEST_F(LevelTest, DigitPicturesAreFoundByDigit) {
-  LevelConfig& config = LevelConfig::Instance();
-  EXPECT_EQ(config.GetNumberSprite(1), "Image/num_1");
-  EXPECT_EQ(config.GetNumberSprite(9), "Image/num_9");
-  EXPECT_EQ(config.GetNumberSprite(0), "");
-  EXPECT_EQ(config.GetNumberSprite(10), "");
 }
 
 TEST_F(LevelTest, PropIconsAndCaptions) {

@@ -16,7 +16,7 @@
 #include "engine/scene/Text.h"
 #include "engine/scene/Tween.h"
 #include "foundation/Accessibility.h"
-#include "play/boot/PlayComponents.h"
+#include "play/boot/Boot.h"
 #include "play/player/PlayRules.h"
 #include "support/TestContext.h"
 
@@ -35,7 +35,6 @@ constexpr const char* kCellView = R"({
 class NumItemTest : public ::testing::Test {
  protected:
   NumItemTest() {
-    RegisterPlayComponents();
     scene.SetScreenSize({720, 1280});
     TemplatePtr prefab = TemplateLoader::Parse(kCellView, "cell view");
     EXPECT_TRUE(prefab);
@@ -56,6 +55,7 @@ class NumItemTest : public ::testing::Test {
 
   static constexpr Color kCellColour{0.5f, 0.25f, 0.75f, 1.f};
   TestContext t;
+  Boot boot{{TENFOLD_ASSETS_DIR}};
   Scene scene;
   NumNode cell;
   NumItem* view = nullptr;

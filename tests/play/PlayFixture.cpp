@@ -1,10 +1,10 @@
 #include "PlayFixture.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "board/records/MapSaver.h"
-#include "engine/core/Resources.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Input.h"
@@ -12,8 +12,6 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/Tween.h"
-#include "play/boot/PlayComponents.h"
-#include "play/boot/StartupSteps.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
 #include "play/guide/GuideManager.h"
@@ -24,7 +22,6 @@
 #include "progress/config/ConfigManager.h"
 #include "support/HeadlessFrame.h"
 #include "uikit/SceneHolder.h"
-#include "uikit/UIKitComponents.h"
 #include "uikit/UIManager.h"
 
 namespace tenfold::test {
@@ -45,6 +42,21 @@ class StandInScreen final : public UIBase {
 const char* const kScreens[] = {
     "GameUI", "MenuUI",       "GameWinUI", "GameLoseUI", "ChooseLvInitUI", "EnterGameRewardUI",
     "HintUI", "MessageBoxUI", "FlyPropUI", "PauseUI"};
+
+// Texts come from the game's own tables; the screens are stand-ins whose
+// templates live next to these tests.
+ScreenKit StandInScreens(std::vector<ShownScreen>& shown) {
+  ScreenKit kit;
+  kit.table = [log = &shown](UIManager_GetUIClass& registry) {
+    for (const char* name : kScreens)
+      registry.Register(name, [log] { return std::make_unique<StandInScreen>(log); });
+  };
+  return kit;
+}
+
+std::filesystem::path PlayFixtureScreens() {
+  return std::filesystem::path(TENFOLD_TESTS_DIR) / "play" / "fixtures";
+}
 
 Node& MakeCellView(Node& content, int position) {
   Node& node = content.CreateChild("Cell" + std::to_string(position));
@@ -102,21 +114,9 @@ void AllInSightGrid::Rebind() {
 
 // ---- fixture ------------------------------------------------------------------
 
-PlayFixture::PlayFixture() {
+PlayFixture::PlayFixture() : boot(BootOptions{TENFOLD_ASSETS_DIR, StandInScreens(shown), nullptr, PlayFixtureScreens()}) {
   tc.ctx.ReseedGlobalRandom(20240611);
-  // Texts come from the game's own tables; the screens are stand-ins whose
-  // templates live next to these tests.
-  Resources::SetRoot(TENFOLD_ASSETS_DIR);
-  RegisterUIKitComponents();
-  RegisterPlayComponents();
-
-  UIManager& ui = UIManager::Instance();
-  ui.SetScreenTable([this](UIManager_GetUIClass& registry) {
-    for (const char* name : kScreens)
-      registry.Register(name, [this] { return std::make_unique<StandInScreen>(&shown); });
-  });
-  if (!StartupSteps::InitializeManagers()) throw std::runtime_error("the managers did not start");
-  Resources::SetRoot(std::string(TENFOLD_TESTS_DIR) + "/play/fixtures");
+  if (!boot.Start({RunOptions::Reach::Managers})) throw std::runtime_error("the managers did not start");
 
   // The board scene: the endless boards' list view, the survival grid and
   // the bomb marker, at the paths the handlers look for.
@@ -171,7 +171,6 @@ PlayFixture::~PlayFixture() {
   // The views hold hooks into cells of the boards; the boards go first.
   LevelManager::Instance().BindBoards(nullptr, nullptr, nullptr, nullptr);
   LevelManager::Instance().CurMap = nullptr;
-  Resources::SetRoot(TENFOLD_ASSETS_DIR);
 }
 
 Scene& PlayFixture::scene() const {

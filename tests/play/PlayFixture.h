@@ -18,6 +18,7 @@
 #include "board/seams/IEndlessGrid.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "play/boot/Boot.h"
 #include "play/input/BoardScroll.h"
 #include "play/presentation/NumItem.h"
 #include "support/TestContext.h"
@@ -100,6 +101,8 @@ class PlayFixture : public ::testing::Test {
   Scene& scene() const;
 
   TestContext tc;
+  std::vector<ShownScreen> shown;
+  Boot boot;
   std::unique_ptr<Map_Classic> classic;
   std::unique_ptr<Map_Dynamic> dynamic;
   std::unique_ptr<Map_Easy> easy;
@@ -109,7 +112,6 @@ class PlayFixture : public ::testing::Test {
   std::unique_ptr<AllInSightGrid> easyGrid;
   BoardScroll* boardScroll = nullptr;
   Node* listContent = nullptr;
-  std::vector<ShownScreen> shown;
 };
 
 }  // namespace tenfold::test

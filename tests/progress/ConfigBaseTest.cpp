@@ -3,7 +3,8 @@
 #include "progress/config/RankData.h"
 #include "progress/config/ShopData.h"
 
-#include "ScopedResourceRoot.h"
+#include "support/ScopedResourceRoot.h"
+#include "ConfigFixtures.h"
 
 #include "engine/core/Log.h"
 

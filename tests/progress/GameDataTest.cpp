@@ -6,7 +6,7 @@
 #include "progress/config/ConfigLoadTool.h"
 #include "progress/config/ConfigManager.h"
 
-#include "ScopedResourceRoot.h"
+#include "support/ScopedResourceRoot.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

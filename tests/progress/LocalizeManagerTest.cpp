@@ -1,6 +1,7 @@
 #include "progress/config/LocalizeManager.h"
 
-#include "ScopedResourceRoot.h"
+#include "support/ScopedResourceRoot.h"
+#include "ConfigFixtures.h"
 
 #include "engine/core/Log.h"
 #include "foundation/Main.h"

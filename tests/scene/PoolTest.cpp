@@ -1,10 +1,8 @@
-// Pools of scene objects: ComponentPool and GameObjPool edge cases.
+// Pools of scene objects: ComponentPool edge cases.
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentPool.h"
-#include "engine/scene/GameObjPool.h"
-#include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
 
 namespace tenfold {
@@ -58,81 +56,6 @@ TEST(ComponentPool, RecyclingTheTopElementTwiceIsRefused) {
   pool.Clear();
   EXPECT_EQ(pool.countInactive(), 0);
   EXPECT_NE(a->GetNode().Parent(), nullptr);  // forgotten, not destroyed
-}
-
-class GameObjPools : public ::testing::Test {
- protected:
-  Scene scene;
-  Node* tmpl;
-  void SetUp() override {
-    tmpl = &scene.CreateRoot("Effects").CreateChild("eff_xiaoChu");
-    tmpl->AddComponent<Image>();
-  }
-};
-
-TEST_F(GameObjPools, HolderIsAnInactiveContainerUnderItsOwnRoot) {
-  Node& holder = GameObjPool::PoolContainer(scene);
-  EXPECT_EQ(scene.Find("/GameObjPool/Container"), &holder);
-  EXPECT_FALSE(holder.ActiveSelf());
-  EXPECT_EQ(&GameObjPool::PoolContainer(scene), &holder);  // made once
-}
-
-TEST_F(GameObjPools, GrowsItsTargetWhenEverythingComesBack) {
-  GameObjPool pool(scene);
-  pool.CreateFromTemplete(*tmpl, 3, true, false);
-  Node& holder = GameObjPool::PoolContainer(scene);
-  EXPECT_EQ(pool.IdleCount(), 3u);  // the template and two copies
-  EXPECT_EQ(tmpl->Parent(), &holder);
-  EXPECT_EQ(holder.ChildCount(), 3u);
-
-  std::vector<Node*> out;
-  for (int i = 0; i < 4; ++i) out.push_back(pool.Spawn());
-  EXPECT_EQ(pool.mSpawnedCount, 4);
-  for (Node* n : out) {
-    ASSERT_NE(n, nullptr);
-    EXPECT_EQ(n->Parent(), nullptr);  // detached from the holder: a scene root
-    EXPECT_TRUE(n->ActiveInHierarchy());
-  }
-  for (Node* n : out) EXPECT_TRUE(pool.Recycle(n));
-  EXPECT_EQ(pool.IdleCount(), 4u);
-  EXPECT_EQ(pool.mMaxCount, 4);
-  EXPECT_EQ(pool.mSpawnedCount, 0);
-  EXPECT_EQ(out[0]->Parent(), &holder);
-  EXPECT_EQ(out[0]->Transform().anchoredPosition, (Vec2{-10000, 0}));
-  EXPECT_FALSE(pool.Recycle(nullptr));
-}
-
-TEST_F(GameObjPools, KeptTemplateStaysOutAndPrefabsAreCopiedFirst) {
-  GameObjPool keep(scene);
-  keep.CreateFromTemplete(*tmpl, 2, true, true);
-  EXPECT_EQ(tmpl->Parent()->Name(), "Effects");  // left where it was
-  EXPECT_EQ(keep.IdleCount(), 2u);
-
-  auto prefab = Node::Create("Prefab");  // not a scene object
-  GameObjPool fromPrefab(scene);
-  fromPrefab.CreateFromTemplete(*prefab, 1, false, false);
-  ASSERT_NE(fromPrefab.Templete(), nullptr);
-  EXPECT_NE(fromPrefab.Templete(), prefab.get());
-  EXPECT_EQ(fromPrefab.Templete()->Parent(), &GameObjPool::PoolContainer(scene));
-  EXPECT_EQ(fromPrefab.IdleCount(), 1u);
-}
-
-TEST_F(GameObjPools, AnIdleObjectDestroyedMeanwhileIsReplaced) {
-  GameObjPool pool(scene);
-  pool.CreateFromTemplete(*tmpl, 2, true, true);
-  Node* a = pool.Spawn();
-  pool.Recycle(a);
-  a->Destroy();
-  scene.ReapDestroyed();
-  Node* b = pool.Spawn(true);
-  ASSERT_NE(b, nullptr);
-  EXPECT_FALSE(b->IsDestroyed());
-  EXPECT_NE(b->GetComponent<Image>(), nullptr);
-
-  pool.CleanPool();
-  EXPECT_EQ(pool.IdleCount(), 0u);
-  scene.ReapDestroyed();
-  EXPECT_EQ(GameObjPool::PoolContainer(scene).ChildCount(), 0u);
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 #pragma once
-// A 1000 x 1000 scene with one stretched root, and helpers that place nodes
-// by their world rect (the root's space is the world).
+// A 1000 x 1000 scene with one stretched root and scene services of its own,
+// and helpers that place nodes by their world rect (the root's space is the
+// world).
 #include <string>
 
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneServices.h"
 
 namespace tenfold::testing_scene {
 
 struct SceneFixture {
+  SceneServices services;
   Scene scene;
   Node* root;
 

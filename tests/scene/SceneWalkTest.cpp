@@ -106,7 +106,6 @@ TEST(TextMeasure, EstimatesWithoutAFontAndUsesTheInstalledMeasurer) {
   TextMeasurer::Set(&fixed);
   t.text = "ab\nabcd";
   EXPECT_FLOAT_EQ(t.PreferredWidth(), 160.f);  // the widest line
-  TextMeasurer::Set(nullptr);
 }
 
 }  // namespace

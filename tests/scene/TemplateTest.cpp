@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <unistd.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/scene/SceneServices.h"
+#include "support/ScopedResourceRoot.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Group.h"
 #include "engine/scene/Image.h"
@@ -53,20 +55,18 @@ constexpr const char* kSmall = R"({
 
 class Templates : public ::testing::Test {
  protected:
+  SceneServices services;
   fs::path dir;
-  fs::path oldRoot;
+  std::optional<ScopedResourceRoot> root;
   void SetUp() override {
-    oldRoot = Resources::Root();
     dir = fs::temp_directory_path() / ("tenfold_scene_tpl_" + std::to_string(::getpid()));
     fs::create_directories(dir / "Prefabs/UI");
     fs::create_directories(dir / "Prefabs/UI_pink");
-    Resources::SetRoot(dir);
-    TemplateLoader::ClearCache();
+    root.emplace(dir);
     Write("Prefabs/UI/Small", kSmall);
   }
   void TearDown() override {
-    TemplateLoader::ClearCache();
-    Resources::SetRoot(oldRoot);
+    root.reset();
     fs::remove_all(dir);
   }
   void Write(const std::string& resPath, const std::string& text) {

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "engine/core/Resources.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Image.h"
@@ -23,7 +22,7 @@
 #include "screens/common/PlayScreens.h"
 #include "support/TestContext.h"
 #include "uikit/SceneHolder.h"
-#include "uikit/UIKitComponents.h"
+#include "play/boot/Boot.h"
 #include "uikit/UIManager.h"
 
 namespace tenfold::test {
@@ -42,17 +41,13 @@ class HalfEmMeasurer final : public ITextMeasurer {
 
 class HintScreensTest : public ::testing::Test {
  protected:
-  HintScreensTest() {
-    Resources::SetRoot(TENFOLD_ASSETS_DIR);
+  // The toast and the message box alone (whose pop-up style uses the
+  // screens' localized captions), on the game's texts.
+  HintScreensTest() : boot(BootOptions{TENFOLD_ASSETS_DIR, {RegisterPlayScreens, RegisterScreenComponents}, &measurer}) {
+    boot.Start({RunOptions::Reach::Screens});
     LocalizeManager::Instance().Load();
-    RegisterUIKitComponents();
-    RegisterScreenComponents();  // the message box's pop-up style uses localized captions
-    TextMeasurer::Set(&measurer);
-    UIManager& ui = UIManager::Instance();
-    ui.SetScreenTable(RegisterPlayScreens);
-    ui.Initialize();
+    UIManager::Instance().Initialize();
   }
-  ~HintScreensTest() override { TextMeasurer::Set(nullptr); }
 
   Scene& scene() { return SceneHolder::Instance().Current(); }
   void Frame(float dt = 1.f / 60) {
@@ -85,6 +80,7 @@ class HintScreensTest : public ::testing::Test {
 
   TestContext tc;
   HalfEmMeasurer measurer;
+  Boot boot;
 };
 
 // ---- toasts ---------------------------------------------------------------------

@@ -177,7 +177,8 @@ class KillSoakGame : public ScreensFixture {
         if (::testing::Test::HasFailure()) return;
       }
       EXPECT_FALSE(stack.CanUndo()) << name;
-      EXPECT_EQ(UndoHistory::PositionValues(SoakBot::Board().NodeList), UndoHistory::BoardValues(stored->board))
+      const std::vector<int8_t> board = SoakBot::Board().Snapshot();
+      EXPECT_EQ(std::vector<int>(board.begin(), board.end()), UndoHistory::BoardValues(stored->board))
           << name << ": undoing the whole history did not give the board it began on";
     }
     _out.Line(std::string("undo ") + name + " " + std::to_string(steps) + (undoAll ? " 1" : " 0"));

@@ -206,7 +206,7 @@ class NameEditorTest : public LeaderBoardScreensTest {
     Frames(2);
   }
   void Type(const std::string& text) {
-    KeyFeed::Shared().Type(text);
+    KeyFeed::Current().Type(text);
     Frame();
   }
 };

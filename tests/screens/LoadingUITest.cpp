@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
 #include "screens/RegisterScreens.h"
 #include "support/TestContext.h"
 #include "uikit/LoadingManager.h"
 #include "uikit/SceneHolder.h"
-#include "uikit/UIKitComponents.h"
+#include "play/boot/Boot.h"
 #include "uikit/UIManager.h"
 
 namespace tenfold {
@@ -21,17 +19,9 @@ namespace {
 class LoadingUITest : public ::testing::Test {
  protected:
   void SetUp() override {
-    _oldRoot = Resources::Root();
-    Resources::SetRoot(TENFOLD_ASSETS_DIR);
-    TemplateLoader::ClearCache();
-    RegisterUIKitComponents();
     scene().SetScreenSize({720, 1280});
-    UIManager::Instance().SetScreenTable(RegisterScreens);
+    boot.Start({RunOptions::Reach::Screens});
     UIManager::Instance().Initialize();
-  }
-  void TearDown() override {
-    TemplateLoader::ClearCache();
-    Resources::SetRoot(_oldRoot);
   }
   Scene& scene() { return SceneHolder::Instance().Current(); }
   void Frames(int n) {
@@ -43,7 +33,7 @@ class LoadingUITest : public ::testing::Test {
   }
 
   TestContext t;
-  std::filesystem::path _oldRoot;
+  Boot boot{{TENFOLD_ASSETS_DIR, {RegisterScreens}}};
 };
 
 TEST_F(LoadingUITest, TheCoverLiesOnTopTakesEveryTouchAndPulsesOnlyWhileShown) {

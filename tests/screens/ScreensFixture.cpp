@@ -2,73 +2,63 @@
 
 #include <stdexcept>
 #include "board/records/MapSaver.h"
-#include "engine/core/Resources.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/KeyFeed.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/Tween.h"
-#include "play/boot/PlayComponents.h"
-#include "play/boot/StartupSteps.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
 #include "play/guide/GuideManager.h"
 #include "play/input/SelectHandler.h"
 #include "play/player/PlayerData.h"
 #include "play/presentation/BoomSelectHandler.h"
-#include "play/presentation/PresentationComponents.h"
 #include "play/presentation/ThemeManager.h"
 #include "progress/config/ConfigManager.h"
-#include "progress/config/LocalizeManager.h"
 #include "screens/RegisterScreens.h"
-#include "screens/common/PlayScreens.h"
-#include "screens/menu/GameScreens.h"
 #include "support/HeadlessFrame.h"
 #include "support/PopupsSeen.h"
 #include "uikit/SceneHolder.h"
-#include "uikit/UIKitComponents.h"
 #include "uikit/UIManager.h"
 
 namespace tenfold::test {
 
-ScreensFixture::ScreensFixture() {
+namespace {
+BootOptions GameBoot() {
+  BootOptions options;
+  options.assets = TENFOLD_ASSETS_DIR;
+  options.screens = GameScreenKit();
+  // Completed achievements stay off the screens unless a test shows them
+  // (AchievementPopups): most of these tests tap through screens that an
+  // achievement's pop-up would cover.
+  options.screens.afterManagers = nullptr;
+  return options;
+}
+}  // namespace
+
+ScreensFixture::ScreensFixture() : boot(GameBoot()) {
   SetUpGame();
 }
 
-ScreensFixture::ScreensFixture(ISettingsStore& store) : tc(store) {
+ScreensFixture::ScreensFixture(ISettingsStore& store) : tc(store), boot(GameBoot()) {
   SetUpGame();
 }
 
 ScreensFixture::ScreensFixture(ISettingsStore& store, const std::function<void(ISettingsStore&)>& beforeManagers)
-    : tc(store) {
+    : tc(store), boot(GameBoot()) {
   SetUpGame(beforeManagers);
 }
 
 void ScreensFixture::SetUpGame(const std::function<void(ISettingsStore&)>& beforeManagers) {
   ISettingsStore& store = tc.ctx.Store();
   tc.ctx.ReseedGlobalRandom(20240611);
-  Resources::SetRoot(TENFOLD_ASSETS_DIR);
-  TemplateLoader::ClearCache();
-  LocalizeManager::Instance().Load();
-  RegisterUIKitComponents();
-  RegisterPlayComponents();
-  RegisterPresentationComponents();
-  RegisterScreenComponents();
-  KeyFeed::Shared().BeginFrame();
   scene().SetScreenSize({720.f, 1280.f});  // the game's design size
 
-  UIManager& ui = UIManager::Instance();
-  ui.SetScreenTable([](UIManager_GetUIClass& registry) {
-    RegisterScreens(registry);
-    RegisterPlayScreens(registry);
-    RegisterGameScreens(registry);
-  });
   // The colour theme was chosen on an earlier run.
   store.SetInt(ThemeManager::kHasChooseThemeKey, 1);
   PinDayWithPopupsSeen(store);
   if (beforeManagers) beforeManagers(store);
-  if (!StartupSteps::InitializeManagers()) throw std::runtime_error("the managers did not start");
+  if (!boot.Start({RunOptions::Reach::Managers})) throw std::runtime_error("the managers did not start");
 
   // The bomb marker's place in the board scene.
   Node& bottom = scene().CreateRoot("Map_Bottom");
@@ -98,8 +88,6 @@ ScreensFixture::~ScreensFixture() {
   LevelManager::Instance().BindBoards(nullptr, nullptr, nullptr, nullptr);
   LevelManager::Instance().BindDailyBoard(nullptr);
   LevelManager::Instance().CurMap = nullptr;
-  KeyFeed::Shared().BeginFrame();
-  TemplateLoader::ClearCache();
 }
 
 Scene& ScreensFixture::scene() const {
@@ -108,7 +96,7 @@ Scene& ScreensFixture::scene() const {
 
 void ScreensFixture::Frame(float dt) {
   StepHeadlessFrame(tc.clock, scene(), dt);
-  KeyFeed::Shared().BeginFrame();
+  KeyFeed::Current().BeginFrame();
 }
 
 void ScreensFixture::StartWith(EGameMode mode, const std::vector<int>& values) {
@@ -146,7 +134,7 @@ void ScreensFixture::Tap(const std::string& screen, const std::string& path) {
 }
 
 void ScreensFixture::Key(const std::string& name, bool ctrl) {
-  KeyFeed::Shared().Press(name, ctrl);
+  KeyFeed::Current().Press(name, ctrl);
 }
 
 bool ScreensFixture::Showing(const std::string& name) const {

@@ -18,6 +18,7 @@
 #include "board/Map_Survival.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "play/boot/Boot.h"
 #include "support/TestContext.h"
 #include "uikit/UIArgs.h"
 
@@ -60,6 +61,7 @@ class ScreensFixture : public ::testing::Test {
   std::vector<int> BoardValues() const;
 
   TestContext tc;
+  Boot boot;
   std::unique_ptr<Map_Classic> classic;
   std::unique_ptr<Map_Dynamic> dynamic;
   std::unique_ptr<Map_Easy> easy;

@@ -58,7 +58,7 @@ class Game : public ScreensFixture {
 
   MapBase& Board() const { return *LevelManager::Instance().CurMap; }
   MapCmdManager& Stack() const { return MapCmdManager::Instance(); }
-  std::string Text() const { return MapSaver::BoardText(Board().NodeList); }
+  std::string Text() const { return Board().BoardText(); }
   int Score() const { return Board().GetMapSaver().CurScore(); }
   int Total() const { return UserManager::Instance().ShownScore(); }
 

@@ -3,6 +3,8 @@
 // are there once the files have arrived; the frame after the arrival is drawn
 // although the scene did not change (the picture counts in what a frame shows).
 
+#include <optional>
+
 #include "SdlTestSupport.h"
 #include "engine/core/LaterFiles.h"
 #include "engine/core/Log.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "sdl/AudioDevice.h"
 #include "sdl/SdlFrontEnd.h"
+#include "support/ScopedResourceRoot.h"
 
 namespace tenfold {
 namespace {
@@ -25,12 +28,12 @@ class LaterAssetsTest : public ::testing::Test {
     testing::UseHeadlessSdl();
     std::filesystem::create_directories(assets.Path() / "Image");
     std::filesystem::create_directories(assets.Path() / "Sound");
-    Resources::SetRoot(assets.Path());
+    root.emplace(assets.Path());
     LaterFiles::Expect({"Image/Ach_", "Sound/"});
   }
   void TearDown() override {
     LaterFiles::Expect({});
-    Resources::SetRoot(TENFOLD_ASSETS_DIR);
+    root.reset();
   }
   // The file arrives: copied from the real assets.
   void Arrive(const std::string& file) {
@@ -38,6 +41,7 @@ class LaterAssetsTest : public ::testing::Test {
   }
   TempDir assets;
   TempDir shots;
+  std::optional<ScopedResourceRoot> root;
 };
 
 TEST_F(LaterAssetsTest, APictureStillToComeShowsInTheFirstFrameAfterItArrived) {

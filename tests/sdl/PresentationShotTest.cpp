@@ -3,6 +3,7 @@
 // then a survival board. Checked by pixels (panel, digits, tiles, empty
 // places) and kept as PNGs under presentation_shots/ for a look.
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "SdlTestSupport.h"
@@ -17,20 +18,17 @@
 #include "engine/scene/TextMeasurer.h"
 #include "engine/scene/Tween.h"
 #include "foundation/Scheduler.h"
-#include "play/boot/PlayComponents.h"
-#include "play/boot/StartupSteps.h"
+#include "play/boot/Boot.h"
 #include "play/game/LevelManager.h"
 #include "play/guide/GuideManager.h"
 #include "play/presentation/BoomSelectHandler.h"
 #include "play/presentation/NumItem.h"
-#include "play/presentation/PresentationComponents.h"
 #include "play/presentation/SwapSelectHandler.h"
 #include "play/presentation/ThemeManager.h"
 #include "sdl/SceneRenderer.h"
 #include "support/TestContext.h"
 #include "uikit/LoadingManager.h"
 #include "uikit/SceneHolder.h"
-#include "uikit/UIKitComponents.h"
 #include "uikit/UIManager.h"
 
 namespace tenfold {
@@ -44,30 +42,27 @@ class PresentationShot : public ::testing::Test {
   void SetUp() override {
     app = testing::MakeHeadlessApp();
     ASSERT_TRUE(app);
-    TextMeasurer::Set(&app->Measurer());
     renderer = std::make_unique<SceneRenderer>(*app);
     out = std::filesystem::current_path() / "presentation_shots";
     std::filesystem::create_directories(out);
     tc.store.SetInt(GuideManager::kLaunchKey, 1);
     scene.SetScreenSize({720.f, 1280.f});
     SceneHolder::Instance().Set(&scene);
-    RegisterUIKitComponents();
-    RegisterPlayComponents();
-    RegisterPresentationComponents();
     // No screens: only the layers, and a backdrop standing in for the game's background.
-    UIManager::Instance().SetScreenTable([](UIManager_GetUIClass&) {});
-    ASSERT_TRUE(StartupSteps::InitializeManagers());
+    BootOptions options;
+    options.assets = TENFOLD_ASSETS_DIR;
+    options.measurer = &app->Measurer();
+    boot.emplace(std::move(options));
+    RunOptions run;
+    run.reach = RunOptions::Reach::Scene;
+    run.minimumLoadingTime = false;
+    ASSERT_TRUE(boot->Start(run));
     Node& backdrop = UIManager::Instance().BottomCanvas()->CreateChild("Backdrop");
     backdrop.Transform().Stretch();
     backdrop.AddComponent<Image>().gradient =
         Gradient{Rgba::FromBytes(246, 238, 222), Rgba::FromBytes(232, 220, 196)};
-    LoadingManager::Instance().SetMinimumShowTime(0.f);
-    ASSERT_TRUE(ThemeManager::Instance().LoadDefaultTheme());
   }
-  void TearDown() override {
-    TextMeasurer::Set(nullptr);
-    SceneHolder::Instance().Set(nullptr);
-  }
+  void TearDown() override { SceneHolder::Instance().Set(nullptr); }
   void Run(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60.f + 0.5f); ++i) {
       const float dt = 1.f / 60.f;
@@ -107,6 +102,7 @@ class PresentationShot : public ::testing::Test {
   }
 
   TestContext tc;
+  std::optional<Boot> boot;
   Scene scene;
   std::unique_ptr<SdlApp> app;
   std::unique_ptr<SceneRenderer> renderer;

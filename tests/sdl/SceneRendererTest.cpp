@@ -250,7 +250,6 @@ TEST_F(TextLayoutTest, MeasurerFeedsTheScenesPreferredSizes) {
   t.fontSize = 40;
   EXPECT_FLOAT_EQ(t.PreferredWidth(), float(fonts.Measure("一二三", 40).width));
   EXPECT_FLOAT_EQ(t.PreferredHeight(), 2.f * fonts.LineSkip(40));
-  TextMeasurer::Set(nullptr);
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ class ScreenLayoutChecks : public ::testing::Test {
     ASSERT_TRUE(fonts.Open(error)) << error;
     scene.SetScreenSize({720.f, 1280.f});
   }
-  void TearDown() override { TemplateLoader::ClearCache(); }
 
   // A screen from a template text; its nodes are then found by path.
   Node& Screen(const std::string& json) {

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,8 +40,7 @@
 #include "foundation/Scheduler.h"
 #include "platform/AdService.h"
 #include "play/boot/FrameSteps.h"
-#include "play/boot/PlayComponents.h"
-#include "play/boot/StartupSteps.h"
+#include "play/boot/Boot.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
 #include "play/guide/GuideManager.h"
@@ -49,7 +49,6 @@
 #include "play/player/PlayerData.h"
 #include "play/presentation/CellViewFinder.h"
 #include "play/presentation/NumItem.h"
-#include "play/presentation/PresentationComponents.h"
 #include "play/presentation/ThemeManager.h"
 #include "progress/config/LocalizeManager.h"
 #include "screens/RegisterScreens.h"
@@ -60,7 +59,6 @@
 #include "support/TestContext.h"
 #include "uikit/LoadingManager.h"
 #include "uikit/SceneHolder.h"
-#include "uikit/UIKitComponents.h"
 #include "uikit/UIManager.h"
 
 namespace tenfold {
@@ -90,7 +88,6 @@ class ScreenWalk : public ::testing::Test {
   void SetUp() override {
     app = testing::MakeHeadlessApp();
     ASSERT_TRUE(app);
-    TextMeasurer::Set(&app->Measurer());
     tc.store.SetInt(GuideManager::kLaunchKey, 1);          // no first-run tutorial
     tc.store.SetInt(ThemeManager::kHasChooseThemeKey, 1);  // nor theme offer
     // A returning player, who has seen the explanations of the modes and of
@@ -100,27 +97,24 @@ class ScreenWalk : public ::testing::Test {
       tc.store.SetInt(seen, 1);
     scene.SetScreenSize({720.f, 1280.f});
     SceneHolder::Instance().Set(&scene);
-    TemplateLoader::ClearCache();
-    RegisterUIKitComponents();
-    RegisterPlayComponents();
-    RegisterPresentationComponents();
-    RegisterScreenComponents();
-    UIManager::Instance().SetScreenTable(RegisterScreens);
-    // The game's own start-up order, on a day whose pop-ups are seen.
+    // The game's own start-up, on a day whose pop-ups are seen.
     PinDayWithPopupsSeen(tc.store);
-    ASSERT_TRUE(StartupSteps::InitializeManagers());
+    BootOptions options;
+    options.assets = TENFOLD_ASSETS_DIR;
+    options.screens = GameScreenKit();
+    options.measurer = &app->Measurer();
+    boot.emplace(std::move(options));
+    RunOptions run;
+    run.minimumLoadingTime = false;
+    ASSERT_TRUE(boot->Start(run));
     PlayerData::Instance().GiveDefaultProp();
-    LoadingManager::Instance().SetMinimumShowTime(0.f);
-    ASSERT_TRUE(StartupSteps::LoadFirstScene());
     Frames(3);
     running = this;
   }
   void TearDown() override {
     running = nullptr;
     UIManager::Instance().DestroyAllGameUI();
-    TextMeasurer::Set(nullptr);
     SceneHolder::Instance().Set(nullptr);
-    TemplateLoader::ClearCache();
   }
 
  public:
@@ -135,7 +129,7 @@ class ScreenWalk : public ::testing::Test {
       FrameSteps::LateUpdate(scene, dt);
       scene.ReapDestroyed();
       scene.GetInput().BeginFrame();
-      KeyFeed::Shared().BeginFrame();
+      KeyFeed::Current().BeginFrame();
     }
   }
   void TapAt(Vec2 at) {
@@ -225,6 +219,7 @@ class ScreenWalk : public ::testing::Test {
 
   std::unique_ptr<SdlApp> app;
   TestContext tc;
+  std::optional<Boot> boot;
   Scene scene;
 };
 

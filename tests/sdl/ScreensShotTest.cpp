@@ -8,6 +8,7 @@
 
 #include <any>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,7 @@
 #include "foundation/MessageID.h"
 #include "foundation/Scheduler.h"
 #include "platform/AdService.h"
-#include "play/boot/PlayComponents.h"
-#include "play/boot/StartupSteps.h"
+#include "play/boot/Boot.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
 #include "play/guide/GuideManager.h"
@@ -37,22 +37,18 @@
 #include "play/player/CommonFunction_Play.h"
 #include "play/player/PlayerData.h"
 #include "play/presentation/BoomSelectHandler.h"
-#include "play/presentation/PresentationComponents.h"
 #include "play/presentation/ThemeManager.h"
 #include "play/rewards/PropGiftManager.h"
 #include "play/rewards/RewardShow.h"
 #include "progress/config/ConfigManager.h"
 #include "progress/config/DailyRewardData.h"
 #include "screens/RegisterScreens.h"
-#include "screens/common/PlayScreens.h"
-#include "screens/menu/GameScreens.h"
 #include "sdl/FontCache.h"
 #include "sdl/SceneRenderer.h"
 #include "support/PopupsSeen.h"
 #include "support/TestContext.h"
 #include "uikit/LoadingManager.h"
 #include "uikit/SceneHolder.h"
-#include "uikit/UIKitComponents.h"
 #include "uikit/UIManager.h"
 
 namespace tenfold {
@@ -68,7 +64,6 @@ class ScreensShot : public ::testing::Test {
   void SetUp() override {
     app = testing::MakeHeadlessApp();
     ASSERT_TRUE(app);
-    TextMeasurer::Set(&app->Measurer());
     renderer = std::make_unique<SceneRenderer>(*app);
     out = std::filesystem::current_path() / "screens_shots";
     std::filesystem::create_directories(out);
@@ -77,28 +72,24 @@ class ScreensShot : public ::testing::Test {
     tc.store.SetInt(ThemeManager::kHasChooseThemeKey, 1);  // nor theme offer
     scene.SetScreenSize({720.f, 1280.f});
     SceneHolder::Instance().Set(&scene);
-    TemplateLoader::ClearCache();
-    RegisterUIKitComponents();
-    RegisterPlayComponents();
-    RegisterPresentationComponents();
-    RegisterScreenComponents();
-    UIManager::Instance().SetScreenTable([](UIManager_GetUIClass& r) {
-      RegisterScreens(r);
-      RegisterPlayScreens(r);
-      RegisterGameScreens(r);
-    });
     PinDayWithPopupsSeen(tc.store);
-    ASSERT_TRUE(StartupSteps::InitializeManagers());
+    BootOptions options;
+    options.assets = TENFOLD_ASSETS_DIR;
+    options.screens = GameScreenKit();
+    // The achievements the walk completes stay off the screens: their boxes
+    // would cover the buttons it goes on to tap (the screen walk shows them).
+    options.screens.afterManagers = nullptr;
+    options.measurer = &app->Measurer();
+    boot.emplace(std::move(options));
+    RunOptions run;
+    run.minimumLoadingTime = false;
+    ASSERT_TRUE(boot->Start(run));
     PlayerData::Instance().GiveDefaultProp();
-    LoadingManager::Instance().SetMinimumShowTime(0.f);
-    ASSERT_TRUE(StartupSteps::LoadFirstScene());
     Frames(3);
   }
   void TearDown() override {
     UIManager::Instance().DestroyAllGameUI();
-    TextMeasurer::Set(nullptr);
     SceneHolder::Instance().Set(nullptr);
-    TemplateLoader::ClearCache();
   }
 
   void Frame(float dt = 1.f / 60) {
@@ -117,7 +108,7 @@ class ScreensShot : public ::testing::Test {
     scene.LateUpdate(dt);
     scene.ReapDestroyed();
     scene.GetInput().BeginFrame();
-    KeyFeed::Shared().BeginFrame();
+    KeyFeed::Current().BeginFrame();
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
@@ -160,6 +151,7 @@ class ScreensShot : public ::testing::Test {
   std::unique_ptr<SceneRenderer> renderer;
   std::filesystem::path out;
   TestContext tc;
+  std::optional<Boot> boot;
   Scene scene;
 };
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "support/ScopedResourceRoot.h"
 #include "SdlTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/scene/TextMeasurer.h"
@@ -284,7 +285,7 @@ TEST(TextureCache, LoadsPicturesByResourcePathAndReportsMissingOnesOnce) {
   std::string error;
   ASSERT_TRUE(SavePng(s, dir.Path() / "Image/Dot.png", error)) << error;
   SDL_FreeSurface(s);
-  Resources::SetRoot(dir.Path());
+  const ScopedResourceRoot root(dir.Path());
 
   TextureCache textures(app->Renderer());
   SDL_Texture* dot = textures.Get("Image/Dot");
@@ -298,7 +299,6 @@ TEST(TextureCache, LoadsPicturesByResourcePathAndReportsMissingOnesOnce) {
   EXPECT_EQ(textures.Get("Image/Nope"), nullptr);
   ASSERT_EQ(log.Count(LogLevel::Error), 1);
   EXPECT_TRUE(log.Contains("Image/Nope.png"));
-  Resources::SetRoot(TENFOLD_ASSETS_DIR);
 }
 
 }  // namespace

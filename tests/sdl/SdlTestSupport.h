@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for the SDL backend tests: headless drivers, a temporary folder,
-// and reading pixels back from a saved PNG.
+// and reading pixels back from a saved PNG. Every test here runs on fresh
+// scene services and the game's assets (FreshScenePerTest.cpp).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -12,7 +13,6 @@
 
 #include <unistd.h>
 
-#include "engine/core/Resources.h"
 #include "sdl/PngFile.h"
 #include "sdl/SdlApp.h"
 #include "sdl/SdlEnvironment.h"
@@ -21,7 +21,6 @@ namespace tenfold::testing {
 
 inline void UseHeadlessSdl() {
   SdlEnvironment::UseHeadlessDrivers();
-  Resources::SetRoot(TENFOLD_ASSETS_DIR);
 }
 
 inline std::unique_ptr<SdlApp> MakeHeadlessApp(int windowW = 0, int windowH = 0) {

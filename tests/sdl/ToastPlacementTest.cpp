@@ -15,7 +15,11 @@
 namespace tenfold {
 namespace {
 
-class ToastPlacement : public presentation_test::PresentationTest {};
+// The toast's template uses the screens' localized captions.
+class ToastPlacement : public presentation_test::PresentationTest {
+ protected:
+  ToastPlacement() : PresentationTest({{}, RegisterScreenComponents}) {}
+};
 
 const Node* BoardViewport(Scene& scene) {
   std::vector<const Node*> open = {scene.Find("/Map_Classic")};
@@ -30,7 +34,6 @@ const Node* BoardViewport(Scene& scene) {
 }
 
 TEST_F(ToastPlacement, TheNewestToastSitsOffTheBoardInBothThemes) {
-  RegisterScreenComponents();
   // The second theme's scene is a variant of the first that changes colours
   // only: one board layout serves both.
   LoadThemeScene();

@@ -4,9 +4,11 @@
 
 #include <unistd.h>
 #include <fstream>
+#include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/scene/SceneServices.h"
+#include "support/ScopedResourceRoot.h"
 
 namespace tenfold {
 namespace {
@@ -16,7 +18,6 @@ namespace fs = std::filesystem;
 class CommonFunctionResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    _oldRoot = Resources::Root();
     dir = fs::temp_directory_path() / ("tenfold_cfres_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     for (const char* d : {"Image", "Image_pink", "Prefabs/Icon", "Prefabs/Icon_pink"})
@@ -25,18 +26,17 @@ class CommonFunctionResourcesTest : public ::testing::Test {
     std::ofstream(dir / "Image_pink/Shop_hint.png") << "png";
     std::ofstream(dir / "Prefabs/Icon/Shop_hint.json") << R"({"name":"Shop_hint"})";
     std::ofstream(dir / "Prefabs/Icon_pink/Shop_hint.json") << R"({"name":"PinkHint"})";
-    Resources::SetRoot(dir);
-    TemplateLoader::ClearCache();
+    root.emplace(dir);
   }
   void TearDown() override {
     CommonFunction::SetSpritePath(CommonFunction::kDefaultSpritePath);
     CommonFunction::SetIconPrefabPath(CommonFunction::kDefaultIconPrefabPath);
-    TemplateLoader::ClearCache();
-    Resources::SetRoot(_oldRoot);
+    root.reset();
     fs::remove_all(dir);
   }
+  SceneServices services;
   fs::path dir;
-  fs::path _oldRoot;
+  std::optional<ScopedResourceRoot> root;
 };
 
 TEST_F(CommonFunctionResourcesTest, NamesGoThroughTheThemesPathPattern) {

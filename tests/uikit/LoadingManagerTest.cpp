@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Resources.h"
+#include "support/ScopedResourceRoot.h"
 #include "engine/scene/Template.h"
 #include "support/TestContext.h"
 #include "uikit/UIManager.h"
@@ -20,17 +20,10 @@ class CoverUI : public UIBase {
 class LoadingManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    _oldRoot = Resources::Root();
-    Resources::SetRoot(TENFOLD_ASSETS_DIR);
-    TemplateLoader::ClearCache();
     UIManager::Instance().SetScreenTable([](UIManager_GetUIClass& r) {
       r.Register(LoadingManager::kLoadingUIName, [] { return std::make_unique<CoverUI>(); });
     });
     UIManager::Instance().Initialize();
-  }
-  void TearDown() override {
-    TemplateLoader::ClearCache();
-    Resources::SetRoot(_oldRoot);
   }
   // Frames of 1/60 s, counted down as the application frame does.
   void Frames(int n) {
@@ -41,9 +34,9 @@ class LoadingManagerTest : public ::testing::Test {
   }
   bool CoverUp() const { return UIManager::Instance().IsTheUIShowing(LoadingManager::kLoadingUIName); }
 
+  const ScopedResourceRoot _root{TENFOLD_ASSETS_DIR};
   TestContext t;
   LoadingManager& loading = LoadingManager::Instance();
-  std::filesystem::path _oldRoot;
 };
 
 TEST_F(LoadingManagerTest, WorkDoneEarlyKeepsTheCoverForTheWholeSecond) {

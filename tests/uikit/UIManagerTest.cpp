@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "support/ScopedResourceRoot.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -88,9 +88,6 @@ class SlowCloseUI : public RecordingUI {
 class UIManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    _oldRoot = Resources::Root();
-    Resources::SetRoot(std::filesystem::path(TENFOLD_TESTS_DIR) / "uikit" / "fixtures");
-    TemplateLoader::ClearCache();
     RegisterUIKitComponents();
     UIManager& ui = UIManager::Instance();
     ui.SetScreenTable([this](UIManager_GetUIClass& r) {
@@ -110,17 +107,13 @@ class UIManagerTest : public ::testing::Test {
     });
     ui.Initialize();
   }
-  void TearDown() override {
-    TemplateLoader::ClearCache();
-    Resources::SetRoot(_oldRoot);
-  }
 
   UIManager& ui() { return UIManager::Instance(); }
   Scene& scene() { return SceneHolder::Instance().Current(); }
 
   TestContext t;
   Journal journal;
-  std::filesystem::path _oldRoot;
+  const ScopedResourceRoot _root{std::filesystem::path(TENFOLD_TESTS_DIR) / "uikit" / "fixtures"};
 };
 
 TEST_F(UIManagerTest, BuildsTheLayerTreeInAnEmptySceneAndShowsAScreenOnItsLayer) {

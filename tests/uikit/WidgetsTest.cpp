@@ -2,6 +2,7 @@
 // the group switch) and the kit's template types.
 #include <gtest/gtest.h>
 
+#include "engine/scene/SceneServices.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Group.h"
 #include "engine/scene/Scene.h"
@@ -31,6 +32,7 @@ class WidgetsTest : public ::testing::Test {
     scene.SetScreenSize({1000, 1000});
     scene.CreateRoot("UIRoot").Transform().Stretch();
   }
+  SceneServices services;
   Scene scene;
 };
 

@@ -205,7 +205,7 @@ void AutomationDriver::PressKey(const ScriptStep& step) {
     Fail(step, "no key \"" + step.key + "\" moves, selects or is a shortcut (known: " + known + ")");
     return;
   }
-  KeyFeed::Shared().Press(step.key);
+  KeyFeed::Current().Press(step.key);
 }
 
 void AutomationDriver::RevealCell(const ScriptStep& step, int index) {

@@ -89,7 +89,7 @@ void DescribeGame(nlohmann::json& out) {
     const MapSaver& saver = map->GetMapSaver();
     // The board as it stands; with none on screen (the home screen), the
     // game of the mode that would be continued.
-    out["board"] = map->NodeList.empty() ? saver.CurNodeListText() : MapSaver::BoardText(map->NodeList);
+    out["board"] = map->NodeList.empty() ? saver.CurNodeListText() : map->BoardText();
     out["score"] = saver.CurScore();
     out["seconds"] = saver.CurTimer();
   }

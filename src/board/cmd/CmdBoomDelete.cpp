@@ -1,58 +1,56 @@
 #include "board/cmd/CmdBoomDelete.h"
 
 #include "board/Map_Survival.h"
-#include "board/seams/BoardSeams.h"
-#include "board/seams/ICellView.h"
-#include "foundation/MessageCenter.h"
-#include "foundation/MessageID.h"
+#include "board/seams/IMoveFeedback.h"
 #include "foundation/ObjectPool.h"
 
 namespace tenfold {
 
-void CmdBoomDelete::Init(std::vector<NumNode*>* nodes, NumNode* center) {
-  SetStep('b', center != nullptr ? center->Index.Position() : -1);
-  IsManual = true;
+void CmdBoomDelete::Init(NumNode* center) {
   _given = 0;
-  _done = false;
-  _nodes = nodes;
-  _score = 0;
-  for (const NumNode* cell : *_nodes) _score += cell->Score;
-  _score *= 10;
-  _center = center != nullptr ? center->Item : nullptr;
+  _center = center;
+  _change = {};
+  _taken.clear();
+  _clearedCount = 0;
+  SetStep('b', center != nullptr ? center->Index.Position() : -1);
   _map = CurSurvivalMap("CmdBoomDelete");
 }
 
 void CmdBoomDelete::Do() {
-  if (_map == nullptr) return;
-  auto& seams = BoardSeams::Get();
-  // The centre is picked on screen, so it has a view in play; a headless board
-  // shows no explosion and no flying score.
-  if (_center != nullptr) {
-    seams.Effects().ShowExplosion(_center);
-    MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, _center, _score);
-  }
-  for (NumNode* cell : *_nodes) {
-    cell->SetTip(false);
-    if (cell->Item != nullptr) seams.Effects().ShowClearBurst(cell->Item, 0.f);
-  }
-  _map->DeleteNodeList(*_nodes);
-  _done = true;
-  _given = _map->ChangeScore(_score);
+  if (_map == nullptr || _center == nullptr) return;
+  int block[9];
+  _clearedCount = _map->State().BombBlock(_stepFirst, block);
+  for (int i = 0; i < _clearedCount; ++i) _cleared[static_cast<std::size_t>(i)] = _map->CellAt(block[i]);
+  _change = _map->DoBomb(_stepFirst, _taken);
+  if (!_change.Changed()) return;
+  _given = _map->ChangeScore(_change.points);
+  Tell(false);
   _map->CheckLevelWin();
 }
 
 void CmdBoomDelete::Undo() {
-  if (_map == nullptr) return;
-  _map->TakeBackScore(_score, _given);
+  if (_map == nullptr || !_change.Changed()) return;
+  _map->TakeBackScore(_change.points, _given);
   _given = 0;
-  _map->InsertNodeList(*_nodes, false);
-  _done = false;
+  _map->UndoChange(_change, _taken);
+  Tell(true);
+}
+
+void CmdBoomDelete::Tell(bool undone) const {
+  MoveShown move;
+  move.kind = MoveShown::Kind::Bomb;
+  move.undone = undone;
+  move.board = _map;
+  move.first = _center;
+  move.cells = {_cleared.data(), static_cast<std::size_t>(_clearedCount)};
+  move.points = _change.points;
+  MapCmdBase::Tell(move);
 }
 
 void CmdBoomDelete::Recycle() {
-  ReleaseNodes(_done);
+  Release();
   _center = nullptr;
-  _done = false;
+  _clearedCount = 0;
   ObjectPool::Recycle<CmdBoomDelete>(this);
 }
 

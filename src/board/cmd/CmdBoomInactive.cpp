@@ -1,59 +1,63 @@
 #include "board/cmd/CmdBoomInactive.h"
 
-#include "board/cmd/MapCmdManager.h"
 #include "board/Map_Endless.h"
-#include "board/seams/BoardSeams.h"
-#include "foundation/MDebug.h"
-#include "foundation/MessageCenter.h"
-#include "foundation/MessageID.h"
+#include "board/seams/IMoveFeedback.h"
 #include "foundation/ObjectPool.h"
 
 namespace tenfold {
 
-void CmdBoomInactive::Init(std::vector<NumNode*>* nodeList, NumNode* center) {
-  SetStep('b', center != nullptr ? center->Index.Position() : -1);
-  IsManual = true;
+void CmdBoomInactive::Init(NumNode* center) {
   _given = 0;
-  _nodeList = nodeList;
-  _score = 0;
-  for (const NumNode* cell : *_nodeList) _score += cell->Score;
-  _score *= 10;
-  _center = center != nullptr ? center->Item : nullptr;
-  _map = dynamic_cast<Map_Endless*>(_cmdManager->CurMap);
-  if (_map == nullptr) MDebug::LogError("CmdBoomInactive.Init CurMap is not an endless board");
+  _center = center;
+  _change = {};
+  _taken.clear();
+  SetStep('b', center != nullptr ? center->Index.Position() : -1);
+  _map = CurEndlessMap("CmdBoomInactive");
 }
 
 void CmdBoomInactive::Do() {
-  if (_map == nullptr) return;
-  auto& seams = BoardSeams::Get();
-  // The centre is picked on screen, so it has a view in play; a headless board
-  // has none and simply shows no explosion and no flying score.
-  if (_center != nullptr) {
-    seams.Effects().ShowExplosion(_center);
-    MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, _center, _score);
-  }
-  _given = _map->ChangeScore(_score);
-  for (NumNode* cell : *_nodeList) {
-    if (cell->Item != nullptr) seams.Effects().ShowClearBurst(cell->Item, 0.f);
-    _map->SetNodeActive(cell->Index, false);
-  }
+  if (_map == nullptr || _center == nullptr) return;
+  // The cells it clears, as they stand before the rows above them go.
+  int block[9];
+  const int count = _map->State().BombBlock(_stepFirst, block);
+  NumNode* cleared[9];
+  for (int i = 0; i < count; ++i) cleared[i] = _map->CellAt(block[i]);
+  _change = _map->DoBomb(_stepFirst, _taken);
+  if (!_change.Changed()) return;
+  TakeRowHeads();
+  CountRows(true);
+  _given = _map->ChangeScore(_change.points);
+  Tell(false, {cleared, static_cast<std::size_t>(count)});
   _map->CheckLevelWin();
 }
 
 void CmdBoomInactive::Undo() {
-  if (_map == nullptr) return;
-  _map->TakeBackScore(_score, _given);
+  if (_map == nullptr || !_change.Changed()) return;
+  _map->TakeBackScore(_change.points, _given);
   _given = 0;
-  for (NumNode* cell : *_nodeList) _map->SetNodeActive(cell->Index, true);
+  _map->UndoChange(_change, _taken);
+  CountRows(false);
+  // Back where they stood before the bomb.
+  NumNode* cells[9];
+  int count = 0;
+  for (int p : _change.Cleared()) cells[count++] = _map->CellAt(p);
+  Tell(true, {cells, static_cast<std::size_t>(count)});
+}
+
+void CmdBoomInactive::Tell(bool undone, std::span<NumNode* const> cells) const {
+  MoveShown move;
+  move.kind = MoveShown::Kind::Bomb;
+  move.undone = undone;
+  move.board = _map;
+  move.first = _center;
+  move.cells = cells;
+  move.rows = {_rowHeads.data(), _change.rowCount};
+  move.points = _change.points;
+  MapCmdBase::Tell(move);
 }
 
 void CmdBoomInactive::Recycle() {
-  if (_nodeList != nullptr) {
-    _nodeList->clear();
-    ObjectPool::Recycle<std::vector<NumNode*>>(_nodeList);
-    _nodeList = nullptr;
-  }
-  _map = nullptr;
+  Release();
   _center = nullptr;
   ObjectPool::Recycle<CmdBoomInactive>(this);
 }

@@ -1,32 +1,24 @@
 #pragma once
-// The bomb on an endless board: clears the listed cells (the active cells of the
-// 3 x 3 block around the centre) and scores 10 x their Score; rows it empties are
-// removed by automatic commands and add nothing.
-#include <vector>
+// The bomb on an endless board: clears the live cells of the 3 x 3 block
+// around the centre (the block does not wrap at the board's edges) and scores
+// 10 x their worth; the rows it empties go with it and add nothing.
+#include <span>
 
-#include "board/cmd/MapCmdBase.h"
+#include "board/cmd/EndlessCmdBase.h"
 
 namespace tenfold {
 
-class ICellView;
-class Map_Endless;
-class NumNode;
-
-class CmdBoomInactive : public MapCmdBase {
+class CmdBoomInactive : public EndlessCmdBase {
  public:
-  // Takes ownership of the pooled list.
-  void Init(std::vector<NumNode*>* nodeList, NumNode* center);
+  void Init(NumNode* center);
   void Do() override;
   void Undo() override;
   void Recycle() override;
 
-  int Score() const { return _score; }
-
  private:
-  std::vector<NumNode*>* _nodeList = nullptr;
-  int _score = 0;
-  Map_Endless* _map = nullptr;
-  ICellView* _center = nullptr;
+  void Tell(bool undone, std::span<NumNode* const> cells) const;
+
+  NumNode* _center = nullptr;
 };
 
 }  // namespace tenfold

@@ -1,56 +1,53 @@
 #include "board/cmd/CmdCopyActiveNodeToEnd.h"
 
+#include <vector>
+
 #include "board/Map_Endless.h"
 #include "board/cmd/MapCmdManager.h"
 #include "board/cmd/SpawnDigits.h"
-#include "board/seams/BoardSeams.h"
+#include "board/seams/IMoveFeedback.h"
 #include "foundation/MDebug.h"
 #include "foundation/ObjectPool.h"
 
 namespace tenfold {
 
-void CmdCopyActiveNodeToEnd::Init(std::vector<NumNode*>* curList) {
-  IsManual = true;
+void CmdCopyActiveNodeToEnd::Init() {
   SetStep('a');
   _digits.clear();
-  _curList = curList;
-  _spawnCount = 0;
-  _map = dynamic_cast<Map_Endless*>(_cmdManager->CurMap);
-  if (_map == nullptr) MDebug::LogError("CmdCopyActiveNodeToEnd.Init CurMap is not an endless board");
+  _change = {};
+  _taken.clear();
+  _map = CurEndlessMap("CmdCopyActiveNodeToEnd");
 }
 
 void CmdCopyActiveNodeToEnd::Do() {
-  if (_map == nullptr || _curList == nullptr) return;
-  auto& seams = BoardSeams::Get();
-  SpawnDigits digits(*_cmdManager);
-  auto* list = ObjectPool::Spawn<std::vector<NumNode*>>();
-  list->clear();
-  const std::size_t n = _curList->size();
-  for (std::size_t p = 0; p < n; ++p) {
-    const NumNode* cell = (*_curList)[p];
-    if (!cell->IsActive) continue;
-    const int digit = digits.Next(cell->Number);
-    list->push_back(ObjectPool::Spawn<NumNode>()->Init(NodeIndex::Invalid, digit, true));
-  }
-  _digits = digits.Finish();
-  _spawnCount = static_cast<int>(list->size());
-  if (_spawnCount != 0) {
-    _map->AddNodeRange(*list);
-    seams.ScrollSpeed().OnMapChange(_map);
-  } else {
+  if (_map == nullptr) return;
+  SpawnDigits spawn(*_cmdManager);
+  std::vector<int8_t> digits;
+  for (int8_t v : _map->State().Cells())
+    if (v > 0) digits.push_back(static_cast<int8_t>(spawn.Next(v)));
+  _digits = spawn.Finish();
+  if (digits.empty()) {
     MDebug::LogError("error CmdCopyActiveNodeToEnd.Do count ==0");
+    return;
   }
-  list->clear();
-  ObjectPool::Recycle<std::vector<NumNode*>>(list);
+  // Copies are the state's own add; drawn digits are handed to it.
+  _change = _map->DoAdd(_digits.empty() ? std::span<const int8_t>() : std::span<const int8_t>(digits));
+  if (_change.Changed()) Tell(false);
 }
 
 void CmdCopyActiveNodeToEnd::Undo() {
-  if (_map == nullptr || _spawnCount <= 0) return;
-  std::vector<NumNode*>* removed = _map->RemoveNodeRange(_spawnCount);
-  for (NumNode* cell : *removed) ObjectPool::Recycle<NumNode>(cell);
-  removed->clear();
-  ObjectPool::Recycle<std::vector<NumNode*>>(removed);
-  BoardSeams::Get().ScrollSpeed().OnMapChange(_map);
+  if (_map == nullptr || !_change.Changed()) return;
+  _map->UndoChange(_change, _taken);
+  Tell(true);
+}
+
+void CmdCopyActiveNodeToEnd::Tell(bool undone) const {
+  MoveShown move;
+  move.kind = MoveShown::Kind::Add;
+  move.undone = undone;
+  move.board = _map;
+  move.added = _change.added;
+  MapCmdBase::Tell(move);
 }
 
 void CmdCopyActiveNodeToEnd::AppendStep(std::string& out) const {
@@ -59,8 +56,7 @@ void CmdCopyActiveNodeToEnd::AppendStep(std::string& out) const {
 }
 
 void CmdCopyActiveNodeToEnd::Recycle() {
-  _curList = nullptr;
-  _map = nullptr;
+  Release();
   ObjectPool::Recycle<CmdCopyActiveNodeToEnd>(this);
 }
 

@@ -1,27 +1,58 @@
 #include "board/cmd/CmdInsertNodes_Survival.h"
 
-#include "board/records/MapSaver.h"
+#include <vector>
+
 #include "board/Map_Survival.h"
-#include "board/seams/BoardSeams.h"
-#include "board/cmd/SpawnDigits.h"
+#include "board/records/MapSaver.h"
+#include "board/seams/IMoveFeedback.h"
 #include "foundation/ObjectPool.h"
 
 namespace tenfold {
 
-void CmdInsertNodes_Survival::Init(std::vector<NumNode*>* nodes, Map_Survival* map) {
-  IsManual = true;
+void CmdInsertNodes_Survival::Init() {
   SetStep('a');
-  _undone = false;
-  _nodes = nodes;
-  _map = map;
-  SpawnDigits digits(*_cmdManager);
-  for (NumNode* cell : *_nodes) {
-    const int digit = digits.Next(cell->Number);
-    if (digit == cell->Number) continue;
-    cell->SetNumber(digit);
-    Map_Survival::SetColorByNumber(cell);
+  _digits.clear();
+  _change = {};
+  _taken.clear();
+  _map = CurSurvivalMap("CmdInsertNodes_Survival");
+}
+
+void CmdInsertNodes_Survival::Do() {
+  if (_map == nullptr) return;
+  const SurvivalState& state = _map->State();
+  SpawnDigits spawn(*_cmdManager);
+  std::vector<int8_t> digits;
+  for (int p = 0; p < SurvivalState::kPlaces && static_cast<int>(digits.size()) < state.AddCount(); ++p)
+    if (state.Has(p)) digits.push_back(static_cast<int8_t>(spawn.Next(state.Digit(p))));
+  _digits = spawn.Finish();
+  _change = _map->DoAdd(digits);
+  if (!_change.Changed()) return;
+  _map->GetMapSaver().DoMerge(true);
+  Tell(false);
+  _map->CheckLevelWin();
+}
+
+void CmdInsertNodes_Survival::Undo() {
+  if (_map == nullptr || !_change.Changed()) return;
+  _map->UndoChange(_change, _taken);
+  _map->GetMapSaver().DoMerge(false);
+  Tell(true);
+}
+
+void CmdInsertNodes_Survival::Tell(bool undone) {
+  MoveShown move;
+  move.kind = MoveShown::Kind::Add;
+  move.undone = undone;
+  move.board = _map;
+  move.added = _change.addedCount;
+  if (undone) {
+    move.cells = _taken;
+  } else {
+    for (int place : _change.Added()) _brought.push_back(_map->CellAt(place));
+    move.cells = _brought;
   }
-  _digits = digits.Finish();
+  MapCmdBase::Tell(move);
+  _brought.clear();
 }
 
 void CmdInsertNodes_Survival::AppendStep(std::string& out) const {
@@ -29,24 +60,8 @@ void CmdInsertNodes_Survival::AppendStep(std::string& out) const {
   out += _digits;
 }
 
-void CmdInsertNodes_Survival::Do() {
-  if (_map == nullptr) return;
-  _map->InsertNodeList(*_nodes, true);
-  _undone = false;
-  _map->GetMapSaver().DoMerge(true);
-  _map->CheckLevelWin();
-}
-
-void CmdInsertNodes_Survival::Undo() {
-  if (_map == nullptr) return;
-  _map->DeleteNodeList(*_nodes);
-  _undone = true;
-  _map->GetMapSaver().DoMerge(false);
-}
-
 void CmdInsertNodes_Survival::Recycle() {
-  ReleaseNodes(_undone);
-  _undone = false;
+  Release();
   ObjectPool::Recycle<CmdInsertNodes_Survival>(this);
 }
 

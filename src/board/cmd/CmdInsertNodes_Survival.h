@@ -1,8 +1,8 @@
 #pragma once
-// Adding numbers on the survival board: the new cells, already given their places
-// (the lowest free ones), drop in. Counts as a step of the statistics. With the
-// remote setting "Increase_controller" on, every new cell gets a random digit
-// instead of the copied one.
+// Adding numbers on the survival board: copies of the first cells (bottom row
+// first, left to right) drop into the lowest free places. Counts as a step of
+// the statistics. With the remote setting "Increase_controller" on, every new
+// cell gets a random digit instead of the copied one (SpawnDigits).
 #include <string>
 #include <vector>
 
@@ -11,26 +11,22 @@
 
 namespace tenfold {
 
-class Map_Survival;
-class NumNode;
-
 class CmdInsertNodes_Survival : public SurvivalCmdBase {
  public:
   static constexpr const char* IncreaseKey = SpawnDigits::IncreaseKey;
 
-
-  // Takes ownership of the pooled list.
-  void Init(std::vector<NumNode*>* nodes, Map_Survival* map);
+  void Init();
   void Do() override;
   void Undo() override;
-  // New cells taken back off the board by an undo go back to the pool.
   void Recycle() override;
   // "a", and the digits when they were drawn at random.
   void AppendStep(std::string& out) const override;
 
  private:
-  bool _undone = false;
-  std::string _digits;  // drawn at random ("" for copies)
+  void Tell(bool undone);
+
+  std::vector<NumNode*> _brought;  // scratch: the new cells, for the feedback
+  std::string _digits;             // drawn at random ("" for copies)
 };
 
 }  // namespace tenfold

@@ -1,67 +1,61 @@
 #include "board/cmd/CmdMergeDelete.h"
 
-#include "board/BoardTimings.h"
-#include "board/records/MapSaver.h"
 #include "board/Map_Survival.h"
-#include "board/seams/BoardSeams.h"
-#include "board/seams/ICellView.h"
-#include "board/seams/SoundNames.h"
+#include "board/records/MapSaver.h"
+#include "board/seams/IMoveFeedback.h"
 #include "foundation/MDebug.h"
-#include "foundation/MessageCenter.h"
-#include "foundation/MessageID.h"
 #include "foundation/ObjectPool.h"
 
 namespace tenfold {
 
 void CmdMergeDelete::Init(NumNode* first, NumNode* second) {
-  SetStep('m', first->Index.Position(), second->Index.Position());
-  IsManual = true;
   _given = 0;
-  _done = false;
-  _nodes = ObjectPool::Spawn<std::vector<NumNode*>>();
-  _nodes->clear();
-  _nodes->push_back(first);
-  _nodes->push_back(second);
-  _score = first->Score + second->Score;
-  if (first->Number + second->Number == 10) _score *= 2;
+  _node1 = first;
+  _node2 = second;
+  _change = {};
+  _taken.clear();
+  SetStep('m', first->Index.Position(), second->Index.Position());
   _map = CurSurvivalMap("CmdMergeDelete");
 }
 
 void CmdMergeDelete::Do() {
   if (_map == nullptr) return;
-  auto& seams = BoardSeams::Get();
-  if (_nodes->size() == 2 && (*_nodes)[1]->Item != nullptr) {
-    MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, (*_nodes)[1]->Item, _score);
+  _change = _map->DoPair(_stepFirst, _stepSecond, _taken);
+  if (!_change.Changed()) {
+    MDebug::LogError("CmdMergeDelete: the cells make no pair on the board");
+    return;
   }
-  seams.Sound().PlayOneShot(Const::Sound::Number_delete);
-  for (std::size_t i = 0; i < _nodes->size(); ++i) {
-    NumNode* cell = (*_nodes)[i];
-    cell->SetTip(false);
-    if (cell->Item != nullptr) {
-      seams.Effects().ShowClearBurst(cell->Item, Const::AnimTime::MergeDelayTime * static_cast<float>(i));
-    } else if (!_map->IsReplaying()) {
-      MDebug::LogError("CmdMergeDelete SetNodeActiveFalse tmp.Item == null");
-    }
-  }
-  _map->DeleteNodeList(*_nodes);
-  _done = true;
-  _given = _map->ChangeScore(_score);
+  _given = _map->ChangeScore(_change.points);
   _map->GetMapSaver().DoMerge(true);
+  Tell(false);
   _map->CheckLevelWin();
 }
 
 void CmdMergeDelete::Undo() {
-  if (_map == nullptr) return;
-  _map->TakeBackScore(_score, _given);
+  if (_map == nullptr || !_change.Changed()) return;
+  _map->TakeBackScore(_change.points, _given);
   _given = 0;
-  _map->InsertNodeList(*_nodes, false);
-  _done = false;
+  _map->UndoChange(_change, _taken);
   _map->GetMapSaver().DoMerge(false);
+  Tell(true);
+}
+
+void CmdMergeDelete::Tell(bool undone) const {
+  NumNode* const cleared[2] = {_node1, _node2};
+  MoveShown move;
+  move.kind = MoveShown::Kind::Pair;
+  move.undone = undone;
+  move.board = _map;
+  move.first = _node1;
+  move.second = _node2;
+  move.cells = cleared;
+  move.points = _change.points;
+  MapCmdBase::Tell(move);
 }
 
 void CmdMergeDelete::Recycle() {
-  ReleaseNodes(_done);
-  _done = false;
+  Release();
+  _node1 = _node2 = nullptr;
   ObjectPool::Recycle<CmdMergeDelete>(this);
 }
 

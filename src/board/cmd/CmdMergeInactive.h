@@ -1,28 +1,26 @@
 #pragma once
-// Clearing a pair: both cells become inactive, rows they empty are removed (as
-// automatic commands above this one), and the pair scores its cells' Score,
-// doubled when the digits add up to 10, plus 10 x Score per removed row.
-#include "board/cmd/MapCmdBase.h"
+// A pair on an endless board: both cells are cleared, and the rows they empty
+// go (with the move: one undo brings them back). Under the easy rules a pair
+// whose digits add up to less than 10 is a sum instead: the first cell is
+// cleared and the second takes the total. The points are the state's
+// (board/rules/EndlessState.h): the cells' worth, doubled for a sum of 10, and
+// 10 x a cell's worth for each row it empties; a sum earns only that row bonus.
+#include "board/cmd/EndlessCmdBase.h"
 
 namespace tenfold {
 
-class Map_Endless;
-class NumNode;
-
-class CmdMergeInactive : public MapCmdBase {
+class CmdMergeInactive : public EndlessCmdBase {
  public:
   void Init(NumNode* first, NumNode* second);
   void Do() override;
   void Undo() override;
   void Recycle() override;
 
-  int Score() const { return _score; }
-
  private:
+  void Tell(bool undone) const;
+
   NumNode* _node1 = nullptr;
   NumNode* _node2 = nullptr;
-  int _score = 0;
-  Map_Endless* _map = nullptr;
 };
 
 }  // namespace tenfold

@@ -2,42 +2,48 @@
 
 #include "board/MapBase.h"
 #include "board/cmd/MapCmdManager.h"
-#include "board/seams/BoardSeams.h"
-#include "board/seams/SoundNames.h"
+#include "board/seams/IMoveFeedback.h"
 #include "foundation/MDebug.h"
 #include "foundation/ObjectPool.h"
 
 namespace tenfold {
 
 void CmdSwapNumber::Init(NumNode* first, NumNode* second) {
-  SetStep('s', first->Index.Position(), second->Index.Position());
-  IsManual = true;
+  _map = _cmdManager->CurMap;
   _node1 = first;
   _node2 = second;
+  _done = false;
+  SetStep('s', first->Index.Position(), second->Index.Position());
 }
 
-void CmdSwapNumber::Exchange(bool anim) {
-  MapBase* map = _cmdManager->CurMap;
-  if (map == nullptr || _node1 == nullptr || _node2 == nullptr) {
+void CmdSwapNumber::Exchange(bool undone) {
+  if (_map == nullptr || _node1 == nullptr || _node2 == nullptr) {
     MDebug::LogError("CmdSwapNumber without a board or cells");
     return;
   }
-  const int first = _node1->Number;
-  map->ChangeNodeNumber(_node1, _node2->Number, anim);
-  map->ChangeNodeNumber(_node2, first, anim);
+  if (!_map->SwapCells(_node1, _node2, !undone)) return;
+  _done = !undone;
+  MoveShown move;
+  move.kind = MoveShown::Kind::Swap;
+  move.undone = undone;
+  move.board = _map;
+  move.first = _node1;
+  move.second = _node2;
+  Tell(move);
 }
 
 void CmdSwapNumber::Do() {
-  BoardSeams::Get().Sound().PlayOneShot(Const::Sound::Swap);
-  Exchange(true);
-}
-
-void CmdSwapNumber::Undo() {
   Exchange(false);
 }
 
+void CmdSwapNumber::Undo() {
+  if (_done) Exchange(true);
+}
+
 void CmdSwapNumber::Recycle() {
+  _map = nullptr;
   _node1 = _node2 = nullptr;
+  _done = false;
   ObjectPool::Recycle<CmdSwapNumber>(this);
 }
 

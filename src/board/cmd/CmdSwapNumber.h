@@ -1,10 +1,11 @@
 #pragma once
-// The swap prop: two cells exchange their digits (animated on Do, at once on
-// Undo) on the board of the running game.
+// The swap prop: two cells of the running game's board exchange their digits
+// (animated when done, at once when undone); each keeps whether it is live.
 #include "board/cmd/MapCmdBase.h"
 
 namespace tenfold {
 
+class MapBase;
 class NumNode;
 
 class CmdSwapNumber : public MapCmdBase {
@@ -15,10 +16,12 @@ class CmdSwapNumber : public MapCmdBase {
   void Recycle() override;
 
  private:
-  void Exchange(bool anim);
+  void Exchange(bool undone);
 
+  MapBase* _map = nullptr;
   NumNode* _node1 = nullptr;
   NumNode* _node2 = nullptr;
+  bool _done = false;
 };
 
 }  // namespace tenfold

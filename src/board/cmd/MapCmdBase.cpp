@@ -1,6 +1,7 @@
 #include "board/cmd/MapCmdBase.h"
 
 #include "board/cmd/MapCmdManager.h"
+#include "board/seams/BoardSeams.h"
 
 namespace tenfold {
 
@@ -10,6 +11,10 @@ void MapCmdBase::SetStep(char kind, int first, int second) {
   _stepKind = kind;
   _stepFirst = first;
   _stepSecond = second;
+}
+
+void MapCmdBase::Tell(const MoveShown& move) {
+  BoardSeams::Get().Feedback().OnMove(move);
 }
 
 void MapCmdBase::AppendStep(std::string& out) const {

@@ -1,7 +1,9 @@
 #pragma once
-// Base of every board command. IsManual is true for a command the player asked
-// for; a command that another command caused (a row removal) is marked false by
-// its issuer after Init, so one undo takes it back together with its cause.
+// Base of every board command: one step of the player's (a pair, a bomb, a
+// swap, an add), done and undone on the board's rule state. Each command keeps
+// the record its board's change answered, so that its undo takes back exactly
+// what it did, and what it gave the lifelong total; it tells the game around
+// the board what the step did (MoveShown) after doing or undoing it.
 #include <string>
 
 #include "board/cmd/IMapCommand.h"
@@ -9,23 +11,23 @@
 namespace tenfold {
 
 class MapCmdManager;
+struct MoveShown;
 
 class MapCmdBase : public IMapCommand {
  public:
   MapCmdBase();
-  bool IsManual = true;
   // What Do gave the lifelong total (the board's ChangeScore answer), which
   // Undo takes back: 0 for commands that score nothing.
   int Given() const { return _given; }
   // The player's step this command stands for, in the undo history's form
-  // (UndoHistory.h), appended to `out`; nothing for a command no player asks
-  // for (a row removal).
+  // (UndoHistory.h), appended to `out`.
   virtual void AppendStep(std::string& out) const;
 
  protected:
   // Set by Init: the step's kind ('m', 'b', 's', 'a') and the positions it
   // names, as they were before the command was done.
   void SetStep(char kind, int first = -1, int second = -1);
+  static void Tell(const MoveShown& move);
 
   MapCmdManager* _cmdManager;
   int _given = 0;

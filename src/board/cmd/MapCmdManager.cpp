@@ -23,18 +23,16 @@ void MapCmdManager::DoCommand(MapCmdBase* cmd) {
   if (cmd == nullptr) return;
   // What the move earns is shown after all of it, the win check included.
   AfterMove::Scope move;
-  const bool manual = cmd->IsManual;
-  std::string before = manual && CurMap != nullptr ? UndoHistory::BoardCode(CurMap->NodeList) : std::string();
-  // Pushed first, so commands done from inside Do land above it.
+  Step step{std::string(), CurMap != nullptr ? CurMap->Snapshot() : std::vector<int8_t>()};
   _cmdRecord.push_back(cmd);
   const std::size_t at = _cmdRecord.size() - 1;
   // Counted before Do: the move that clears the board ends the game inside it.
-  if (cmd->IsManual) CountMove(true);
+  CountMove(true);
   cmd->Do();
   // A step that cleared the stack on its way (a board rebuilt) is no step to keep.
-  if (manual && at < _cmdRecord.size() && _cmdRecord[at] == cmd) {
-    Step step{std::string(), std::move(before)};
+  if (at < _cmdRecord.size() && _cmdRecord[at] == cmd) {
     cmd->AppendStep(step.code);
+    if (_steps.empty()) _oldestBoardCoded = false;
     _steps.push_back(std::move(step));
     if (_steps.size() > UndoHistory::kMaxSteps) DropOldestStep();
   }
@@ -42,26 +40,20 @@ void MapCmdManager::DoCommand(MapCmdBase* cmd) {
 }
 
 void MapCmdManager::DropOldestStep() {
-  // The oldest step is the bottom command with the automatic ones above it.
-  std::size_t end = 1;
-  while (end < _cmdRecord.size() && !_cmdRecord[end]->IsManual) ++end;
-  for (std::size_t i = 0; i < end; ++i) _cmdRecord[i]->Recycle();
-  _cmdRecord.erase(_cmdRecord.begin(), _cmdRecord.begin() + static_cast<std::ptrdiff_t>(end));
+  _cmdRecord.front()->Recycle();
+  _cmdRecord.erase(_cmdRecord.begin());
   _steps.pop_front();
+  _oldestBoardCoded = false;
 }
 
 void MapCmdManager::UndoLastCommand() {
-  while (!_cmdRecord.empty()) {
+  if (!_cmdRecord.empty()) {
     MapCmdBase* cmd = _cmdRecord.back();
     _cmdRecord.pop_back();
-    const bool manual = cmd->IsManual;
     cmd->Undo();
     cmd->Recycle();
-    if (manual) {
-      if (!_steps.empty()) _steps.pop_back();
-      CountMove(false);
-      break;
-    }
+    if (!_steps.empty()) _steps.pop_back();
+    CountMove(false);
   }
   MessageCenter::SendMessage(MessageID::MAP_CAN_UNDO, !_cmdRecord.empty());
 }
@@ -77,6 +69,7 @@ void MapCmdManager::Clear() {
     cmd->Recycle();
   }
   _steps.clear();
+  _oldestBoardCoded = false;
   MessageCenter::SendMessage(MessageID::MAP_CAN_UNDO, false);
 }
 
@@ -112,7 +105,11 @@ std::string MapCmdManager::HistoryText(const MapBase& board) const {
     if (step.code.empty()) return std::string();
     steps.push_back(&step.code);
   }
-  return UndoHistory::Format(_steps.front().before, steps);
+  if (!_oldestBoardCoded) {
+    _oldestBoardCode = UndoHistory::BoardCode(_steps.front().before);
+    _oldestBoardCoded = true;
+  }
+  return UndoHistory::Format(_oldestBoardCode, steps);
 }
 
 bool MapCmdManager::ReplayStep(MapBase& board, const std::string& code) {
@@ -124,7 +121,8 @@ bool MapCmdManager::ReplayStep(MapBase& board, const std::string& code) {
   NumNode* second = step->second >= 0 ? board.CellAt(step->second) : nullptr;
   switch (step->kind) {
     case 'm':
-      if (!first || !second || !first->IsActive || !second->IsActive || !board.Judge(first, second)) return false;
+      if (!first || !second || !first->IsActive || !second->IsActive || !board.Judge(first, second))
+        return false;
       board.Merge(first, second);
       break;
     case 'b':
@@ -146,7 +144,8 @@ bool MapCmdManager::ReplayStep(MapBase& board, const std::string& code) {
   return !_replayFault && _steps.size() == before + 1;
 }
 
-bool MapCmdManager::Restore(MapBase& board, const std::vector<int>& saved, const std::vector<int>& restored) {
+bool MapCmdManager::Restore(MapBase& board, const std::vector<int>& saved) {
+  const std::vector<int8_t> restored = board.Snapshot();
   Clear();
   CurMap = &board;
   _restoredFor = &board;
@@ -167,8 +166,7 @@ bool MapCmdManager::Restore(MapBase& board, const std::vector<int>& saved, const
       }
     }
     board.EndReplay();
-    if (why.empty() && UndoHistory::PositionValues(board.NodeList) != restored)
-      why = "does not end on the saved board";
+    if (why.empty() && board.Snapshot() != restored) why = "does not end on the saved board";
   }
   if (why.empty()) return true;
 

@@ -1,11 +1,12 @@
 #pragma once
-// The undo stack of the running game. Commands done from inside another
-// command's Do (row removals) land above it, so UndoLastCommand takes back the
-// automatic commands on top and then the player's move below them. There is no
-// redo: an undone command is recycled at once. "MAP_CAN_UNDO" follows the stack.
+// The undo stack of the running game: one command for each step of the
+// player's (a pair, a bomb, a swap, an add), each holding the record of what
+// its step changed, the rows a pair or a bomb removed included, so one undo
+// takes back exactly one step. There is no redo: an undone command is
+// recycled at once. "MAP_CAN_UNDO" follows the stack.
 //
-// The stack holds the player's last kMaxSteps steps (older ones, with the row
-// removals they caused, are let go) and knows each as a step of the undo
+// The stack holds the player's last kMaxSteps steps (older ones are let go)
+// and knows each as a step of the undo
 // history's text (UndoHistory.h), together with the board as it was before
 // the oldest one. The board writes that text with its save (HistoryText), and
 // a board restored from its save rebuilds the stack from it (Restore): the
@@ -14,6 +15,7 @@
 //
 // Each command the player asked for is a move of the board's game (MapSaver's
 // moves), and its undo takes the move back.
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -48,7 +50,7 @@ class MapCmdManager : public Singleton<MapCmdManager> {
 
   bool CanUndo() const { return !_cmdRecord.empty(); }
   int Count() const { return static_cast<int>(_cmdRecord.size()); }
-  // The player's steps on the stack (each with the commands it caused).
+  // The player's steps on the stack (one a command).
   int StepCount() const { return static_cast<int>(_steps.size()); }
   const MapCmdBase* Top() const { return _cmdRecord.empty() ? nullptr : _cmdRecord.back(); }
   // The lifelong points the commands on the stack gave (what undoing them all
@@ -58,13 +60,12 @@ class MapCmdManager : public Singleton<MapCmdManager> {
   // The undo history of `board`'s game as its save stores it: "" when the
   // stack is not that board's or holds no step.
   std::string HistoryText(const MapBase& board) const;
-  // Right after `board` was built from its saved values `saved`, which gave
-  // the board `restored` (one value per position): rebuilds the stack from
-  // the stored undo history by replaying its steps, quietly, from the board
-  // they started on. A history that does not read, or does not end on the
-  // restored board, is dropped with one warning line (the board, score and
-  // time stay as saved); false then.
-  bool Restore(MapBase& board, const std::vector<int>& saved, const std::vector<int>& restored);
+  // Right after `board` was built from its saved values `saved`: rebuilds the
+  // stack from the stored undo history by replaying its steps, quietly, from
+  // the board they started on. A history that does not read, or does not end
+  // on the board as restored, is dropped with one warning line (the board,
+  // score and time stay as saved); false then.
+  bool Restore(MapBase& board, const std::vector<int>& saved);
 
   // While a stored step is replayed: the digits its add numbers recorded (""
   // for copies); nullptr in play.
@@ -76,14 +77,17 @@ class MapCmdManager : public Singleton<MapCmdManager> {
   // A step of the player's on the stack: its text, and the board before it.
   struct Step {
     std::string code;
-    std::string before;
+    std::vector<int8_t> before;
   };
   void DropOldestStep();
   bool ReplayStep(MapBase& board, const std::string& code);
   void CountMove(bool isDo);
 
   std::vector<MapCmdBase*> _cmdRecord;
-  std::deque<Step> _steps;  // one per manual command of _cmdRecord, oldest first
+  std::deque<Step> _steps;  // one per command of _cmdRecord, oldest first
+  // The oldest step's board in the history's form, made when first asked for.
+  mutable std::string _oldestBoardCode;
+  mutable bool _oldestBoardCoded = false;
   const MapBase* _restoredFor = nullptr;
   const std::string* _replayDigits = nullptr;
   bool _replayFault = false;

@@ -9,7 +9,8 @@ namespace tenfold {
 SpawnDigits::SpawnDigits(MapCmdManager& manager)
     : _manager(manager),
       _replayed(manager.ReplayDigits()),
-      _random(_replayed ? !_replayed->empty() : BoardSeams::Get().RemoteConfig().GetValueInt(IncreaseKey) != 0) {}
+      _random(_replayed ? !_replayed->empty()
+                        : BoardSeams::Get().RemoteConfig().GetValueInt(IncreaseKey) != 0) {}
 
 int SpawnDigits::Next(int copy) {
   if (!_random) return copy;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "board/cmd/MapCmdManager.h"
 #include "board/Map_Survival.h"
+#include "board/cmd/MapCmdManager.h"
 #include "foundation/MDebug.h"
 #include "foundation/ObjectPool.h"
 
@@ -15,17 +15,10 @@ Map_Survival* SurvivalCmdBase::CurSurvivalMap(const char* cmdName) const {
   return map;
 }
 
-void SurvivalCmdBase::ReleaseNodes(bool cellsOffBoard) {
-  if (_nodes != nullptr) {
-    if (cellsOffBoard && _map != nullptr) {
-      for (NumNode* cell : *_nodes) {
-        if (!_map->IsOnBoard(cell)) ObjectPool::Recycle<NumNode>(cell);
-      }
-    }
-    _nodes->clear();
-    ObjectPool::Recycle<std::vector<NumNode*>>(_nodes);
-    _nodes = nullptr;
-  }
+void SurvivalCmdBase::Release() {
+  for (NumNode* cell : _taken) ObjectPool::Recycle<NumNode>(cell);
+  _taken.clear();
+  _change = {};
   _map = nullptr;
 }
 

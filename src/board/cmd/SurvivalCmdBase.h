@@ -1,12 +1,12 @@
 #pragma once
-// What the survival board's commands that take cells off the board or put new
-// ones on it have in common. Such a command owns a pooled list of cells. A cell
-// of that list that is off the board when the command is recycled (a cleared
-// cell that was never put back, a new cell taken back by an undo) is owned by
-// nobody else, so the command gives it back to the pool together with the list.
+// What the survival board's commands have in common: the board, the record of
+// the change the board's state answered, and the cells the change took off the
+// board, which the command holds while they are off it (its undo puts them
+// back; letting the command go gives them to the pool).
 #include <vector>
 
 #include "board/cmd/MapCmdBase.h"
+#include "board/rules/SurvivalState.h"
 
 namespace tenfold {
 
@@ -14,16 +14,20 @@ class Map_Survival;
 class NumNode;
 
 class SurvivalCmdBase : public MapCmdBase {
+ public:
+  const SurvivalChange& Change() const { return _change; }
+  int Score() const { return _change.points; }
+
  protected:
   // The board being played, or nullptr (with an error line naming the command)
   // when it is not the survival board.
   Map_Survival* CurSurvivalMap(const char* cmdName) const;
-  // Gives back the cells that are off the board when `cellsOffBoard` holds, then
-  // the list; the command then names no list and no board.
-  void ReleaseNodes(bool cellsOffBoard);
+  // Cells off the board go to the pool; the command names no board.
+  void Release();
 
-  std::vector<NumNode*>* _nodes = nullptr;
   Map_Survival* _map = nullptr;
+  SurvivalChange _change;
+  std::vector<NumNode*> _taken;
 };
 
 }  // namespace tenfold

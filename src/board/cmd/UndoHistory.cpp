@@ -4,8 +4,6 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "board/NumNode.h"
-
 namespace tenfold::UndoHistory {
 
 namespace {
@@ -28,32 +26,9 @@ std::optional<int> ReadPosition(std::string_view text) {
 
 }  // namespace
 
-std::vector<int> PositionValues(const std::vector<NumNode*>& cells) {
-  std::vector<int> values;
-  for (const NumNode* cell : cells) {
-    const int p = cell->Index.Position();
-    if (p < 0) continue;
-    if (static_cast<int>(values.size()) <= p) values.resize(static_cast<std::size_t>(p) + 1, 0);
-    values[static_cast<std::size_t>(p)] = cell->IsActive ? cell->Number : -cell->Number;
-  }
-  return values;
-}
-
-std::string BoardCode(const std::vector<NumNode*>& cells) {
-  // Taken before every step of the player's. An endless board keeps its
-  // cells in position order with no gap: one pass, unless a cell says otherwise.
-  std::string code(cells.size(), '0');
-  std::size_t i = 0;
-  for (; i < cells.size() && cells[i]->Index.Position() == static_cast<int>(i); ++i)
-    code[i] = CellChar(cells[i]->IsActive ? cells[i]->Number : -cells[i]->Number);
-  if (i == cells.size()) return code;
-  int last = -1;
-  for (const NumNode* cell : cells) last = std::max(last, cell->Index.Position());
-  code.assign(static_cast<std::size_t>(last + 1), '0');
-  for (const NumNode* cell : cells) {
-    const int p = cell->Index.Position();
-    if (p >= 0) code[static_cast<std::size_t>(p)] = CellChar(cell->IsActive ? cell->Number : -cell->Number);
-  }
+std::string BoardCode(std::span<const int8_t> values) {
+  std::string code(values.size(), '0');
+  for (std::size_t p = 0; p < values.size(); ++p) code[p] = CellChar(values[p]);
   return code;
 }
 
@@ -137,7 +112,8 @@ std::optional<UndoHistoryText> Parse(std::string_view text, std::string* why) {
   while (end != std::string_view::npos) {
     at = end + 1;
     end = text.find(';', at);
-    const std::string_view step = text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+    const std::string_view step =
+        text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
     if (!ParseStep(step)) return refuse("has a step that does not read");
     if (out.steps.size() == kMaxSteps) return refuse("holds more steps than are kept");
     out.steps.emplace_back(step);

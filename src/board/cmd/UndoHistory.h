@@ -14,14 +14,14 @@
 // the step. Anything else, another format, more than kMaxSteps steps or a text
 // longer than kMaxTextLength is refused.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tenfold {
-
-class NumNode;
 
 struct UndoHistoryText {
   std::string board;  // in the one-character form
@@ -36,13 +36,11 @@ inline constexpr std::size_t kMaxSteps = 200;
 // Far above 200 steps on the biggest board.
 inline constexpr std::size_t kMaxTextLength = 64 * 1024;
 
-// The board's cells (in any order) in the one-character form.
-std::string BoardCode(const std::vector<NumNode*>& cells);
+// A board's values by position (MapBase::Snapshot) in the one-character form.
+std::string BoardCode(std::span<const int8_t> values);
 // The one-character form back to one value per position (as the board text
 // reads); nullopt for a character outside the form.
 std::optional<std::vector<int>> BoardValues(std::string_view code);
-// One value per position of the cells, as the saved board text holds them.
-std::vector<int> PositionValues(const std::vector<NumNode*>& cells);
 
 std::string Format(std::string_view board, const std::vector<const std::string*>& steps);
 // nullopt, with the reason in `why`, for a text that is not a history of this

@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "board/rules/BoardGeometry.h"
-#include "board/NumNode.h"
 #include "board/seams/BoardSeams.h"
 #include "foundation/Callback.h"
 #include "foundation/MDebug.h"
@@ -18,76 +17,11 @@ namespace tenfold {
 
 namespace {
 
-int PositionOf(const NumNode& cell) {
-  return cell.Index.x * Const::CountPerLine + cell.Index.y;
-}
-
 // Keeps error lines about a damaged save short however long the damage is.
 std::string Excerpt(std::string_view piece) {
   constexpr std::size_t kMax = 16;
   if (piece.size() <= kMax) return std::string(piece);
   return std::string(piece.substr(0, kMax)) + "...";
-}
-
-void AppendValue(std::string& out, const NumNode& cell) {
-  const int value = cell.IsActive ? cell.Number : -cell.Number;
-  if (value >= 0 && value <= 9) {
-    out.push_back(static_cast<char>('0' + value));
-  } else if (value < 0 && value >= -9) {
-    out.push_back('-');
-    out.push_back(static_cast<char>('0' - value));
-  } else {
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
-  }
-}
-
-void AppendZeros(std::string& out, int count, bool leadingComma) {
-  for (int i = 0; i < count; ++i) out.append(leadingComma ? ",0" : "0,", 2);
-}
-
-// The empty places between the cell written last (at `previous`, -1 for
-// none) and this one, then this one.
-void AppendCellAfter(std::string& out, int previous, int position, const NumNode& cell) {
-  if (previous < 0) {
-    AppendZeros(out, position, false);
-  } else {
-    AppendZeros(out, position - previous - 1, true);
-    out.push_back(',');
-  }
-  AppendValue(out, cell);
-}
-
-// Writes cells that are in ascending position order; false (and `out` left
-// partly written) at the first one that is not.
-bool WriteAscending(std::string& out, const std::vector<NumNode*>& cells) {
-  out.clear();
-  int previous = -1;
-  for (const NumNode* cell : cells) {
-    const int position = PositionOf(*cell);
-    if (position <= previous) return false;
-    AppendCellAfter(out, previous, position, *cell);
-    previous = position;
-  }
-  return true;
-}
-
-// Any order: sorted into `scratch` first. Cells off the board and a second
-// cell on one place are left out.
-void WriteSorted(std::string& out, const std::vector<NumNode*>& cells, std::vector<NumNode*>& scratch) {
-  scratch.assign(cells.begin(), cells.end());
-  std::stable_sort(scratch.begin(), scratch.end(),
-                   [](const NumNode* a, const NumNode* b) { return PositionOf(*a) < PositionOf(*b); });
-  out.clear();
-  int previous = -1;
-  for (const NumNode* cell : scratch) {
-    const int position = PositionOf(*cell);
-    if (position < 0 || position == previous) continue;
-    AppendCellAfter(out, previous, position, *cell);
-    previous = position;
-  }
-  scratch.clear();
 }
 
 }  // namespace
@@ -108,8 +42,6 @@ MapSaver::MapSaver(EGameMode mode, StatisticKeyPrefix currentGame)
       _records(ModeRecords::Of(mode)),
       _statistic(_records->statistic),
       _history(_records->history) {
-  // One entry is at most two characters and a comma; a full classic board is 1620.
-  _stringBuilder.reserve(1620 * 3);
 }
 
 MapSaver::~MapSaver() {
@@ -165,9 +97,9 @@ int MapSaver::DropRowsWithoutLiveCell(std::vector<int>& values) {
   return dropped;
 }
 
-void MapSaver::ResetCurrentRecords(const std::vector<NumNode*>& cells) {
+void MapSaver::ResetCurrentRecords(std::string_view boardText) {
   ClearCurData();
-  SaveNodeList(cells);
+  SaveBoardText(boardText);
 }
 
 void MapSaver::ClearCurData() {
@@ -185,27 +117,8 @@ void MapSaver::ClearCurData() {
   MessageCenter::SendMessage(MessageID::MAP_UPDATE_TIMER, 0);
 }
 
-void MapSaver::SaveNodeList(const std::vector<NumNode*>& cells) {
-  if (cells.empty()) {
-    _curNodeList.SetText(std::string_view());
-    return;
-  }
-  if (!WriteAscending(_stringBuilder, cells)) {
-    // Boards hand their cells over in position order; if one ever does not,
-    // writing them as they come would shift every later cell to a wrong place.
-    MDebug::LogError("MapSaver: SaveNodeList cells are not in position order; sorted before saving");
-    WriteSorted(_stringBuilder, cells, _sortScratch);
-  }
-  _curNodeList.SetText(_stringBuilder);
-}
-
-std::string MapSaver::BoardText(const std::vector<NumNode*>& cells) {
-  std::string out;
-  if (!WriteAscending(out, cells)) {
-    std::vector<NumNode*> scratch;
-    WriteSorted(out, cells, scratch);
-  }
-  return out;
+void MapSaver::SaveBoardText(std::string_view text) {
+  _curNodeList.SetText(text);
 }
 
 void MapSaver::ChangeScore(int score) {

@@ -30,8 +30,6 @@
 
 namespace tenfold {
 
-class NumNode;
-
 class MapSaver {
  public:
   explicit MapSaver(EGameMode mode);
@@ -56,9 +54,6 @@ class MapSaver {
   // hold no live cell, as the game itself would have; the rows after one move
   // up. Returns how many went. A board left empty has no live cell at all.
   static int DropRowsWithoutLiveCell(std::vector<int>& values);
-  // The board text of cells as they stand, in any order (the survival board
-  // keeps its cells by column): what SaveNodeList would write for them.
-  static std::string BoardText(const std::vector<NumNode*>& cells);
 
   EGameMode GameMode() const { return _gameMode; }
   bool IsMapEmpty() const { return _curNodeList.Value().empty(); }
@@ -98,10 +93,10 @@ class MapSaver {
   const GameHistory& History() const { return _history; }
 
   // A new game: clear the current records, then write the new board at once.
-  virtual void ResetCurrentRecords(const std::vector<NumNode*>& cells);
+  virtual void ResetCurrentRecords(std::string_view boardText);
   virtual void ClearCurData();
-  // Cells must be in ascending position order (the boards keep them so).
-  virtual void SaveNodeList(const std::vector<NumNode*>& cells);
+  // The board as its text (board/rules/BoardText.h writes it).
+  virtual void SaveBoardText(std::string_view text);
   virtual void ChangeScore(int score);
   virtual void LevelStart();
   virtual void LevelSuccess();
@@ -142,8 +137,6 @@ class MapSaver {
   StatisticData& _statistic;
   GameHistory& _history;
 
-  std::string _stringBuilder;
-  std::vector<NumNode*> _sortScratch;
   bool _timerRunning = false;
   bool _quiet = false;
   bool _practice = false;

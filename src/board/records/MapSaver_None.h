@@ -10,9 +10,9 @@ class MapSaver_None final : public MapSaver {
  public:
   explicit MapSaver_None(EGameMode mode = EGameMode::Tutorial) : MapSaver(mode) {}
 
-  void ResetCurrentRecords(const std::vector<NumNode*>&) override {}
+  void ResetCurrentRecords(std::string_view) override {}
   void ClearCurData() override {}
-  void SaveNodeList(const std::vector<NumNode*>&) override {}
+  void SaveBoardText(std::string_view) override {}
   void SaveUndoHistory(std::string_view) override {}
   void ChangeScore(int) override {}
   void LevelStart() override {}

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "board/rules/DigitMatch.h"
 #include "board/rules/EndlessState.h"
 
 namespace tenfold {
@@ -10,12 +11,8 @@ namespace {
 
 constexpr int kRow = EndlessState::kRowLength;
 
-bool Clears(int a, int b) {
-  return a == b || a + b == 10;
-}
-
 bool Matches(PairKind kind, int a, int b) {
-  return kind == PairKind::Clearing ? Clears(a, b) : a + b <= 9;
+  return kind == PairKind::Clearing ? DigitsClear(a, b) : DigitsJoin(a, b);
 }
 
 }  // namespace
@@ -57,7 +54,7 @@ int EndlessState::Neighbours(int p, int out[4]) const {
 
 bool EndlessState::DigitsPair(int a, int b) const {
   const int x = Digit(a), y = Digit(b);
-  return Clears(x, y) || (_rules.pairs == PairRule::Easy && x + y < 10);
+  return DigitsClear(x, y) || (_rules.pairs == PairRule::Easy && DigitsJoin(x, y));
 }
 
 bool EndlessState::IsPair(int a, int b) const {
@@ -84,13 +81,13 @@ bool EndlessState::HasPair() const {
   for (int p = 0, c = 0; p < n; ++p, c = c + 1 == kRow ? 0 : c + 1) {
     const int d = _cells[static_cast<std::size_t>(p)];
     if (d <= 0) continue;
-    if (prev >= 0 && Clears(Value(prev), d)) return true;
-    if (colLast[c] >= 0 && Clears(Value(colLast[c]), d)) return true;
+    if (prev >= 0 && DigitsClear(Value(prev), d)) return true;
+    if (colLast[c] >= 0 && DigitsClear(Value(colLast[c]), d)) return true;
     if (firstLive < 0) firstLive = p;
     prev = p;
     colLast[c] = p;
   }
-  return firstLive >= 0 && prev != firstLive && Clears(Value(prev), Value(firstLive));
+  return firstLive >= 0 && prev != firstLive && DigitsClear(Value(prev), Value(firstLive));
 }
 
 std::optional<std::pair<int, int>> EndlessState::FirstPair(PairKind kind) const {
@@ -152,7 +149,7 @@ void EndlessState::LegalPairs(std::vector<EndlessMove>& out) const {
   const auto emit = [&](int lo, int hi) {
     if (!DigitsPair(lo, hi)) return;
     out.push_back({false, lo, hi});
-    if (!Clears(Value(lo), Value(hi))) out.push_back({false, hi, lo});
+    if (!DigitsClear(Value(lo), Value(hi))) out.push_back({false, hi, lo});
   };
   int firstLive = -1;
   for (int p = 0; p < n; ++p) {

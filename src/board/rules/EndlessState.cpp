@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "board/rules/BoardText.h"
+#include "board/rules/DigitMatch.h"
 #include "board/rules/RowScore.h"
 
 namespace tenfold {
@@ -68,15 +70,7 @@ std::vector<int8_t> EndlessState::LiveDigits() const {
 }
 
 std::string EndlessState::Text() const {
-  std::string out;
-  out.reserve(_cells.size() * 3);
-  for (std::size_t p = 0; p < _cells.size(); ++p) {
-    if (p) out.push_back(',');
-    const int v = _cells[p];
-    if (v < 0) out.push_back('-');
-    out.push_back(static_cast<char>('0' + std::abs(v)));
-  }
-  return out;
+  return BoardText(_cells);
 }
 
 void EndlessState::DigitCounts(int counts[10]) const {
@@ -129,13 +123,12 @@ EndlessChange EndlessState::Pair(int first, int second) {
   change.second = second;
   change.firstDigit = x;
   change.secondDigit = y;
-  const bool clearing = x == y || x + y == 10;
+  const bool clearing = DigitsClear(x, y);
   // The first cell goes first: a row it empties moves the second one up.
   int at = second;
   if (clearing) {
     change.kind = EndlessChange::Kind::Pair;
-    change.points = CellScore(first) + CellScore(second);
-    if (x + y == 10) change.points *= 2;
+    change.points = PairPoints(CellScore(first), CellScore(second), x, y);
     RecordCleared(change, first);
     if (const int moved = ClearAt(first, change, true); moved > 0 && at > first) at -= moved;
     RecordCleared(change, second);

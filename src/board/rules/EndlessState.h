@@ -27,7 +27,8 @@
 // row limit; adding numbers then appends nothing.
 //
 // What the solver uses (kept small on purpose): LegalPairs and CanAdd for the
-// moves, Apply and Undo, Key (the canonical key), DigitCounts, Cleared.
+// moves, Apply and Undo, Key (the canonical key) and PlayKey (the same with
+// cleared digits left out), DigitCounts, Cleared.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -101,9 +102,12 @@ class EndlessState {
   const std::vector<int8_t>& Cells() const { return _cells; }
   std::vector<int> Values() const { return {_cells.begin(), _cells.end()}; }
   int LiveCount() const { return _live; }
-  // No live digit left: the board is won (and, the rows being removed as they
-  // empty, holds no cell).
+  // No live digit left (the rows being removed as they empty, the board then
+  // holds no cell).
   bool Cleared() const { return _live == 0; }
+  // The board is won: no live digit left. A board of more than 27 cells all
+  // cleared (only a damaged save could hold one) does not count.
+  bool IsWon() const { return _live == 0 && CellCount() <= 27; }
   int RowCount() const { return (CellCount() + kRowLength - 1) / kRowLength; }
   bool IsFull() const;
   // Whether adding numbers would append anything.
@@ -162,6 +166,9 @@ class EndlessState {
   // The saved-board text of this board (the form FromText reads).
   std::string Text() const;
   BoardKey Key() const { return KeyOfBytes(_cells.data(), _cells.size()); }
+  // The key of the position as play goes on from it: a cleared cell's digit
+  // never matters again, so boards that differ only there share it.
+  BoardKey PlayKey() const { return KeyOfBytes(_cells.data(), _cells.size(), true); }
   // Live digits by value; [0] unused.
   void DigitCounts(int counts[10]) const;
 

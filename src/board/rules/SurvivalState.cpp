@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "board/rules/BoardText.h"
+#include "board/rules/DigitMatch.h"
+
 namespace tenfold {
 
 namespace {
@@ -19,20 +22,39 @@ int Column(int place) {
 int PlaceOf(int row, int column) {
   return row * kColumns + column;
 }
-bool Clears(int a, int b) {
-  return a == b || a + b == 10;
-}
-
 }  // namespace
+
+int PlaceAfterRemoving(std::span<const int8_t> removed, int place) {
+  int below = 0;
+  for (int8_t gone : removed) {
+    if (gone == place) return -1;
+    if (Column(gone) == Column(place) && gone < place) ++below;
+  }
+  return place - below * kColumns;
+}
 
 int SurvivalChange::PlaceAfter(int place) const {
   if (kind != Kind::Pair && kind != Kind::Bomb) return place;
-  int below = 0;
-  for (const SurvivalCell& cell : Removed()) {
-    if (cell.place == place) return -1;
-    if (Column(cell.place) == Column(place) && cell.place < place) ++below;
+  std::array<int8_t, 9> gone{};
+  for (int i = 0; i < removedCount; ++i)
+    gone[static_cast<std::size_t>(i)] = removed[static_cast<std::size_t>(i)].place;
+  return PlaceAfterRemoving({gone.data(), removedCount}, place);
+}
+
+int SurvivalChange::PlaceBefore(int place) const {
+  if (kind != Kind::Pair && kind != Kind::Bomb) return place;
+  // The k-th cell of the column after the change is the k-th of those that
+  // stayed, counted from the bottom.
+  const int y = Column(place);
+  int k = Row(place);
+  for (int x = 0; x < kRows; ++x) {
+    const int before = PlaceOf(x, y);
+    const bool gone = std::any_of(removed.begin(), removed.begin() + removedCount,
+                                  [before](const SurvivalCell& c) { return c.place == before; });
+    if (gone) continue;
+    if (k-- == 0) return before;
   }
-  return place - below * kColumns;
+  return -1;
 }
 
 SurvivalState::SurvivalState(std::span<const int> values, SurvivalLoad* load) {
@@ -104,7 +126,7 @@ int SurvivalState::Neighbours(int place, int out[4]) const {
 }
 
 bool SurvivalState::IsPair(int a, int b) const {
-  if (a == b || !Has(a) || !Has(b) || !Clears(Digit(a), Digit(b))) return false;
+  if (a == b || !Has(a) || !Has(b) || !DigitsClear(Digit(a), Digit(b))) return false;
   int near[4];
   const int count = Neighbours(a, near);
   return std::find(near, near + count, b) != near + count;
@@ -116,7 +138,7 @@ std::optional<std::pair<int, int>> SurvivalState::FirstPair() const {
     int near[4];
     const int count = Neighbours(p, near);
     for (int i = 0; i < count; ++i)
-      if (Clears(Digit(p), Digit(near[i]))) return std::make_pair(p, near[i]);
+      if (DigitsClear(Digit(p), Digit(near[i]))) return std::make_pair(p, near[i]);
   }
   return std::nullopt;
 }
@@ -200,7 +222,7 @@ SurvivalChange SurvivalState::Pair(int first, int second) {
   change.kind = SurvivalChange::Kind::Pair;
   change.first = first;
   change.second = second;
-  change.points = Digit(first) + Digit(second) == 10 ? 4 : 2;
+  change.points = PairPoints(1, 1, Digit(first), Digit(second));
   const int places[2] = {first, second};
   RemoveListed(places, 2, change);
   return change;
@@ -251,9 +273,23 @@ SurvivalChange SurvivalState::Add(std::span<const int8_t> digits) {
   return change;
 }
 
+SurvivalChange SurvivalState::Swap(int first, int second) {
+  SurvivalChange change;
+  if (first == second || !Has(first) || !Has(second)) return change;
+  change.kind = SurvivalChange::Kind::Swap;
+  change.first = first;
+  change.second = second;
+  std::swap(_digit[static_cast<std::size_t>(first)], _digit[static_cast<std::size_t>(second)]);
+  return change;
+}
+
 void SurvivalState::Undo(const SurvivalChange& change) {
   switch (change.kind) {
     case SurvivalChange::Kind::None:
+      return;
+    case SurvivalChange::Kind::Swap:
+      std::swap(_digit[static_cast<std::size_t>(change.first)],
+                _digit[static_cast<std::size_t>(change.second)]);
       return;
     case SurvivalChange::Kind::Add:
       // The newest places are the highest of their columns: none falls.
@@ -269,29 +305,29 @@ void SurvivalState::Undo(const SurvivalChange& change) {
   }
 }
 
-void SurvivalState::Remove(std::span<const int> places) {
-  std::vector<int> present;
-  for (int p : places)
-    if (Has(p) && std::find(present.begin(), present.end(), p) == present.end()) present.push_back(p);
-  for (int y = 0; y < kColumns; ++y)
-    for (int x = kRows - 1; x >= 0; --x)
-      if (std::find(present.begin(), present.end(), PlaceOf(x, y)) != present.end()) RemoveAt(PlaceOf(x, y));
+std::vector<int8_t> SurvivalState::Remove(std::span<const int> places) {
+  std::vector<int8_t> taken;
+  for (int p = 0; p < kPlaces; ++p)
+    if (Has(p) && std::find(places.begin(), places.end(), p) != places.end())
+      taken.push_back(static_cast<int8_t>(p));
+  for (auto it = taken.rbegin(); it != taken.rend(); ++it) RemoveAt(*it);
+  return taken;
 }
 
-std::vector<int> SurvivalState::Values() const {
+std::span<const int8_t> SurvivalState::Digits() const {
   int last = -1;
   for (int p = 0; p < kPlaces; ++p)
     if (Has(p)) last = p;
-  return {_digit.begin(), _digit.begin() + (last + 1)};
+  return {_digit.data(), static_cast<std::size_t>(last + 1)};
+}
+
+std::vector<int> SurvivalState::Values() const {
+  const auto digits = Digits();
+  return {digits.begin(), digits.end()};
 }
 
 std::string SurvivalState::Text() const {
-  std::string out;
-  for (int v : Values()) {
-    if (!out.empty()) out.push_back(',');
-    out.push_back(static_cast<char>('0' + v));
-  }
-  return out;
+  return BoardText(Digits());
 }
 
 }  // namespace tenfold

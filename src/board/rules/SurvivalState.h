@@ -40,12 +40,13 @@ struct SurvivalChange {
     Pair,  // first and second left the board
     Bomb,  // the cells of the 3 x 3 block around first left the board
     Add,   // `addedCount` cells came, at the places listed
+    Swap,  // first and second exchanged their digits
   };
   static constexpr int kMaxAdded = 54;
 
   Kind kind = Kind::None;
-  int first = -1;   // pair: the cell selected first; bomb: the centre
-  int second = -1;  // pair: the other cell
+  int first = -1;   // pair, swap: the cell selected first; bomb: the centre
+  int second = -1;  // pair, swap: the other cell
   int points = 0;
   // The cells that left, in the order they left; each place is where the cell
   // stood as it left, which (the higher ones of a column leaving first) is
@@ -61,7 +62,13 @@ struct SurvivalChange {
   // Where a cell that stood at `place` before the change stands after it
   // (cells above a removed one fall); -1 for a cell that left.
   int PlaceAfter(int place) const;
+  // Where a cell that stands at `place` after the change stood before it.
+  int PlaceBefore(int place) const;
 };
+
+// Where a cell standing at `place` stands once the cells at `removed` have
+// left the board (the cells above a removed one fall); -1 when it is one of them.
+int PlaceAfterRemoving(std::span<const int8_t> removed, int place);
 
 // What building a board from saved values had to mend.
 struct SurvivalLoad {
@@ -121,13 +128,16 @@ class SurvivalState {
   SurvivalChange Add();
   // These digits instead of copies (exactly AddCount() of them, 1..9).
   SurvivalChange Add(std::span<const int8_t> digits);
+  SurvivalChange Swap(int first, int second);
   void Undo(const SurvivalChange& change);
   // Takes the cells at these places off the board for good (the higher ones
   // of a column first, so the places stay valid); empty places are skipped.
-  void Remove(std::span<const int> places);
+  // Answers the places that were taken, in place order.
+  std::vector<int8_t> Remove(std::span<const int> places);
 
   // One value per place up to the last occupied one, 0 for an empty place
   // (the saved board's form).
+  std::span<const int8_t> Digits() const;
   std::vector<int> Values() const;
   std::string Text() const;
 

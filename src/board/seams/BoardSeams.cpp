@@ -3,11 +3,8 @@
 namespace tenfold {
 
 QuietBoardSeams::QuietBoardSeams()
-    : _effects(&BoardSeams::Get().Effects()),
-      _sound(&BoardSeams::Get().Sound()),
-      _propGift(&BoardSeams::Get().PropGift()),
-      _scrollSpeed(&BoardSeams::Get().ScrollSpeed()),
-      _mask(&BoardSeams::Get().FullScreenMask()),
+    : _sound(&BoardSeams::Get().Sound()),
+      _feedback(&BoardSeams::Get().Feedback()),
       _hint(&BoardSeams::Get().Hint()),
       _user(&BoardSeams::Get().User()),
       _achieve(&BoardSeams::Get().Achieve()),
@@ -15,11 +12,8 @@ QuietBoardSeams::QuietBoardSeams()
       _quietLevel(BoardSeams::Get().Level()),
       _level(&BoardSeams::Get().Level()) {
   BoardSeams& s = BoardSeams::Get();
-  s.SetEffects(nullptr);
   s.SetSound(nullptr);
-  s.SetPropGift(nullptr);
-  s.SetScrollSpeed(nullptr);
-  s.SetFullScreenMask(nullptr);
+  s.SetFeedback(nullptr);
   s.SetHint(nullptr);
   s.SetUser(nullptr);
   s.SetAchieve(nullptr);
@@ -29,11 +23,8 @@ QuietBoardSeams::QuietBoardSeams()
 
 QuietBoardSeams::~QuietBoardSeams() {
   BoardSeams& s = BoardSeams::Get();
-  s.SetEffects(_effects);
   s.SetSound(_sound);
-  s.SetPropGift(_propGift);
-  s.SetScrollSpeed(_scrollSpeed);
-  s.SetFullScreenMask(_mask);
+  s.SetFeedback(_feedback);
   s.SetHint(_hint);
   s.SetUser(_user);
   s.SetAchieve(_achieve);

@@ -6,14 +6,11 @@
 // nullptr restores the do-nothing one). Whoever installs an object keeps it alive
 // until it installs nullptr again or the Context ends.
 #include "board/seams/IAchieveManager.h"
-#include "board/seams/IFullScreenMask.h"
 #include "board/seams/IGameManager.h"
 #include "board/seams/IHintManager.h"
+#include "board/seams/IMoveFeedback.h"
 #include "board/seams/ILevelManager.h"
-#include "board/seams/IMapEffectManager.h"
-#include "board/seams/IPropGiftManager.h"
 #include "board/seams/IRemoteConfigManager.h"
-#include "board/seams/IScrollSpeedControl.h"
 #include "board/seams/ISelectHandler.h"
 #include "board/seams/ISoundManager.h"
 #include "board/seams/IUserManager.h"
@@ -29,11 +26,8 @@ class BoardSeams : public Singleton<BoardSeams> {
 
   static BoardSeams& Get() { return Instance(); }
 
-  IMapEffectManager& Effects() const { return *_effects; }
   ISoundManager& Sound() const { return *_sound; }
-  IPropGiftManager& PropGift() const { return *_propGift; }
-  IScrollSpeedControl& ScrollSpeed() const { return *_scrollSpeed; }
-  IFullScreenMask& FullScreenMask() const { return *_mask; }
+  IMoveFeedback& Feedback() const { return *_feedback; }
   IHintManager& Hint() const { return *_hint; }
   ILevelManager& Level() const { return *_level; }
   IUserManager& User() const { return *_user; }
@@ -42,11 +36,8 @@ class BoardSeams : public Singleton<BoardSeams> {
   IGameManager& Game() const { return *_game; }
   ISelectHandler& Select() const { return *_select; }
 
-  void SetEffects(IMapEffectManager* m) { _effects = m ? m : &_nullEffects; }
   void SetSound(ISoundManager* m) { _sound = m ? m : &_nullSound; }
-  void SetPropGift(IPropGiftManager* m) { _propGift = m ? m : &_nullPropGift; }
-  void SetScrollSpeed(IScrollSpeedControl* m) { _scrollSpeed = m ? m : &_nullScrollSpeed; }
-  void SetFullScreenMask(IFullScreenMask* m) { _mask = m ? m : &_nullMask; }
+  void SetFeedback(IMoveFeedback* m) { _feedback = m ? m : &_nullFeedback; }
   void SetHint(IHintManager* m) { _hint = m ? m : &_nullHint; }
   void SetLevel(ILevelManager* m) { _level = m ? m : &_nullLevel; }
   void SetUser(IUserManager* m) { _user = m ? m : &_nullUser; }
@@ -56,11 +47,8 @@ class BoardSeams : public Singleton<BoardSeams> {
   void SetSelect(ISelectHandler* m) { _select = m ? m : &_nullSelect; }
 
  private:
-  NullMapEffectManager _nullEffects;
   NullSoundManager _nullSound;
-  NullPropGiftManager _nullPropGift;
-  NullScrollSpeedControl _nullScrollSpeed;
-  NullFullScreenMask _nullMask;
+  NullMoveFeedback _nullFeedback;
   NullHintManager _nullHint;
   NullLevelManager _nullLevel;
   NullUserManager _nullUser;
@@ -69,11 +57,8 @@ class BoardSeams : public Singleton<BoardSeams> {
   NullGameManager _nullGame;
   NullSelectHandler _nullSelect;
 
-  IMapEffectManager* _effects = &_nullEffects;
   ISoundManager* _sound = &_nullSound;
-  IPropGiftManager* _propGift = &_nullPropGift;
-  IScrollSpeedControl* _scrollSpeed = &_nullScrollSpeed;
-  IFullScreenMask* _mask = &_nullMask;
+  IMoveFeedback* _feedback = &_nullFeedback;
   IHintManager* _hint = &_nullHint;
   ILevelManager* _level = &_nullLevel;
   IUserManager* _user = &_nullUser;
@@ -109,11 +94,8 @@ class QuietBoardSeams {
   QuietBoardSeams& operator=(const QuietBoardSeams&) = delete;
 
  private:
-  IMapEffectManager* _effects;
   ISoundManager* _sound;
-  IPropGiftManager* _propGift;
-  IScrollSpeedControl* _scrollSpeed;
-  IFullScreenMask* _mask;
+  IMoveFeedback* _feedback;
   IHintManager* _hint;
   IUserManager* _user;
   IAchieveManager* _achieve;

@@ -1,5 +1,6 @@
 #pragma once
-// One-shot sound effects asked for by board commands (names in SoundNames.h).
+// One-shot sound effects for the screens' kit and the game around the board
+// (names in SoundNames.h).
 #include <string>
 
 namespace tenfold {

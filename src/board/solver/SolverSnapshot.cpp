@@ -1,24 +1,18 @@
 #include "board/solver/SolverSnapshot.h"
 
-#include <vector>
-
-#include "board/Map_Easy.h"
+#include "board/Map_Endless.h"
 #include "board/Map_Tutorial.h"
-#include "board/rules/BoardRules.h"
 
 namespace tenfold {
 
 std::optional<EndlessState> SolverBoardOf(const MapBase& map) {
-  if (dynamic_cast<const Map_Tutorial*>(&map) || !dynamic_cast<const Map_Classic*>(&map)) return std::nullopt;
-  const EndlessRules rules =
-      dynamic_cast<const Map_Easy*>(&map) ? EndlessRules::Easy() : EndlessRules::Classic();
-  std::vector<int> digits;
-  digits.reserve(map.NodeList.size());
-  for (const NumNode* cell : map.NodeList) {
-    if (!cell || cell->Number < 1 || cell->Number > 9) return std::nullopt;  // not a board the solver knows
-    digits.push_back(cell->IsActive ? cell->Number : -cell->Number);
-  }
-  return EndlessState(std::move(digits), rules);
+  const auto* endless = dynamic_cast<const Map_Endless*>(&map);
+  if (endless == nullptr || dynamic_cast<const Map_Tutorial*>(&map)) return std::nullopt;
+  // The dynamic board's refresh deals the digits again: no search can tell.
+  if (endless->Rules() == EndlessRules::Dynamic()) return std::nullopt;
+  for (int8_t v : endless->State().Cells())
+    if (v == 0) return std::nullopt;  // a cleared cell without a digit: not a board the solver knows
+  return endless->State();
 }
 
 }  // namespace tenfold

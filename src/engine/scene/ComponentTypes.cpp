@@ -1,11 +1,13 @@
 // The component types templates know: the engine's own, registered here, and
-// whatever the game registers at start-up.
+// whatever the game registers at boot, kept by the run's SceneServices.
 #include <map>
 
 #include "engine/scene/Button.h"
 #include "engine/scene/Group.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/RectMask.h"
+#include "engine/scene/SceneServices.h"
+#include "engine/scene/SceneServicesState.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
@@ -117,20 +119,22 @@ std::unique_ptr<Component> MakeScrollView(FieldReader& f) {
 }
 
 std::map<std::string, ComponentTypes::Factory, std::less<>>& Registry() {
-  static std::map<std::string, ComponentTypes::Factory, std::less<>> registry = {
-      {"Image", MakeImage},
-      {"Text", MakeText},
-      {"Group", MakeGroup},
-      {"Button", MakeButton},
-      {"Toggle", MakeToggle},
-      {"ToggleGroup", MakeToggleGroup},
-      {"ScrollView", MakeScrollView},
-      {"RectMask", [](FieldReader&) -> std::unique_ptr<Component> { return std::make_unique<RectMask>(); }},
-  };
-  return registry;
+  return SceneServices::Current().Components().factories;
 }
 
 }  // namespace
+
+ComponentRegistry::ComponentRegistry()
+    : factories{
+          {"Image", MakeImage},
+          {"Text", MakeText},
+          {"Group", MakeGroup},
+          {"Button", MakeButton},
+          {"Toggle", MakeToggle},
+          {"ToggleGroup", MakeToggleGroup},
+          {"ScrollView", MakeScrollView},
+          {"RectMask", [](FieldReader&) -> std::unique_ptr<Component> { return std::make_unique<RectMask>(); }},
+      } {}
 
 void ComponentTypes::Register(std::string typeName, Factory factory) {
   Registry()[std::move(typeName)] = std::move(factory);

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/scene/SceneServices.h"
+
 namespace tenfold {
 
-KeyFeed& KeyFeed::Shared() {
-  static KeyFeed feed;
-  return feed;
+KeyFeed& KeyFeed::Current() {
+  return SceneServices::Current().Keys();
 }
 
 void KeyFeed::BeginFrame() {

@@ -13,7 +13,8 @@
 // keyboard typed this frame (UTF-8, after the platform's keyboard layout and
 // input method) is Typed(), for the few places that take a name.
 //
-// One feed serves the run's one window (Shared()); tests may make their own.
+// One feed serves the run's one window: the current SceneServices' (Current()).
+// Tests may make their own.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,7 +24,7 @@ namespace tenfold {
 
 class KeyFeed {
  public:
-  static KeyFeed& Shared();
+  static KeyFeed& Current();
 
   void BeginFrame();
   void Press(std::string_view keyName, bool ctrlHeld = false);

@@ -1,6 +1,6 @@
 #pragma once
 // Scene: the top of the node tree. It holds several named roots, like scenes
-// loaded side by side ("/UIRoot", "/Map_Classic", "/GameObjPool"), the screen
+// loaded side by side ("/UIRoot", "/Map_Classic", "/Map_Bottom"), the screen
 // size in design units (the parent rect of every root), and the per-scene
 // services: pointer events, tweens and the raw input state of the frame.
 //

@@ -11,7 +11,8 @@
 // file gives nullptr without a line (the caller knows what was expected).
 //
 // Game components join templates by registering a factory under their type
-// name: ComponentTypes::Register("UIButton", [](FieldReader& f) { ... }).
+// name: ComponentTypes::Register("UIButton", [](FieldReader& f) { ... }); the
+// registration lasts as long as the run's SceneServices (SceneServices.h).
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,9 +46,9 @@ using TemplatePtr = std::shared_ptr<const Template>;
 
 // Templates by path: loading a path again returns the same template. The
 // merged JSON of a template is kept only while others are based on it. A
-// cache is not locked: one thread loads through it at a time. The game has
-// one for the whole run (TemplateLoader); a check of the assets on another
-// thread loads through a scratch cache of its own.
+// cache is not locked: one thread loads through it at a time. The run has
+// one in its SceneServices (TemplateLoader loads through it); a check of the
+// assets on another thread loads through a scratch cache of its own.
 class TemplateCache {
  public:
   TemplateCache();
@@ -73,7 +74,7 @@ class TemplateCache {
 };
 
 namespace TemplateLoader {
-// Through the game's cache.
+// Through the run's cache (the current SceneServices').
 TemplatePtr Load(std::string_view resPath);
 // The same, handing a failure's line to the caller instead of the log; a
 // missing file leaves error empty.
@@ -81,7 +82,6 @@ TemplatePtr Load(std::string_view resPath, std::string& error);
 // From text; `sourceName` names it in error lines and resolves nothing ("base"
 // paths are still loaded through Resources).
 TemplatePtr Parse(std::string_view jsonText, std::string_view sourceName);
-void ClearCache();
 }  // namespace TemplateLoader
 
 // Typed access to one component's JSON fields. Every field present must be
@@ -132,7 +132,8 @@ class FieldReader {
 
 namespace ComponentTypes {
 using Factory = std::function<std::unique_ptr<Component>(FieldReader&)>;
-// Registers (or replaces) a component type for templates.
+// Registers (or replaces) a component type for the current SceneServices'
+// templates.
 void Register(std::string typeName, Factory factory);
 bool IsRegistered(std::string_view typeName);
 // The factory for a type name (the engine's own types are built in), or nullptr.

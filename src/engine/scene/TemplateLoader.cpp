@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneServices.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateJson.h"
 
@@ -350,10 +351,9 @@ TemplatePtr LoadInto(CacheMap& cache, std::string_view resPath, std::string& err
   return out.loaded ? out.loaded->tmpl : nullptr;
 }
 
-// The game's templates, for the whole run.
+// The run's templates.
 TemplateCache& GameCache() {
-  static TemplateCache cache;
-  return cache;
+  return SceneServices::Current().Templates();
 }
 
 }  // namespace
@@ -387,10 +387,6 @@ TemplatePtr TemplateLoader::Parse(std::string_view jsonText, std::string_view so
   TemplatePtr t = GameCache().Parse(jsonText, sourceName, error);
   if (!error.empty()) Log::Write(LogLevel::Error, error);
   return t;
-}
-
-void TemplateLoader::ClearCache() {
-  GameCache().Clear();
 }
 
 // ---------------------------------------------------------------- caches

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneServices.h"
 #include "engine/scene/TextMeasurer.h"
 
 namespace tenfold {
@@ -22,8 +23,6 @@ void ForEachCodePoint(std::string_view s, F&& f) {
     i += len;
   }
 }
-
-const ITextMeasurer* g_measurer = nullptr;
 }  // namespace
 
 float EstimatingTextMeasurer::MeasureWidth(std::string_view utf8, int fontSize) const {
@@ -46,12 +45,11 @@ int ITextMeasurer::LineCount(std::string_view utf8, int fontSize, float width) c
 }
 
 const ITextMeasurer& TextMeasurer::Get() {
-  static const EstimatingTextMeasurer fallback;
-  return g_measurer ? *g_measurer : fallback;
+  return SceneServices::Current().Measurer();
 }
 
 void TextMeasurer::Set(const ITextMeasurer* measurer) {
-  g_measurer = measurer;
+  SceneServices::Current().SetMeasurer(measurer);
 }
 
 float Text::PreferredWidth() const {

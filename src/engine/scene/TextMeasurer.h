@@ -23,8 +23,9 @@ class EstimatingTextMeasurer : public ITextMeasurer {
   float MeasureWidth(std::string_view utf8, int fontSize) const override;
 };
 
-// The measurer texts use. Set(nullptr) restores the estimating one. The
-// installed object must outlive its installation.
+// The measurer texts use, the current SceneServices' (SceneServices.h).
+// Set(nullptr) restores the estimating one. The installed object must outlive
+// its installation.
 namespace TextMeasurer {
 const ITextMeasurer& Get();
 void Set(const ITextMeasurer* measurer);

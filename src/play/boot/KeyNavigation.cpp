@@ -65,7 +65,7 @@ void Update(Scene& scene) {
     cursor.Hide();
     focus.Clear();
   }
-  KeyFeed& keys = KeyFeed::Shared();
+  KeyFeed& keys = KeyFeed::Current();
   if (keys.Pressed().empty()) return;
   for (const Arrow& arrow : kArrows) {
     if (!keys.Take(arrow.key)) continue;

@@ -7,10 +7,10 @@
 #include "platform/AdService.h"
 #include "platform/AnalyticsService.h"
 #include "platform/RemoteConfigManager.h"
+#include "play/feedback/MoveFeedback.h"
 #include "play/game/DailyDealManager.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
-#include "play/guide/GuideManager.h"
 #include "play/input/SelectHandler.h"
 #include "play/leaderboard/HeadIconManager.h"
 #include "play/leaderboard/LeaderBoardManager.h"
@@ -73,8 +73,10 @@ constexpr Step kSteps[] = {
     {"DailyDealManager", Init<DailyDealManager>},
     {"ThemeManager", Init<ThemeManager>},
     {"LevelManager", Init<LevelManager>},
-    // The prop gifts belong with the boards (their seam) and listen to the game controller.
+    // The prop gifts listen to the game controller.
     {"PropGiftManager", Init<PropGiftManager>},
+    // What a move shows, sounds and gives (the boards' feedback).
+    {"MoveFeedback", Init<MoveFeedback>},
     {"PlayRandomBGM", Init<PlayRandomBGM>},
 };
 
@@ -84,16 +86,6 @@ bool InitializeManagers() {
   for (const Step& step : kSteps)
     if (!step.initialize()) return false;
   return true;
-}
-
-bool LoadFirstScene() {
-  ThemeManager& themes = ThemeManager::Instance();
-  const bool bound = themes.LoadDefaultTheme();
-  if (!themes.SceneLoaded()) return false;
-  GuideManager& guide = GuideManager::Instance();
-  guide.Initialize();
-  if (!guide.IsFirstGuide) UIManager::Instance().ShowGameUI(GuideManager::kMenuUI);
-  return bound;
 }
 
 std::vector<std::string_view> ManagerNames() {

@@ -1,15 +1,16 @@
 #pragma once
 // StartupSteps: the managers' Initialize calls in the game's one fixed order,
-// written once so the game (app/Startup) and every test fixture bring the
-// managers up the same way. FrameSteps holds the matching frame order.
+// written once; Boot (Boot.h) runs them for the game and every test fixture.
+// FrameSteps holds the matching frame order.
 //
 // A new manager takes one line in the table in StartupSteps.cpp, at its place
 // in the order; the places of managers the game does not have yet are marked
 // there.
 //
-// Before the call: the Context is current, the resource root is set (the
-// configuration tables and texts are read first), the UIManager has its
-// screen table and the SoundManager its output (nothing plays otherwise).
+// Before the call (Boot sees to it): the Context is current, the resource
+// root is set (the configuration tables and texts are read first), the
+// UIManager has its screen table and the SoundManager its output (nothing
+// plays otherwise).
 
 #include <string_view>
 #include <vector>
@@ -20,11 +21,6 @@ namespace tenfold::StartupSteps {
 // configuration tables did not load: the loader wrote the error line); the
 // managers after it are left untouched.
 bool InitializeManagers();
-
-// Loads the stored theme's scene behind the loading cover, then brings up the
-// guides and opens the home screen, unless the first-launch tutorial takes
-// over. false when the scene did not load or its parts did not all bind.
-bool LoadFirstScene();
 
 // The managers' names in the order they are initialised (for the log and tests).
 std::vector<std::string_view> ManagerNames();

@@ -41,7 +41,7 @@ enum class EClearableState {
 // The member's name ("NotClearable").
 const char* ToString(EClearableState state);
 
-class ClearableManager : public MonoSingleton<ClearableManager> {
+class ClearableManager : public Singleton<ClearableManager> {
  public:
   static constexpr const char* kShowKey = "key_ShowClearable";
   // The adds the search may use: as many as the daily deal is certified

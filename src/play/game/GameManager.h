@@ -33,7 +33,7 @@ class LevelManager;
 class NumNode;
 class PlayerData;
 
-class GameManager : public MonoSingleton<GameManager>, public IGameManager {
+class GameManager : public Singleton<GameManager>, public IGameManager {
  public:
   static constexpr float kSwapCompleteDelay = 0.6f;
 

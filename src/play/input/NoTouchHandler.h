@@ -12,7 +12,7 @@ namespace tenfold {
 
 struct Input;
 
-class NoTouchHandler : public MonoSingleton<NoTouchHandler> {
+class NoTouchHandler : public Singleton<NoTouchHandler> {
  public:
   bool IsEffecting = false;
 

@@ -4,7 +4,6 @@
 
 #include "board/rules/BoardGeometry.h"
 #include "board/MapBase.h"
-#include "board/seams/BoardSeams.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/scene/Group.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +17,16 @@
 #include "play/input/ScrollSpeedGuide.h"
 
 namespace tenfold {
+
+namespace {
+struct InstalledControl {
+  ScrollSpeedControl* control = nullptr;
+};
+}  // namespace
+
+ScrollSpeedControl* ScrollSpeedControl::Current() {
+  return Context::HasCurrent() ? Context::Current().Get<InstalledControl>().control : nullptr;
+}
 
 namespace {
 constexpr float kPi = 3.14159265f;
@@ -47,11 +56,6 @@ bool ScrollSpeedControl::BuildView(Scene& scene, const std::string& resPath, std
   }
   roots.push_back(&scene.AddRoot(view->InstantiateDetached()));
   return true;
-}
-
-ScrollSpeedControl* ScrollSpeedControl::Current() {
-  BoardSeams* seams = BoardSeams::FindInstance();
-  return seams ? dynamic_cast<ScrollSpeedControl*>(&seams->ScrollSpeed()) : nullptr;
 }
 
 Group* ScrollSpeedControl::Grp_Btn() const {
@@ -98,7 +102,7 @@ void ScrollSpeedControl::Awake() {
   game.OnGameStart.Add(MAKE_CALLBACK(this, &ScrollSpeedControl::OnGameStart));
   game.OnGameEnd.Add(MAKE_CALLBACK(this, &ScrollSpeedControl::OnGameEnd));
   _listening = true;
-  BoardSeams::Get().SetScrollSpeed(this);
+  Context::Current().Get<InstalledControl>().control = this;
   // 3. Placed, and hidden until a long board needs it.
   SetBtnPos();
   if (Group* group = Grp_Btn()) {
@@ -120,8 +124,10 @@ void ScrollSpeedControl::OnDestroy() {
       game->OnGameEnd.Remove(MAKE_CALLBACK(this, &ScrollSpeedControl::OnGameEnd));
     }
   }
-  if (BoardSeams* seams = BoardSeams::FindInstance(); seams && &seams->ScrollSpeed() == this)
-    seams->SetScrollSpeed(nullptr);
+  if (Context::HasCurrent()) {
+    ScrollSpeedControl*& current = Context::Current().Get<InstalledControl>().control;
+    if (current == this) current = nullptr;
+  }
 }
 
 Vec2 ScrollSpeedControl::AnchorPosition() const {

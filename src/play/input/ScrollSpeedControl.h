@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "board/seams/IScrollSpeedControl.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Math2D.h"
 #include "engine/scene/Node.h"
@@ -34,9 +33,13 @@ class ScrollSpeedBtn;
 class ScrollSpeedGuide;
 class ScrollView;
 
-class ScrollSpeedControl : public ClonableComponent<ScrollSpeedControl, Behaviour>,
-                           public IScrollSpeedControl {
+class MapBase;
+
+class ScrollSpeedControl : public ClonableComponent<ScrollSpeedControl, Behaviour> {
  public:
+  // The live joystick of the current run's scene, or nullptr.
+  static ScrollSpeedControl* Current();
+
   static constexpr const char* kViewName = "ScrollSpeedControl";
   static constexpr const char* kKeyX = "_btnLocateAnchorX";
   static constexpr const char* kKeyY = "_btnLocateAnchorY";
@@ -65,8 +68,6 @@ class ScrollSpeedControl : public ClonableComponent<ScrollSpeedControl, Behaviou
   // Builds the view template `resPath` (the theme's) as a scene root and
   // adds it to `roots`; false (logged) when it is missing or broken.
   static bool BuildView(Scene& scene, const std::string& resPath, std::vector<NodeHandle>& roots);
-  // The live joystick, or nullptr.
-  static ScrollSpeedControl* Current();
 
   void Awake() override;
   void OnDestroy() override;
@@ -76,7 +77,8 @@ class ScrollSpeedControl : public ClonableComponent<ScrollSpeedControl, Behaviou
   void SetBtnPos(float x, float y);
   void SetBtnPos();
 
-  void OnMapChange(MapBase* board) override;
+  // The board's rows changed: it shows itself while the board is long.
+  void OnMapChange(MapBase* board);
   void ShowGroup(bool state);
   void FadeGroup(bool state);
   bool IsShowing() const;

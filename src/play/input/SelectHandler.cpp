@@ -6,6 +6,7 @@
 #include "board/MapBase.h"
 #include "board/NumNode.h"
 #include "board/seams/BoardSeams.h"
+#include "board/seams/ICellView.h"
 #include "board/seams/IBoardScroll.h"
 #include "board/seams/SoundNames.h"
 #include "foundation/Context.h"

@@ -28,7 +28,7 @@ class NumNode;
 class IBoardScroll;
 struct Input;
 
-class SelectHandler : public MonoSingleton<SelectHandler>, public ISelectHandler {
+class SelectHandler : public Singleton<SelectHandler>, public ISelectHandler {
  public:
   SelectHandler();
   ~SelectHandler() override;

@@ -23,7 +23,7 @@ class NumItem;
 class NumNode;
 struct Input;
 
-class BoomSelectHandler : public MonoSingleton<BoomSelectHandler> {
+class BoomSelectHandler : public Singleton<BoomSelectHandler> {
  public:
   static constexpr const char* kTipParentPath = "/Map_Bottom/MaskRect";
   static constexpr const char* kTipName = "BoomTip";

@@ -24,7 +24,7 @@ namespace tenfold {
 class MapBase;
 class NumNode;
 
-class CellCursor : public MonoSingleton<CellCursor> {
+class CellCursor : public Singleton<CellCursor> {
  public:
   static constexpr const char* kMarkParentPath = "/Map_Bottom/MaskRect";
   static constexpr const char* kMarkName = "KeyCursor";

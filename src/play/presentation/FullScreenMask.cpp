@@ -1,14 +1,24 @@
 #include "play/presentation/FullScreenMask.h"
 
-#include "board/seams/BoardSeams.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "foundation/Context.h"
 
 namespace tenfold {
 
+namespace {
+struct InstalledMask {
+  FullScreenMask* mask = nullptr;
+};
+}  // namespace
+
+FullScreenMask* FullScreenMask::Current() {
+  return Context::HasCurrent() ? Context::Current().Get<InstalledMask>().mask : nullptr;
+}
+
 void FullScreenMask::Awake() {
   GetNode().SetActive(false);
-  BoardSeams::Get().SetFullScreenMask(this);
+  Context::Current().Get<InstalledMask>().mask = this;
   _installed = true;
 }
 
@@ -16,8 +26,10 @@ void FullScreenMask::OnDestroy() {
   if (_timer) _timer->Kill();
   if (!_installed) return;
   _installed = false;
-  BoardSeams* seams = BoardSeams::FindInstance();
-  if (seams && &seams->FullScreenMask() == this) seams->SetFullScreenMask(nullptr);
+  if (Context::HasCurrent()) {
+    FullScreenMask*& current = Context::Current().Get<InstalledMask>().mask;
+    if (current == this) current = nullptr;
+  }
 }
 
 void FullScreenMask::SetEnable(float seconds) {

@@ -6,23 +6,25 @@
 // replaces the earlier one's time.
 //
 // The node is a full-screen, fully transparent raycast target drawn last; it
-// is active only while it blocks. It installs itself as the boards' blocker
-// seam while it is in a scene.
-#include "board/seams/IFullScreenMask.h"
+// is active only while it blocks. While it is in a scene it is the run's
+// blocker (Current).
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
 
 namespace tenfold {
 
-class FullScreenMask : public ClonableComponent<FullScreenMask>, public IFullScreenMask {
+class FullScreenMask : public ClonableComponent<FullScreenMask> {
  public:
+  // The blocker of the current run's scene, if any.
+  static FullScreenMask* Current();
+
   FullScreenMask() = default;
   FullScreenMask(const FullScreenMask& other) : ClonableComponent<FullScreenMask>(other) {}
 
   void Awake() override;
   void OnDestroy() override;
 
-  void SetEnable(float seconds) override;
+  void SetEnable(float seconds);
   void SetDisable();
   bool IsBlocking() const;
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Text.h"
 #include "engine/scene/Tween.h"
 #include "foundation/Accessibility.h"
+#include "foundation/Context.h"
 #include "foundation/MDebug.h"
 #include "platform/VibratorTool.h"
 #include "play/presentation/NumItem.h"
@@ -57,9 +58,14 @@ void MapEffectManager::OnCloned(const CloneMap& map) {
   _effParent = Remap(map, _effParent);
 }
 
+namespace {
+struct InstalledEffects {
+  MapEffectManager* effects = nullptr;
+};
+}  // namespace
+
 MapEffectManager* MapEffectManager::Current() {
-  BoardSeams* seams = BoardSeams::FindInstance();
-  return seams ? dynamic_cast<MapEffectManager*>(&seams->Effects()) : nullptr;
+  return Context::HasCurrent() ? Context::Current().Get<InstalledEffects>().effects : nullptr;
 }
 
 Node* MapEffectManager::EffParent() const {
@@ -93,15 +99,17 @@ void MapEffectManager::Awake() {
   } else {
     MDebug::LogError("[MapEffectManager] the flying digit template is missing or has no Text");
   }
-  BoardSeams::Get().SetEffects(this);
+  Context::Current().Get<InstalledEffects>().effects = this;
   _installed = true;
 }
 
 void MapEffectManager::OnDestroy() {
   if (!_installed) return;
   _installed = false;
-  BoardSeams* seams = BoardSeams::FindInstance();
-  if (seams && &seams->Effects() == this) seams->SetEffects(nullptr);
+  if (Context::HasCurrent()) {
+    MapEffectManager*& current = Context::Current().Get<InstalledEffects>().effects;
+    if (current == this) current = nullptr;
+  }
 }
 
 float MapEffectManager::MapScale() const {
@@ -160,7 +168,8 @@ void MapEffectManager::ShowExplosion(ICellView* view) {
 }
 
 std::shared_ptr<IFlyHandle> MapEffectManager::FlyNumber(int number, const Color& colour, ICellView* from,
-                                                        ICellView* to, std::function<void()> onComplete) {
+                                                        ICellView* to, std::function<void()> onComplete,
+                                                        int heldDigit) {
   Node* start = Placement::NodeOfView(from);
   Node* end = Placement::NodeOfView(to);
   Scene* scene = GetNode().GetScene();
@@ -184,7 +193,7 @@ std::shared_ptr<IFlyHandle> MapEffectManager::FlyNumber(int number, const Color&
   tween->SetEase(Ease::InBack);
   // The target shows its old digit until this one lands on it.
   auto* landing = dynamic_cast<NumItem*>(to);
-  const int hold = landing ? landing->HoldDigit() : 0;
+  const int hold = landing ? landing->HoldDigit(heldDigit) : 0;
   tween->OnComplete([this, digit, hold, target = NodeHandle(end), done = std::move(onComplete)] {
     _flyNumberPool.Recycle(digit);
     if (Node* n = target.Get())

@@ -1,6 +1,7 @@
 #pragma once
 // MapEffectManager: the board's effects, living on the effects layer of the
-// theme scene and installed as the boards' effect seam while it is in a scene.
+// theme scene; while it is in a scene it is the run's (Current), and a move's
+// feedback (play/feedback/MoveFeedback) asks it for what the move shows.
 //
 //   ShowClearBurst(view, delay)  a cell's clear burst, now or after `delay`
 //   ShowRowSweep(view)         a row's removal: a light sweep across the board
@@ -20,7 +21,7 @@
 #include <memory>
 #include <optional>
 
-#include "board/seams/IMapEffectManager.h"
+#include "board/seams/ICellView.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentPool.h"
 #include "engine/scene/Math2D.h"
@@ -30,8 +31,18 @@
 namespace tenfold {
 
 class Text;
+struct Color;
 
-class MapEffectManager : public ClonableComponent<MapEffectManager>, public IMapEffectManager {
+// A running flight. Complete() finishes it at once (its completion runs now);
+// it does nothing once the flight has finished.
+class IFlyHandle {
+ public:
+  virtual ~IFlyHandle() = default;
+  virtual bool IsRunning() const = 0;
+  virtual void Complete() = 0;
+};
+
+class MapEffectManager : public ClonableComponent<MapEffectManager> {
  public:
   static constexpr float kEffectTime = 1.f;
   static constexpr float kFlyTime = 0.5f;
@@ -52,11 +63,15 @@ class MapEffectManager : public ClonableComponent<MapEffectManager>, public IMap
   // The manager installed in the current Context, if any.
   static MapEffectManager* Current();
 
-  void ShowClearBurst(ICellView* view, float delay) override;
-  void ShowRowSweep(ICellView* view) override;
-  void ShowExplosion(ICellView* view) override;
+  void ShowClearBurst(ICellView* view, float delay);
+  void ShowRowSweep(ICellView* view);
+  void ShowExplosion(ICellView* view);
+  // Flies `number` from one view to the other; `to` goes on showing the digit
+  // it shows now (or `heldDigit`, when given) until the flight lands,
+  // although its cell may already hold the new one. Runs onComplete before
+  // returning when there is nothing to show.
   std::shared_ptr<IFlyHandle> FlyNumber(int number, const Color& colour, ICellView* from, ICellView* to,
-                                        std::function<void()> onComplete) override;
+                                        std::function<void()> onComplete, int heldDigit = 0);
 
   // The centre of the node's bounds in the effects layer's space.
   Vec2 TranslatePos(const Node& transform) const;

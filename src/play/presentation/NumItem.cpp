@@ -158,7 +158,8 @@ void NumItem::StopShake() {
   if (Txt_Num) Txt_Num->GetNode().Transform().anchoredPosition = _shakeHome;
 }
 
-int NumItem::HoldDigit() {
+int NumItem::HoldDigit(int shown) {
+  if (shown >= 1 && shown <= 9) SetNumImg(shown);
   _heldDigit = ++_lastHold;
   return _heldDigit;
 }

@@ -69,7 +69,8 @@ class NumItem : public ClonableComponent<NumItem>, public ICellView {
   static constexpr float kShakeAmount = 8.f;
   static constexpr float kShakeStep = 0.05f;
 
-  int HoldDigit();
+  // Keeps the digit shown now (or `shown`, when it is one) until ReleaseDigit.
+  int HoldDigit(int shown = 0);
   void ReleaseDigit(int hold);
   bool IsDigitHeld() const { return _heldDigit != 0; }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Makes the board presentation's components usable in templates, under their
-// class names. Called once at start-up after RegisterUIKitComponents and
-// RegisterPlayComponents (the theme scene uses theirs too); calling it again
-// does no harm. Fields (all optional; node references are paths relative to
+// class names. Boot (play/boot/Boot.h) calls it after RegisterUIKitComponents
+// and RegisterPlayComponents (the theme scene uses theirs too); calling it
+// again does no harm. Fields (all optional; node references are paths relative to
 // the component's node):
 //   MapEffectManager  xiaoChu, hengPai, baoZha, flyNumber (effect templates),
 //                     effParent (the effects layer; default: its own node)

@@ -23,7 +23,7 @@ namespace tenfold {
 class NumItem;
 class NumNode;
 
-class SwapSelectHandler : public MonoSingleton<SwapSelectHandler> {
+class SwapSelectHandler : public Singleton<SwapSelectHandler> {
  public:
   static constexpr const char* kEndlessParentPath = "/Map_Classic/Scroll View/Viewport/Content";
   static constexpr const char* kSurvivalParentPath = "/Map_Survival/MapGrid";

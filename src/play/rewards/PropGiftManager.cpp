@@ -48,17 +48,12 @@ PropGiftManager::~PropGiftManager() {
     game->OnGameStart.Remove(MAKE_CALLBACK(this, &PropGiftManager::OnGameStart));
     game->OnGameEnd.Remove(MAKE_CALLBACK(this, &PropGiftManager::OnGameEnd));
   }
-  if (_seamInstalled)
-    if (BoardSeams* seams = BoardSeams::FindInstance(); seams && &seams->PropGift() == this)
-      seams->SetPropGift(nullptr);
 }
 
 void PropGiftManager::Initialize() {
   if (_giftTimers.empty()) {
     if (!LoadPropGiftTimers(_giftTimers)) MDebug::LogError(kTag + "no gift steps: gifts stay off");
   }
-  BoardSeams::Get().SetPropGift(this);
-  _seamInstalled = true;
   GameManager::Instance().OnGameStart.Add(MAKE_CALLBACK(this, &PropGiftManager::OnGameStart));
   GameManager::Instance().OnGameEnd.Add(MAKE_CALLBACK(this, &PropGiftManager::OnGameEnd));
 }

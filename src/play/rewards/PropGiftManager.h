@@ -13,16 +13,16 @@
 // one prop when it arrives. Leaving the game loses the gifts still lying on
 // the board; gifts already flying are handed over at once.
 //
-// The board reaches the manager through its gift seam (BoardSeams), which the
-// manager takes over in Initialize. Random draws come from the run's random
-// source, so a seeded run places the same gifts.
+// A move's feedback (play/feedback/MoveFeedback) tells it where a pair was
+// cleared, a row went or a cell came back. Random draws come from the run's
+// random source, so a seeded run places the same gifts.
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "board/GameWords.h"
-#include "board/seams/IPropGiftManager.h"
+#include "board/seams/ICellView.h"
 #include "engine/scene/Math2D.h"
 #include "engine/scene/Node.h"
 #include "foundation/PrefsValue.h"
@@ -34,7 +34,7 @@ namespace tenfold {
 class PropGiftItem;
 class Scene;
 
-class PropGiftManager : public Singleton<PropGiftManager>, public IPropGiftManager {
+class PropGiftManager : public Singleton<PropGiftManager> {
  public:
   static constexpr float kGiftChance = 0.05f;
   static constexpr int kStepAfterTable = 300;  // seconds per step past the table
@@ -56,7 +56,7 @@ class PropGiftManager : public Singleton<PropGiftManager>, public IPropGiftManag
   PropGiftManager();
   ~PropGiftManager() override;
 
-  // Loads the step table, takes over the board's gift seam and listens to
+  // Loads the step table and listens to
   // the game controller's game start and end.
   void Initialize() override;
   void SetGiftTimers(std::vector<PropGiftTimer> timers) { _giftTimers = std::move(timers); }
@@ -72,9 +72,9 @@ class PropGiftManager : public Singleton<PropGiftManager>, public IPropGiftManag
   Vec2 GetFlyItemPos(EPropType type) const;
 
   // The board's calls, with cell positions in world units.
-  void DoMerge(ViewPoint position) override;
-  void GetGiftInLine(ViewPoint position) override;
-  void GetGiftInPosition(ViewPoint position) override;
+  void DoMerge(ViewPoint position);
+  void GetGiftInLine(ViewPoint position);
+  void GetGiftInPosition(ViewPoint position);
 
   int GetStepByTime(int time) const;
   void OnGameTimer(int time);
@@ -111,7 +111,6 @@ class PropGiftManager : public Singleton<PropGiftManager>, public IPropGiftManag
   float _giftChance = kGiftChance;
   bool _isActive = false;
   bool _listening = false;
-  bool _seamInstalled = false;
   int _curTimer = 0;
   int _curStep = 0;
   PrefsInt* _remainCount = nullptr;

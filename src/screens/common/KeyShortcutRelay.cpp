@@ -10,7 +10,7 @@
 namespace tenfold {
 
 KeyFeed& KeyShortcutRelay::Feed() const {
-  return _feed ? *_feed : KeyFeed::Shared();
+  return _feed ? *_feed : KeyFeed::Current();
 }
 
 void KeyShortcutRelay::Update(float /*dt*/) {

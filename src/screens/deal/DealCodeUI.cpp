@@ -63,7 +63,7 @@ void DealCodeUI::OnDestroy() {
 }
 
 void DealCodeUI::StepKeyboard() {
-  const KeyFeed& keys = KeyFeed::Shared();
+  const KeyFeed& keys = KeyFeed::Current();
   for (char c : keys.Typed()) Type(c);
   if (keys.WasPressed("backspace")) Delete();
   if (keys.WasPressed("return") || keys.WasPressed("keypad enter")) Submit();

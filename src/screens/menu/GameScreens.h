@@ -5,8 +5,9 @@
 //
 // Their templates use the screens' own component "LocalizeText" (captions by
 // text id): RegisterScreenComponents makes it known to the template loader
-// and must run before any template is loaded (start-up calls it right after
-// RegisterUIKitComponents). Calling it again does no harm.
+// and must run before any template is loaded (the boot calls it through
+// GameScreenKit, after the lower layers' components). Calling it again does
+// no harm.
 namespace tenfold {
 
 class UIManager_GetUIClass;

@@ -68,7 +68,7 @@ void NameEditor::Show() {
 
 void NameEditor::Step() {
   if (!_editing) return;
-  const KeyFeed& keys = KeyFeed::Shared();
+  const KeyFeed& keys = KeyFeed::Current();
   const std::string& typed = keys.Typed();
   for (std::size_t i = 0; i < typed.size();) {
     const std::size_t n = SequenceLength(static_cast<unsigned char>(typed[i]));

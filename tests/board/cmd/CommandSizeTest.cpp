@@ -9,9 +9,7 @@
 #include "board/cmd/CmdBoomDelete.h"
 #include "board/cmd/CmdBoomInactive.h"
 #include "board/cmd/CmdCopyActiveNodeToEnd.h"
-#include "board/cmd/CmdDeleteLine.h"
 #include "board/cmd/CmdInsertNodes_Survival.h"
-#include "board/cmd/CmdMergeAdd.h"
 #include "board/cmd/CmdMergeDelete.h"
 #include "board/cmd/CmdMergeInactive.h"
 #include "board/cmd/CmdSwapNumber.h"
@@ -32,9 +30,7 @@ TEST(CommandSizeTest, EveryCommandOnTheUndoStackIsSmall) {
       {"CmdBoomDelete", sizeof(CmdBoomDelete)},
       {"CmdBoomInactive", sizeof(CmdBoomInactive)},
       {"CmdCopyActiveNodeToEnd", sizeof(CmdCopyActiveNodeToEnd)},
-      {"CmdDeleteLine", sizeof(CmdDeleteLine)},
       {"CmdInsertNodes_Survival", sizeof(CmdInsertNodes_Survival)},
-      {"CmdMergeAdd", sizeof(CmdMergeAdd)},
       {"CmdMergeDelete", sizeof(CmdMergeDelete)},
       {"CmdMergeInactive", sizeof(CmdMergeInactive)},
       {"CmdSwapNumber", sizeof(CmdSwapNumber)},

@@ -55,7 +55,8 @@ TEST_F(CommandTest, BombRemovingThreeRowsUndoesInOneStep) {
   EXPECT_EQ(Text(*board), "1,2,3");
   // The rows add nothing: 10 x the nine cells' 8 points.
   EXPECT_EQ(board->GetMapSaver().CurScore(), 720);
-  EXPECT_EQ(Cmds().Count(), 4);
+  EXPECT_EQ(Cmds().Count(), 1) << "the rows go with the bomb";
+  EXPECT_EQ(board->GetMapSaver().Statistic().TotalDelLine.Value(), 3);
 
   board->Undo();
   EXPECT_EQ(Text(*board), opening);
@@ -65,17 +66,12 @@ TEST_F(CommandTest, BombRemovingThreeRowsUndoesInOneStep) {
   EXPECT_EQ(board->GetMapSaver().Statistic().TotalDelLine.Value(), 0);
 }
 
-TEST_F(CommandTest, BombCentreViewShowsTheExplosionAndTheScore) {
-  Load("1,2,3,4,5,6,7,8,9, 1,2,3,4,5,6,7,8,9");
-  FakeCellView centre(4), other(3);
-  centre.InitItem(At(4));
-  other.InitItem(At(3));
+TEST_F(CommandTest, BombTellsItsCentreAndTheCellsItCleared) {
+  Load("1,2,3,4,5,6,7,8,9, 1,2,3,-4,5,6,7,8,9");
   board->Boom(At(4));
-  EXPECT_EQ(seams.calls[0], "BaoZha v4");
-  EXPECT_TRUE(seams.Called("XiaoChu v3 0.0"));
-  EXPECT_TRUE(seams.Called("XiaoChu v4 0.0"));
-  ASSERT_EQ(messages.flyScores.size(), 1u);
-  EXPECT_EQ(messages.flyScores[0], std::make_pair(static_cast<ICellView*>(&centre), 6 * 80));
+  ASSERT_EQ(seams.moves.size(), 1u);
+  EXPECT_EQ(seams.moves[0],
+            (ShownMove{MoveShown::Kind::Bomb, false, 4, -1, {3, 4, 5, 13, 14}, {}, 0, 0, 5 * 80}));
 }
 
 TEST_F(CommandTest, AddNumbersAppendsTheActiveDigitsInOrderAndUndoRemovesThem) {
@@ -83,13 +79,13 @@ TEST_F(CommandTest, AddNumbersAppendsTheActiveDigitsInOrderAndUndoRemovesThem) {
   board->SpawnNewNodes();
   EXPECT_EQ(Text(*board), "3,-1,7,-2,7,3,7,7");
   EXPECT_TRUE(Consistent(*board));
-  EXPECT_EQ(seams.scrollChanges, 1);
   const auto idleCells = ObjectPool::IdleCount<NumNode>();
 
   board->Undo();
   EXPECT_EQ(Text(*board), "3,-1,7,-2,7");
   EXPECT_EQ(ObjectPool::IdleCount<NumNode>(), idleCells + 3);
-  EXPECT_EQ(seams.scrollChanges, 2);
+  EXPECT_EQ(seams.moves, (std::vector<ShownMove>{{MoveShown::Kind::Add, false, -1, -1, {}, {}, 3, 0, 0},
+                                                 {MoveShown::Kind::Add, true, -1, -1, {}, {}, 3, 0, 0}}));
 }
 
 TEST_F(CommandTest, AddNumbersFillsTheLastRowFirstAndScoresNewCellsByRow) {
@@ -145,28 +141,21 @@ TEST_F(CommandTest, SwapExchangesDigitsAnimatedAndUndoesWithoutSound) {
   board->Undo();
   EXPECT_EQ(Text(*board), "1,2,3,4,5,6,7,8,9");
   EXPECT_EQ(a.numbers, std::vector<int>{1});  // at once, no animation
-  EXPECT_EQ(seams.CountCalls("sound swap"), 1);
+  EXPECT_EQ(seams.CountCalls("move swap"), 1);
+  EXPECT_EQ(seams.CountCalls("move undone swap"), 1);
 }
 
-TEST_F(CommandTest, ChangeNodeNumberRefusesACellOffTheBoard) {
+TEST_F(CommandTest, ASwapWithACellOffTheBoardChangesNothing) {
   Load("1,2,3");
   NumNode stranger;
   stranger.Init({0, 1}, 5, true);
   board->Update();
   Log::ScopedCapture log;
-  board->ChangeNodeNumber(&stranger, 7, false);
+  EXPECT_FALSE(board->SwapCells(&stranger, At(0), false));
   EXPECT_EQ(log.Lines(LogLevel::Error), std::vector<std::string>{"ChangeNodeNumber 修改失败，没有该节点"});
   EXPECT_EQ(stranger.Number, 5);
+  EXPECT_EQ(Text(*board), "1,2,3");
   EXPECT_FALSE(board->IsSavePending());
-  board->ChangeNodeNumber(nullptr, 7, false);
-}
-
-TEST_F(CommandTest, ClearOffBoardLogsTheCoordinate) {
-  Load("1,2,3");
-  Log::ScopedCapture log;
-  EXPECT_FALSE(board->SetNodeActiveReturnEmpty({0, 5}, false));
-  EXPECT_EQ(log.Lines(LogLevel::Error),
-            std::vector<std::string>{"SetNodeActiveReturnEmpty Error: index=(0,5) i=5 count=3"});
 }
 
 }  // namespace

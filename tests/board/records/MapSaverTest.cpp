@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/records/MapSaver_None.h"
-#include "board/NumNode.h"
+#include "board/rules/BoardText.h"
 #include "board/seams/BoardSeams.h"
 #include "engine/core/Log.h"
 #include "foundation/MessageCenter.h"
@@ -43,31 +43,28 @@ class SwitchableGame final : public IGameManager {
   bool playing = true;
 };
 
-// Cells as a board hands them over: each at its own position, in ascending order.
+// A board's values by position, as a board hands its text over
+// (board/rules/BoardText.h writes them): 0 for a position without a cell.
 class Cells {
  public:
   // (position, value): value > 0 active, < 0 cleared.
   explicit Cells(const std::vector<std::pair<int, int>>& placed) {
-    for (const auto& [position, value] : placed) Add(position, value);
+    for (const auto& [position, value] : placed) {
+      if (static_cast<int>(_values.size()) <= position) _values.resize(static_cast<std::size_t>(position) + 1, 0);
+      _values[static_cast<std::size_t>(position)] = static_cast<int8_t>(value);
+    }
   }
   // One cell per position from 0, as on an endless board.
   static Cells Endless(const std::vector<int>& values) {
     Cells cells({});
-    for (std::size_t i = 0; i < values.size(); ++i) cells.Add(static_cast<int>(i), values[i]);
+    cells._values.assign(values.begin(), values.end());
     return cells;
   }
-  const std::vector<NumNode*>& List() const { return _list; }
-  std::vector<NumNode*>& List() { return _list; }
+  std::string Text() const { return BoardText(_values); }
+  const std::vector<int8_t>& Values() const { return _values; }
 
  private:
-  void Add(int position, int value) {
-    auto cell = std::make_unique<NumNode>();
-    cell->Init(NodeIndex::SwitchIndex(position), value < 0 ? -value : value, value > 0);
-    _list.push_back(cell.get());
-    _owned.push_back(std::move(cell));
-  }
-  std::vector<std::unique_ptr<NumNode>> _owned;
-  std::vector<NumNode*> _list;
+  std::vector<int8_t> _values;
 };
 
 class MapSaverTest : public ::testing::Test {
@@ -133,7 +130,7 @@ TEST_F(MapSaverTest, BoardTextOfEndlessAndSurvivalBoards) {
   };
   for (auto& c : cases) {
     MapSaver saver(EGameMode::Classic);
-    saver.SaveNodeList(c.cells.List());
+    saver.SaveBoardText(c.cells.Text());
     EXPECT_EQ(saver.CurNodeListText(), c.text) << c.name;
     EXPECT_EQ(t.store.GetString("Classic_key_CurNodeList"), c.text) << c.name;
     EXPECT_FALSE(saver.IsMapEmpty()) << c.name;
@@ -141,22 +138,14 @@ TEST_F(MapSaverTest, BoardTextOfEndlessAndSurvivalBoards) {
     // Restoring gives every cell back at its own position with its digit and flag.
     const auto values = MapSaver::ParseBoardText(saver.CurNodeListText());
     ASSERT_TRUE(values.has_value()) << c.name;
-    std::vector<int> expected(values->size(), 0);
-    for (const NumNode* cell : c.cells.List()) {
-      const int position = cell->Index.Position();
-      ASSERT_LT(position, static_cast<int>(expected.size())) << c.name;
-      expected[position] = cell->IsActive ? cell->Number : -cell->Number;
-    }
-    EXPECT_EQ(*values, expected) << c.name;
-    EXPECT_EQ(values->size(), static_cast<std::size_t>(c.cells.List().back()->Index.Position() + 1))
-        << c.name;
+    EXPECT_EQ(*values, std::vector<int>(c.cells.Values().begin(), c.cells.Values().end())) << c.name;
   }
 }
 
 TEST_F(MapSaverTest, PartialLastRowWritesOneEntryPerCell) {
   std::vector<int> values(9 * 2 + 4, 3);
   MapSaver saver(EGameMode::Easy);
-  saver.SaveNodeList(Cells::Endless(values).List());
+  saver.SaveBoardText(Cells::Endless(values).Text());
   const auto parsed = MapSaver::ParseBoardText(saver.CurNodeListText());
   ASSERT_TRUE(parsed.has_value());
   EXPECT_EQ(parsed->size(), 9u * (3 - 1) + 4);
@@ -167,27 +156,18 @@ TEST_F(MapSaverTest, EmptyBoardMeansNoGameToContinueAfterARestart) {
   {
     MapSaver saver(EGameMode::Dynamic);
     EXPECT_TRUE(saver.IsMapEmpty());  // first start: nothing stored
-    saver.SaveNodeList(Cells::Endless({1, 2}).List());
+    saver.SaveBoardText(Cells::Endless({1, 2}).Text());
     EXPECT_FALSE(saver.IsMapEmpty());
   }
   {
     MapSaver restarted(EGameMode::Dynamic);
     EXPECT_EQ(restarted.CurNodeListText(), "1,2");
-    restarted.SaveNodeList({});
+    restarted.SaveBoardText("");
     EXPECT_TRUE(restarted.IsMapEmpty());
     EXPECT_EQ(t.store.GetString("Dynamic_key_CurNodeList", "x"), "");
   }
   MapSaver again(EGameMode::Dynamic);
   EXPECT_TRUE(again.IsMapEmpty());
-}
-
-TEST_F(MapSaverTest, CellsOutOfOrderAreSavedAtTheirPositionsWithOneErrorLine) {
-  Cells cells({{10, 2}, {1, -3}, {4, 5}});
-  MapSaver saver(EGameMode::Survival);
-  Log::ScopedCapture log;
-  saver.SaveNodeList(cells.List());
-  EXPECT_EQ(log.Count(LogLevel::Error), 1);
-  EXPECT_EQ(saver.CurNodeListText(), "0,-3,0,0,5,0,0,0,0,0,2");
 }
 
 TEST_F(MapSaverTest, ParseBoardTextAcceptsIntegerListsAndSkipsEmptyPieces) {
@@ -261,12 +241,12 @@ TEST_F(MapSaverTest, ResetCurrentRecordsClearsTheGameAndWritesTheNewBoard) {
   saver.DoMerge(true);
   saver.DoMerge(true);
   t.store.SetInt("Classic_key_CurTimer", 77);
-  saver.SaveNodeList(Cells::Endless({4, 6}).List());
+  saver.SaveBoardText(Cells::Endless({4, 6}).Text());
 
   IntMessages scores(MessageID::MAP_SCORE_CHANGE);
   IntMessages timer(MessageID::MAP_UPDATE_TIMER);
   Log::ScopedCapture log;
-  saver.ResetCurrentRecords(Cells::Endless({7, 3, 5}).List());
+  saver.ResetCurrentRecords(Cells::Endless({7, 3, 5}).Text());
 
   EXPECT_TRUE(log.Contains("MapSaver: ClearCurData"));
   EXPECT_EQ(scores.values, std::vector<int>{0});
@@ -414,7 +394,7 @@ TEST_F(MapSaverTest, CurrentGameIsKeptUnderItsModeKeysAndReadBackAfterARestart) 
     saver.DoMerge(true);
     saver.DoMerge(true);
     saver.UseBomb();
-    saver.SaveNodeList(Cells({{1, 3}}).List());
+    saver.SaveBoardText(Cells({{1, 3}}).Text());
     saver.LevelStart();
     PassSeconds(2);
     saver.LevelExit();
@@ -448,8 +428,8 @@ TEST_F(MapSaverTest, TutorialKeeperWritesNothing) {
   IntMessages scores(MessageID::MAP_SCORE_CHANGE);
   Cells cells = Cells::Endless({1, 2, 3});
   MapSaver& base = saver;
-  base.ResetCurrentRecords(cells.List());
-  base.SaveNodeList(cells.List());
+  base.ResetCurrentRecords(cells.Text());
+  base.SaveBoardText(cells.Text());
   base.ChangeScore(10);
   base.LevelStart();
   PassSeconds(3);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/MemorySettingsStore.h"
-#include "engine/core/Resources.h"
+#include "support/ScopedResourceRoot.h"
 #include "foundation/Context.h"
 #include "foundation/DateTime.h"
 #include "foundation/MessageCenter.h"
@@ -68,7 +68,6 @@ class LeaderboardFixture : public ::testing::Test {
       : _ownStore(shared ? nullptr : std::make_unique<MemorySettingsStore>()),
         store(shared ? *shared : *_ownStore),
         ctx(std::make_unique<Context>(store, clock)) {
-    Resources::SetRoot(TENFOLD_ASSETS_DIR);
     LocalizeManager::Instance().Load();
     using M = LeaderboardMessages;
     MessageCenter::AddListener(MessageID::UI_REWARD_SET_REWARD, MAKE_CALLBACK(&log, &M::Reward));
@@ -132,6 +131,7 @@ class LeaderboardFixture : public ::testing::Test {
   UserManager& user() { return UserManager::Instance(); }
   LeaderBoardManager& board() { return LeaderBoardManager::Instance(); }
 
+  const ScopedResourceRoot _assets{TENFOLD_ASSETS_DIR};
   std::unique_ptr<MemorySettingsStore> _ownStore;
   MemorySettingsStore& store;
   ManualClock clock;

@@ -65,18 +65,18 @@ TEST_F(BoardDecorTest, TheBlockerTakesEveryTouchForItsTimeThenLetsThemThrough) {
   const Vec2 centre{360.f, 640.f};
   EXPECT_NE(scene.Events().Raycast(centre), blocker) << "off until asked";
 
-  BoardSeams::Get().FullScreenMask().SetEnable(1.1f);
+  FullScreenMask::Current()->SetEnable(1.1f);
   EXPECT_EQ(scene.Events().Raycast(centre), blocker);
   EXPECT_EQ(scene.Events().Raycast({5.f, 5.f}), blocker) << "the whole screen";
   Run(1.0f);
   EXPECT_EQ(scene.Events().Raycast(centre), blocker);
-  BoardSeams::Get().FullScreenMask().SetEnable(0.5f);
+  FullScreenMask::Current()->SetEnable(0.5f);
   Run(0.3f);
   EXPECT_EQ(scene.Events().Raycast(centre), blocker) << "a later call replaces the earlier time";
   Run(0.25f);
   EXPECT_NE(scene.Events().Raycast(centre), blocker);
 
-  BoardSeams::Get().FullScreenMask().SetEnable(0.f);
+  FullScreenMask::Current()->SetEnable(0.f);
   Run(5.f);
   EXPECT_EQ(scene.Events().Raycast(centre), blocker) << "no time: blocks until released";
   blocker->GetComponent<FullScreenMask>()->SetDisable();

@@ -1,28 +1,28 @@
 #pragma once
 // Shared by the presentation tests: a fresh context with a 720 x 1280 scene
-// installed as the game's scene, every component type the theme scene uses,
-// the theme scene itself on demand, and a frame driver that runs the frame's
-// steps in the game's order.
+// installed as the game's scene, booted as far as the component types (every
+// one the theme scene uses; a derived fixture may hand in stand-in screens and
+// start more of the game), the theme scene itself on demand, and a frame
+// driver that runs the frame's steps in the game's order.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "board/MapBase.h"
 #include "board/seams/BoardSeams.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tween.h"
 #include "foundation/Scheduler.h"
-#include "play/boot/PlayComponents.h"
+#include "play/boot/Boot.h"
+#include "play/feedback/MoveFeedback.h"
 #include "play/game/LevelManager.h"
-#include "play/presentation/PresentationComponents.h"
 #include "play/presentation/ThemeManager.h"
 #include "support/TestContext.h"
 #include "uikit/SceneHolder.h"
-#include "uikit/UIKitComponents.h"
 
 namespace tenfold::presentation_test {
 
@@ -35,14 +35,12 @@ struct RecordingSound final : ISoundManager {
 
 class PresentationTest : public ::testing::Test {
  protected:
-  PresentationTest() {
-    Resources::SetRoot(TENFOLD_ASSETS_DIR);
-    RegisterUIKitComponents();
-    RegisterPlayComponents();
-    RegisterPresentationComponents();
+  explicit PresentationTest(ScreenKit screens = {}, std::filesystem::path assets = TENFOLD_ASSETS_DIR)
+      : boot(BootOptions{std::move(assets), std::move(screens)}) {
     scene.SetScreenSize({720.f, 1280.f});
     SceneHolder::Instance().Set(&scene);
     LevelManager::Instance().Initialize();
+    MoveFeedback::Instance();
     BoardSeams::Get().SetSound(&sound);
   }
   ~PresentationTest() override {
@@ -72,6 +70,7 @@ class PresentationTest : public ::testing::Test {
   }
 
   TestContext t;
+  Boot boot;
   RecordingSound sound;
   // Declared after the context: the scene (and the boards in it) go first.
   Scene scene;

@@ -9,6 +9,7 @@
 
 #include "PresentationTestSupport.h"
 #include "board/Map_Survival.h"
+#include "board/cmd/MapCmdManager.h"
 #include "board/NumNode.h"
 #include "engine/scene/Group.h"
 #include "play/presentation/NumItem_Survival.h"
@@ -43,6 +44,8 @@ class SurvivalViewTest : public PresentationTest {
     board = LevelManager::Instance().Map_Survival;
     ASSERT_NE(board, nullptr);
     LevelManager::Instance().SetMode(EGameMode::Survival);
+    // Moves are done on the game's board.
+    MapCmdManager::Instance().CurMap = board;
   }
   static NumItem_Survival* ViewOf(NumNode* cell) { return dynamic_cast<NumItem_Survival*>(cell->Item); }
   static Vec2 At(NumItem_Survival* view) { return Placement::PivotLocal(view->GetNode()); }
@@ -62,10 +65,10 @@ TEST_F(SurvivalViewTest, PlacesCountFromTheBottomLeftAndTheBoardTakesTheGridScal
 }
 
 TEST_F(SurvivalViewTest, NewCellsDropInFromFortyAboveAndAFallingColumnSlidesInAFifthOfASecond) {
-  // Column 0 holds 1, 2, 3 from the bottom; column 1 holds a 4.
+  // Column 0 holds 1, 9, 3 from the bottom; column 1 holds a 4.
   std::vector<int> values(27, 0);
   values[0] = 1;
-  values[9] = 2;
+  values[9] = 9;
   values[18] = 3;
   values[1] = 4;
   board->Init(values, true);
@@ -83,7 +86,7 @@ TEST_F(SurvivalViewTest, NewCellsDropInFromFortyAboveAndAFallingColumnSlidesInAF
 
   // Clear the two cells under it: it falls two rows, sliding there in 0.2 s.
   NumItem_Survival* lowView = ViewOf(board->NodeAt(0, 0));
-  board->DeleteNodeList({board->NodeAt(0, 0), board->NodeAt(1, 0)});
+  board->Merge(board->NodeAt(0, 0), board->NodeAt(1, 0));
   ASSERT_EQ(board->NodeAt(0, 0), top);
   EXPECT_EQ(At(view), place) << "it starts from where it stood";
   Run(0.1f);
@@ -104,16 +107,17 @@ TEST_F(SurvivalViewTest, NewCellsDropInFromFortyAboveAndAFallingColumnSlidesInAF
 TEST_F(SurvivalViewTest, ViewsComeBackFromThePoolShownAndInPlaceWithoutAnimation) {
   std::vector<int> values(9, 0);
   values[4] = 7;
+  values[5] = 3;
   board->Init(values, true);
   NumNode* cell = board->NodeAt(0, 4);
   ASSERT_NE(cell, nullptr);
   Run(0.3f);
-  board->DeleteNodeList({cell});
-  ASSERT_EQ(grid->ItemPool().countInactive(), 1);
-  board->InsertNodeList({cell}, false);
+  board->Merge(cell, board->NodeAt(0, 5));
+  ASSERT_EQ(grid->ItemPool().countInactive(), 2);
+  board->Undo();
   NumItem_Survival* view = ViewOf(cell);
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(grid->ItemPool().countAll, 1) << "the pooled view is reused";
+  EXPECT_EQ(grid->ItemPool().countAll, 2) << "the pooled views are reused";
   EXPECT_TRUE(view->GetNode().ActiveSelf());
   EXPECT_FLOAT_EQ(view->ItemGroup()->alpha, 1.f);
   EXPECT_TRUE(view->ItemGroup()->blocksRaycasts);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "PresentationTestSupport.h"
+#include "support/ScopedResourceRoot.h"
 #include "board/BoardColors.h"
 #include "board/Map_Classic.h"
 #include "board/Map_Dynamic.h"
@@ -25,7 +26,6 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Template.h"
 #include "foundation/Accessibility.h"
-#include "play/boot/StartupSteps.h"
 #include "play/game/BoardHolder.h"
 #include "play/guide/GuideManager.h"
 #include "play/player/PlayRules.h"
@@ -54,23 +54,43 @@ class TextIdStandIn final : public ClonableComponent<TextIdStandIn> {};
 
 class ThemeSceneTest : public PresentationTest {
  protected:
-  ThemeSceneTest() {
-    UIManager& ui = UIManager::Instance();
-    ui.SetScreenTable([this](UIManager_GetUIClass& table) {
-      for (const char* name : {"LoadingUI", "MenuUI", "ChooseThemeUI"})
-        table.Register(name, [this, name] {
-          ++made[name];
+  explicit ThemeSceneTest(std::filesystem::path assets = TENFOLD_ASSETS_DIR)
+      : PresentationTest(CountedScreens(this), std::move(assets)) {
+    boot.Start({RunOptions::Reach::Screens});
+    UIManager::Instance().Initialize();
+    LoadingManager::Instance().SetMinimumShowTime(0.f);
+  }
+
+  // The rest of the game's start, as the game does it.
+  bool StartGame() {
+    RunOptions run;
+    run.minimumLoadingTime = false;
+    return boot.Start(run);
+  }
+
+  // The loading cover, the menu, the theme chooser and `more`, each counted
+  // when made.
+  static ScreenKit CountedScreens(ThemeSceneTest* test) {
+    ScreenKit kit;
+    kit.table = [test](UIManager_GetUIClass& table) {
+      std::vector<std::string> names = {"LoadingUI", "MenuUI", "ChooseThemeUI"};
+      names.insert(names.end(), test->more.begin(), test->more.end());
+      for (const std::string& name : names)
+        table.Register(name, [test, name] {
+          ++test->made[name];
           return std::make_unique<CountedUI>();
         });
-    });
-    ui.Initialize();
-    LoadingManager::Instance().SetMinimumShowTime(0.f);
-    ComponentTypes::Register("LocalizeText", [](FieldReader& f) -> std::unique_ptr<Component> {
-      int id = 0;
-      f.Read("TextID", id);
-      return std::make_unique<TextIdStandIn>();
-    });
+    };
+    kit.components = [] {
+      ComponentTypes::Register("LocalizeText", [](FieldReader& f) -> std::unique_ptr<Component> {
+        int id = 0;
+        f.Read("TextID", id);
+        return std::make_unique<TextIdStandIn>();
+      });
+    };
+    return kit;
   }
+  std::vector<std::string> more;
   std::map<std::string, int> made;
 };
 
@@ -83,9 +103,7 @@ std::vector<std::string> ThemeErrors(const Log::ScopedCapture& log) {
 
 TEST_F(ThemeSceneTest, TheSceneHasEveryPartTheCodeLooksUpAndStartUpBindsThem) {
   Log::ScopedCapture log;
-  ThemeManager& themes = ThemeManager::Instance();
-  themes.Initialize();
-  ASSERT_TRUE(StartupSteps::LoadFirstScene());
+  ASSERT_TRUE(StartGame());
   EXPECT_TRUE(ThemeErrors(log).empty()) << ThemeErrors(log).front();
 
   for (const char* path :
@@ -108,8 +126,8 @@ TEST_F(ThemeSceneTest, TheSceneHasEveryPartTheCodeLooksUpAndStartUpBindsThem) {
   EXPECT_NE(swap.Frame(0), nullptr);
   EXPECT_NE(swap.Frame(1), nullptr);
   EXPECT_NE(swap.Frame(0), swap.Frame(1));
-  EXPECT_NE(dynamic_cast<MapEffectManager*>(&BoardSeams::Get().Effects()), nullptr);
-  EXPECT_NE(dynamic_cast<FullScreenMask*>(&BoardSeams::Get().FullScreenMask()), nullptr);
+  EXPECT_NE(MapEffectManager::Current(), nullptr);
+  EXPECT_NE(FullScreenMask::Current(), nullptr);
 
   // Boards draw between the Bottom and the Middle screen layers, the scroll
   // joystick over them; the blocker over everything.
@@ -137,20 +155,15 @@ TEST_F(ThemeSceneTest, TheSceneHasEveryPartTheCodeLooksUpAndStartUpBindsThem) {
 }
 
 TEST_F(ThemeSceneTest, WhenTheTutorialCanRunTheFirstLaunchLeavesTheScreenToIt) {
-  UIManager::Instance().Registry().Register(GuideManager::kGuideUI,
-                                            [] { return std::make_unique<CountedUI>(); });
-  ThemeManager& themes = ThemeManager::Instance();
-  themes.Initialize();
-  ASSERT_TRUE(StartupSteps::LoadFirstScene());
+  more = {GuideManager::kGuideUI};
+  ASSERT_TRUE(StartGame());
   EXPECT_TRUE(GuideManager::Instance().IsFirstGuide);
   EXPECT_EQ(made["MenuUI"], 0);
 }
 
 TEST_F(ThemeSceneTest, ALaterStartOpensTheMenuAndReloadingReplacesTheScene) {
-  ThemeManager& themes = ThemeManager::Instance();
-  themes.Initialize();
-  ASSERT_TRUE(StartupSteps::LoadFirstScene());
-  ASSERT_TRUE(StartupSteps::LoadFirstScene());
+  ASSERT_TRUE(StartGame());
+  ASSERT_TRUE(ThemeManager::Instance().LoadDefaultTheme());
   scene.ReapDestroyed();
   EXPECT_EQ(made["MenuUI"], 1);
   int classicRoots = 0;
@@ -164,9 +177,7 @@ TEST_F(ThemeSceneTest, ALaterStartOpensTheMenuAndReloadingReplacesTheScene) {
 
 TEST_F(ThemeSceneTest, TheStartUpCoverIsTheStoredThemes) {
   t.store.SetInt(ThemeManager::kThemeIndexKey, 1);
-  ThemeManager& themes = ThemeManager::Instance();
-  themes.Initialize();
-  ASSERT_TRUE(StartupSteps::LoadFirstScene());
+  ASSERT_TRUE(StartGame());
   const Node* cover = UIManager::Instance().GetGameUIRoot("LoadingUI");
   ASSERT_NE(cover, nullptr);
   const Image* ground = cover->GetComponent<Image>();
@@ -241,14 +252,10 @@ TEST_F(ThemeSceneTest, TheChooserIsOfferedOnTheFirstCallOnlyAlsoAfterARestart) {
 }
 
 TEST_F(ThemeSceneTest, ChangingTheThemeSwapsTheSceneRebuildsTheScreensAndKeepsTheSavedGame) {
-  UIManager& ui = UIManager::Instance();
-  ui.Registry().Register(ThemeManager::kSettingUI, [this] {
-    ++made[ThemeManager::kSettingUI];
-    return std::make_unique<CountedUI>();
-  });
+  more = {ThemeManager::kSettingUI};
+  ASSERT_TRUE(StartGame());
   ThemeManager& themes = ThemeManager::Instance();
-  themes.Initialize();
-  ASSERT_TRUE(StartupSteps::LoadFirstScene());
+  UIManager& ui = UIManager::Instance();
   LevelManager& level = LevelManager::Instance();
   Map_Classic* oldBoard = level.Map_Classic;
   ASSERT_TRUE(level.SetMode(EGameMode::Classic));
@@ -294,36 +301,36 @@ TEST_F(ThemeSceneTest, ChangingTheThemeSwapsTheSceneRebuildsTheScreensAndKeepsTh
 }
 
 // The game's assets without the second theme's scene.
+std::filesystem::path MissingSceneRoot() {
+  return std::filesystem::temp_directory_path() / ("tenfold_theme_missing_" + std::to_string(::getpid()));
+}
+
+std::filesystem::path AssetsWithoutTheSecondScene() {
+  namespace fs = std::filesystem;
+  const fs::path root = MissingSceneRoot();
+  fs::remove_all(root);
+  fs::create_directories(root / "Scenes");
+  const fs::path assets = TENFOLD_ASSETS_DIR;
+  for (const auto& entry : fs::directory_iterator(assets))
+    if (entry.path().filename() != "Scenes") fs::create_symlink(entry.path(), root / entry.path().filename());
+  fs::create_symlink(assets / "Scenes" / "Theme01.json", root / "Scenes" / "Theme01.json");
+  return root;
+}
+
 class ThemeSceneMissingTest : public ThemeSceneTest {
  protected:
-  ThemeSceneMissingTest() {
-    namespace fs = std::filesystem;
-    root = fs::temp_directory_path() / ("tenfold_theme_missing_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root / "Scenes");
-    const fs::path assets = TENFOLD_ASSETS_DIR;
-    for (const auto& entry : fs::directory_iterator(assets))
-      if (entry.path().filename() != "Scenes")
-        fs::create_symlink(entry.path(), root / entry.path().filename());
-    fs::create_symlink(assets / "Scenes" / "Theme01.json", root / "Scenes" / "Theme01.json");
-    Resources::SetRoot(root);
-    TemplateLoader::ClearCache();
-  }
+  ThemeSceneMissingTest() : ThemeSceneTest(AssetsWithoutTheSecondScene()) {}
   ~ThemeSceneMissingTest() override {
-    Resources::SetRoot(TENFOLD_ASSETS_DIR);
-    TemplateLoader::ClearCache();
     std::error_code ec;
-    std::filesystem::remove_all(root, ec);
+    std::filesystem::remove_all(MissingSceneRoot(), ec);
   }
-  std::filesystem::path root;
 };
 
 TEST_F(ThemeSceneMissingTest, AStoredThemeWhoseSceneCannotLoadFallsBackToTheFirstNamingTheKey) {
   t.store.SetInt(ThemeManager::kThemeIndexKey, 1);
   Log::ScopedCapture log;
+  ASSERT_TRUE(StartGame());
   ThemeManager& themes = ThemeManager::Instance();
-  themes.Initialize();
-  ASSERT_TRUE(StartupSteps::LoadFirstScene());
   const std::vector<std::string> errors = ThemeErrors(log);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("\"_themeIndex\""), std::string::npos) << errors[0];
@@ -380,7 +387,7 @@ TEST(ThemeTable, RefusesDamagedRecordsNamingTheField) {
 }
 
 TEST(ThemeTable, TheShippedTableHoldsBothThemesWithTheFirstThemesStartUpColours) {
-  Resources::SetRoot(TENFOLD_ASSETS_DIR);
+  const ScopedResourceRoot assets(TENFOLD_ASSETS_DIR);
   std::string error;
   auto themes = ThemeTable::Load(error);
   ASSERT_TRUE(themes) << error;

@@ -161,8 +161,9 @@ TEST_P(TipPointerTest, AChangeOfTheBoardTakesTheArrowAway) {
     EXPECT_FALSE(pointer->IsShowing());
     EXPECT_FALSE(pointer->IsPointing());
   };
-  // A cell cleared elsewhere (its row keeps a live cell, so no row goes).
-  pointAndThen("a change elsewhere", [&] { board->SetNodeActive(NodeIndex::SwitchIndex(kFirst - 2), false); });
+  // Two digits swapped elsewhere.
+  pointAndThen("a change elsewhere",
+               [&] { board->SwapNodeNumber(board->NodeList[kFirst - 2], board->NodeList[kFirst - 3]); });
   // The pair at the end is played first, so there is a move to undo.
   board->Merge(board->NodeList[kEndPair], board->NodeList[kEndPair + 1]);
   Run(0.5f);

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../PlayFixture.h"
-#include "engine/core/Resources.h"
+#include "support/ScopedResourceRoot.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Template.h"
 #include "foundation/MessageCenter.h"
@@ -29,9 +29,10 @@ class PropGiftTest : public PlayFixture {
   PropGiftTest() {
     // The gift's template comes from the game's assets; the fixture's own
     // stand-in screens from its folder, so only the gift is read from there.
-    Resources::SetRoot(TENFOLD_ASSETS_DIR);
-    EXPECT_NE(TemplateLoader::Load("Prefabs/Icon/PropGiftItem"), nullptr);
-    Resources::SetRoot(std::string(TENFOLD_TESTS_DIR) + "/play/fixtures");
+    {
+      const ScopedResourceRoot assets(TENFOLD_ASSETS_DIR);
+      EXPECT_NE(TemplateLoader::Load("Prefabs/Icon/PropGiftItem"), nullptr);
+    }
     gifts().SetGiftChance(1.f);
     gifts().SetGiftTimers({{1000, 10}});
     Node& landing = scene().CreateRoot("Landing");

@@ -1,6 +1,6 @@
 #include "progress/config/ConfigManager.h"
 
-#include "ScopedResourceRoot.h"
+#include "support/ScopedResourceRoot.h"
 #include "support/TestContext.h"
 
 #include "engine/core/Log.h"

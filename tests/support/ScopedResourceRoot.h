@@ -1,6 +1,8 @@
 #pragma once
 // Points the resource layer at another folder for one test and puts the old
-// root back afterwards, so fixture tests do not leak into the next test.
+// root back afterwards: for the tests of what reads files below the boot (the
+// tables, the theme table, the tutorial's steps) on folders of their own. A
+// fixture that brings the game up sets its root through Boot instead.
 
 #include "engine/core/Resources.h"
 
@@ -20,9 +22,5 @@ class ScopedResourceRoot {
  private:
   std::filesystem::path _previous;
 };
-
-inline std::filesystem::path ConfigFixtures() {
-  return std::filesystem::path(TENFOLD_TESTS_DIR) / "progress" / "fixtures" / "config";
-}
 
 }  // namespace tenfold
