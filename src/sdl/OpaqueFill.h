@@ -13,6 +13,11 @@
 // other renderers always fill. Writing the pixels is checked once at start:
 // where the renderer turns out not to draw into the window's surface, the
 // rects go through SDL.
+//
+// Where the pixels are written, cached shapes are composited here too
+// (Composite): a shape's opaque runs are copied and only its antialiased rim
+// is blended, where SDL's blit blends every pixel of the texture, the
+// opaque inside of a button's corners as much as its edge.
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -21,6 +26,8 @@
 
 namespace tenfold {
 
+struct ShapePixels;
+
 class OpaqueFill {
  public:
   explicit OpaqueFill(SDL_Renderer* renderer);
@@ -28,9 +35,19 @@ class OpaqueFill {
   // r must lie inside the renderer's clip (a stretched blit that SDL clips
   // would be cut in proportion to its one-pixel source).
   void Fill(const SDL_Rect& r, SDL_Color c);
-  // Rows of their own colours (a gradient), written straight in one go;
-  // false when the renderer's pixels cannot be written (then fill them).
-  bool WriteRows(const SDL_Rect& r, const std::function<SDL_Color(int y)>& colourOfRow);
+  // Rows of their own colours (a gradient: colours[k] for row r.y + k),
+  // written straight in one go; false when the renderer's pixels cannot be
+  // written (then fill them).
+  bool WriteRows(const SDL_Rect& r, const SDL_Color* colours);
+  // A cached shape's pixels (src, within the shape) over the window's at dst
+  // (the same size), both cut to `clip`: opaque runs copied, the rest blended
+  // as SDL blends, transparent pixels left alone. `opacity` scales every
+  // alpha; a tint gives the shape its colour (a white shape drawn in the
+  // tint's colour and alpha). False when the window's pixels cannot be
+  // written, or are not 32-bit XRGB (then blit a texture).
+  bool Composite(const ShapePixels& shape, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip,
+                 Uint8 opacity, const SDL_Color* tint);
+  bool Composites() const { return _composite; }
 
   bool Stretches() const { return _stretch; }
   bool WritesPixels() const { return _direct; }
@@ -38,7 +55,7 @@ class OpaqueFill {
   static constexpr int kMinStretchWidth = 17;
   static constexpr int kMaxStretchWidth = 511;
   // Pixels from which a rect of at least kMinStretchWidth is written straight.
-  static constexpr int kMinDirectPixels = 2048;
+  static constexpr int kMinDirectPixels = 256;
 
  private:
   SDL_Texture* Dot(SDL_Color c);
@@ -51,6 +68,7 @@ class OpaqueFill {
   SDL_Renderer* _renderer;
   bool _stretch = false;
   bool _direct = false;
+  bool _composite = false;
   // One texture per colour; a frame uses a few dozen colours.
   std::unordered_map<uint32_t, TexturePtr> _dots;
   static constexpr size_t kMaxDots = 512;

@@ -104,10 +104,13 @@ void PixelShapes::FillRows(const SDL_Rect& rows, int shapeTop, int shapeHeight, 
   if (!SDL_IntersectRect(&rows, &_visible, &shown)) return;
   if (!_occluder.active && paint.opacity == 255 && paint.bottom.a == 255 && paint.top.a == 255 &&
       shown.w >= OpaqueFill::kMinStretchWidth && shown.w * shown.h >= OpaqueFill::kMinDirectPixels &&
-      _opaque.WriteRows(shown, [&paint, shapeTop, shapeHeight](int y) {
-        return GradientRow(paint.bottom, paint.top, y - shapeTop, shapeHeight);
-      }))
-    return;
+      _opaque.WritesPixels()) {
+    _rowColours.resize(static_cast<size_t>(shown.h));
+    for (int y = 0; y < shown.h; ++y)
+      _rowColours[static_cast<size_t>(y)] =
+          GradientRow(paint.bottom, paint.top, shown.y + y - shapeTop, shapeHeight);
+    if (_opaque.WriteRows(shown, _rowColours.data())) return;
+  }
   // Only the visible rows, each run of equal colour as one rect.
   const int y0 = shown.y, y1 = shown.y + shown.h;
   int runStart = y0;
@@ -126,13 +129,28 @@ void PixelShapes::FillRows(const SDL_Rect& rows, int shapeTop, int shapeHeight, 
   }
 }
 
-void PixelShapes::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, Uint8 opacity) {
-  SDL_SetTextureAlphaMod(texture, opacity);
+bool PixelShapes::Fetch(const ShapeKey& key, Cached& out) {
+  out = {};
+  out.key = key;
+  if (_opaque.Composites())
+    out.pixels = _cache.GetPixels(key);
+  else
+    out.texture = _cache.Get(key);
+  return out.pixels || out.texture;
+}
+
+void PixelShapes::Copy(const Cached& shape, const SDL_Rect& src, const SDL_Rect& dst, Uint8 opacity,
+                       const SDL_Color* tint) {
   SDL_Rect parts[4];
   const int n = Uncovered(dst, parts);
   for (int i = 0; i < n; ++i) {
     const SDL_Rect& p = parts[i];
     const SDL_Rect from{src.x + p.x - dst.x, src.y + p.y - dst.y, p.w, p.h};
+    if (shape.pixels && _opaque.Composite(*shape.pixels, from, p, _visible, opacity, tint)) continue;
+    SDL_Texture* texture = shape.texture ? shape.texture : _cache.Get(shape.key);
+    if (!texture) continue;
+    SDL_SetTextureAlphaMod(texture, tint ? Modulate(tint->a, opacity) : opacity);
+    if (tint) SDL_SetTextureColorMod(texture, tint->r, tint->g, tint->b);
     SDL_RenderCopy(_renderer, texture, &from, &p);
   }
 }
@@ -205,8 +223,8 @@ bool PixelShapes::DrawRounded(const SDL_Rect& r, float radius, const Paint& pain
       key.capRows = cap;
   }
   if (!Cacheable(key)) return false;
-  SDL_Texture* texture = _cache.Get(key);
-  if (!texture) return false;
+  Cached texture;
+  if (!Fetch(key, texture)) return false;
   // One band of the texture's rows: whole, or its corners with the straight
   // columns between them filled.
   const auto band = [&](int srcY, int dstY, int rows) {
@@ -237,8 +255,8 @@ bool PixelShapes::DrawWhole(const SDL_Rect& r, ShapeKind kind, int sizeQ, const 
   key.bottom = paint.bottom;
   key.top = paint.top;
   if (!Cacheable(key)) return false;
-  SDL_Texture* texture = _cache.Get(key);
-  if (!texture) return false;
+  Cached texture;
+  if (!Fetch(key, texture)) return false;
   Copy(texture, {0, 0, r.w, r.h}, r, paint.opacity);
   return true;
 }
@@ -320,10 +338,9 @@ bool PixelShapes::FillTurned(Vec2 centre, float width, float height, float radiu
   if (!Visible(r) || paint.opacity == 0 || paint.bottom.a == 0) return true;
   // White, tinted as it is drawn: every colour of a burst shares the shapes.
   key.bottom = key.top = SDL_Color{255, 255, 255, 255};
-  SDL_Texture* texture = _cache.Get(key);
-  if (!texture) return false;
-  SDL_SetTextureColorMod(texture, paint.bottom.r, paint.bottom.g, paint.bottom.b);
-  Copy(texture, {0, 0, r.w, r.h}, r, Modulate(paint.bottom.a, paint.opacity));
+  Cached shape;
+  if (!Fetch(key, shape)) return false;
+  Copy(shape, {0, 0, r.w, r.h}, r, paint.opacity, &paint.bottom);
   return true;
 }
 

@@ -24,6 +24,8 @@
 // next shape then leaves out the part under the occluder's solid interior:
 // blending pixels that are painted over anyway is most of the cost of a
 // layered shadow.
+#include <vector>
+
 #include <SDL.h>
 
 #include "engine/scene/Math2D.h"
@@ -100,7 +102,17 @@ class PixelShapes {
   bool DrawRounded(const SDL_Rect& r, float radius, const Paint& paint);
   bool DrawWhole(const SDL_Rect& r, ShapeKind kind, int sizeQ, const Paint& paint);
   bool Cacheable(const ShapeKey& key) const;
-  void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, Uint8 opacity);
+  // A cached shape: its pixels where the renderer's are written (composited
+  // here), else its texture.
+  struct Cached {
+    const ShapePixels* pixels = nullptr;
+    SDL_Texture* texture = nullptr;
+    ShapeKey key;  // for the texture, should compositing fail
+  };
+  bool Fetch(const ShapeKey& key, Cached& out);
+  // With a tint, the shape (white) takes the tint's colour and alpha.
+  void Copy(const Cached& shape, const SDL_Rect& src, const SDL_Rect& dst, Uint8 opacity,
+            const SDL_Color* tint = nullptr);
   // The parts of r not under the occluder (r itself when there is none).
   int Uncovered(const SDL_Rect& r, SDL_Rect out[4]) const;
 
@@ -112,6 +124,7 @@ class PixelShapes {
   OpaqueFill _opaque;
   SDL_Rect _visible{0, 0, 0, 0};
   Occluder _occluder;
+  std::vector<SDL_Color> _rowColours;  // a gradient's rows, kept between fills
 };
 
 }  // namespace tenfold

@@ -13,7 +13,9 @@
 // have nine times the pixels), so what one screen draws stays cached at any
 // density while what closed screens drew goes.
 #include <cstddef>
+#include <cstdint>
 #include <list>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +23,19 @@
 #include "sdl/ShapeRaster.h"
 
 namespace tenfold {
+
+// A cached shape's own pixels, for compositing it without SDL on the
+// software renderer (OpaqueFill::Composite): straight-alpha ARGB rows, and
+// each row's run of fully opaque pixels [solidFrom, solidTo), copied without
+// a blend.
+struct ShapePixels {
+  int width = 0;
+  int rows = 0;
+  std::vector<Uint32> argb;
+  // Per row: the pixels that are not fully transparent lie in [inkFrom,
+  // inkTo), and the longest run of fully opaque ones is [solidFrom, solidTo).
+  std::vector<uint16_t> inkFrom, inkTo, solidFrom, solidTo;
+};
 
 struct ShapeCacheLimits {
   size_t maxEntries = 1024;
@@ -36,6 +51,9 @@ class ShapeCache {
   // The texture of `key`, rasterised now when it is not cached; nullptr when
   // SDL cannot make the texture (logged once) or the key is empty.
   SDL_Texture* Get(const ShapeKey& key);
+  // The same shape as pixels instead of a texture (what the software
+  // renderer composites itself); nullptr for an empty key.
+  const ShapePixels* GetPixels(const ShapeKey& key);
 
   size_t Size() const { return _lru.size(); }
   size_t Bytes() const { return _bytes; }
@@ -49,10 +67,15 @@ class ShapeCache {
   void Clear();
 
  private:
+  // One shape, as a texture, as pixels, or both (bytes counted for each).
   struct Entry {
     ShapeKey key;
     TexturePtr texture;
+    std::unique_ptr<ShapePixels> pixels;
+    size_t bytes = 0;
   };
+  // The entry of `key`, made most recently used; a new empty one if none.
+  Entry& Find(const ShapeKey& key);
   void Trim();
 
   SDL_Renderer* _renderer;

@@ -63,8 +63,10 @@ size_t ShapeKeyHash::operator()(const ShapeKey& k) const {
 SDL_Color GradientRow(SDL_Color bottom, SDL_Color top, int y, int height) {
   if (height <= 0) return bottom;
   const float t = std::clamp(1.f - (static_cast<float>(y) + 0.5f) / static_cast<float>(height), 0.f, 1.f);
+  // Never negative: adding a half and cutting rounds as lround does, at a
+  // fraction of its cost (a board's face asks for a colour a row).
   auto mix = [t](Uint8 from, Uint8 to) {
-    return static_cast<Uint8>(std::lround(static_cast<float>(from) + (static_cast<float>(to) - from) * t));
+    return static_cast<Uint8>(static_cast<float>(from) + (static_cast<float>(to) - from) * t + 0.5f);
   };
   return {mix(bottom.r, top.r), mix(bottom.g, top.g), mix(bottom.b, top.b), mix(bottom.a, top.a)};
 }

@@ -13,6 +13,7 @@
 #include "sdl/OpaqueFill.h"
 #include "sdl/Renderer2D.h"
 #include "sdl/SceneRenderer.h"
+#include "sdl/ShapeCache.h"
 
 namespace tenfold {
 namespace {
@@ -216,7 +217,8 @@ TEST(PixelShapes, PanelsOfAnySizeShareTheTextureOfTheirCorners) {
   const Rgba face(0.97f, 0.94f, 0.89f);
   Draw(*app, true, [&](Renderer2D& d) { d.FillRoundedRect(Affine2{}, {60, 200, 600, 300}, 30, face); });
   const int renders = app->Draw().Shapes().RenderCount();
-  EXPECT_LE(app->Draw().Shapes().Bytes(), size_t{60 * 60 * 4});
+  // The corners' pixels (and, composited, each of their rows' inked and opaque runs).
+  EXPECT_LE(app->Draw().Shapes().Bytes(), size_t{60 * 60 * 4 + 60 * 8});
   Draw(*app, true, [&](Renderer2D& d) {
     d.FillRoundedRect(Affine2{}, {100, 700, 400, 200}, 30, face);
     d.FillRoundedRect(Affine2{}, {100, 1000, 520, 60}, 30, face);  // a pill of the same radius
@@ -273,6 +275,78 @@ TEST(OpaqueFill, WritesLargeRectsInTheirPlaceAmongQueuedDraws) {
   EXPECT_TRUE(f.At(300, 300).Near({5, 100, 143}, 2))
       << "the later draw blended over the fill: " << f.At(300, 300);
   EXPECT_TRUE(f.At(199, 350).Near({128, 128, 128}, 0)) << "nothing beside the fill";
+}
+
+// Cached shapes composited straight into the window's pixels look as SDL's
+// blit of the same shape's texture does: whole, faded, tinted and cut.
+TEST(OpaqueFill, CompositesACachedShapeAsSdlsBlitOfItsTextureDoes) {
+  auto app = testing::MakeHeadlessApp();
+  ASSERT_TRUE(app);
+  SDL_Renderer* r = app->Renderer();
+  OpaqueFill fill(r);
+  ASSERT_TRUE(fill.Composites());
+  ShapeCache cache(r);
+  ShapeKey panel;
+  panel.kind = ShapeKind::RoundedRect;
+  panel.width = 90;
+  panel.height = 70;
+  panel.sizeQ = 4 * 24;
+  panel.bottom = {200, 120, 40, 255};
+  panel.top = {250, 230, 180, 255};
+  ShapeKey ring = panel;
+  ring.kind = ShapeKind::Ring;
+  ring.width = ring.height = 64;
+  ring.sizeQ = 4 * 9;
+  ring.bottom = ring.top = {255, 255, 255, 255};
+  const SDL_Color tint{30, 90, 200, 200};
+  struct Place {
+    const ShapeKey* key;
+    SDL_Rect at;
+    Uint8 opacity;
+    const SDL_Color* tint;
+    SDL_Rect clip;
+  };
+  const SDL_Rect all{0, 0, 720, 1280};
+  const Place places[] = {
+      {&panel, {100, 100, 90, 70}, 255, nullptr, all},
+      {&panel, {300, 100, 90, 70}, 140, nullptr, all},
+      {&ring, {100, 300, 64, 64}, 255, &tint, all},
+      {&panel, {300, 300, 90, 70}, 255, nullptr, {320, 310, 40, 30}},  // cut
+  };
+  auto draw = [&](bool composite) {
+    app->BeginFrame(Rgba(0.2f, 0.5f, 0.3f));
+    for (const Place& p : places) {
+      if (composite) {
+        const ShapePixels* px = cache.GetPixels(*p.key);
+        ASSERT_NE(px, nullptr);
+        ASSERT_TRUE(fill.Composite(*px, {0, 0, p.at.w, p.at.h}, p.at, p.clip, p.opacity, p.tint));
+        continue;
+      }
+      SDL_Texture* t = cache.Get(*p.key);
+      SDL_SetTextureColorMod(t, p.tint ? p.tint->r : 255, p.tint ? p.tint->g : 255, p.tint ? p.tint->b : 255);
+      SDL_SetTextureAlphaMod(t, p.tint ? static_cast<Uint8>((p.opacity * p.tint->a + 127) / 255) : p.opacity);
+      SDL_RenderSetClipRect(r, &p.clip);
+      SDL_RenderCopy(r, t, nullptr, &p.at);
+      SDL_RenderSetClipRect(r, nullptr);
+    }
+  };
+  draw(false);
+  const Frame blit(*app);
+  draw(true);
+  const Frame composited(*app);
+  int worst = 0, shown = 0;
+  for (const Place& p : places)
+    for (int y = p.at.y - 2; y < p.at.y + p.at.h + 2; ++y)
+      for (int x = p.at.x - 2; x < p.at.x + p.at.w + 2; ++x) {
+        const Rgb a = blit.At(x, y), b = composited.At(x, y);
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        shown += !a.Near({51, 128, 77}, 2);
+      }
+  EXPECT_LE(worst, 2) << "SDL's blend, to its rounding";
+  EXPECT_GT(shown, 4000) << "the shapes were drawn";
+  EXPECT_TRUE(composited.At(330, 320).Near(blit.At(330, 320), 2)) << "inside the cut";
+  EXPECT_TRUE(composited.At(310, 320).Near({51, 128, 77}, 2))
+      << "outside the cut: " << composited.At(310, 320);
 }
 
 // A drop shadow and its panel, as the game's templates lay them out.
