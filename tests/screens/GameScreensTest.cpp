@@ -25,7 +25,10 @@
 #include "play/player/PlayerData.h"
 #include "play/presentation/BoomSelectHandler.h"
 #include "play/presentation/SwapSelectHandler.h"
+#include "screens/game/DynamicRefreshUI.h"
+#include "screens/game/EasyGuideUI.h"
 #include "screens/game/GameUI.h"
+#include "screens/game/ModeTipUI.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIManager.h"
 
@@ -62,14 +65,14 @@ TEST_F(GameScreensTest, EveryScreenBuildsFromItsTemplateAndBindsEveryPathWithIts
   StartClassic();
   const std::vector<ScreenCase> screens = {
       {"MenuUI", {}},
-      {"ModeTipUI", {std::any(EGameMode::Survival)}},
+      {"ModeTipUI", ModeTipUIArgs{EGameMode::Survival}},
       {"ChooseLvInitUI", {}},
       {"ChooseThemeUI", {}},
-      {"EasyGuideUI", {std::any(false)}},
-      {"DynamicRefreshUI", {std::any(4)}},
+      {"EasyGuideUI", EasyGuideUIArgs{false}},
+      {"DynamicRefreshUI", DynamicRefreshUIArgs{4}},
       {"PauseUI", {}},
-      {"GameWinUI", {std::any(GameResult{EGameMode::Classic, false, true, 65, 120})}},
-      {"GameLoseUI", {std::any(GameResult{EGameMode::Survival, false, false, 120, 80})}},
+      {"GameWinUI", GameResult{EGameMode::Classic, false, true, 65, 120}},
+      {"GameLoseUI", GameResult{EGameMode::Survival, false, false, 120, 80}},
   };
   Log::ScopedCapture log;
   for (const ScreenCase& screen : screens) {
@@ -164,7 +167,7 @@ TEST_F(GameScreensTest, TheRewardedRefreshReshufflesWithTheOfferedMultipleAFrame
   StartWith(EGameMode::Dynamic, {1, 2, 3, 4, 5, 6, 7, 8, 9});
   MessageCenter::SendMessage(MessageID::MAP_DYNAMIC_CAN_REFRESH, true);
   const int before = dynamic->ScoreMultiple();
-  ui().ShowGameUI("DynamicRefreshUI", {std::any(6)});
+  ui().ShowGameUI("DynamicRefreshUI", DynamicRefreshUIArgs{6});
   Tap("DynamicRefreshUI", "BG/SeeAD");  // the video "plays" during the tap's frames
   Frames(2);
   EXPECT_FALSE(Showing("DynamicRefreshUI"));
@@ -334,7 +337,7 @@ TEST_F(GameScreensTest, LeavingALostBoardReplacesItBeforeTheMenuAWonOneNot) {
       atMenu = BoardValues();
       menuWasUp = Showing("MenuUI");
     }));
-    ui().ShowGameUI(c.screen, {std::any(GameResult{c.mode, false, false, 10, 5})});
+    ui().ShowGameUI(c.screen, GameResult{c.mode, false, false, 10, 5});
     Tap(c.screen, c.button);
     game().OnGameEnd.Remove(Callback<bool>::FromFunction(this, "end", [](bool) {}));
     EXPECT_FALSE(Showing(c.screen));
@@ -356,7 +359,7 @@ TEST_F(GameScreensTest, TheBackKeyOnWinOrLoseLeavesAsTheirCloseButtonDoes) {
     SCOPED_TRACE(c.screen);
     StartWith(c.mode, {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3});
     const std::size_t keys = Main::Instance().KeyEscapeCount();
-    ui().ShowGameUI(c.screen, {std::any(GameResult{c.mode, false, false, 10, 5})});
+    ui().ShowGameUI(c.screen, GameResult{c.mode, false, false, 10, 5});
     Main::Instance().OnBackKey();
     EXPECT_FALSE(Showing("PauseUI")) << "no offer to resume a game that has ended";
     EXPECT_FALSE(Showing(c.screen));
@@ -370,7 +373,7 @@ TEST_F(GameScreensTest, ReviveContinuesTheSameGameAFrameAfterTheVideo) {
   StartWith(EGameMode::Survival, {1, 2, 3, 4, 5, 6, 7, 8, 9});
   int starts = 0;
   game().OnGameStart.Add(Callback<>::FromFunction(this, "start", [&] { ++starts; }));
-  ui().ShowGameUI("GameLoseUI", {std::any(GameResult{EGameMode::Survival, false, false, 10, 5})});
+  ui().ShowGameUI("GameLoseUI", GameResult{EGameMode::Survival, false, false, 10, 5});
   EXPECT_TRUE(Shown("GameLoseUI", "BG/Revive"));
   Tap("GameLoseUI", "BG/Revive");
   Frames(2);

@@ -39,6 +39,7 @@
 #include "play/presentation/BoomSelectHandler.h"
 #include "play/presentation/ThemeManager.h"
 #include "play/rewards/PropGiftManager.h"
+#include "play/rewards/DailyRewardManager.h"
 #include "play/rewards/RewardShow.h"
 #include "progress/config/ConfigManager.h"
 #include "progress/config/DailyRewardData.h"
@@ -185,7 +186,7 @@ TEST_F(ScreensShot, TheGamesScreensAsAPlayerSeesThem) {
   Shot("restart_confirm");
   Tap("MessageBoxUI", "BG/No");
 
-  ui.ShowGameUI("GameWinUI", {std::any(GameResult{EGameMode::Classic, false, true, 754, 1280, true})});
+  ui.ShowGameUI("GameWinUI", GameResult{EGameMode::Classic, false, true, 754, 1280, true});
   Shot("win");
   Tap("GameWinUI", "BG/Back");
   ASSERT_TRUE(ui.IsTheUIShowing("MenuUI"));
@@ -201,7 +202,7 @@ TEST_F(ScreensShot, TheGamesScreensAsAPlayerSeesThem) {
 
   Tap("MenuUI", "Survival");
   Tap("ModeTipUI", "BG/Close");
-  ui.ShowGameUI("GameLoseUI", {std::any(GameResult{EGameMode::Survival, false, false, 309, 436})});
+  ui.ShowGameUI("GameLoseUI", GameResult{EGameMode::Survival, false, false, 309, 436});
   Shot("lose");
   Tap("GameLoseUI", "BG/Home");
 
@@ -246,7 +247,7 @@ TEST_F(ScreensShot, TheRewardScreensAsAPlayerSeesThem) {
   GameManager::Instance().BackToMenu();
 
   const DailyRewardData* seventh = ConfigManager::Instance().DailyRewardConfig()->GetData(7);
-  ui.ShowGameUI("DailyRewardUI", {std::any(seventh)});
+  ui.ShowGameUI("DailyRewardUI", DailyRewardUIArgs{seventh});
   Shot("daily_reward");
   tc.store.SetInt(AdService::kGiftScenesKey, 1);  // the gift videos on offer, as a real service may have them
   AdService::Instance().RefreshButtons();

@@ -158,13 +158,13 @@ void GameManager::GameSuccess(const GameResult& result) {
   OnGameEnd.Invoke(true);
   if (result.mode != EGameMode::Tutorial) OnGameFinished.Invoke();
   MapRandomManager::Instance().GameWin();
-  UIManager::Instance().ShowGameUI(kGameWinUI, {std::any(result)});
+  UIManager::Instance().ShowGameUI(kGameWinUI, result);
 }
 
 void GameManager::GameFailed(const GameResult& result) {
   OnGameEnd.Invoke(false);
   if (result.mode != EGameMode::Tutorial) OnGameFinished.Invoke();
-  UIManager::Instance().ShowGameUI(kGameLoseUI, {std::any(result)});
+  UIManager::Instance().ShowGameUI(kGameLoseUI, result);
 }
 
 void GameManager::BackToMenu() {

@@ -106,7 +106,7 @@ bool GuideManager::ShowGuide(bool showSkip) {
     if (auto* fit = mask->GetComponent<SetMaskByMap>()) fit->OnGameStart();
   ui.CloseGameUI(kMenuUI);
   ui.CloseGameUI(kSettingUI);
-  ui.ShowGameUI(kGuideUI, {std::any(_map), std::any(showSkip)});
+  ui.ShowGameUI(kGuideUI, GuideUIArgs{_map, showSkip});
   _map->StartTutorial();
   return true;
 }

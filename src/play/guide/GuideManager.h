@@ -34,6 +34,14 @@
 namespace tenfold {
 
 class Map_Tutorial;
+
+// The tutorial screen's arguments: the tutorial board it guides, and whether
+// it has a close button (not at the first launch).
+struct GuideUIArgs {
+  Map_Tutorial* map = nullptr;
+  bool showSkip = false;
+};
+
 class MapTutorialRoot;
 
 class GuideManager : public Singleton<GuideManager>, public ITutorialHost {

@@ -39,7 +39,7 @@ void DynamicRefreshUI::BindingBtnEvent() {
 
 void DynamicRefreshUI::OnShow(const UIArgs& args) {
   DynamicRefreshUIBase::OnShow(args);
-  _dynamicMultiple = UIArg::Get(args, 0, 0);
+  _dynamicMultiple = ArgsOr(args, DynamicRefreshUIArgs{}).multiple;
   if (Txt_Multiple) Txt_Multiple->text = "x" + std::to_string(_dynamicMultiple);
   if (Txt_Content)
     Txt_Content->text =

@@ -11,6 +11,11 @@
 
 namespace tenfold {
 
+// The refresh offer's arguments: the score multiple a refresh would give.
+struct DynamicRefreshUIArgs {
+  int multiple = 0;
+};
+
 class DynamicRefreshUI : public DynamicRefreshUIBase {
  public:
   static constexpr const char* NAME = "DynamicRefreshUI";

@@ -46,7 +46,7 @@ void GameLoseUI::BindingBtnEvent() {
 
 void GameLoseUI::OnShow(const UIArgs& args) {
   GameLoseUIBase::OnShow(args);
-  _result = UIArg::Get(args, 0, GameResult{});
+  _result = ArgsOr(args, GameResult{});
   _result.won = false;
   _result.newBestTime = false;  // a time counts only for a win
   if (Txt_Time) Txt_Time->text = CommonFunction::GetTimerString(_result.seconds);

@@ -22,7 +22,7 @@ class GameLoseUI : public GameLoseUIBase {
   static constexpr const char* NAME = "GameLoseUI";
 
   void OnInitialize(Node* uiRoot) override;
-  // args[0]: the GameResult.
+  // Its arguments: the GameResult.
   void OnShow(const UIArgs& args) override;
   void OnClose() override;
   void OnDestroy() override;

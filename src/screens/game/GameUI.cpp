@@ -1,3 +1,4 @@
+#include "screens/game/DynamicRefreshUI.h"
 #include "screens/game/GameUI.h"
 
 #include <string>
@@ -252,7 +253,7 @@ void GameUI::BtnEvent_SwapCancel() {
 
 void GameUI::BtnEvent_Refresh() {
   if (GuideManager::Instance().RefreshBtnGuideFinish()) _refreshAttention.Idle();
-  UIManager::Instance().ShowGameUI("DynamicRefreshUI", {std::any(_dynamicMultiple)});
+  UIManager::Instance().ShowGameUI(DynamicRefreshUI::NAME, DynamicRefreshUIArgs{_dynamicMultiple});
 }
 
 // --- messages ---

@@ -41,7 +41,7 @@ void DailyRewardUI::OnInitialize(Node* uiRoot) {
 
 void DailyRewardUI::OnShow(const UIArgs& args) {
   DailyRewardUIBase::OnShow(args);
-  _data = UIArg::Get<const DailyRewardData*>(args, 0, nullptr);
+  _data = ArgsOr(args, DailyRewardUIArgs{}).day;
   _norRow.Init(Normal());
   _advRow.Init(Extra());
   ShowVideoOffer(_adAvailable && !Extra().empty());

@@ -1,7 +1,7 @@
 #pragma once
 // DailyRewardUI: today's daily reward, offered by the home screen's pop-up
-// chain (DailyRewardManager). args[0] is the table row (const
-// DailyRewardData*). "Claim" gives the row's normal props; where a rewarded
+// chain (DailyRewardManager), with the table's row for the day
+// (DailyRewardUIArgs). "Claim" gives the row's normal props; where a rewarded
 // video is offered (the advertising service decides, scene "firstopen"),
 // the video button gives the normal and the extra props together. Either
 // way the screen closes and the reward screen lists what was given.

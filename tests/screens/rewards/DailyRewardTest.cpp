@@ -126,7 +126,7 @@ TEST_F(DailyRewardTest, CombiningAddsExtraCountsToTheFirstOfTheirPropAndChangesN
 TEST_F(DailyRewardTest, ClaimingGivesTheNormalPropsAndTheRewardScreenListsThem) {
   const DailyRewardData* row = ConfigManager::Instance().DailyRewardConfig()->GetData(5);  // 2 tips, 1 undo
   ASSERT_NE(row, nullptr);
-  UIManager::Instance().ShowGameUI("DailyRewardUI", {std::any(row)});
+  UIManager::Instance().ShowGameUI("DailyRewardUI", DailyRewardUIArgs{row});
   EXPECT_FALSE(Shown("DailyRewardUI", "BG/ADReward")) << "no video on the desktop";
   EXPECT_FALSE(Shown("DailyRewardUI", "BG/AdvReward"));
   EXPECT_EQ(TextOf("DailyRewardUI", "BG/NorReward/Item1/Num"), "+2");
@@ -145,7 +145,7 @@ TEST_F(DailyRewardTest, TheBackKeyClaimsTheNormalPropsInsteadOfLosingTheDay) {
   const DailyRewardData* row = ConfigManager::Instance().DailyRewardConfig()->GetData(5);  // 2 tips, 1 undo
   ASSERT_NE(row, nullptr);
   UIManager::Instance().ShowGameUI("MenuUI");
-  UIManager::Instance().ShowGameUI("DailyRewardUI", {std::any(row)});
+  UIManager::Instance().ShowGameUI("DailyRewardUI", DailyRewardUIArgs{row});
   const int tips = Count(EPropType::Tip);
   Main::Instance().OnBackKey();
   EXPECT_EQ(exits, 0) << "the game ended with the day's reward unclaimed";
@@ -158,7 +158,7 @@ TEST_F(DailyRewardTest, WithAVideoOnOfferItGivesBothRowsCombined) {
   tc.store.SetInt(AdService::kGiftScenesKey, 1);  // let the stand-in offer the gift videos
   AdService::Instance().RefreshButtons();
   const DailyRewardData* row = ConfigManager::Instance().DailyRewardConfig()->GetData(5);
-  UIManager::Instance().ShowGameUI("DailyRewardUI", {std::any(row)});
+  UIManager::Instance().ShowGameUI("DailyRewardUI", DailyRewardUIArgs{row});
   ASSERT_TRUE(Shown("DailyRewardUI", "BG/ADReward"));
   EXPECT_TRUE(Shown("DailyRewardUI", "BG/AdvReward"));
   const int tips = Count(EPropType::Tip), undos = Count(EPropType::Undo), booms = Count(EPropType::Boom);
