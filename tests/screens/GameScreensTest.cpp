@@ -243,7 +243,7 @@ TEST_F(GameScreensTest, SwapRowLeavesOnItsCancelAndOnTheSwapCompleting) {
   Tap("GameUI", "NormalBtn/Swap");
   ASSERT_TRUE(SwapSelectHandler::Instance().IsEnable());
   EXPECT_EQ(RowAlpha("SwapBtn"), 1.f);
-  MessageCenter::SendMessage(MessageID::UI_GAME_SWAP_COMPLETE);
+  GameManager::Instance().OnSwapDone.Invoke();
   EXPECT_FALSE(SwapSelectHandler::Instance().IsEnable());
   EXPECT_EQ(RowAlpha("NormalBtn"), 1.f);
   EXPECT_EQ(RowAlpha("SwapBtn"), 0.f);

@@ -230,7 +230,7 @@ void GameManager::UserAct_Swap(NumNode* first, NumNode* second) {
 }
 
 void GameManager::OnSwapComplete() {
-  MessageCenter::SendMessage(MessageID::UI_GAME_SWAP_COMPLETE);
+  OnSwapDone.Invoke();
 }
 
 }  // namespace tenfold

@@ -150,9 +150,9 @@ void GuideManager::HideFinger() {
   if (GuideFinger* finger = root ? root->Finger() : nullptr) finger->Hide();
 }
 
-void GuideManager::ShowGuideWin() {
+void GuideManager::ShowGuideWin(int titleId, int contentId) {
   HideFinger();
-  UIManager::Instance().ShowGameUI(kGuideWinUI);
+  UIManager::Instance().ShowGameUI(kGuideWinUI, GuideWinUIArgs{titleId, contentId});
 }
 
 void GuideManager::SetCurrentBoard(MapBase* board) {
