@@ -25,7 +25,6 @@ inline constexpr const char* NATIVE_LOGIN_STATE_CHANGE = "NATIVE_LOGIN_STATE_CHA
 inline constexpr const char* GET_DB_USER_SCORE = "GET_DB_USER_SCORE";                    // none
 inline constexpr const char* USER_SCORE_CHANGE = "USER_SCORE_CHANGE";                    // none
 inline constexpr const char* UI_REWARD_SET_REWARD = "UI_REWARD_SET_REWARD";  // items,string,string
-inline constexpr const char* UI_REWARD_SEEADCOUNT = "UI_REWARD_SEEADCOUNT";  // int,int
 inline constexpr const char* ACCESSIBILITY_CHANGE = "ACCESSIBILITY_CHANGE";  // none
 
 }  // namespace tenfold::MessageID

@@ -22,6 +22,7 @@
 #include "platform/LifecycleManager.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
+#include "play/player/HintManager.h"
 #include "play/player/PlayerData.h"
 #include "play/presentation/BoomSelectHandler.h"
 #include "play/presentation/SwapSelectHandler.h"
@@ -163,13 +164,12 @@ TEST_F(GameScreensTest, EachRefreshChanceDrawsANewMultipleAndTheOfferShowsTheLas
   EXPECT_TRUE(Shown("GameUI", "NormalBtn/Add"));
 }
 
-TEST_F(GameScreensTest, TheRewardedRefreshReshufflesWithTheOfferedMultipleAFrameAfterTheVideo) {
+TEST_F(GameScreensTest, TheRefreshReshufflesWithTheOfferedMultiple) {
   StartWith(EGameMode::Dynamic, {1, 2, 3, 4, 5, 6, 7, 8, 9});
   MessageCenter::SendMessage(MessageID::MAP_DYNAMIC_CAN_REFRESH, true);
   const int before = dynamic->ScoreMultiple();
   ui().ShowGameUI("DynamicRefreshUI", DynamicRefreshUIArgs{6});
-  Tap("DynamicRefreshUI", "BG/SeeAD");  // the video "plays" during the tap's frames
-  Frames(2);
+  Tap("DynamicRefreshUI", "BG/Refresh");
   EXPECT_FALSE(Showing("DynamicRefreshUI"));
   EXPECT_FALSE(Shown("GameUI", "NormalBtn/Refresh")) << "the refresh is used up";
   EXPECT_EQ(dynamic->ScoreMultiple(), before + 6) << "the board raises its multiple by the offered one";
@@ -369,14 +369,13 @@ TEST_F(GameScreensTest, TheBackKeyOnWinOrLoseLeavesAsTheirCloseButtonDoes) {
   }
 }
 
-TEST_F(GameScreensTest, ReviveContinuesTheSameGameAFrameAfterTheVideo) {
+TEST_F(GameScreensTest, ReviveContinuesTheSameGame) {
   StartWith(EGameMode::Survival, {1, 2, 3, 4, 5, 6, 7, 8, 9});
   int starts = 0;
   game().OnGameStart.Add(Callback<>::FromFunction(this, "start", [&] { ++starts; }));
   ui().ShowGameUI("GameLoseUI", GameResult{EGameMode::Survival, false, false, 10, 5});
   EXPECT_TRUE(Shown("GameLoseUI", "BG/Revive"));
   Tap("GameLoseUI", "BG/Revive");
-  Frames(2);
   EXPECT_FALSE(Showing("GameLoseUI"));
   EXPECT_TRUE(Showing("GameUI"));
   EXPECT_EQ(starts, 0) << "no new game";
@@ -451,6 +450,17 @@ TEST_F(GameScreensTest, UndoShortcutsFollowTheUndoButtonsState) {
   Frame();
   EXPECT_EQ(PlayerData::Instance().GetPropCount(EPropType::Undo), undos - 1)
       << "a disabled undo takes no key";
+}
+
+TEST_F(GameScreensTest, AUsedUpPropSaysWhereMoreComeFrom) {
+  StartClassic();
+  PlayerData::Instance().BoomNum().SetNum(0);
+  PlayerData::Instance().ChangeProp(EPropType::Boom, 0);
+  EXPECT_EQ(TextOf("GameUI", "NormalBtn/TipGroup/BoomCount"), "+");
+  Tap("GameUI", "NormalBtn/Boom");
+  EXPECT_EQ(HintManager::Instance().NeedShowInfo, Text(PlayerData::kPropEmptyText));
+  EXPECT_TRUE(Showing("HintUI"));
+  EXPECT_FALSE(UIManager::Instance().GetGameUI<GameUI>()->IsChoosingBoom());
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "foundation/Main.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
-#include "platform/AdService.h"
 #include "play/game/DailyDealManager.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
@@ -354,21 +353,11 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
       {"RewardUI",
        {{"four props, default caption", [] { return UIArgs{}; },
          [] { SendReward(FourProps(), "UI_juese_1", ""); }},
-        {"rank-up caption and ad count", [] { return UIArgs{}; },
-         [] {
-           SendReward(FourProps(), "UI_FB_reward", T(2024));
-           MessageCenter::SendMessage(MessageID::UI_REWARD_SEEADCOUNT, 1, 10);
-         }}}},
+        {"rank-up caption", [] { return UIArgs{}; },
+         [] { SendReward(FourProps(), "UI_FB_reward", T(2024)); }}}},
       {"FlyPropUI", {{"idle"}}},
       {"DailyRewardUI",
-       {{"the seventh day", [] { return UIArgs(DailyRewardUIArgs{DailyRow(7)}); }},
-        {"the seventh day with a video", [] { return UIArgs(DailyRewardUIArgs{DailyRow(7)}); },
-         [] {
-           Context::Current().Store().SetInt(AdService::kGiftScenesKey, 1);
-           AdService::Instance().RefreshButtons();
-           Context::Current().Store().SetInt(AdService::kGiftScenesKey, 0);
-         }}}},
-      {"EnterGameRewardUI", {{"offer"}}},
+       {{"the seventh day", [] { return UIArgs(DailyRewardUIArgs{DailyRow(7)}); }}}},
       {"RecommendModeUI", {{"four modes"}}},
       {"AchievementTipUI", {{"longest record", RecordArgs}}},
       {"AchievementRewardUI",

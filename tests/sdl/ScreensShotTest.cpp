@@ -26,7 +26,6 @@
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "foundation/Scheduler.h"
-#include "platform/AdService.h"
 #include "play/boot/Boot.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
@@ -249,9 +248,6 @@ TEST_F(ScreensShot, TheRewardScreensAsAPlayerSeesThem) {
   const DailyRewardData* seventh = ConfigManager::Instance().DailyRewardConfig()->GetData(7);
   ui.ShowGameUI("DailyRewardUI", DailyRewardUIArgs{seventh});
   Shot("daily_reward");
-  tc.store.SetInt(AdService::kGiftScenesKey, 1);  // the gift videos on offer, as a real service may have them
-  AdService::Instance().RefreshButtons();
-  Shot("daily_reward_video");
   Tap("DailyRewardUI", "BG/Normal");
   Tap("RewardUI", "BG/BtnClose");
 
@@ -263,11 +259,6 @@ TEST_F(ScreensShot, TheRewardScreensAsAPlayerSeesThem) {
   Tap("RateUI", "BG/stars/Star3");
   Shot("rate_four_stars");
   Tap("RateUI", "BG/Close");
-
-  Tap("MenuUI", "Survival");
-  Tap("ModeTipUI", "BG/Close");
-  ui.ShowGameUI("EnterGameRewardUI");
-  Shot("enter_game_reward");
 
   for (const auto& [level, line] : log.lines) EXPECT_LT(level, LogLevel::Error) << line;
 }

@@ -13,7 +13,6 @@
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "foundation/Scheduler.h"
-#include "platform/AdService.h"
 #include "platform/AnalyticsService.h"
 #include "play/game/DailyDealManager.h"
 #include "play/game/LevelManager.h"
@@ -27,11 +26,8 @@ namespace {
 constexpr const char* kMenuUI = "MenuUI";
 constexpr const char* kGameUI = "GameUI";
 constexpr const char* kChooseLvInitUI = "ChooseLvInitUI";
-constexpr const char* kEnterGameRewardUI = "EnterGameRewardUI";
 constexpr const char* kGameWinUI = "GameWinUI";
 constexpr const char* kGameLoseUI = "GameLoseUI";
-// The enter-game gift is offered through this rewarded-video scene.
-constexpr const char* kEnterGameRewardScene = "preprop";
 }  // namespace
 
 GameManager::GameManager() {
@@ -130,7 +126,6 @@ void GameManager::StartGame() {
   PlaySound(Const::Sound::StartGame);
   UIManager& ui = UIManager::Instance();
   ui.ShowGameUI(kGameUI);
-  if (AdService::Instance().IsRewardedAvailable(kEnterGameRewardScene)) ui.ShowGameUI(kEnterGameRewardUI);
   Level().LevelStart();
   _isGameStart = true;
   _isPause = false;
