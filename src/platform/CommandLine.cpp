@@ -1,7 +1,7 @@
 #include "platform/CommandLine.h"
 
 #include <charconv>
-
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -108,6 +108,55 @@ std::optional<std::string> ReadWindowSize(std::string_view value, CommandLineOpt
   return std::nullopt;
 }
 
+// The solve's own options, kept aside until the parse knows whether --solve came.
+struct SolveOptions {
+  std::optional<std::string> board;
+  std::optional<int> adds;
+  std::optional<int64_t> positions;
+  std::optional<double> seconds;
+  bool easy = false;
+};
+
+template <class Number>
+bool ReadNumber(std::string_view value, Number& out) {
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), out);
+  return error == std::errc() && end == value.data() + value.size() && !value.empty();
+}
+
+// One of the solve's options: its value read into `solve`, or the error.
+std::optional<std::string> ReadSolveOption(std::string_view name, std::string_view value, SolveOptions& solve) {
+  if (name == "--solve") {
+    solve.board = std::string(value);
+    return std::nullopt;
+  }
+  if (name == "--adds") {
+    int adds = 0;
+    if (!ReadNumber(value, adds) || adds < 0 || adds > 8)
+      return "option --adds needs a whole number from 0 to 8, not '" + std::string(value) + "'";
+    solve.adds = adds;
+    return std::nullopt;
+  }
+  if (name == "--positions") {
+    int64_t positions = 0;
+    if (!ReadNumber(value, positions) || positions < 1 || positions > 1'000'000'000)
+      return "option --positions needs a whole number from 1 to 1000000000, not '" + std::string(value) + "'";
+    solve.positions = positions;
+    return std::nullopt;
+  }
+  double seconds = 0;
+  const std::string text(value);
+  char* end = nullptr;
+  seconds = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !(seconds > 0) || seconds > 86400)
+    return "option --seconds needs a number of seconds above 0 and up to 86400, not '" + text + "'";
+  solve.seconds = seconds;
+  return std::nullopt;
+}
+
+bool IsSolveOption(std::string_view name) {
+  return name == "--solve" || name == "--adds" || name == "--positions" || name == "--seconds";
+}
+
 constexpr ValueOption kValueOptions[] = {
     {"--data-dir", ReadPath<&CommandLineOptions::dataDir>},
     {"--remote-config", ReadPath<&CommandLineOptions::remoteConfig>},
@@ -136,6 +185,7 @@ std::string CommandLineUsage(std::string_view program) {
       "       [--verbose] [--version] [--help] [--no-min-loading] [--tutorial]\n"
       "       [--lang zh|en] [--window-size WxH]\n"
       "       [--today YYYY-MM-DD] [--seed N]\n"
+      "       tenfold --solve BOARD [--adds N] [--positions N] [--seconds S] [--easy]\n"
       "\n"
       "  --data-dir DIR        keep the settings store and remote_config.json in DIR\n"
       "  --remote-config FILE  read the remote settings from FILE (JSON object)\n"
@@ -148,6 +198,9 @@ std::string CommandLineUsage(std::string_view program) {
       "  --lang zh|en          play in Chinese or English (kept, as the settings screen does)\n"
       "  --window-size WxH     open the window W by H (headless: draw W by H pixels)\n"
       "  --tutorial            start the tutorial (with its close button) after start-up\n"
+      "  --solve BOARD         print as JSON how to clear BOARD (digits by commas, a cleared\n"
+      "                        cell negative; or a deal code) and exit: --adds N (default 3),\n"
+      "                        --positions N (600000), --seconds S (1.5), --easy for the easy rules\n"
       "  --version             print the version and exit\n"
       "  --help                print this text and exit\n";
   return usage;
@@ -156,6 +209,7 @@ std::string CommandLineUsage(std::string_view program) {
 CommandLineResult ParseCommandLine(std::span<const std::string_view> args, std::string_view version) {
   CommandLineResult result;
   CommandLineOptions& o = result.options;
+  SolveOptions solve;
 
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -170,6 +224,19 @@ CommandLineResult ParseCommandLine(std::span<const std::string_view> args, std::
       result.out = "tenfold " + std::string(version) + "\n";
       return result;
     }
+    if (name == "--easy") {
+      if (inlineValue) return UsageError("option --easy takes no value");
+      solve.easy = true;
+      continue;
+    }
+    if (IsSolveOption(name)) {
+      // An empty board is still the board asked about, and gets its own answer.
+      const bool emptyBoard = name == "--solve" && !inlineValue && i + 1 < args.size() && args[i + 1].empty();
+      const auto value = emptyBoard ? std::optional<std::string_view>(args[++i]) : TakeValue(args, i, inlineValue);
+      if (!value) return UsageError("option " + std::string(name) + " needs a value");
+      if (auto error = ReadSolveOption(name, *value, solve)) return UsageError(*error);
+      continue;
+    }
     if (const Flag* flag = Find(kFlags, name)) {
       if (inlineValue) return UsageError("option " + std::string(name) + " takes no value");
       o.*(flag->field) = flag->value;
@@ -180,6 +247,17 @@ CommandLineResult ParseCommandLine(std::span<const std::string_view> args, std::
     const auto value = TakeValue(args, i, inlineValue);
     if (!value) return UsageError("option " + std::string(name) + " needs a value");
     if (auto error = option->read(*value, o)) return UsageError(*error);
+  }
+  if (solve.board) {
+    SolveRequest request;
+    request.board = *solve.board;
+    request.adds = solve.adds.value_or(request.adds);
+    request.positions = solve.positions.value_or(request.positions);
+    request.seconds = solve.seconds.value_or(request.seconds);
+    request.easy = solve.easy;
+    o.solve = request;
+  } else if (solve.adds || solve.positions || solve.seconds || solve.easy) {
+    return UsageError("options --adds, --positions, --seconds and --easy go with --solve BOARD");
   }
   return result;
 }

@@ -4,6 +4,7 @@
 //           [--verbose] [--version] [--help] [--no-min-loading] [--tutorial]
 //           [--today YYYY-MM-DD] [--seed N]
 //           [--lang zh|en] [--window-size WxH]
+//   tenfold --solve BOARD [--adds N] [--positions N] [--seconds S] [--easy]
 // Options taking a value accept it as the next argument or after '='
 // (--data-dir=DIR). The parser never prints and never exits: it returns what the
 // caller should print and, when the run should stop, the exit code (0 for --help
@@ -16,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/solver/SolveCommand.h"
 #include "foundation/DateTime.h"
 
 namespace tenfold {
@@ -42,6 +44,10 @@ struct CommandLineOptions {
     bool operator==(const Size&) const = default;
   };
   std::optional<Size> windowSize;
+  // --solve: solve the board (the dump's board text, or a deal code), print
+  // the answer as JSON and exit, with --adds, --positions, --seconds and
+  // --easy (SolveCommand); no window opens.
+  std::optional<SolveRequest> solve;
 };
 
 struct CommandLineResult {

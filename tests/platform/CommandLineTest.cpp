@@ -114,8 +114,34 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorCase{"WindowSizeTooLarge", {"--window-size", "720x100000"}, "not '720x100000'"},
         UsageErrorCase{"WindowSizeNegative", {"--window-size", "-720x1280"}, "not '-720x1280'"},
         UsageErrorCase{"HelpWithValue", {"--help=all"}, "unknown option '--help=all'"},
-        UsageErrorCase{"ErrorBeforeHelp", {"--nope", "--help"}, "unknown option '--nope'"}),
+        UsageErrorCase{"ErrorBeforeHelp", {"--nope", "--help"}, "unknown option '--nope'"},
+        UsageErrorCase{"AddsWithoutSolve", {"--adds", "2"}, "go with --solve BOARD"},
+        UsageErrorCase{"EasyWithoutSolve", {"--easy"}, "go with --solve BOARD"},
+        UsageErrorCase{"AddsOutOfRange", {"--solve", "1,9", "--adds", "9"}, "from 0 to 8, not '9'"},
+        UsageErrorCase{"PositionsNotANumber", {"--solve", "1,9", "--positions=lots"}, "not 'lots'"},
+        UsageErrorCase{"SecondsNotPositive", {"--solve", "1,9", "--seconds", "0"}, "above 0"}),
     [](const ::testing::TestParamInfo<UsageErrorCase>& info) { return std::string(info.param.label); });
+
+// The solve's options gather into one request, with the badge's defaults;
+// the board itself is read later (SolveCommand), so even an empty one or a
+// negative first digit passes the parse.
+TEST(CommandLineTest, SolveOptionsMakeOneRequest) {
+  CommandLineResult r = Parse({"--solve", "-1,5,5", "--adds=1", "--positions", "900", "--seconds", "0.25", "--easy"});
+  ASSERT_FALSE(r.ShouldExit()) << r.err;
+  ASSERT_TRUE(r.options.solve);
+  EXPECT_EQ(r.options.solve->board, "-1,5,5");
+  EXPECT_EQ(r.options.solve->adds, 1);
+  EXPECT_EQ(r.options.solve->positions, 900);
+  EXPECT_DOUBLE_EQ(r.options.solve->seconds, 0.25);
+  EXPECT_TRUE(r.options.solve->easy);
+  r = Parse({"--solve", ""});
+  ASSERT_TRUE(r.options.solve);
+  EXPECT_EQ(r.options.solve->board, "");
+  EXPECT_EQ(r.options.solve->adds, 3);
+  EXPECT_EQ(r.options.solve->positions, 600'000);
+  EXPECT_FALSE(r.options.solve->easy);
+  EXPECT_FALSE(Parse({"--headless"}).options.solve);
+}
 
 TEST(CommandLineTest, ArgvFormSkipsProgramName) {
   const char* argv[] = {"/usr/bin/tenfold", "--headless", "--data-dir", "d"};

@@ -136,6 +136,7 @@ TEST_F(GameFlowTest, LeavingAndChoosingTheModeAgainContinuesTheSameBoard) {
 
   GameManager::Instance().BackToMenu();
   EXPECT_EQ(rec.ends, std::vector<bool>{false});
+  EXPECT_FALSE(GameManager::Instance().IsGameStart()) << "no game is under way on the home screen";
   EXPECT_TRUE(Showing("MenuUI"));
   EXPECT_FALSE(Showing("GameUI"));
   EXPECT_TRUE(classic->NodeList.empty());
@@ -322,6 +323,7 @@ TEST_F(GameFlowTest, RestartingFromPauseEndsTheGameAndAsksForTheOpeningAgain) {
   GameManager::Instance().PauseToRestartGame();
   EXPECT_EQ(rec.ends, std::vector<bool>{false});
   EXPECT_EQ(ShowCount("ChooseLvInitUI"), 2);
+  EXPECT_FALSE(GameManager::Instance().IsGameStart()) << "as before the first game, nothing plays until the choice";
   UIManager::Instance().CloseGameUI("ChooseLvInitUI");
   GameManager::Instance().InitClassicMap(false);
   Frame();

@@ -209,6 +209,17 @@ void AddPlayedStates(std::map<std::string, std::vector<ScreenWalkCase>>& rows) {
                    EXPECT_EQ(Explanation(), nullptr) << where << " the back key does not leave the explanation";
                    EXPECT_TRUE(GameManager::Instance().IsPlaying()) << where;
                  }});
+  add("GameUI", {"joystick explanation, second step", {}, {},
+                 [] {
+                   ExplanationUnseen();
+                   LongClassicGame();
+                   WalkFrames(70);  // a step stays at least a second
+                   if (SlideGuideRoot* explanation = Explanation()) explanation->ClickMask();
+                 },
+                 [](const std::string& where) {
+                   ASSERT_TRUE(Explanation() && Explanation()->IsShowing()) << where << " no explanation";
+                   EXPECT_EQ(Explanation()->StepIndex(), 1) << where;
+                 }});
   add("MenuUI", {"after a game left during the joystick explanation", {}, {},
                  [] {
                    ExplanationUnseen();

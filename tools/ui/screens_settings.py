@@ -153,7 +153,8 @@ def setting_text_ui():
                comps=g.text_comps(26, g.INK, 6317, align="middleLeft", wrap=True)),
         g.pill("OK", (0.5, 0), (0, 86), (400, 96), g.CORAL, 1002, font=34),
     ]
-    return g.variant("SettingTextUI", 6315, (600, 760), add)
+    # OK is its one way out (and the back key): no corner cross beside it.
+    return g.variant("SettingTextUI", 6315, (600, 760), add, extra_overrides={"BG/Close": {"active": False}})
 
 
 def write_screens():

@@ -1,28 +1,24 @@
 #include "board/deal/DailyDeal.h"
 
-#include <chrono>
-
+#include "board/deal/DealCheck.h"
 #include "board/deal/DealGenerator.h"
-#include "board/solver/BoardSolver.h"
 
 namespace tenfold::DailyDeal {
 
 DailyDealInfo For(const CalendarDate& date) {
   DailyDealInfo info;
   info.date = date;
-  SolverBudget budget;
-  budget.maxNodes = kNodeBudget;
-  budget.maxTime = std::chrono::hours(24);  // the node count decides, on every machine alike
   for (int k = 0; k < kMaxAttempts; ++k) {
     const uint32_t seed = static_cast<uint32_t>(
         SplitMix64(static_cast<uint64_t>(date.Number()) * 1000 + static_cast<uint64_t>(k)).Next());
     std::vector<int> digits = DealGenerator::Classic(seed);
-    const SolverResult r = SolveBoard(EndlessState(digits, EndlessRules::Classic()), kMaxAdds, budget);
-    if (r.verdict != SolverVerdict::Cleared) continue;
+    // The frozen check, never the solver: a past day keeps its deal.
+    std::vector<EndlessMove> way = DealCheck::Clears(digits, kMaxAdds, kNodeBudget);
+    if (way.empty()) continue;
     info.seed = seed;
     info.attempt = k;
     info.digits = std::move(digits);
-    info.solution = r.moves;
+    info.solution = std::move(way);
     return info;
   }
   // Not seen in practice (most deals clear within one add); the last seed's

@@ -5,7 +5,9 @@
 //
 // Day d (written yyyymmdd) tries the seeds SplitMix64(d * 1000 + k).Next()
 // for k = 0, 1, 2 ... in turn and takes the first deal the solver clears
-// within kMaxAdds adds and kNodeBudget positions. The budget is a count of
+// within kMaxAdds adds and kNodeBudget positions (DealCheck, a search frozen
+// as it was when the first deals were published, so the stronger solver
+// never changes a past day's deal). The budget is a count of
 // positions, never time, so a slow machine reaches the same verdicts.
 #include <cstdint>
 #include <vector>

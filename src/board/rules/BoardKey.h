@@ -22,10 +22,11 @@ struct BoardKeyHash {
 };
 
 // Two independent FNV-1a style hashes of the bytes, their count mixed in.
-inline BoardKey KeyOfBytes(const int8_t* bytes, std::size_t count) {
+// With clearedAsZero, every negative byte (a cleared cell) hashes as 0.
+inline BoardKey KeyOfBytes(const int8_t* bytes, std::size_t count, bool clearedAsZero = false) {
   uint64_t a = 1469598103934665603ull, b = 0x84222325CBF29CE4ull;
   for (std::size_t i = 0; i < count; ++i) {
-    const auto c = static_cast<uint8_t>(bytes[i]);
+    const auto c = static_cast<uint8_t>(clearedAsZero && bytes[i] < 0 ? 0 : bytes[i]);
     a = (a ^ c) * 1099511628211ull;
     b = (b ^ (c + 0x5Bu)) * 0x100000001B3ull + 0x2545F4914F6CDD1Dull;
   }

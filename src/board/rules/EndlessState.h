@@ -27,7 +27,8 @@
 // row limit; adding numbers then appends nothing.
 //
 // What the solver uses (kept small on purpose): LegalPairs and CanAdd for the
-// moves, Apply and Undo, Key (the canonical key), DigitCounts, Cleared.
+// moves, Apply and Undo, Key (the canonical key) and PlayKey (the same with
+// cleared digits left out), DigitCounts, Cleared.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -165,6 +166,9 @@ class EndlessState {
   // The saved-board text of this board (the form FromText reads).
   std::string Text() const;
   BoardKey Key() const { return KeyOfBytes(_cells.data(), _cells.size()); }
+  // The key of the position as play goes on from it: a cleared cell's digit
+  // never matters again, so boards that differ only there share it.
+  BoardKey PlayKey() const { return KeyOfBytes(_cells.data(), _cells.size(), true); }
   // Live digits by value; [0] unused.
   void DigitCounts(int counts[10]) const;
 

@@ -1,46 +1,60 @@
 #include "board/solver/BoardSolver.h"
 
+#include <algorithm>
 #include <limits>
-#include <unordered_map>
+
+#include "board/solver/SolverTable.h"
 
 namespace tenfold {
 
 namespace {
 
-// The position's key: the board's, with the adds already used mixed in.
-BoardKey KeyOf(const EndlessState& board, int addsUsed) {
-  BoardKey key = board.Key();
-  key.a ^= static_cast<uint64_t>(addsUsed) * 0xFF51AFD7ED558CCDull;
-  key.b ^= static_cast<uint64_t>(addsUsed + 1) * 0xC4CEB9FE1A85EC53ull;
-  return key;
-}
+constexpr int kRow = EndlessState::kRowLength;
 
-bool PartnersPairUp(const EndlessState& board) {
+// Live digits of the groups whose count is odd (5; 1+9; 2+8; 3+7; 4+6): each
+// keeps one digit that no pair can take until an add doubles the counts.
+int OddGroups(const EndlessState& board) {
   int c[10];
   board.DigitCounts(c);
-  return c[5] % 2 == 0 && (c[1] + c[9]) % 2 == 0 && (c[2] + c[8]) % 2 == 0 && (c[3] + c[7]) % 2 == 0 &&
-         (c[4] + c[6]) % 2 == 0;
+  return c[5] % 2 + (c[1] + c[9]) % 2 + (c[2] + c[8]) % 2 + (c[3] + c[7]) % 2 + (c[4] + c[6]) % 2;
+}
+
+uint32_t CodeOf(const EndlessMove& m) {
+  return static_cast<uint32_t>(m.first) << 16 | static_cast<uint32_t>(m.second);
+}
+
+// A position on the changed board, as it was before the change: the rows the
+// change removed are put back, the last one first.
+int BeforeChange(int p, const EndlessChange& change) {
+  for (int r = change.rowCount - 1; r >= 0; --r)
+    if (p >= change.rows[static_cast<std::size_t>(r)].start) p += change.rows[static_cast<std::size_t>(r)].count;
+  return p;
+}
+
+// Shortest: what the table keeps of a position, the steps and the adds used
+// on reaching it (a later visit with no fewer of both cannot do better).
+int Visit(int depth, int addsUsed) {
+  return std::min(depth, 8000) << 3 | addsUsed;
 }
 
 }  // namespace
 
-// One position on the walk's path: the board there, its moves (pairs, then
-// the add when one is allowed) and the next of them to try.
+// One position on the walk's path: its moves and the next to try, and the
+// change that led to it from the position below (taken back on leaving).
 struct SolverSearch::Frame {
-  EndlessState board;
   std::vector<EndlessMove> moves;
+  // The pairs tried here, by their cells, with their place in `moves`: a
+  // pair tried before another need not be tried again after it.
+  std::vector<std::pair<uint32_t, uint32_t>> tried;
   std::size_t next = 0;
   int addsUsed = 0;
+  BoardKey key;
+  EndlessChange via;
+  bool viaPair = false;
 };
 
-// A position already searched with no more adds used (so at least as many
-// left) holds no solution this walk can find.
-struct SolverSearch::Seen {
-  std::unordered_map<BoardKey, int, BoardKeyHash> map;
-};
-
-SolverSearch::SolverSearch(EndlessState board, int maxAdds, const SolverBudget& budget)
-    : _root(std::move(board)), _maxAdds(maxAdds), _budget(budget), _seen(std::make_unique<Seen>()) {
+SolverSearch::SolverSearch(EndlessState board, int maxAdds, const SolverBudget& budget, const SolverOptions& options)
+    : _root(std::move(board)), _maxAdds(maxAdds), _budget(budget), _options(options) {
   if (_maxAdds < 0) _done = true;  // no walk at all: nothing is known
 }
 
@@ -54,57 +68,145 @@ bool SolverSearch::OutOfBudget() {
   return _exhausted;
 }
 
-// The position in the top frame (already built) is visited: it is solved,
-// dead (its frame given back), or open with its moves listed.
-SolverSearch::Entered SolverSearch::Enter(const EndlessState& board, int addsUsed) {
-  if (board.Cleared()) return Entered::Solved;
+// The fewest steps that can still clear the board from here: a pair a two
+// live digits, and while a group is odd an add and a pair more for it.
+int SolverSearch::StepsStillNeeded() const {
+  const int live = _board.LiveCount();
+  if (_board.Rules().pairs == PairRule::Easy) return (live + 1) / 2;  // a sum takes one digit away
+  const int odd = OddGroups(_board);
+  return odd == 0 ? live / 2 : (live + odd) / 2 + 1;
+}
+
+void SolverSearch::ListMoves(Frame& f) {
+  _board.LegalPairs(f.moves);
+  // A pair tried before x below, and open there, leads after x where x after it leads.
+  if (_options.ideas.commute && f.viaPair && _depth >= 2) {
+    const Frame& below = _stack[_depth - 2];
+    const std::size_t xAt = below.next - 1;
+    std::erase_if(f.moves, [&](const EndlessMove& m) {
+      const uint32_t code = CodeOf({false, BeforeChange(m.first, f.via), BeforeChange(m.second, f.via)});
+      auto it = std::lower_bound(below.tried.begin(), below.tried.end(), std::make_pair(code, uint32_t{0}));
+      return it != below.tried.end() && it->first == code && it->second < xAt;
+    });
+  }
+  if (_options.ideas.rowsFirst && f.moves.size() > 1) {
+    int rowLive[256] = {};
+    const int rows = std::min(_board.RowCount(), 256);
+    for (int p = 0; p < rows * kRow && p < _board.CellCount(); ++p) rowLive[p / kRow] += _board.IsLive(p) ? 1 : 0;
+    auto removesRow = [&](const EndlessMove& m) {
+      const int ra = m.first / kRow, rb = m.second / kRow;
+      if (ra >= rows || rb >= rows) return false;
+      return ra == rb ? rowLive[ra] == 2 : rowLive[ra] == 1 || rowLive[rb] == 1;
+    };
+    std::stable_partition(f.moves.begin(), f.moves.end(), removesRow);
+  }
+  f.tried.clear();
+  if (_options.ideas.commute) {
+    for (std::size_t i = 0; i < f.moves.size(); ++i) f.tried.emplace_back(CodeOf(f.moves[i]), static_cast<uint32_t>(i));
+    std::sort(f.tried.begin(), f.tried.end());
+  }
+  if (f.addsUsed < _limit && _board.CanAdd()) f.moves.push_back({true});
+  f.next = 0;
+}
+
+// The position on top (its frame pushed) is visited: solved, dead, or open
+// with its moves listed.
+SolverSearch::Entered SolverSearch::Enter() {
+  if (_board.Cleared()) return Entered::Solved;
   if (OutOfBudget()) return Entered::Dead;
   ++_nodes;
-  const int addsLeft = _limit - addsUsed;
-  if (addsLeft == 0 && board.Rules().pairs == PairRule::Classic && !PartnersPairUp(board))
-    return Entered::Dead;
-  const BoardKey key = KeyOf(board, addsUsed);
-  auto [it, fresh] = _seen->map.try_emplace(key, addsUsed);
-  if (!fresh) {
-    if (it->second <= addsUsed) return Entered::Dead;
-    it->second = addsUsed;
-  }
   Frame& f = _stack[_depth - 1];
-  board.LegalPairs(f.moves);
-  if (addsLeft > 0 && board.CanAdd()) f.moves.push_back({true});
-  f.next = 0;
-  f.addsUsed = addsUsed;
+  const int addsLeft = _limit - f.addsUsed;
+  const bool classic = _board.Rules().pairs == PairRule::Classic;
+  if (_options.ideas.parity && addsLeft == 0 && classic && OddGroups(_board) > 0) return Entered::Dead;
+  f.key = _board.PlayKey();
+  if (_options.goal == SolverGoal::Shortest) {
+    const int depth = static_cast<int>(_path.size());
+    if (_bestSteps > 0 && depth + StepsStillNeeded() >= _bestSteps) return Entered::Dead;
+    if (_options.ideas.table) {
+      const int seen = _table->Find(f.key);
+      if (seen != SolverTable::kNone && (seen >> 3) <= depth && (seen & 7) <= f.addsUsed) return Entered::Dead;
+      _table->Store(f.key, Visit(depth, f.addsUsed));
+    }
+  } else if (_options.ideas.table) {
+    const int failsWithin = _table->Find(f.key);
+    if (failsWithin != SolverTable::kNone && failsWithin >= addsLeft) return Entered::Dead;
+  }
+  ListMoves(f);
   return Entered::Pushed;
 }
 
+// The top frame's moves are all tried (or it was dead on entry): its change
+// is taken back and it is given up.
+void SolverSearch::Leave() {
+  Frame& f = _stack[_depth - 1];
+  if (_depth > 1) {
+    _board.Undo(f.via);
+    _path.pop_back();
+  }
+  --_depth;
+}
+
+void SolverSearch::Found() {
+  if (_options.goal == SolverGoal::FewestAdds) {
+    Finish(SolverVerdict::Cleared);
+    return;
+  }
+  // Keep it, and look on for a shorter one.
+  _bestSteps = static_cast<int>(_path.size());
+  _result.verdict = SolverVerdict::Cleared;
+  _result.moves = _path;
+}
+
 void SolverSearch::StartWalk() {
-  _seen->map.clear();
+  if (!_table) _table = std::make_unique<SolverTable>(_budget.maxNodes);
+  // The facts of a walk hold for the next (a position that cannot clear
+  // within k adds never will); the shortest search's visits do not, as the
+  // next walk may add once more.
+  if (_options.goal == SolverGoal::Shortest || !_options.ideas.table) _table->Clear();
+  _board = _root;
   _path.clear();
   if (_stack.empty()) _stack.emplace_back();
-  _stack[0].board = _root;
+  _stack[0].addsUsed = 0;
+  _stack[0].viaPair = false;
   _depth = 1;
   _walking = true;
-  switch (Enter(_stack[0].board, 0)) {
-    case Entered::Solved: Finish(SolverVerdict::Cleared); return;
+  switch (Enter()) {
+    case Entered::Solved: Found(); _depth = 0; return;
     case Entered::Dead: _depth = 0; return;  // the walk ends at once
     case Entered::Pushed: return;
   }
 }
 
+// The walk's path is empty again: it is over.
+void SolverSearch::EndWalk() {
+  _walking = false;
+  if (_exhausted) {
+    // With the budget spent that is all we know (a way in hand stands).
+    Finish(_result.verdict == SolverVerdict::Cleared ? SolverVerdict::Cleared : SolverVerdict::Unknown);
+    return;
+  }
+  if (_result.verdict != SolverVerdict::Cleared) _result.verdict = SolverVerdict::NotWithin;
+  if (++_limit > _maxAdds) {
+    _result.shortest = _options.goal == SolverGoal::Shortest && _result.verdict == SolverVerdict::Cleared;
+    Finish(_result.verdict);
+  }
+}
+
 void SolverSearch::Finish(SolverVerdict verdict) {
   _result.verdict = verdict;
-  if (verdict == SolverVerdict::Cleared) {
-    _result.moves = _path;
-    _result.adds = 0;
-    for (const auto& m : _result.moves) _result.adds += m.add ? 1 : 0;
-  }
+  if (verdict == SolverVerdict::Cleared && _options.goal == SolverGoal::FewestAdds) _result.moves = _path;
+  _result.adds = 0;
+  for (const auto& m : _result.moves) _result.adds += m.add ? 1 : 0;
+  if (verdict != SolverVerdict::Cleared) _result.moves.clear();
   _result.nodes = _nodes;
+  _result.facts = _table ? _table->Size() : 0;
   _spent += std::chrono::steady_clock::now() - _stepStart;
   _result.seconds = std::chrono::duration<double>(_spent).count();
   _done = true;
   // A finished search may be kept around: it holds nothing big.
   _stack = {};
-  _seen = std::make_unique<Seen>();
+  _table.reset();
   _path = {};
 }
 
@@ -119,36 +221,33 @@ bool SolverSearch::Step(int64_t nodes) {
       continue;
     }
     if (_depth == 0) {
-      // The walk found nothing: with the budget spent that is all we know;
-      // else no clearing within this many adds, and the next walk allows one more.
-      if (_exhausted) {
-        Finish(SolverVerdict::Unknown);
-        break;
-      }
-      _result.verdict = SolverVerdict::NotWithin;
-      _walking = false;
-      if (++_limit > _maxAdds) Finish(SolverVerdict::NotWithin);
+      EndWalk();
       continue;
     }
-    const std::size_t parent = _depth - 1;
-    if (_stack[parent].next == _stack[parent].moves.size()) {
-      --_depth;
-      if (_depth > 0) _path.pop_back();
+    Frame& top = _stack[_depth - 1];
+    if (top.next == top.moves.size()) {
+      // Searched to the end without a way: a fact, unless the budget cut it short.
+      if (_options.goal == SolverGoal::FewestAdds && _options.ideas.table && !_exhausted)
+        _table->Store(top.key, _limit - top.addsUsed);
+      Leave();
       continue;
     }
-    const EndlessMove m = _stack[parent].moves[_stack[parent].next++];
-    const int adds = _stack[parent].addsUsed + (m.add ? 1 : 0);
+    const EndlessMove m = top.moves[top.next++];
+    const int adds = top.addsUsed + (m.add ? 1 : 0);
     if (_depth == _stack.size()) _stack.emplace_back();
     Frame& child = _stack[_depth++];
-    child.board = _stack[parent].board;
-    child.board.Apply(m);
+    child.via = _board.Apply(m);
+    child.viaPair = !m.add;
+    child.addsUsed = adds;
     _path.push_back(m);
-    switch (Enter(child.board, adds)) {
-      case Entered::Solved: Finish(SolverVerdict::Cleared); break;
+    switch (Enter()) {
+      case Entered::Solved:
+        Found();
+        if (!_done) Leave();
+        break;
       case Entered::Pushed: break;
       case Entered::Dead:
-        --_depth;
-        _path.pop_back();
+        Leave();
         // Out of budget: every open position gives up, as the walk does.
         if (_exhausted) _depth = 0;
         break;
@@ -162,8 +261,9 @@ bool SolverSearch::Step(int64_t nodes) {
   return _done;
 }
 
-SolverResult SolveBoard(const EndlessState& board, int maxAdds, const SolverBudget& budget) {
-  SolverSearch search(board, maxAdds, budget);
+SolverResult SolveBoard(const EndlessState& board, int maxAdds, const SolverBudget& budget,
+                        const SolverOptions& options) {
+  SolverSearch search(board, maxAdds, budget, options);
   search.Step(std::numeric_limits<int64_t>::max());
   return search.Result();
 }

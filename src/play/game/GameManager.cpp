@@ -135,6 +135,9 @@ void GameManager::StartGame() {
 
 void GameManager::RestartGame() {
   Level().LevelExit();
+  // The game is over; the next one starts in StartGame (at once, or once
+  // the classic opening is chosen).
+  _isGameStart = false;
   SetNewMap(Level().GameMode);
 }
 
@@ -166,6 +169,7 @@ void GameManager::BackToMenu() {
   Report("Quit", "mode", ToString(Level().GameMode));
   OnGameEnd.Invoke(false);
   Level().LevelExit();
+  _isGameStart = false;
   UIManager& ui = UIManager::Instance();
   ui.CloseGameUI(kGameUI);
   ui.ShowGameUI(kMenuUI);

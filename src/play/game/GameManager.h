@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "board/deal/DealCode.h"
 #include "board/seams/IGameManager.h"
 #include "foundation/GameEvent.h"
@@ -56,6 +56,8 @@ class GameManager : public Singleton<GameManager>, public IGameManager {
   void Initialize() override;
 
   bool IsPlaying() const override { return _isGameStart && !_isPause; }
+  // From StartGame until the game is left (BackToMenu) or restarted; a game
+  // won or lost stays started under its end card (a survival game revives).
   bool IsGameStart() const { return _isGameStart; }
   // Games started in this run (a restart counts): the home screen's visits
   // are told apart by it.

@@ -48,6 +48,10 @@ void PropGiftItem::Init(EPropType type, Vec2 worldPosition) {
   Node* root = _root.Get();
   if (!root) return;
   root->SetActive(true);
+  // Held by the layer's top left corner, as the cells are: the list grows and
+  // shrinks at its bottom when numbers are added or an add is undone, and a
+  // gift held by the middle would slide off its cell onto another.
+  root->Transform().anchorMin = root->Transform().anchorMax = {0.f, 1.f};
   root->Transform().anchoredPosition = root->AnchoredPositionForWorld(worldPosition);
   root->Transform().localScale = {1.f, 1.f};
   for (std::size_t i = 0; i < Icons.size(); ++i)

@@ -12,12 +12,10 @@ namespace tenfold {
 void SettingTextUI::OnInitialize(Node* uiRoot) {
   UIBase::OnInitialize(uiRoot);
   ScreenStyle::AddPressFeedback(uiRoot);
-  Btn_Close = Bind<UIButton>(uiRoot, "BG/Close");
   Btn_OK = Bind<UIButton>(uiRoot, "BG/OK");
   Txt_Title = Bind<Text>(uiRoot, "BG/Title");
   Txt_Content = Bind<Text>(uiRoot, "BG/Content");
-  for (UIButton* button : {Btn_Close, Btn_OK})
-    if (button) button->onClick.AddListener([this] { BtnEvent_Close(); });
+  if (Btn_OK) Btn_OK->onClick.AddListener([this] { BtnEvent_Close(); });
 }
 
 void SettingTextUI::OnShow(const UIArgs& args) {

@@ -1,8 +1,9 @@
 #pragma once
 // SettingTextUI: one of the game's local texts (the terms of use, the privacy
-// policy), shown with its title; OK, the corner cross and the back key close
-// it. Its arguments: the title's and the text's ids (SettingTextUIArgs). Opened from the
-// settings, it stands in for them (PopupStandIn): closing it goes back there.
+// policy), shown with its title; OK and the back key close it. Its
+// arguments: the title's and the text's ids (SettingTextUIArgs). Opened from
+// the settings, it stands in for them (PopupStandIn): closing it goes back
+// there.
 #include "screens/common/PopupStandIn.h"
 #include "uikit/UIBase.h"
 
@@ -29,7 +30,6 @@ class SettingTextUI : public UIBase {
   void BtnEvent_Close();
 
  private:
-  UIButton* Btn_Close = nullptr;
   UIButton* Btn_OK = nullptr;
   Text* Txt_Title = nullptr;
   Text* Txt_Content = nullptr;

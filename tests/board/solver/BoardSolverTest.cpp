@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
+
 #include "../BoardFixture.h"
 #include "board/rules/BoardRules.h"
 #include "board/rules/EndlessState.h"
@@ -93,16 +97,18 @@ TEST(SolverSearchTest, SlicedStepsGiveWhatOneGoGives) {
     EndlessState board;
     int maxAdds;
     SolverBudget budget;
+    SolverGoal goal = SolverGoal::FewestAdds;
   };
   const Case cases[] = {
       {EndlessState(opening, EndlessRules::Classic()), 2, SolverBudget{400'000, std::chrono::hours(1)}},
       {EndlessState(opening, EndlessRules::Classic()), 3, small},
       {Board("3,4,3,5,2", EndlessRules::Easy()), 1, SolverBudget{}},
-      {Board("1,2"), 3, SolverBudget{}}};
+      {Board("1,2"), 3, SolverBudget{}},
+      {Board("1,2,3,4,5,6,7,8,9, 1,1,1,2"), 1, SolverBudget{}, SolverGoal::Shortest}};
   for (const Case& c : cases) {
-    const SolverResult whole = SolveBoard(c.board, c.maxAdds, c.budget);
+    const SolverResult whole = SolveBoard(c.board, c.maxAdds, c.budget, {c.goal, {}});
     for (int64_t slice : {1, 7, 1000}) {
-      SolverSearch search(c.board, c.maxAdds, c.budget);
+      SolverSearch search(c.board, c.maxAdds, c.budget, {c.goal, {}});
       int steps = 0;
       while (!search.Step(slice)) {
         ++steps;
@@ -112,10 +118,91 @@ TEST(SolverSearchTest, SlicedStepsGiveWhatOneGoGives) {
       EXPECT_EQ(sliced.verdict, whole.verdict) << c.board.Text() << " in slices of " << slice;
       EXPECT_EQ(sliced.nodes, whole.nodes) << c.board.Text() << " in slices of " << slice;
       EXPECT_EQ(sliced.moves, whole.moves) << c.board.Text() << " in slices of " << slice;
+      EXPECT_EQ(sliced.shortest, whole.shortest) << c.board.Text() << " in slices of " << slice;
     }
   }
+  EXPECT_TRUE(SolveBoard(cases[4].board, 1, {}, {SolverGoal::Shortest, {}}).shortest);
   EXPECT_EQ(SolveBoard(cases[0].board, 2, cases[0].budget).verdict, SolverVerdict::Cleared);
   EXPECT_EQ(SolveBoard(cases[1].board, 3, small).verdict, SolverVerdict::Unknown);
+}
+
+// The proof: a plain exhaustive search, every move in every order with
+// nothing remembered but whole positions met again with the same adds used,
+// answers how few steps clear the board within maxAdds adds (-1: none). Far
+// too slow for real boards, it settles small ones for certain.
+struct Exhaustive {
+  int maxAdds;
+  std::map<std::pair<std::string, int>, int> memo;
+
+  int Steps(EndlessState& b, int addsUsed) {
+    if (b.Cleared()) return 0;
+    const auto key = std::make_pair(b.Text(), addsUsed);
+    if (auto it = memo.find(key); it != memo.end()) return it->second;
+    std::vector<EndlessMove> moves;
+    b.LegalPairs(moves);
+    if (addsUsed < maxAdds && b.CanAdd()) moves.push_back({true});
+    int best = -1;
+    for (const EndlessMove& m : moves) {
+      const EndlessChange change = b.Apply(m);
+      const int rest = Steps(b, addsUsed + (m.add ? 1 : 0));
+      b.Undo(change);
+      if (rest >= 0 && (best < 0 || rest + 1 < best)) best = rest + 1;
+    }
+    memo[key] = best;
+    return best;
+  }
+};
+
+// Small boards drawn at random (a fixed draw), under both rules, with 0 to 2
+// adds: the solver's verdict, with its table alone, its commuting pairs alone
+// and with all its ideas,
+// is the exhaustive search's, its way replays to an empty board, and the
+// shortest way is exactly as short as the exhaustive search's.
+TEST(SolverProofTest, RandomSmallBoardsGetTheVerdictsOfAnExhaustiveSearch) {
+  std::mt19937 random(20270104);
+  int cleared = 0, notWithin = 0;
+  for (int n = 0; n < 240; ++n) {
+    const EndlessRules rules = n % 3 == 2 ? EndlessRules::Easy() : EndlessRules::Classic();
+    const int cells = 3 + static_cast<int>(random() % 5);
+    std::vector<int> values;
+    for (int i = 0; i < cells; ++i) {
+      const int digit = 1 + static_cast<int>(random() % 9);
+      values.push_back(random() % 4 == 0 ? -digit : digit);
+    }
+    if (std::all_of(values.begin(), values.end(), [](int v) { return v < 0; })) values[0] = -values[0];
+    const EndlessState board(values, rules);
+    // Two adds only on the smaller boards: the exhaustive search grows fast.
+    const int maxAdds = static_cast<int>(random() % (cells <= 4 ? 3 : 2));
+    Exhaustive proof{maxAdds, {}};
+    EndlessState copy = board;
+    const int steps = proof.Steps(copy, 0);
+    SCOPED_TRACE(board.Text() + " within " + std::to_string(maxAdds) + " adds");
+    for (const SolverIdeas& ideas : {SolverIdeas{}, SolverIdeas{true, false, false, false},
+                                     SolverIdeas{false, true, false, false}}) {
+      const SolverResult r = SolveBoard(board, maxAdds, SolverBudget{2'000'000, std::chrono::hours(1)},
+                                        {SolverGoal::FewestAdds, ideas});
+      ASSERT_EQ(r.verdict, steps >= 0 ? SolverVerdict::Cleared : SolverVerdict::NotWithin);
+      EndlessState replay = board;
+      for (const EndlessMove& m : r.moves) {
+        ASSERT_TRUE(replay.IsLegal(m)) << Describe(r.moves);
+        replay.Apply(m);
+      }
+      EXPECT_TRUE(r.verdict != SolverVerdict::Cleared || replay.Cleared()) << Describe(r.moves);
+    }
+    const SolverResult shortest = SolveBoard(board, maxAdds, SolverBudget{10'000'000, std::chrono::hours(1)},
+                                             {SolverGoal::Shortest, {}});
+    if (steps >= 0) {
+      EXPECT_EQ(static_cast<int>(shortest.moves.size()), steps) << Describe(shortest.moves);
+      EXPECT_TRUE(shortest.shortest);
+      ++cleared;
+    } else {
+      EXPECT_EQ(shortest.verdict, SolverVerdict::NotWithin);
+      ++notWithin;
+    }
+  }
+  // The draw holds both kinds of board in numbers.
+  EXPECT_GT(cleared, 40);
+  EXPECT_GT(notWithin, 40);
 }
 
 // The fixed classic opening is solved, and its solution clears the real board

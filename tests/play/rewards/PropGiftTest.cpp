@@ -128,6 +128,24 @@ TEST_F(PropGiftTest, AGiftTappedTwiceFliesOnceAndGivesOneProp) {
   EXPECT_EQ(Stock(), before + 1);
 }
 
+TEST_F(PropGiftTest, AGiftStaysOnItsCellWhileTheBoardGrowsOrShrinksBelowIt) {
+  StartWith(EGameMode::Classic, kRows);
+  Pair(0, 1);
+  ASSERT_EQ(gifts().CurItems().size(), 1u);
+  const PropGiftItem& gift = *gifts().CurItems().front();
+  const Vec2 cell = View(1)->GetNode().WorldCenter();
+  ASSERT_NEAR(gift.WorldPosition().x, cell.x, 0.01f);
+  ASSERT_NEAR(gift.WorldPosition().y, cell.y, 0.01f);
+  // Added numbers make the list taller at its bottom, an undone add shorter;
+  // the rows above stay where they are, and so must the gift, or it slides
+  // over a live digit and takes its taps.
+  for (float rows : {5.f, -2.f}) {
+    listContent->Transform().sizeDelta.y += rows * 60.f;
+    EXPECT_NEAR(gift.WorldPosition().x, cell.x, 0.01f);
+    EXPECT_NEAR(gift.WorldPosition().y, cell.y, 0.01f) << "after " << rows << " rows";
+  }
+}
+
 TEST_F(PropGiftTest, ARemovedRowCollectsTheGiftsAtAndBelowItNotAboveIt) {
   StartWith(EGameMode::Classic, kRows);
   Pair(0, 1);  // a gift in row 0, above the row that goes

@@ -197,6 +197,8 @@ TEST_F(SettingUITest, TheDoorsOpenTheirScreensAndTheCloseButtonAndBackKeyClose) 
   }
   Press("TermsOfUse/BtnTermsOfUse");
   EXPECT_EQ(TextOf("SettingTextUI", "BG/Content"), Text(6317));
+  EXPECT_TRUE(Shown("SettingTextUI", "BG/OK"));
+  EXPECT_FALSE(Shown("SettingTextUI", "BG/Close")) << "OK is the one way out, not a corner cross beside it";
   Tap("SettingTextUI", "BG/OK");
   Press("PrivacyPolicy/BtnPrivacyPolicy");
   EXPECT_EQ(TextOf("SettingTextUI", "BG/Title"), Text(6316));
