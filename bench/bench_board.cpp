@@ -112,10 +112,15 @@ BENCHMARK(BM_TipSearchWholeBoard);
 // The cells of a pair on screen have views; a bare view keeps effects out.
 class BareView final : public ICellView {
  public:
-  void InitItem(NumNode* cell) override { cell->Item = this; }
-  void Uninit() override {}
+  void InitItem(NumNode* cell) override { _cell = cell; }
+  void Uninit() override { _cell = nullptr; }
+  NumNode* Cell() const override { return _cell; }
+  void Refresh() override {}
   void ChangeNumWithAnim(int) override {}
   ViewPoint BoardPosition() const override { return {}; }
+
+ private:
+  NumNode* _cell = nullptr;
 };
 
 void BM_MergeAndUndo(benchmark::State& state) {

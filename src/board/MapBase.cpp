@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "board/cmd/CmdSwapNumber.h"
-#include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver.h"
 #include "board/rules/DigitMatch.h"
 #include "board/seams/BoardSeams.h"
@@ -16,14 +14,6 @@ namespace tenfold {
 MapBase::MapBase() {
   TipList.reserve(2);
   NodeList.reserve(432);
-  // A cell given back to the pool must not keep signalling the view it was
-  // shown by: the next board that takes it would drive a stranger's view.
-  // Every way a cell returns (clean-up, dropped row and survival commands)
-  // goes through the pool, so the unbinding lives here once.
-  ObjectPool::SetRecycleAction<NumNode>([](NumNode& cell) {
-    cell.ClearHooks();
-    cell.Item = nullptr;
-  });
   // Lists go back empty. The pool hands its lists out in turn, so one that
   // held a big board (adding copies every live cell) would, kept whole, in
   // time make every pooled list as big as the largest board played: memory
@@ -57,7 +47,7 @@ bool MapBase::FlushSave() {
   if (_saveSuspended) return false;
   SaveMap();
   // The undo history goes with the board it replays onto, in the same write.
-  GetMapSaver().SaveUndoHistory(MapCmdManager::Instance().HistoryText(*this));
+  GetMapSaver().SaveUndoHistory(BoardSeams::Get().Moves().HistoryText(*this));
   return true;
 }
 
@@ -82,14 +72,14 @@ bool MapBase::Init() {
   // Rows without a live cell are never left on a board in play; a board with
   // no live cell is a game with nothing to clear and no win: no game at all.
   if (const int dropped = MapSaver::DropRowsWithoutLiveCell(*values)) {
-    MDebug::LogError(std::string("MapSaver: the saved ") + ToString(GetMapSaver().GameMode()) + " board had " +
-                     std::to_string(dropped) + " row(s) without a live cell; removed");
+    MDebug::LogError(std::string("MapSaver: the saved ") + ToString(GetMapSaver().GameMode()) +
+                     " board had " + std::to_string(dropped) + " row(s) without a live cell; removed");
   }
   if (values->empty()) return InitParsed(std::nullopt, false);
   if (!InitParsed(values, false)) return false;
   // The game's undo goes on where it was: the stack is rebuilt from the
   // stored steps, which must replay onto exactly this board.
-  MapCmdManager::Instance().Restore(*this, *values);
+  BoardSeams::Get().Moves().Restore(*this, *values);
   return true;
 }
 
@@ -113,11 +103,16 @@ void MapBase::ShowMap(bool show) {
 }
 
 void MapBase::ClearTip() {
-  for (NumNode* cell : TipList) cell->SetTip(false);
+  bool marked = false;
+  for (NumNode* cell : TipList) {
+    marked = marked || cell->IsTip;
+    cell->SetTip(false);
+  }
+  if (marked) RefreshViews();
 }
 
 void MapBase::Undo() {
-  MapCmdManager::Instance().UndoLastCommand();
+  BoardSeams::Get().Moves().UndoLastCommand();
   GetMapSaver().UseUndo();
 }
 
@@ -182,7 +177,7 @@ void MapBase::LevelExit() {
   BoardSeams::Get().Select().DisableHandler();
   // The undo history is saved: the stack goes while its cells are still here,
   // and comes back from the save with the board.
-  MapCmdManager::Instance().ForgetBoard(this);
+  BoardSeams::Get().Moves().ForgetBoard(this);
   CleanMap();
   _saveSuspended = true;
 }
@@ -231,9 +226,7 @@ void MapBase::TakeBackScore(int score, int given) {
 
 void MapBase::SwapNodeNumber(NumNode* first, NumNode* second) {
   GetMapSaver().UseSwap();
-  auto* cmd = ObjectPool::Spawn<CmdSwapNumber>();
-  cmd->Init(first, second);
-  MapCmdManager::Instance().DoCommand(cmd);
+  BoardSeams::Get().Moves().Swap(*this, first, second);
 }
 
 void MapBase::RecycleList(NodeList_t* list) {

@@ -23,6 +23,7 @@
 
 namespace tenfold {
 
+class ICellView;
 class MapSaver;
 
 using NodeList_t = std::vector<NumNode*>;
@@ -106,9 +107,20 @@ class MapBase {
   virtual NumNode* CellAt(int position) const;
   virtual void SwapNodeNumber(NumNode* first, NumNode* second);
   // The two cells exchange their digits on the board's state, and the cells
-  // follow (with the views' digit change when `anim`); false, changing
-  // nothing, when a cell is not on this board.
-  virtual bool SwapCells(NumNode* first, NumNode* second, bool anim) = 0;
+  // follow; false, changing nothing, when a cell is not on this board.
+  virtual bool SwapCells(NumNode* first, NumNode* second) = 0;
+  // The view that shows a cell of this board now, or nullptr (out of sight,
+  // or a board without views).
+  virtual ICellView* ViewOf(const NumNode* cell) const {
+    (void)cell;
+    return nullptr;
+  }
+  // The views that show cells of this board now.
+  virtual void CellViews(std::vector<ICellView*>& out) const { out.clear(); }
+  // The board's views show their cells as they stand now. A move's feedback
+  // asks for it once it has started what the move shows; the board asks for
+  // it after a change of its own that is no move (a tip, a revive).
+  virtual void RefreshViews() {}
   // The board as the saved-board text writes it (board/records/MapSaver.h).
   virtual std::string BoardText() const = 0;
   // The board's values by position (a digit, negative for a cleared cell, 0

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "board/BoardColors.h"
-#include "board/rules/BoardRules.h"
-#include "board/rules/RowScore.h"
 #include "board/NodeIndex.h"
 #include "board/records/MapSaver.h"
+#include "board/rules/BoardRules.h"
+#include "board/rules/RowScore.h"
 #include "board/seams/BoardSeams.h"
 
 namespace tenfold {
@@ -62,7 +62,8 @@ void Map_Classic::OnCellsMoved(int startIndex, int moved, bool) {
     const bool right =
         head.Score == kBands[band].score && (band >= colours.size() || head.Color == colours[band]);
     if (right) continue;
-    for (std::size_t p = rowStart; p < std::min(rowStart + kPerLine, n); ++p) ApplyBand(NodeList[p], band, colours);
+    for (std::size_t p = rowStart; p < std::min(rowStart + kPerLine, n); ++p)
+      ApplyBand(NodeList[p], band, colours);
   }
 }
 

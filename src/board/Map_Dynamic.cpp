@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "board/BoardColors.h"
-#include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
 #include "board/seams/ICellView.h"
@@ -135,10 +134,7 @@ void Map_Dynamic::RefreshScoreMultiple(int multiple) {
     if (cell->IsActive) {
       active.push_back(cell);
     } else {
-      // A pooled cell must not keep talking to a view that will show another cell.
-      if (cell->Item != nullptr) cell->Item->Uninit();
-      cell->ClearHooks();
-      cell->Item = nullptr;
+      // Its view is handed the cell at its place again below (RefreshUIGrid).
       ObjectPool::Recycle<NumNode>(cell);
     }
   }
@@ -156,7 +152,7 @@ void Map_Dynamic::RefreshScoreMultiple(int multiple) {
 
   RefreshUIGrid();
   OnMapChange();
-  MapCmdManager::Instance().Clear();
+  BoardSeams::Get().Moves().Clear();
 }
 
 }  // namespace tenfold

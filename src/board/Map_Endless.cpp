@@ -6,10 +6,6 @@
 #include <string>
 
 #include "board/BoardTimings.h"
-#include "board/cmd/CmdBoomInactive.h"
-#include "board/cmd/CmdCopyActiveNodeToEnd.h"
-#include "board/cmd/CmdMergeInactive.h"
-#include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver.h"
 #include "board/rules/BoardGeometry.h"
 #include "board/seams/BoardSeams.h"
@@ -36,7 +32,7 @@ void Map_Endless::Update() {
 void Map_Endless::Init(const std::vector<int>& initParams, bool resetCurRecord) {
   // Normally CleanMap has given the previous game's cells back already; an
   // undo stack that names them goes first.
-  MapCmdManager::Instance().ForgetBoard(this);
+  BoardSeams::Get().Moves().ForgetBoard(this);
   MapBase::CleanMap();
   TipPointer().HidePointer();
   _saveSuspended = false;
@@ -170,7 +166,7 @@ void Map_Endless::UndoChange(const EndlessChange& change, NodeList_t& taken) {
   }
 }
 
-bool Map_Endless::SwapCells(NumNode* first, NumNode* second, bool anim) {
+bool Map_Endless::SwapCells(NumNode* first, NumNode* second) {
   const int a = PositionOf(first), b = PositionOf(second);
   if (a < 0 || b < 0) {
     MDebug::LogError("ChangeNodeNumber 修改失败，没有该节点");
@@ -178,8 +174,8 @@ bool Map_Endless::SwapCells(NumNode* first, NumNode* second, bool anim) {
   }
   if (!_state.Swap(a, b).Changed()) return false;
   OnMapChange();
-  first->ChangeNumber(_state.Digit(a), anim);
-  second->ChangeNumber(_state.Digit(b), anim);
+  first->SetNumber(_state.Digit(a));
+  second->SetNumber(_state.Digit(b));
   return true;
 }
 
@@ -212,10 +208,12 @@ bool Map_Endless::Judge(NumNode* first, NumNode* second) {
 }
 
 void Map_Endless::Merge(NumNode* first, NumNode* second) {
-  if (PositionOf(first) < 0 || PositionOf(second) < 0) return;
-  auto* cmd = ObjectPool::Spawn<CmdMergeInactive>();
-  cmd->Init(first, second);
-  MapCmdManager::Instance().DoCommand(cmd);
+  const int a = PositionOf(first), b = PositionOf(second);
+  if (a < 0 || b < 0 || !_state.IsPair(a, b)) {
+    MDebug::LogError("Map_Endless.Merge: the cells make no pair on the board");
+    return;
+  }
+  BoardSeams::Get().Moves().EndlessPair(*this, first, second);
 }
 
 std::optional<std::pair<NumNode*, NumNode*>> Map_Endless::FirstPair(PairKind kind) const {
@@ -231,6 +229,7 @@ void Map_Endless::MarkTip(NumNode* a, NumNode* b) {
   TipList.clear();
   TipList.push_back(a);
   TipList.push_back(b);
+  RefreshViews();
 }
 
 bool Map_Endless::ShowTip() {
@@ -254,9 +253,7 @@ void Map_Endless::Boom(NumNode* center) {
     return;
   }
   GetMapSaver().UseBomb();
-  auto* cmd = ObjectPool::Spawn<CmdBoomInactive>();
-  cmd->Init(center);
-  MapCmdManager::Instance().DoCommand(cmd);
+  BoardSeams::Get().Moves().EndlessBomb(*this, center);
 }
 
 void Map_Endless::SpawnNewNodes() {
@@ -272,9 +269,7 @@ void Map_Endless::SpawnNewNodesCommon() {
     _continuousSpawnCount = 0;
   }
   if (IsFull()) return;
-  auto* cmd = ObjectPool::Spawn<CmdCopyActiveNodeToEnd>();
-  cmd->Init();
-  MapCmdManager::Instance().DoCommand(cmd);
+  BoardSeams::Get().Moves().EndlessAdd(*this);
 }
 
 // ---- level -------------------------------------------------------------------

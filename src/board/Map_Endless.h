@@ -64,7 +64,10 @@ class Map_Endless : public MapBase {
   void EndReplay() override;
   // The middle cell of the fifth row below the top of what the grid has built.
   NumNode* GetDefaultBoomCenter() override;
-  bool SwapCells(NumNode* first, NumNode* second, bool anim) override;
+  bool SwapCells(NumNode* first, NumNode* second) override;
+  ICellView* ViewOf(const NumNode* cell) const override { return _itemGrid->ViewOf(cell); }
+  void RefreshViews() override { _itemGrid->RefreshViews(); }
+  void CellViews(std::vector<ICellView*>& out) const override { _itemGrid->CellViews(out); }
   std::string BoardText() const override { return _state.Text(); }
   std::vector<int8_t> Snapshot() const override { return _state.Cells(); }
 

@@ -6,10 +6,6 @@
 #include <string>
 
 #include "board/BoardColors.h"
-#include "board/cmd/CmdBoomDelete.h"
-#include "board/cmd/CmdInsertNodes_Survival.h"
-#include "board/cmd/CmdMergeDelete.h"
-#include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver.h"
 #include "board/seams/BoardSeams.h"
 #include "engine/core/Random.h"
@@ -45,7 +41,7 @@ void Map_Survival::SetColorByNumber(NumNode* cell) {
 void Map_Survival::Init(const std::vector<int>& initParams, bool resetCurRecord) {
   // Normally CleanMap has given the previous game's cells back already; an
   // undo stack that names them goes first.
-  MapCmdManager::Instance().ForgetBoard(this);
+  BoardSeams::Get().Moves().ForgetBoard(this);
   CleanMap();
   _saveSuspended = false;
   SurvivalLoad load;
@@ -207,7 +203,7 @@ void Map_Survival::UndoChange(const SurvivalChange& change, NodeList_t& taken) {
   }
 }
 
-bool Map_Survival::SwapCells(NumNode* first, NumNode* second, bool anim) {
+bool Map_Survival::SwapCells(NumNode* first, NumNode* second) {
   if (!IsOnBoard(first) || !IsOnBoard(second)) {
     MDebug::LogError("ChangeNodeNumber 修改失败，没有该节点");
     return false;
@@ -217,7 +213,7 @@ bool Map_Survival::SwapCells(NumNode* first, NumNode* second, bool anim) {
   OnMapChange();
   // A survival cell's tint is its digit's: the colour goes with the digit.
   for (NumNode* cell : {first, second}) {
-    cell->ChangeNumber(_state.Digit(cell->Index.Position()), anim);
+    cell->SetNumber(_state.Digit(cell->Index.Position()));
     SetColorByNumber(cell);
   }
   return true;
@@ -249,11 +245,13 @@ void Map_Survival::LevelRevive() {
     MoveCells([&taken](int p) { return PlaceAfterRemoving(taken, p); }, &gone);
     // Not a command: nothing will put these cells back.
     for (NumNode* cell : gone) {
-      if (cell->Item != nullptr) Grid().RecycleItem(cell->Item);
+      if (ICellView* view = Grid().ViewOf(cell)) Grid().RecycleItem(view);
       ObjectPool::Recycle<NumNode>(cell);
     }
+    // The cells above the ones that went slide down.
+    RefreshViews();
   }
-  MapCmdManager::Instance().Clear();
+  BoardSeams::Get().Moves().Clear();
   BoardSeams::Get().Select().EnableHandler(this, nullptr);
 }
 
@@ -285,13 +283,12 @@ bool Map_Survival::Judge(NumNode* first, NumNode* second) {
 }
 
 void Map_Survival::Merge(NumNode* first, NumNode* second) {
-  if (!IsOnBoard(first) || !IsOnBoard(second) || first == second) {
+  if (!IsOnBoard(first) || !IsOnBoard(second) ||
+      !_state.IsPair(first->Index.Position(), second->Index.Position())) {
     MDebug::LogError("Map_Survival.Merge: the pair is not on the board");
     return;
   }
-  auto* cmd = ObjectPool::Spawn<CmdMergeDelete>();
-  cmd->Init(first, second);
-  MapCmdManager::Instance().DoCommand(cmd);
+  BoardSeams::Get().Moves().SurvivalPair(*this, first, second);
 }
 
 bool Map_Survival::ShowTip() {
@@ -309,6 +306,7 @@ bool Map_Survival::ShowTip() {
   TipList.clear();
   TipList.push_back(a);
   TipList.push_back(b);
+  RefreshViews();
   return true;
 }
 
@@ -324,17 +322,13 @@ void Map_Survival::Boom(NumNode* center) {
     return;
   }
   GetMapSaver().UseBomb();
-  auto* cmd = ObjectPool::Spawn<CmdBoomDelete>();
-  cmd->Init(center);
-  MapCmdManager::Instance().DoCommand(cmd);
+  BoardSeams::Get().Moves().SurvivalBomb(*this, center);
 }
 
 void Map_Survival::SpawnNewNodes() {
   if (IsFull()) BoardSeams::Get().Level().LevelFailed();  // lost; the add still goes ahead
   if (_state.AddCount() <= 0) return;
-  auto* cmd = ObjectPool::Spawn<CmdInsertNodes_Survival>();
-  cmd->Init();
-  MapCmdManager::Instance().DoCommand(cmd);
+  BoardSeams::Get().Moves().SurvivalAdd(*this);
 }
 
 }  // namespace tenfold

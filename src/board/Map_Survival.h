@@ -61,7 +61,10 @@ class Map_Survival : public MapBase {
   void BeginReplay() override;
   void EndReplay() override;
   NumNode* CellAt(int position) const override;
-  bool SwapCells(NumNode* first, NumNode* second, bool anim) override;
+  bool SwapCells(NumNode* first, NumNode* second) override;
+  ICellView* ViewOf(const NumNode* cell) const override { return Grid().ViewOf(cell); }
+  void RefreshViews() override { Grid().RefreshViews(); }
+  void CellViews(std::vector<ICellView*>& out) const override { Grid().CellViews(out); }
   std::string BoardText() const override { return _state.Text(); }
   std::vector<int8_t> Snapshot() const override;
 

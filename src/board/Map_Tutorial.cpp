@@ -1,9 +1,8 @@
 #include "board/Map_Tutorial.h"
 
-
 #include "board/BoardColors.h"
-#include "board/cmd/MapCmdManager.h"
 #include "board/records/MapSaver_None.h"
+#include "board/seams/BoardSeams.h"
 #include "foundation/Context.h"
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
@@ -41,7 +40,7 @@ bool Map_Tutorial::StartTutorial() {
   }
   InitUI();
   _host->SetCurrentBoard(this);
-  MapCmdManager::Instance().CurMap = this;
+  BoardSeams::Get().Moves().SetBoard(this);
   _useFixedJudge = true;
   _stepMerge = 0;
   DoNextStep();
@@ -88,7 +87,7 @@ void Map_Tutorial::DoStep(const TeachWinStep& step) {
 }
 
 void Map_Tutorial::ResetMap(const std::vector<int>& nums) {
-  MapCmdManager::Instance().Clear();
+  BoardSeams::Get().Moves().Clear();
   MapBase::CleanMap();
   _state = EndlessState(nums, Rules());
   RebuildCells(nums);

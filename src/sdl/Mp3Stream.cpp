@@ -47,8 +47,9 @@ std::unique_ptr<Mp3Stream> Mp3Stream::Open(const std::filesystem::path& file, in
     error = "cannot be decoded to 16-bit stereo at " + std::to_string(rate) + " Hz";
     return nullptr;
   }
-  // The exact length (a variable bit rate file has no header that says it).
-  mpg123_scan(h);
+  // The length from the file's Info header (every file LAME writes has one),
+  // else from its bit rate: no scan of the whole file, which took 2 ms of the
+  // start for a music track.
   std::unique_ptr<Mp3Stream> stream(new Mp3Stream(std::move(handle)));
   stream->_frames = std::max<long long>(0, mpg123_length(h));
   return stream;

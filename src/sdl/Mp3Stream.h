@@ -33,7 +33,8 @@ class Mp3Stream final : public MusicSource {
   int Read(int16_t* out, int frames) override;
   // Back to the first frame.
   bool Rewind() override;
-  // The length in frames (0 when unknown).
+  // The length in frames: exact for a file with an Info header or a constant
+  // bit rate, an estimate for any other (0 when unknown).
   long long Frames() const { return _frames; }
 
  private:

@@ -156,6 +156,27 @@ void UIDynamic::BuiltPositions(std::vector<int>& out) const {
   for (const UIDynamicItem* item : listItem) out.push_back(item->DataIndex);
 }
 
+ICellView* UIDynamic::ViewOf(const NumNode* cell) const {
+  if (cell == nullptr) return nullptr;
+  for (const UIDynamicItem* item : listItem) {
+    ICellView* view = CellViewOf(&const_cast<UIDynamicItem*>(item)->GetNode());
+    if (view != nullptr && view->Cell() == cell) return view;
+  }
+  return nullptr;
+}
+
+void UIDynamic::CellViews(std::vector<ICellView*>& out) const {
+  out.clear();
+  for (const UIDynamicItem* item : listItem)
+    if (ICellView* view = CellViewOf(&const_cast<UIDynamicItem*>(item)->GetNode()); view && view->Cell())
+      out.push_back(view);
+}
+
+void UIDynamic::RefreshViews() {
+  for (UIDynamicItem* item : listItem)
+    if (ICellView* view = CellViewOf(&item->GetNode())) view->Refresh();
+}
+
 void UIDynamic::SetBindAction(ItemAction onBind) {
   if (!onBind) {
     UpdateItem = nullptr;

@@ -93,6 +93,9 @@ class UIDynamic : public ClonableComponent<UIDynamic>, public IEndlessGrid {
   void SetBindAction(ItemAction onBind) override;
   void SetCollectAction(ItemAction onCollect) override;
   void BuiltPositions(std::vector<int>& out) const override;
+  ICellView* ViewOf(const NumNode* cell) const override;
+  void CellViews(std::vector<ICellView*>& out) const override;
+  void RefreshViews() override;
 
   // Layout.
   Vec2 ItemPosition(int index) const;

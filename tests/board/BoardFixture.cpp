@@ -55,17 +55,14 @@ int RecordingSeams::CountCalls(const std::string& prefix) const {
 
 void FakeCellView::InitItem(NumNode* c) {
   cell = c;
-  c->Item = this;
-  c->OnIndexChange = [this] { ++indexChanges; };
-  c->OnNumberChange = [this](int n) { numbers.push_back(n); };
+  _shown = c != nullptr ? c->Number : 0;
 }
 
-void FakeCellView::Uninit() {
-  if (cell != nullptr && cell->Item == this) {
-    cell->ClearHooks();
-    cell->Item = nullptr;
-  }
-  cell = nullptr;
+void FakeCellView::Refresh() {
+  ++refreshes;
+  if (cell == nullptr || cell->Number == _shown) return;
+  _shown = cell->Number;
+  numbers.push_back(_shown);
 }
 
 MessageLog::MessageLog() {

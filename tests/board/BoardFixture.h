@@ -104,20 +104,26 @@ class RecordingSeams final : public ISoundManager,
   int CountCalls(const std::string& prefix) const;
 };
 
-// A view for one cell; its board position x is its id.
+// A view for one cell; its board position x is its id. It counts what it
+// was told to show.
 class FakeCellView final : public ICellView {
  public:
   explicit FakeCellView(int id) : id(id) {}
   void InitItem(NumNode* cell) override;
-  void Uninit() override;
+  void Uninit() override { cell = nullptr; }
+  NumNode* Cell() const override { return cell; }
+  void Refresh() override;
   void ChangeNumWithAnim(int number) override { animatedNumbers.push_back(number); }
   ViewPoint BoardPosition() const override { return {static_cast<float>(id), 0.f}; }
 
   int id;
   NumNode* cell = nullptr;
-  int indexChanges = 0;
+  int refreshes = 0;
   std::vector<int> animatedNumbers;
-  std::vector<int> numbers;
+  std::vector<int> numbers;  // the digits shown, after the first
+
+ private:
+  int _shown = 0;
 };
 
 class FakeGrid final : public IEndlessGrid {
@@ -143,6 +149,16 @@ class FakeGrid final : public IEndlessGrid {
   void DeleteLineSmoothly(int start, int n, float duration, float delay) override {
     deletes.push_back({start, n, duration, delay});
   }
+  // Views a test handed cells to itself (no bind action builds any here).
+  ICellView* ViewOf(const NumNode* cell) const override {
+    for (FakeCellView* view : views)
+      if (view->cell == cell && cell != nullptr) return view;
+    return nullptr;
+  }
+  void CellViews(std::vector<ICellView*>& out) const override { out.assign(views.begin(), views.end()); }
+  void RefreshViews() override {
+    for (FakeCellView* view : views) view->Refresh();
+  }
 
   struct Delete {
     int start, count;
@@ -158,6 +174,7 @@ class FakeGrid final : public IEndlessGrid {
   bool pairFits = true;  // whether a tip's two rows fit the view together
   float sightDuration = 0;
   std::vector<Delete> deletes;
+  std::vector<FakeCellView*> views;
 };
 
 class FakeScroll final : public IBoardScroll {

@@ -41,13 +41,10 @@ TEST_F(ClassicBoardTest, RemovingTheTopRowRescoresEveryCell) {
   Load("-1,-1,-1,-1,-1,-1,-1,3,3," + Rows(45, 2));
   EXPECT_EQ(At(45)->Score, 7);
   NumNode* moving = At(45);
-  int colourChanges = 0;
-  moving->OnColor = [&](const Color&) { ++colourChanges; };
   board->Merge(At(7), At(8));
   EXPECT_EQ(moving->Index, NodeIndex(4, 0));
   EXPECT_EQ(moving->Score, 8);
   EXPECT_EQ(moving->Color, Const::Color_Classic()[0]);
-  EXPECT_EQ(colourChanges, 1);
 }
 
 TEST_F(ClassicBoardTest, RowsComingAndGoingLeaveEveryCellScoredForItsRow) {
@@ -256,9 +253,9 @@ TEST_F(ClassicBoardTest, LevelStartBindsTheGridAndTheSelection) {
 
   FakeCellView view(3);
   grid.bind(&view, 3);
-  EXPECT_EQ(At(3)->Item, &view);
+  EXPECT_EQ(view.cell, At(3)) << "the view is handed its cell";
   grid.collect(&view, 3);
-  EXPECT_EQ(At(3)->Item, nullptr);
+  EXPECT_EQ(view.cell, nullptr);
 }
 
 TEST_F(ClassicBoardTest, RowRemovalAnimatesOnTheNextFrameAndInsertRefreshesAtOnce) {

@@ -74,8 +74,6 @@ TEST_F(EasyBoardTest, PartialSumEarnsOnlyTheRowBonus) {
 // judged on the new digit.
 TEST_F(EasyBoardTest, TheSumIsOnTheBoardAndSavedAtOnce) {
   Load("3,4,4,1,1,1,1,1,1, 6,3,5,1,1,1,1,1,1");
-  FakeCellView second{1};
-  second.InitItem(At(1));
   board->Merge(At(0), At(1));
   EXPECT_EQ(Text(*board), "-3,7,4,1,1,1,1,1,1,6,3,5,1,1,1,1,1,1");
   board->Update();
@@ -86,7 +84,6 @@ TEST_F(EasyBoardTest, TheSumIsOnTheBoardAndSavedAtOnce) {
   EXPECT_FALSE(board->Judge(At(1), At(2)));
   board->Undo();
   EXPECT_EQ(Text(*board), "3,4,4,1,1,1,1,1,1,6,3,5,1,1,1,1,1,1");
-  EXPECT_EQ(second.numbers, (std::vector<int>{7, 4}));
 }
 
 TEST_F(EasyBoardTest, TipPrefersAPairThenShowsAPartialSumWithoutConsumingIt) {

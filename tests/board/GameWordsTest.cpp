@@ -1,4 +1,4 @@
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 
 #include <gtest/gtest.h>
 

@@ -143,8 +143,6 @@ TEST_F(MapDynamicTest, ARefreshShufflesTheActiveDigitsIntoACompactBoard) {
   board->LevelStart();
   board->SwapNodeNumber(At(0), At(2));  // something on the undo stack
   ASSERT_TRUE(board->ShowTip());        // stale tip marks
-  FakeCellView clearedView(1);
-  clearedView.InitItem(At(1));  // a view showing a cleared cell
   NumNode* cleared = At(1);
   const auto digits = ActiveDigits();
   messages.canUndo.clear();
@@ -165,10 +163,8 @@ TEST_F(MapDynamicTest, ARefreshShufflesTheActiveDigitsIntoACompactBoard) {
   EXPECT_EQ(messages.canUndo, std::vector<bool>{false});
   EXPECT_TRUE(seams.Called("select clear"));
   EXPECT_EQ(grid.count, 11);
-  // The cleared cell went back to the pool without its view.
-  EXPECT_EQ(clearedView.cell, nullptr);
-  EXPECT_EQ(cleared->Item, nullptr);
-  EXPECT_FALSE(static_cast<bool>(cleared->OnIndexChange));
+  // The cleared cell went back to the pool: no cell of the board is it.
+  EXPECT_EQ(std::count(board->NodeList.begin(), board->NodeList.end(), cleared), 0);
   board->Update();
   EXPECT_EQ(board->GetMapSaver().CurNodeListText(), Text(*board));
 

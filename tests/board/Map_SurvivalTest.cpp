@@ -9,7 +9,6 @@
 
 #include "SurvivalFixture.h"
 #include "board/BoardColors.h"
-#include "board/NodeListSort.h"
 #include "board/records/MapSaver.h"
 #include "engine/core/Log.h"
 #include "foundation/ObjectPool.h"
@@ -167,8 +166,8 @@ TEST_F(SurvivalTest, AddNumbersCopiesTheBottomCellsIntoTheLowestFreePlaces) {
 
   // Forty cells in uneven columns: forty copies, bottom rows first, left to right.
   LoadPicture({"1........", "23456....", "345678..1", "456789123", "567891234", "678912345"});
-  std::vector<NumNode*> sorted = board->NodeList;
-  std::sort(sorted.begin(), sorted.end(), NodeListSort::SortForSave);
+  // The board keeps its cells in place order: bottom row first, left to right.
+  const std::vector<NumNode*> sorted = board->NodeList;
   ASSERT_EQ(sorted.size(), 40u);
   std::vector<NodeIndex> freePlaces;
   for (int p = 0; p < 108 && freePlaces.size() < 40; ++p) {

@@ -35,6 +35,20 @@ class FakeSurvivalGrid final : public ISurvivalGrid {
       if (view->cell != nullptr) RecycleItem(view.get());
     }
   }
+  ICellView* ViewOf(const NumNode* cell) const override {
+    for (const auto& view : views)
+      if (cell != nullptr && view->cell == cell) return view.get();
+    return nullptr;
+  }
+  void CellViews(std::vector<ICellView*>& out) const override {
+    out.clear();
+    for (const auto& view : views)
+      if (view->cell != nullptr) out.push_back(view.get());
+  }
+  void RefreshViews() override {
+    for (auto& view : views)
+      if (view->cell != nullptr) view->Refresh();
+  }
 
   float scale = 1.f;
   int live = 0;

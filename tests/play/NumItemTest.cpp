@@ -1,6 +1,7 @@
-// The cell view's look: highlight colours from the template, the one
-// background that selection and tip share (the last change decides), cleared
-// digits in the inactive colour, and the two-step digit change of the swap.
+// The cell view's look, shown when the view is told: highlight colours from
+// the template, the one background that selection and tip share (the last
+// change decides), cleared digits in the inactive colour, and the two-step
+// digit change of the swap.
 #include "play/presentation/NumItem.h"
 
 #include <gtest/gtest.h>
@@ -69,20 +70,27 @@ TEST_F(NumItemTest, SelectionAndTipShareOneHighlightAndTheLastChangeDecides) {
   EXPECT_FALSE(Shown());
 
   cell.SetSelected(true);
+  view->Refresh();
   EXPECT_TRUE(Shown());
   EXPECT_EQ(Bg(), select);
   cell.SetTip(true);
+  view->Refresh();
   EXPECT_EQ(Bg(), tip) << "the tip came last";
   cell.SetSelected(false);
+  view->Refresh();
   EXPECT_FALSE(Shown()) << "deselecting hides it";
   EXPECT_TRUE(cell.IsTip) << "while the tip mark stays";
+  view->Refresh();
+  EXPECT_FALSE(Shown()) << "a refresh with nothing changed changes nothing";
 
   cell.SetSelected(true);
+  view->Refresh();
   EXPECT_EQ(Bg(), select);
   // A tip switched off elsewhere while the cell keeps its mark changes nothing.
   view->SetTipState(false);
   EXPECT_EQ(Bg(), select);
   cell.SetTip(false);
+  view->Refresh();
   EXPECT_FALSE(Shown());
 
   // A view bound to a cell that is both shows the tip.
@@ -92,7 +100,7 @@ TEST_F(NumItemTest, SelectionAndTipShareOneHighlightAndTheLastChangeDecides) {
   other.SetTip(true);
   view->InitItem(&other);
   EXPECT_EQ(Bg(), tip);
-  EXPECT_EQ(cell.Item, nullptr) << "the first cell was let go of";
+  EXPECT_EQ(view->Cell(), &other) << "the first cell was let go of";
   view->InitItem(&cell);
   EXPECT_TRUE(Shown()) << "bound afresh, the selection shows";
   EXPECT_EQ(Bg(), select);
@@ -119,21 +127,25 @@ TEST_F(NumItemTest, AClearedDigitTakesTheInactiveColourAndUndoingGivesItsOwnBack
   EXPECT_EQ(Digit(), "5");
   EXPECT_EQ(view->NumText()->color, Rgba(kCellColour));
   cell.SetActive(false);
+  view->Refresh();
   EXPECT_EQ(Digit(), "5") << "a cleared cell keeps its digit";
   EXPECT_EQ(view->NumText()->color, Rgba(Const::Color_InActive()));
   cell.SetColor(Color{0.1f, 0.2f, 0.3f, 1.f});
+  view->Refresh();
   EXPECT_EQ(view->NumText()->color, Rgba(Const::Color_InActive()))
       << "a new tint waits for the cell to return";
   cell.SetActive(true);
+  view->Refresh();
   EXPECT_EQ(view->NumText()->color, Rgba(Color{0.1f, 0.2f, 0.3f, 1.f}));
 }
 
 TEST_F(NumItemTest, AnAnimatedDigitChangeShrinksTheOldDigitThenGrowsTheNewOne) {
   const float half = Const::TimerConfig::ChangeNumberTimer;
-  cell.ChangeNumber(8, true);
-  EXPECT_EQ(cell.Number, 8);
+  cell.SetNumber(8);
+  view->ChangeNumWithAnim(8);
+  view->Refresh();
   Run(half / 2);
-  EXPECT_EQ(Digit(), "5");
+  EXPECT_EQ(Digit(), "5") << "a refresh leaves the change under way alone";
   EXPECT_GT(DigitScale(), 0.f);
   EXPECT_LT(DigitScale(), 1.f);
   Run(half / 2);
@@ -146,7 +158,8 @@ TEST_F(NumItemTest, AnAnimatedDigitChangeShrinksTheOldDigitThenGrowsTheNewOne) {
   EXPECT_FALSE(view->IsChangingNumber());
 
   // Rebinding halfway shows the new cell at full size at once.
-  cell.ChangeNumber(2, true);
+  cell.SetNumber(2);
+  view->ChangeNumWithAnim(2);
   Run(half / 2);
   NumNode other;
   other.Init({2, 0}, 7, true);

@@ -88,6 +88,23 @@ void AllInSightGrid::BuiltPositions(std::vector<int>& out) const {
   for (int p = 0; p < _count; ++p) out.push_back(p);
 }
 
+ICellView* AllInSightGrid::ViewOf(const NumNode* cell) const {
+  for (std::size_t p = 0; p < _views.size(); ++p)
+    if (_bound[p] && cell != nullptr && _views[p]->GetNumNode() == cell) return _views[p];
+  return nullptr;
+}
+
+void AllInSightGrid::CellViews(std::vector<ICellView*>& out) const {
+  out.clear();
+  for (std::size_t p = 0; p < _views.size(); ++p)
+    if (_bound[p]) out.push_back(_views[p]);
+}
+
+void AllInSightGrid::RefreshViews() {
+  for (std::size_t p = 0; p < _views.size(); ++p)
+    if (_bound[p]) _views[p]->Refresh();
+}
+
 NumItem* AllInSightGrid::View(int position) const {
   return position >= 0 && position < static_cast<int>(_views.size()) ? _views[position] : nullptr;
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "board/Map_Classic.h"
 #include "board/Map_Dynamic.h"
 #include "board/Map_Easy.h"
@@ -49,6 +49,9 @@ class AllInSightGrid final : public IEndlessGrid {
     return true;
   }
   void DeleteLineSmoothly(int, int, float, float) override { Rebind(); }
+  ICellView* ViewOf(const NumNode* cell) const override;
+  void CellViews(std::vector<ICellView*>& out) const override;
+  void RefreshViews() override;
 
   NumItem* View(int position) const;
   int sightIndex = -1;

@@ -13,6 +13,7 @@
 #include "PlayFixture.h"
 #include "board/seams/BoardSeams.h"
 #include "board/seams/SoundNames.h"
+#include "play/game/LevelManager.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Input.h"
@@ -135,7 +136,7 @@ TEST_F(SelectionExtraTest, TheCellViewShowsItsCellAndFollowsItsChanges) {
   EXPECT_GT(selected.a, 0.f);
   Tap(5);
   EXPECT_EQ(View(4)->Background()->color.a, 0.f);
-  EXPECT_EQ(Cell(4)->Item, View(4));
+  EXPECT_EQ(LevelManager::Instance().CurMap->ViewOf(Cell(4)), View(4));
 }
 
 struct HeardSounds final : ISoundManager {

@@ -37,7 +37,7 @@
 #include "KillSoakLog.h"
 #include "KillSoakPlayer.h"
 #include "SoakBot.h"
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 
 namespace tenfold::test {
 namespace {

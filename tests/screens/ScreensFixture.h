@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "board/Map_Classic.h"
 #include "board/Map_Daily.h"
 #include "board/Map_Dynamic.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/rules/BoardGeometry.h"
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "board/MapBase.h"
 #include "board/NumNode.h"
 #include "board/records/MapSaver.h"

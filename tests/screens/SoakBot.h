@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 
 namespace tenfold {
 class MapBase;

@@ -123,7 +123,7 @@ TEST_F(PresentationShot, ClassicBoardWithItsMarkersThenASurvivalBoard) {
   board->NodeList[30]->SetTip(true);
   board->NodeList[31]->SetTip(true);
   SwapSelectHandler::Instance().EnableHandler();
-  SwapSelectHandler::Instance().OnImgDown(dynamic_cast<NumItem*>(board->NodeList[40]->Item));
+  SwapSelectHandler::Instance().OnImgDown(dynamic_cast<NumItem*>(board->ViewOf(board->NodeList[40])));
   BoomSelectHandler::Instance().EnableHandler();
   Run(1.2f);
   Picture classic(Shot("classic.png"));

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "board/MapBase.h"
 #include "board/Map_Daily.h"
 #include "board/deal/DealGenerator.h"

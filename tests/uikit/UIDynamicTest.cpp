@@ -25,6 +25,8 @@ class FakeCellView : public ClonableComponent<FakeCellView>, public ICellView {
  public:
   void InitItem(NumNode*) override {}
   void Uninit() override {}
+  NumNode* Cell() const override { return nullptr; }
+  void Refresh() override {}
   void ChangeNumWithAnim(int) override {}
   ViewPoint BoardPosition() const override { return {}; }
 };

@@ -1,6 +1,6 @@
 #include "app/automation/StateDump.h"
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "board/MapBase.h"
 #include "board/Map_Endless.h"
 #include "board/NumNode.h"

@@ -6,14 +6,14 @@
 
 namespace tenfold {
 
-void CmdBoomDelete::Init(NumNode* center) {
+void CmdBoomDelete::Init(Map_Survival& board, NumNode* center) {
   _given = 0;
   _center = center;
   _change = {};
   _taken.clear();
   _clearedCount = 0;
   SetStep('b', center != nullptr ? center->Index.Position() : -1);
-  _map = CurSurvivalMap("CmdBoomDelete");
+  _map = &board;
 }
 
 void CmdBoomDelete::Do() {

@@ -8,9 +8,11 @@
 
 namespace tenfold {
 
+class Map_Survival;
+
 class CmdBoomDelete : public SurvivalCmdBase {
  public:
-  void Init(NumNode* center);
+  void Init(Map_Survival& board, NumNode* center);
   void Do() override;
   void Undo() override;
   void Recycle() override;

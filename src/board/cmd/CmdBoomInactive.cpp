@@ -6,13 +6,13 @@
 
 namespace tenfold {
 
-void CmdBoomInactive::Init(NumNode* center) {
+void CmdBoomInactive::Init(Map_Endless& board, NumNode* center) {
   _given = 0;
   _center = center;
   _change = {};
   _taken.clear();
   SetStep('b', center != nullptr ? center->Index.Position() : -1);
-  _map = CurEndlessMap("CmdBoomInactive");
+  _map = &board;
 }
 
 void CmdBoomInactive::Do() {

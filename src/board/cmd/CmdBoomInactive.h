@@ -8,9 +8,11 @@
 
 namespace tenfold {
 
+class Map_Endless;
+
 class CmdBoomInactive : public EndlessCmdBase {
  public:
-  void Init(NumNode* center);
+  void Init(Map_Endless& board, NumNode* center);
   void Do() override;
   void Undo() override;
   void Recycle() override;

@@ -11,12 +11,12 @@
 
 namespace tenfold {
 
-void CmdCopyActiveNodeToEnd::Init() {
+void CmdCopyActiveNodeToEnd::Init(Map_Endless& board) {
   SetStep('a');
   _digits.clear();
   _change = {};
   _taken.clear();
-  _map = CurEndlessMap("CmdCopyActiveNodeToEnd");
+  _map = &board;
 }
 
 void CmdCopyActiveNodeToEnd::Do() {

@@ -9,9 +9,11 @@
 
 namespace tenfold {
 
+class Map_Endless;
+
 class CmdCopyActiveNodeToEnd : public EndlessCmdBase {
  public:
-  void Init();
+  void Init(Map_Endless& board);
   void Do() override;
   void Undo() override;
   void Recycle() override;

@@ -9,12 +9,12 @@
 
 namespace tenfold {
 
-void CmdInsertNodes_Survival::Init() {
+void CmdInsertNodes_Survival::Init(Map_Survival& board) {
   SetStep('a');
   _digits.clear();
   _change = {};
   _taken.clear();
-  _map = CurSurvivalMap("CmdInsertNodes_Survival");
+  _map = &board;
 }
 
 void CmdInsertNodes_Survival::Do() {

@@ -11,11 +11,13 @@
 
 namespace tenfold {
 
+class Map_Survival;
+
 class CmdInsertNodes_Survival : public SurvivalCmdBase {
  public:
   static constexpr const char* IncreaseKey = SpawnDigits::IncreaseKey;
 
-  void Init();
+  void Init(Map_Survival& board);
   void Do() override;
   void Undo() override;
   void Recycle() override;

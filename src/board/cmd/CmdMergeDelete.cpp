@@ -8,14 +8,14 @@
 
 namespace tenfold {
 
-void CmdMergeDelete::Init(NumNode* first, NumNode* second) {
+void CmdMergeDelete::Init(Map_Survival& board, NumNode* first, NumNode* second) {
   _given = 0;
   _node1 = first;
   _node2 = second;
   _change = {};
   _taken.clear();
   SetStep('m', first->Index.Position(), second->Index.Position());
-  _map = CurSurvivalMap("CmdMergeDelete");
+  _map = &board;
 }
 
 void CmdMergeDelete::Do() {

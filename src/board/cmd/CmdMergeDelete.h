@@ -6,9 +6,11 @@
 
 namespace tenfold {
 
+class Map_Survival;
+
 class CmdMergeDelete : public SurvivalCmdBase {
  public:
-  void Init(NumNode* first, NumNode* second);
+  void Init(Map_Survival& board, NumNode* first, NumNode* second);
   void Do() override;
   void Undo() override;
   void Recycle() override;

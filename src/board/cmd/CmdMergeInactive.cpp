@@ -8,14 +8,14 @@
 
 namespace tenfold {
 
-void CmdMergeInactive::Init(NumNode* first, NumNode* second) {
+void CmdMergeInactive::Init(Map_Endless& board, NumNode* first, NumNode* second) {
   _given = 0;
   _node1 = first;
   _node2 = second;
   _change = {};
   _taken.clear();
   SetStep('m', first->Index.Position(), second->Index.Position());
-  _map = CurEndlessMap("CmdMergeInactive");
+  _map = &board;
 }
 
 void CmdMergeInactive::Do() {

@@ -9,9 +9,11 @@
 
 namespace tenfold {
 
+class Map_Endless;
+
 class CmdMergeInactive : public EndlessCmdBase {
  public:
-  void Init(NumNode* first, NumNode* second);
+  void Init(Map_Endless& board, NumNode* first, NumNode* second);
   void Do() override;
   void Undo() override;
   void Recycle() override;

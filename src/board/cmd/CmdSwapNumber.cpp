@@ -8,8 +8,8 @@
 
 namespace tenfold {
 
-void CmdSwapNumber::Init(NumNode* first, NumNode* second) {
-  _map = _cmdManager->CurMap;
+void CmdSwapNumber::Init(MapBase& board, NumNode* first, NumNode* second) {
+  _map = &board;
   _node1 = first;
   _node2 = second;
   _done = false;
@@ -21,7 +21,7 @@ void CmdSwapNumber::Exchange(bool undone) {
     MDebug::LogError("CmdSwapNumber without a board or cells");
     return;
   }
-  if (!_map->SwapCells(_node1, _node2, !undone)) return;
+  if (!_map->SwapCells(_node1, _node2)) return;
   _done = !undone;
   MoveShown move;
   move.kind = MoveShown::Kind::Swap;

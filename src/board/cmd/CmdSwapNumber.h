@@ -10,7 +10,7 @@ class NumNode;
 
 class CmdSwapNumber : public MapCmdBase {
  public:
-  void Init(NumNode* first, NumNode* second);
+  void Init(MapBase& board, NumNode* first, NumNode* second);
   void Do() override;
   void Undo() override;
   void Recycle() override;

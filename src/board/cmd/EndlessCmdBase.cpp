@@ -10,12 +10,6 @@
 
 namespace tenfold {
 
-Map_Endless* EndlessCmdBase::CurEndlessMap(const char* cmdName) const {
-  auto* map = dynamic_cast<Map_Endless*>(_cmdManager->CurMap);
-  if (map == nullptr) MDebug::LogError(std::string(cmdName) + ".Init CurMap is not an endless board");
-  return map;
-}
-
 void EndlessCmdBase::CountRows(bool isDo) {
   for (int i = 0; i < _change.rowCount; ++i) _map->GetMapSaver().DoDelLine(isDo);
   if (isDo && _change.rowCount > 0) _map->OnRowsRemoved(_change.rowCount);

@@ -21,9 +21,6 @@ class EndlessCmdBase : public MapCmdBase {
   int Score() const { return _change.points; }
 
  protected:
-  // The board being played, or nullptr (with an error line naming the command)
-  // when it is not an endless board.
-  Map_Endless* CurEndlessMap(const char* cmdName) const;
   // The record keeper counts the rows the change removed (done) or brought
   // back (undone); the board hears of removed ones.
   void CountRows(bool isDo);

@@ -3,6 +3,13 @@
 #include <string_view>
 
 #include "board/MapBase.h"
+#include "board/cmd/CmdBoomDelete.h"
+#include "board/cmd/CmdBoomInactive.h"
+#include "board/cmd/CmdCopyActiveNodeToEnd.h"
+#include "board/cmd/CmdInsertNodes_Survival.h"
+#include "board/cmd/CmdMergeDelete.h"
+#include "board/cmd/CmdMergeInactive.h"
+#include "board/cmd/CmdSwapNumber.h"
 #include "board/cmd/MapCmdBase.h"
 #include "board/cmd/UndoHistory.h"
 #include "board/records/MapSaver.h"
@@ -11,13 +18,63 @@
 #include "foundation/MDebug.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
+#include "foundation/ObjectPool.h"
 #include "foundation/StoredNumbers.h"
 
 namespace tenfold {
 
+MapCmdManager::MapCmdManager() {
+  BoardSeams::Get().SetMoves(this);
+}
+
 // The pool that made the commands dies with the same Context; nothing to give
 // back here.
-MapCmdManager::~MapCmdManager() = default;
+MapCmdManager::~MapCmdManager() {
+  if (BoardSeams* seams = BoardSeams::FindInstance(); seams && &seams->Moves() == this)
+    seams->SetMoves(nullptr);
+}
+
+void MapCmdManager::EndlessPair(Map_Endless& board, NumNode* first, NumNode* second) {
+  auto* cmd = ObjectPool::Spawn<CmdMergeInactive>();
+  cmd->Init(board, first, second);
+  DoCommand(cmd);
+}
+
+void MapCmdManager::EndlessBomb(Map_Endless& board, NumNode* centre) {
+  auto* cmd = ObjectPool::Spawn<CmdBoomInactive>();
+  cmd->Init(board, centre);
+  DoCommand(cmd);
+}
+
+void MapCmdManager::EndlessAdd(Map_Endless& board) {
+  auto* cmd = ObjectPool::Spawn<CmdCopyActiveNodeToEnd>();
+  cmd->Init(board);
+  DoCommand(cmd);
+}
+
+void MapCmdManager::SurvivalPair(Map_Survival& board, NumNode* first, NumNode* second) {
+  auto* cmd = ObjectPool::Spawn<CmdMergeDelete>();
+  cmd->Init(board, first, second);
+  DoCommand(cmd);
+}
+
+void MapCmdManager::SurvivalBomb(Map_Survival& board, NumNode* centre) {
+  auto* cmd = ObjectPool::Spawn<CmdBoomDelete>();
+  cmd->Init(board, centre);
+  DoCommand(cmd);
+}
+
+void MapCmdManager::SurvivalAdd(Map_Survival& board) {
+  auto* cmd = ObjectPool::Spawn<CmdInsertNodes_Survival>();
+  cmd->Init(board);
+  DoCommand(cmd);
+}
+
+void MapCmdManager::Swap(MapBase& board, NumNode* first, NumNode* second) {
+  auto* cmd = ObjectPool::Spawn<CmdSwapNumber>();
+  cmd->Init(board, first, second);
+  DoCommand(cmd);
+}
 
 void MapCmdManager::DoCommand(MapCmdBase* cmd) {
   if (cmd == nullptr) return;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "board/seams/IMoveStack.h"
 #include "foundation/Singleton.h"
 
 namespace tenfold {
@@ -27,18 +28,29 @@ namespace tenfold {
 class MapBase;
 class MapCmdBase;
 
-class MapCmdManager : public Singleton<MapCmdManager> {
+class MapCmdManager : public Singleton<MapCmdManager>, public IMoveStack {
  public:
-  MapCmdManager() = default;
+  // Installs itself as the boards' undo stack (BoardSeams::Moves).
+  MapCmdManager();
   ~MapCmdManager() override;
   MapCmdManager(const MapCmdManager&) = delete;
   MapCmdManager& operator=(const MapCmdManager&) = delete;
 
   MapBase* CurMap = nullptr;
 
+  // The moves the boards ask for: each made a command on `board` and done.
+  void EndlessPair(Map_Endless& board, NumNode* first, NumNode* second) override;
+  void EndlessBomb(Map_Endless& board, NumNode* centre) override;
+  void EndlessAdd(Map_Endless& board) override;
+  void SurvivalPair(Map_Survival& board, NumNode* first, NumNode* second) override;
+  void SurvivalBomb(Map_Survival& board, NumNode* centre) override;
+  void SurvivalAdd(Map_Survival& board) override;
+  void Swap(MapBase& board, NumNode* first, NumNode* second) override;
+  void SetBoard(MapBase* board) override { CurMap = board; }
+
   void DoCommand(MapCmdBase* cmd);
-  void UndoLastCommand();
-  void Clear();
+  void UndoLastCommand() override;
+  void Clear() override;
   // Called when a game starts (the game controller's OnGameStart): the level
   // manager's current board, with a fresh stack unless that board has just
   // rebuilt its stack from its save; the lifelong total learns what the stack
@@ -46,7 +58,7 @@ class MapCmdManager : public Singleton<MapCmdManager> {
   void OnGameStart();
   // The board is being rebuilt, or left: its stack goes (the commands name
   // cells that are about to go).
-  void ForgetBoard(const MapBase* board);
+  void ForgetBoard(const MapBase* board) override;
 
   bool CanUndo() const { return !_cmdRecord.empty(); }
   int Count() const { return static_cast<int>(_cmdRecord.size()); }
@@ -59,13 +71,13 @@ class MapCmdManager : public Singleton<MapCmdManager> {
 
   // The undo history of `board`'s game as its save stores it: "" when the
   // stack is not that board's or holds no step.
-  std::string HistoryText(const MapBase& board) const;
+  std::string HistoryText(const MapBase& board) const override;
   // Right after `board` was built from its saved values `saved`: rebuilds the
   // stack from the stored undo history by replaying its steps, quietly, from
   // the board they started on. A history that does not read, or does not end
   // on the board as restored, is dropped with one warning line (the board,
   // score and time stay as saved); false then.
-  bool Restore(MapBase& board, const std::vector<int>& saved);
+  bool Restore(MapBase& board, const std::vector<int>& saved) override;
 
   // While a stored step is replayed: the digits its add numbers recorded (""
   // for copies); nullptr in play.

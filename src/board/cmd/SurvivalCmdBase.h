@@ -19,9 +19,6 @@ class SurvivalCmdBase : public MapCmdBase {
   int Score() const { return _change.points; }
 
  protected:
-  // The board being played, or nullptr (with an error line naming the command)
-  // when it is not the survival board.
-  Map_Survival* CurSurvivalMap(const char* cmdName) const;
   // Cells off the board go to the pool; the command names no board.
   void Release();
 

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "board/records/GameHistory.h"
 #include "board/records/ModeRecords.h"
 #include "board/records/StatisticData.h"

@@ -11,7 +11,7 @@
 #include <map>
 #include <memory>
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "board/records/GameHistory.h"
 #include "board/records/StatisticData.h"
 #include "foundation/Singleton.h"

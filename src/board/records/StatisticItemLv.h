@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 
 namespace tenfold {
 

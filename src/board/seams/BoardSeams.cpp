@@ -1,6 +1,12 @@
 #include "board/seams/BoardSeams.h"
 
+#include "foundation/MDebug.h"
+
 namespace tenfold {
+
+void NullMoveStack::Refuse() {
+  MDebug::LogError("BoardSeams: no undo stack is made; the move is not done");
+}
 
 QuietBoardSeams::QuietBoardSeams()
     : _sound(&BoardSeams::Get().Sound()),

@@ -9,6 +9,7 @@
 #include "board/seams/IGameManager.h"
 #include "board/seams/IHintManager.h"
 #include "board/seams/IMoveFeedback.h"
+#include "board/seams/IMoveStack.h"
 #include "board/seams/ILevelManager.h"
 #include "board/seams/IRemoteConfigManager.h"
 #include "board/seams/ISelectHandler.h"
@@ -28,6 +29,7 @@ class BoardSeams : public Singleton<BoardSeams> {
 
   ISoundManager& Sound() const { return *_sound; }
   IMoveFeedback& Feedback() const { return *_feedback; }
+  IMoveStack& Moves() const { return *_moves; }
   IHintManager& Hint() const { return *_hint; }
   ILevelManager& Level() const { return *_level; }
   IUserManager& User() const { return *_user; }
@@ -38,6 +40,7 @@ class BoardSeams : public Singleton<BoardSeams> {
 
   void SetSound(ISoundManager* m) { _sound = m ? m : &_nullSound; }
   void SetFeedback(IMoveFeedback* m) { _feedback = m ? m : &_nullFeedback; }
+  void SetMoves(IMoveStack* m) { _moves = m ? m : &_nullMoves; }
   void SetHint(IHintManager* m) { _hint = m ? m : &_nullHint; }
   void SetLevel(ILevelManager* m) { _level = m ? m : &_nullLevel; }
   void SetUser(IUserManager* m) { _user = m ? m : &_nullUser; }
@@ -49,6 +52,7 @@ class BoardSeams : public Singleton<BoardSeams> {
  private:
   NullSoundManager _nullSound;
   NullMoveFeedback _nullFeedback;
+  NullMoveStack _nullMoves;
   NullHintManager _nullHint;
   NullLevelManager _nullLevel;
   NullUserManager _nullUser;
@@ -59,6 +63,7 @@ class BoardSeams : public Singleton<BoardSeams> {
 
   ISoundManager* _sound = &_nullSound;
   IMoveFeedback* _feedback = &_nullFeedback;
+  IMoveStack* _moves = &_nullMoves;
   IHintManager* _hint = &_nullHint;
   ILevelManager* _level = &_nullLevel;
   IUserManager* _user = &_nullUser;

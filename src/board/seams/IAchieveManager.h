@@ -2,7 +2,7 @@
 // Achievement events reported by the boards' record keeper. The kinds are the
 // numbers of the achievement table's Type column; the progress layer owns the
 // full enumeration, the board only names the kinds it reports.
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 
 namespace tenfold {
 

@@ -1,7 +1,9 @@
 #pragma once
-// The view that shows one cell while it is scrolled into sight. The board only
-// ever talks to it through this interface: the presentation layer implements it,
-// tests use recording fakes, and a cell without a view simply has none (nullptr).
+// The view that shows one cell while it is in sight. The board's grid hands a
+// view its cell (InitItem) and takes it back (Uninit); the view keeps no hold
+// on the cell beyond that, and shows it again when told (Refresh: after a
+// move, a tip, a selection). The presentation layer implements it, tests use
+// recording fakes, and a cell out of sight simply has none.
 
 namespace tenfold {
 
@@ -17,11 +19,16 @@ struct ViewPoint {
 class ICellView {
  public:
   virtual ~ICellView() = default;
-  // Bind to a cell: the view takes over the cell's six hooks and its Item.
+  // Show this cell (nullptr: none).
   virtual void InitItem(NumNode* cell) = 0;
-  // Unbind: the view clears the cell's hooks and Item and forgets the cell.
+  // Show none.
   virtual void Uninit() = 0;
-  // Animated digit change; the cell already holds the new digit.
+  // The cell shown, or nullptr.
+  virtual NumNode* Cell() const = 0;
+  // Show the cell as it stands now (its digit, tint, marks and place); a
+  // digit change under way (animated, or held for a flight) finishes first.
+  virtual void Refresh() = 0;
+  // Animated digit change to `number`; the cell already holds it.
   virtual void ChangeNumWithAnim(int number) = 0;
   virtual ViewPoint BoardPosition() const = 0;
   // The cell was tapped as the second of two digits that make no pair.

@@ -10,6 +10,7 @@
 namespace tenfold {
 
 class ICellView;
+class NumNode;
 
 class IEndlessGrid {
  public:
@@ -34,6 +35,11 @@ class IEndlessGrid {
     return false;
   }
   virtual void DeleteLineSmoothly(int startPosition, int count, float duration, float delay) = 0;
+  // The built view that shows this cell, or nullptr; the built views that show a cell.
+  virtual ICellView* ViewOf(const NumNode* cell) const = 0;
+  virtual void CellViews(std::vector<ICellView*>& out) const = 0;
+  // Every built view shows its cell as it stands now.
+  virtual void RefreshViews() = 0;
 };
 
 class NullEndlessGrid final : public IEndlessGrid {
@@ -46,6 +52,9 @@ class NullEndlessGrid final : public IEndlessGrid {
   void BuiltPositions(std::vector<int>& out) const override { out.clear(); }
   void SetIndexInSightSmoothly(int, float) override {}
   void DeleteLineSmoothly(int, int, float, float) override {}
+  ICellView* ViewOf(const NumNode*) const override { return nullptr; }
+  void CellViews(std::vector<ICellView*>& out) const override { out.clear(); }
+  void RefreshViews() override {}
 
  private:
   int _count = 0;

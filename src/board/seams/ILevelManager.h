@@ -2,7 +2,7 @@
 // The level flow: a board reports its end here, and the command stack asks it for
 // the board of the running game; the achievements read a mode's statistics from
 // that mode's board.
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 
 namespace tenfold {
 

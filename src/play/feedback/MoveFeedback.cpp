@@ -23,21 +23,8 @@ namespace tenfold {
 
 namespace {
 
-ICellView* ViewOf(const NumNode* cell) {
-  return cell != nullptr ? cell->Item : nullptr;
-}
-
 void Sound(const char* name) {
   BoardSeams::Get().Sound().PlayOneShot(name);
-}
-
-void Burst(const NumNode* cell, float delay) {
-  MapEffectManager* effects = MapEffectManager::Current();
-  if (ICellView* view = ViewOf(cell); effects && view) effects->ShowClearBurst(view, delay);
-}
-
-void FlyScore(const NumNode* cell, int points) {
-  if (ICellView* view = ViewOf(cell)) MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, view, points);
 }
 
 PropGiftManager* Gifts() {
@@ -50,6 +37,19 @@ void RowsChanged(MapBase* board) {
 
 }  // namespace
 
+ICellView* MoveFeedback::ViewOf(const NumNode* cell) const {
+  return cell != nullptr && _board != nullptr ? _board->ViewOf(cell) : nullptr;
+}
+
+void MoveFeedback::Burst(const NumNode* cell, float delay) const {
+  MapEffectManager* effects = MapEffectManager::Current();
+  if (ICellView* view = ViewOf(cell); effects && view) effects->ShowClearBurst(view, delay);
+}
+
+void MoveFeedback::FlyScore(const NumNode* cell, int points) const {
+  if (ICellView* view = ViewOf(cell)) MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, view, points);
+}
+
 MoveFeedback::MoveFeedback() {
   BoardSeams::Get().SetFeedback(this);
 }
@@ -61,10 +61,20 @@ MoveFeedback::~MoveFeedback() {
 
 void MoveFeedback::OnMove(const MoveShown& move) {
   if (move.board == nullptr) return;
+  _board = move.board;
   if (dynamic_cast<Map_Survival*>(move.board))
     Survival(move);
   else
     Endless(move);
+  // What the move shows is under way (a digit held for its flight, a swap's
+  // change): now every view shows its cell as the move left it.
+  move.board->RefreshViews();
+  _board = nullptr;
+}
+
+void MoveFeedback::AnimateSwap(const MoveShown& move) {
+  for (const NumNode* cell : {move.first, move.second})
+    if (ICellView* view = ViewOf(cell)) view->ChangeNumWithAnim(cell->Number);
 }
 
 // ---- endless boards -----------------------------------------------------------
@@ -126,6 +136,7 @@ void MoveFeedback::Endless(const MoveShown& move) {
       break;
     case Kind::Swap:
       Sound(Const::Sound::Swap);
+      AnimateSwap(move);
       return;
   }
   RowsChanged(move.board);
@@ -205,6 +216,7 @@ void MoveFeedback::Survival(const MoveShown& move) {
       return;
     case Kind::Swap:
       Sound(Const::Sound::Swap);
+      AnimateSwap(move);
       return;
     case Kind::Sum:
       return;

@@ -31,6 +31,7 @@ namespace tenfold {
 
 class ICellView;
 class IFlyHandle;
+class MapBase;
 
 class MoveFeedback : public Singleton<MoveFeedback>, public IMoveFeedback {
  public:
@@ -50,12 +51,18 @@ class MoveFeedback : public Singleton<MoveFeedback>, public IMoveFeedback {
   void RowsRemoved(const MoveShown& move);
   void Flight(const MoveShown& move);
   void LandFlightTo(const NumNode* cell);
+  void AnimateSwap(const MoveShown& move);
+  // The view of a cell of the board whose move is being shown.
+  ICellView* ViewOf(const NumNode* cell) const;
+  void Burst(const NumNode* cell, float delay) const;
+  void FlyScore(const NumNode* cell, int points) const;
 
   struct Flying {
     const NumNode* to;
     std::shared_ptr<IFlyHandle> handle;
   };
   std::vector<Flying> _flights;
+  const MapBase* _board = nullptr;  // while a move is being shown
 };
 
 }  // namespace tenfold

@@ -1,7 +1,7 @@
 #include "play/game/ClearableManager.h"
 
 #include "board/MapBase.h"
-#include "board/solver/SolverSnapshot.h"
+#include "board/SolverSnapshot.h"
 #include "engine/core/SettingsStore.h"
 #include "foundation/Context.h"
 #include "play/game/GameManager.h"

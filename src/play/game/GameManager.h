@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "board/deal/DealCode.h"
 #include "board/seams/IGameManager.h"
 #include "foundation/GameEvent.h"

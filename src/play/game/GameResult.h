@@ -2,7 +2,7 @@
 // How a game ended, as the end card tells it: the level bookkeeping fills it
 // in at the win or the loss, before the records take the game in, so "new
 // best" compares with the bests the game had to beat.
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 
 namespace tenfold {
 

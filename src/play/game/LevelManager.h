@@ -17,7 +17,7 @@
 
 #include "board/records/StatisticItemLv.h"
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "board/seams/ILevelManager.h"
 #include "foundation/Singleton.h"
 #include "play/game/GameResult.h"

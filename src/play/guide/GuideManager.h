@@ -24,7 +24,7 @@
 #include <optional>
 #include <string>
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "board/seams/ITutorialHost.h"
 #include "engine/scene/Node.h"
 #include "foundation/PrefsValue.h"

@@ -65,8 +65,16 @@ void SelectHandler::ReleaseMap(const MapBase* map) {
 }
 
 void SelectHandler::ClearSelectList() {
-  for (NumNode* cell : _selectNums) cell->SetSelected(false);
+  for (NumNode* cell : _selectNums) {
+    cell->SetSelected(false);
+    ShowSelection(cell);
+  }
   _selectNums.clear();
+}
+
+void SelectHandler::ShowSelection(const NumNode* cell) const {
+  if (_map == nullptr) return;
+  if (ICellView* view = _map->ViewOf(cell)) view->Refresh();
 }
 
 void SelectHandler::OnImgDown(NumNode* cell) {
@@ -162,7 +170,7 @@ void SelectHandler::ShowWrongPair(NumNode* cell) {
   // The new cell becomes the selection as before; the shake and the knock
   // only say that the two did not pair.
   BoardSeams::Get().Sound().PlayOneShot(Const::Sound::WrongPair);
-  if (cell->Item != nullptr) cell->Item->ShowWrongPair();
+  if (ICellView* view = _map != nullptr ? _map->ViewOf(cell) : nullptr) view->ShowWrongPair();
 }
 
 void SelectHandler::SelectFromDrag(NumNode* cell) {
@@ -199,6 +207,7 @@ void SelectHandler::SelectFromClick(NumNode* cell) {
 void SelectHandler::AddToSelectList(NumNode* cell) {
   _selectNums.push_back(cell);
   cell->SetSelected(true);
+  ShowSelection(cell);
   if (_selectNums.size() == 1 && _map != nullptr) _map->PreWarmNode(cell->Index);
 }
 

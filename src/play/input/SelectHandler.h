@@ -72,6 +72,8 @@ class SelectHandler : public Singleton<SelectHandler>, public ISelectHandler {
   // A soft sound and a shake of the cell tapped second when the two make no pair.
   void ShowWrongPair(NumNode* cell);
   bool IsSelected(const NumNode* cell) const;
+  // The cell's view shows whether it is selected.
+  void ShowSelection(const NumNode* cell) const;
 
   std::vector<NumNode*> _selectNums;
   ESelectState _pointerState = ESelectState::Up;

@@ -4,7 +4,7 @@
 // foundation/CommonFunction_Text.h).
 #include <string>
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 
 namespace tenfold {
 class Node;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "foundation/Singleton.h"
 #include "play/player/PropNum.h"
 #include "progress/config/ShopDataItem.h"

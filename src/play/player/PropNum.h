@@ -2,7 +2,7 @@
 // One prop's stock. The count is a masked stored record named
 // "PropCount_<member name>" (key_PropCount_Tip, ...), so neither a memory
 // scanner nor the settings file shows the plain number; a missing key reads 0.
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "foundation/RecordItem.h"
 
 namespace tenfold {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "board/rules/BoardGeometry.h"
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "engine/scene/Math2D.h"
 #include "engine/scene/Node.h"
 #include "foundation/Singleton.h"

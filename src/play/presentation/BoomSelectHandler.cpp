@@ -149,7 +149,8 @@ void BoomSelectHandler::SelectItem(NumNode* cell, bool needAnim) {
   if (_boomCenter) _boomCenter->SetBoomCenter(false);
   _boomCenter = cell;
   cell->SetBoomCenter(true);
-  _numItem = dynamic_cast<NumItem*>(cell->Item);
+  MapBase* map = LevelManager::Instance().CurMap;
+  _numItem = map ? dynamic_cast<NumItem*>(map->ViewOf(cell)) : nullptr;
   ShowBoomTip(needAnim);
 }
 

@@ -75,7 +75,7 @@ NumNode* CellCursor::CellAt(const MapBase& board, int position) const {
 
 Node* CellCursor::ViewAt(int position) const {
   NumNode* cell = _board ? CellAt(*_board, position) : nullptr;
-  return cell ? Placement::NodeOfView(cell->Item) : nullptr;
+  return cell ? Placement::NodeOfView(_board->ViewOf(cell)) : nullptr;
 }
 
 int CellCursor::StartPosition(MapBase& board) const {
@@ -145,22 +145,24 @@ bool CellCursor::BoardInPlay() const {
   if (!board || CellCount(*board) == 0 || !SelectHandler::Instance().IsEnable()) return false;
   if (Visible() && _board == board)
     if (Node* view = ViewAt(_position); view && TapReaches(*view)) return true;
-  for (NumNode* cell : board->NodeList)
-    if (Node* view = cell ? Placement::NodeOfView(cell->Item) : nullptr; view && TapReaches(*view)) return true;
+  std::vector<ICellView*> views;
+  board->CellViews(views);
+  for (ICellView* cellView : views)
+    if (Node* view = Placement::NodeOfView(cellView); view && TapReaches(*view)) return true;
   return false;
 }
 
 NumNode* CellCursor::ReachableCell() const {
   if (!Visible()) return nullptr;
   NumNode* cell = CellAt(*_board, _position);
-  Node* view = cell ? Placement::NodeOfView(cell->Item) : nullptr;
+  Node* view = cell ? Placement::NodeOfView(_board->ViewOf(cell)) : nullptr;
   return view && TapReaches(*view) ? cell : nullptr;
 }
 
 bool CellCursor::Select() {
   NumNode* cell = ReachableCell();
   if (!cell || _releasePending) return false;
-  Node* view = Placement::NodeOfView(cell->Item);
+  Node* view = Placement::NodeOfView(_board->ViewOf(cell));
   Scene* scene = view->GetScene();
   // The mouse or a finger holds the first pointer: not ours to press.
   if (scene->GetInput().TouchCount() > 0) return false;

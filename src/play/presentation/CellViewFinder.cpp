@@ -56,7 +56,8 @@ bool CellViewFinder::Reveal(int position, std::string& why) {
   auto* endless = dynamic_cast<Map_Endless*>(board);
   auto* grid = endless ? dynamic_cast<UIDynamic*>(endless->imgParent) : nullptr;
   if (!grid) return true;  // the survival grid shows every place
-  if (const Node* view = Placement::NodeOfView(cell->Item); view && InsideViewport(*view, *grid)) return true;
+  if (const Node* view = Placement::NodeOfView(board->ViewOf(cell)); view && InsideViewport(*view, *grid))
+    return true;
   grid->JumpToIndex(position);
   return true;
 }
@@ -69,7 +70,7 @@ Node* CellViewFinder::ViewOf(int position, std::string& why) {
     why = NoCell(*board, position);
     return nullptr;
   }
-  Node* view = Placement::NodeOfView(cell->Item);
+  Node* view = Placement::NodeOfView(board->ViewOf(cell));
   if (!view) why = "the cell at position " + std::to_string(position) + " has no view";
   return view;
 }

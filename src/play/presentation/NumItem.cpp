@@ -71,22 +71,34 @@ void NumItem::InitItem(NumNode* cell) {
   _heldDigit = 0;
   _node = cell;
   if (cell == nullptr) return;
-  cell->Item = this;
-  cell->OnColor = [this](const Color& c) { SetColor(c); };
-  cell->OnTip = [this](bool on) { SetTipState(on); };
-  cell->OnActive = [this](bool on) { SetActiveState(on); };
-  cell->OnSelected = [this](bool on) { SetSelectedState(on); };
-  cell->OnIndexChange = [this] { SetIndex(); };
-  cell->OnNumberChange = [this](int n) {
-    if (_heldDigit == 0) SetNumImg(n);
-  };
   SetNumImg(cell->Number);
   SetActiveState(cell->IsActive);
   SetSelectedState(cell->IsSelected);
   // A tip shown after the selection wins, as it would on the board.
   if (cell->IsTip) SetTipState(true);
+  _shownSelected = cell->IsSelected;
+  _shownTip = cell->IsTip;
   SetIndex();
   if (cell->IsBoomCenter) MessageCenter::SendMessage(MessageID::MAP_UPDATE_BOOMCENTER, this);
+}
+
+void NumItem::Refresh() {
+  if (_node == nullptr) return;
+  // A digit held for a flight, or changing, shows the cell's when that ends.
+  if (_heldDigit == 0 && !IsChangingNumber() && Txt_Num && Txt_Num->text != std::to_string(_node->Number))
+    SetNumImg(_node->Number);
+  SetActiveState(_node->IsActive);
+  // The mark that changed last decides the highlight, as each change would
+  // have on its own.
+  if (_node->IsSelected != _shownSelected) {
+    _shownSelected = _node->IsSelected;
+    SetSelectedState(_shownSelected);
+  }
+  if (_node->IsTip != _shownTip) {
+    _shownTip = _node->IsTip;
+    SetTipState(_shownTip);
+  }
+  SetIndex();
 }
 
 void NumItem::Uninit() {
@@ -94,9 +106,8 @@ void NumItem::Uninit() {
   StopShake();
   _heldDigit = 0;
   if (_node == nullptr) return;
-  _node->ClearHooks();
-  if (_node->Item == this) _node->Item = nullptr;
   _node = nullptr;
+  _shownSelected = _shownTip = false;
   if (Txt_Num) Txt_Num->text.clear();
   if (Txt_Index) Txt_Index->text.clear();
   ShowBackground(false, Rgba::Clear());
@@ -109,12 +120,14 @@ ViewPoint NumItem::BoardPosition() const {
 
 void NumItem::SetIndex() {
   if (!Txt_Index || _node == nullptr) return;
-  Txt_Index->text = "(" + std::to_string(_node->Index.x) + "," + std::to_string(_node->Index.y) + ")";
+  std::string label = "(" + std::to_string(_node->Index.x) + "," + std::to_string(_node->Index.y) + ")";
+  if (Txt_Index->text != label) Txt_Index->text = std::move(label);
 }
 
 void NumItem::SetActiveState(bool active) {
   if (!Txt_Num || _node == nullptr) return;
-  Txt_Num->color = active ? Rgba(_node->Color) : Rgba(Const::Color_InActive());
+  const Rgba colour = active ? Rgba(_node->Color) : Rgba(Const::Color_InActive());
+  if (!(Txt_Num->color == colour)) Txt_Num->color = colour;
 }
 
 void NumItem::SetColor(const Color&) {

@@ -1,7 +1,8 @@
 #pragma once
-// NumItem: the view of one cell while it is in sight. Bound to a cell
-// (InitItem) it takes over the cell's six hooks and shows its digit, colour,
-// selection and tip; unbound (Uninit) it lets go of them. A view that starts
+// NumItem: the view of one cell while it is in sight. The board's grid hands
+// it its cell (InitItem) and it shows the cell's digit, colour, selection and
+// tip; it shows them again when told (Refresh: after a move, a tip, a
+// selection), and shows nothing once let go of (Uninit). A view that starts
 // showing the bomb's centre tells the bomb marker ("MAP_UPDATE_BOOMCENTER"),
 // so the marker finds the centre again after the grid reused views.
 //
@@ -11,9 +12,9 @@
 //
 // The look: an active cell's digit in the cell's own colour, a cleared one in
 // Const::Color_InActive (the theme's). Selection and tip share the one
-// highlight, and whichever change comes last decides whether it shows and in
-// which colour; so deselecting a cell that is also a tip hides the highlight
-// although the tip mark stays on the cell. A digit change with animation
+// highlight, and whichever of them changed last (between two refreshes)
+// decides whether it shows and in which colour; so deselecting a cell that is
+// also a tip hides the highlight although the tip mark stays on the cell. A digit change with animation
 // (the swap) shrinks the digit to nothing in 0.2 s, shows the new one and
 // grows it back in 0.2 s.
 //
@@ -60,6 +61,8 @@ class NumItem : public ClonableComponent<NumItem>, public ICellView {
 
   void InitItem(NumNode* cell) override;
   void Uninit() override;
+  NumNode* Cell() const override { return _node; }
+  void Refresh() override;
   void ChangeNumWithAnim(int number) override;
   ViewPoint BoardPosition() const override;
 
@@ -74,7 +77,7 @@ class NumItem : public ClonableComponent<NumItem>, public ICellView {
   void ReleaseDigit(int hold);
   bool IsDigitHeld() const { return _heldDigit != 0; }
 
-  // What the cell's hooks call.
+  // The parts of the look.
   void SetIndex();
   void SetActiveState(bool active);
   void SetNumImg(int number);
@@ -111,6 +114,9 @@ class NumItem : public ClonableComponent<NumItem>, public ICellView {
   int _baseFontSize = 32;  // the template's digit size, before "larger digits"
   int _heldDigit = 0;      // the hold in force, 0 for none
   int _lastHold = 0;
+  // The marks the highlight shows, as last shown.
+  bool _shownSelected = false;
+  bool _shownTip = false;
 };
 
 }  // namespace tenfold

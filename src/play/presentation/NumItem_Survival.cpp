@@ -39,7 +39,7 @@ void NumItem_Survival::StopMove() {
 void NumItem_Survival::InitItem(NumNode* cell, bool newOne) {
   NumItem::InitItem(cell);
   if (cell == nullptr) return;
-  cell->OnIndexChange = [this] { SetIndex(); };
+  _shownIndex = cell->Index;
   StopMove();
   const Vec2 target = TargetPosition();
   Node& node = GetNode();
@@ -56,7 +56,11 @@ void NumItem_Survival::Uninit() {
   NumItem::Uninit();
 }
 
-void NumItem_Survival::SetIndex() {
+void NumItem_Survival::Refresh() {
+  NumItem::Refresh();
+  const NumNode* cell = GetNumNode();
+  if (cell == nullptr || cell->Index == _shownIndex) return;
+  _shownIndex = cell->Index;
   MoveToIndex();
 }
 

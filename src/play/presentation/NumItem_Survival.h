@@ -6,6 +6,7 @@
 // speed. SetActiveState shows the view (full opacity, touchable) when the
 // grid's pool hands it out and hides it (transparent, untouchable) when it
 // comes back.
+#include "board/NodeIndex.h"
 #include "engine/scene/Math2D.h"
 #include "engine/scene/Tween.h"
 #include "play/presentation/NumItem.h"
@@ -30,9 +31,9 @@ class NumItem_Survival : public NumItem {
   void InitItem(NumNode* cell) override { InitItem(cell, false); }
   void InitItem(NumNode* cell, bool newOne);
   void Uninit() override;
+  // As a cell view does; a cell that fell or was pushed is slid to.
+  void Refresh() override;
 
-  // The cell's index changed.
-  void SetIndex();
   void MoveToIndex();
   void SetActiveState(bool active);
 
@@ -50,6 +51,7 @@ class NumItem_Survival : public NumItem {
 
   Group* CvsGrp_Item = nullptr;
   TweenerPtr _tweener;
+  NodeIndex _shownIndex = NodeIndex::Invalid;  // the place the view stands at, or moves to
 };
 
 }  // namespace tenfold

@@ -69,6 +69,21 @@ void SurvivalGrid::RecycleItem(ICellView* view) {
   _itemPool.Recycle(item);
 }
 
+ICellView* SurvivalGrid::ViewOf(const NumNode* cell) const {
+  if (cell == nullptr) return nullptr;
+  for (NumItem_Survival* item : _items)
+    if (item->GetNumNode() == cell) return item;
+  return nullptr;
+}
+
+void SurvivalGrid::CellViews(std::vector<ICellView*>& out) const {
+  out.assign(_items.begin(), _items.end());
+}
+
+void SurvivalGrid::RefreshViews() {
+  for (NumItem_Survival* item : _items) item->Refresh();
+}
+
 void SurvivalGrid::RecycleAllItem() {
   std::vector<NumItem_Survival*> items;
   items.swap(_items);

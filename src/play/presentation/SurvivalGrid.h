@@ -58,6 +58,9 @@ class SurvivalGrid : public ClonableComponent<SurvivalGrid>, public ISurvivalGri
   ICellView* SpawnItem(NumNode* cell, bool newOne) override;
   void RecycleItem(ICellView* view) override;
   void RecycleAllItem() override;
+  ICellView* ViewOf(const NumNode* cell) const override;
+  void CellViews(std::vector<ICellView*>& out) const override;
+  void RefreshViews() override;
 
   int ActiveItemCount() const { return static_cast<int>(_items.size()); }
   const ComponentPool<NumItem_Survival>& ItemPool() const { return _itemPool; }

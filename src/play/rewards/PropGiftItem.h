@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "engine/scene/Math2D.h"
 #include "engine/scene/Node.h"
 

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "board/seams/ICellView.h"
 #include "engine/scene/Math2D.h"
 #include "engine/scene/Node.h"

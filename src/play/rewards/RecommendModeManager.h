@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "foundation/DateTime.h"
 #include "foundation/PrefsValue.h"
 #include "foundation/Singleton.h"

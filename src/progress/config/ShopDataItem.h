@@ -3,7 +3,7 @@
 // written as type:count pairs separated by commas ("1:3,3:1" is three tips and
 // one undo) and parsed into these by ConfigParse::ToPropItems.
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 
 #include <cstdint>
 

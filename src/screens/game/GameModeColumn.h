@@ -7,7 +7,7 @@
 // starts a game under a screen that stays up).
 #include <string>
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 
 namespace tenfold {
 

@@ -18,7 +18,7 @@
 // (Config/KeyBindings) press its buttons.
 #include <string>
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "engine/scene/Node.h"
 #include "screens/common/ButtonAttention.h"
 #include "screens/deal/ClearableBadge.h"

@@ -3,7 +3,7 @@
 // pictures), from the menu's "?" buttons and, once, over the first dynamic
 // and survival game (which stays paused meanwhile). The easy mode has its
 // texts but no pictures. The back key closes it, as "Got it" does.
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "screens/common/BackKeyAnswer.h"
 #include "screens/common/ExplanationPause.h"
 #include "screens/game/ModeTipUIBase.h"

@@ -3,7 +3,7 @@
 // current mode's rules and offers resume (Close, Info, the back key), restart
 // (after a confirmation) and going home. Every way out resumes the game
 // first, so a confirmed restart happens while the game runs.
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "screens/deal/PauseDealCode.h"
 #include "screens/game/PauseUIBase.h"
 

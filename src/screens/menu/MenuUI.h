@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "screens/deal/MenuDailyItem.h"
 #include "screens/menu/MenuUIBase.h"
 #include "screens/ranks/RankStrip.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "engine/scene/Tween.h"
 #include "screens/records/AchievementRewardUIBase.h"
 

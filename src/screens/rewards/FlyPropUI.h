@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "engine/scene/Math2D.h"
 #include "engine/scene/Node.h"
 #include "screens/rewards/FlyPropUIBase.h"

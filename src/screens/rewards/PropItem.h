@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "engine/scene/Node.h"
 #include "progress/config/ShopDataItem.h"
 

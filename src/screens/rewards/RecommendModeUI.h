@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "engine/scene/Math2D.h"
 #include "screens/rewards/RecommendModeUIBase.h"
 

@@ -127,20 +127,14 @@ TEST_F(CommandTest, AddNumbersWithNothingActiveLogsAndStaysOnTheStack) {
   EXPECT_EQ(Text(*board), "-1,-2");
 }
 
-TEST_F(CommandTest, SwapExchangesDigitsAnimatedAndUndoesWithoutSound) {
+TEST_F(CommandTest, SwapExchangesDigitsAndUndoesThem) {
   Load("1,2,3,4,5,6,7,8,9");
-  FakeCellView a(0), b(8);
-  a.InitItem(At(0));
-  b.InitItem(At(8));
   board->SwapNodeNumber(At(0), At(8));
   EXPECT_EQ(Text(*board), "9,2,3,4,5,6,7,8,1");
-  EXPECT_EQ(a.animatedNumbers, std::vector<int>{9});
-  EXPECT_EQ(b.animatedNumbers, std::vector<int>{1});
   EXPECT_TRUE(board->IsSavePending());
 
   board->Undo();
   EXPECT_EQ(Text(*board), "1,2,3,4,5,6,7,8,9");
-  EXPECT_EQ(a.numbers, std::vector<int>{1});  // at once, no animation
   EXPECT_EQ(seams.CountCalls("move swap"), 1);
   EXPECT_EQ(seams.CountCalls("move undone swap"), 1);
 }
@@ -151,7 +145,7 @@ TEST_F(CommandTest, ASwapWithACellOffTheBoardChangesNothing) {
   stranger.Init({0, 1}, 5, true);
   board->Update();
   Log::ScopedCapture log;
-  EXPECT_FALSE(board->SwapCells(&stranger, At(0), false));
+  EXPECT_FALSE(board->SwapCells(&stranger, At(0)));
   EXPECT_EQ(log.Lines(LogLevel::Error), std::vector<std::string>{"ChangeNodeNumber 修改失败，没有该节点"});
   EXPECT_EQ(stranger.Number, 5);
   EXPECT_EQ(Text(*board), "1,2,3");

@@ -18,7 +18,11 @@
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "play/presentation/FullScreenMask.h"
+#include "board/BoardColors.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Text.h"
 #include "play/presentation/MapEffectManager.h"
+#include "play/presentation/NumItem.h"
 #include "support/FarTipPair.h"
 
 namespace tenfold {
@@ -62,12 +66,15 @@ TEST_F(MoveFeedbackTest, APairBurstsBothCellsOneAfterTheOtherAndItsPointsFlyFrom
   MapBase* board = Start(EGameMode::Classic, {3, 3, 1, 2, 4, 1, 2, 4, 1, 1, 2, 4});
   NumNode* second = board->NodeList[1];
   board->Merge(board->NodeList[0], second);
+  auto* shown = dynamic_cast<NumItem*>(board->ViewOf(second));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->NumText()->color, Rgba(Const::Color_InActive())) << "the view shows the cell cleared";
   EXPECT_EQ(sound.played, std::vector<std::string>{Const::Sound::Number_delete});
   EXPECT_EQ(fx->ClearBurstPool().countActive(), 1);
   Run(0.12f);
   EXPECT_EQ(fx->ClearBurstPool().countActive(), 2) << "the second cell bursts 0.1 s later";
   ASSERT_EQ(flown.size(), 1u);
-  EXPECT_EQ(flown[0], std::make_pair(second->Item, 16));
+  EXPECT_EQ(flown[0], std::make_pair(board->ViewOf(second), 16));
   EXPECT_FALSE(FullScreenMask::Current()->IsBlocking()) << "no row went";
 }
 
@@ -86,7 +93,7 @@ TEST_F(MoveFeedbackTest, ARowThatGoesSweepsAndBlocksTouchesWhileItCloses) {
 TEST_F(MoveFeedbackTest, APairOutOfSightIsScoredWithoutFlyingAndSaysSo) {
   MapBase* board = Start(EGameMode::Classic, far_tip_pair::Cells());
   const int pair = far_tip_pair::kEndPair;
-  ASSERT_EQ(board->NodeList[pair]->Item, nullptr) << "the last row is far below the view";
+  ASSERT_EQ(board->ViewOf(board->NodeList[pair]), nullptr) << "the last row is far below the view";
   Log::ScopedCapture log;
   board->Merge(board->NodeList[pair], board->NodeList[pair + 1]);
   EXPECT_EQ(log.Lines(LogLevel::Error), std::vector<std::string>{"ERROR:All merge item is null"});
@@ -102,18 +109,41 @@ TEST_F(MoveFeedbackTest, ABombExplodesAtItsCentreBurstsItsCellsAndAnUndoShowsNot
   EXPECT_EQ(Played(Const::Sound::Bomb), 1);
   EXPECT_EQ(fx->ClearBurstPool().countActive(), 6);
   ASSERT_EQ(flown.size(), 1u);
-  EXPECT_EQ(flown[0], std::make_pair(centre->Item, 6 * 80));
+  EXPECT_EQ(flown[0], std::make_pair(board->ViewOf(centre), 6 * 80));
   sound.played.clear();
   board->Undo();
   EXPECT_TRUE(sound.played.empty());
   EXPECT_EQ(flown.size(), 1u);
 }
 
-TEST_F(MoveFeedbackTest, ASwapSoundsOnlyWhenDone) {
+TEST_F(MoveFeedbackTest, ASwapChangesBothDigitsAnimatedAndItsUndoAtOnce) {
   MapBase* board = Start(EGameMode::Classic, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+  auto* first = dynamic_cast<NumItem*>(board->ViewOf(board->NodeList[0]));
+  auto* last = dynamic_cast<NumItem*>(board->ViewOf(board->NodeList[8]));
+  ASSERT_TRUE(first && last);
   board->SwapNodeNumber(board->NodeList[0], board->NodeList[8]);
+  EXPECT_TRUE(first->IsChangingNumber() && last->IsChangingNumber());
+  EXPECT_EQ(first->NumText()->text, "1") << "the old digit shrinks first";
+  Run(0.5f);
+  EXPECT_EQ(first->NumText()->text, "9");
+  EXPECT_EQ(last->NumText()->text, "1");
   board->Undo();
-  EXPECT_EQ(sound.played, std::vector<std::string>{Const::Sound::Swap});
+  EXPECT_FALSE(first->IsChangingNumber());
+  EXPECT_EQ(first->NumText()->text, "1");
+  EXPECT_EQ(last->NumText()->text, "9");
+  EXPECT_EQ(sound.played, std::vector<std::string>{Const::Sound::Swap}) << "only the swap sounds";
+}
+
+TEST_F(MoveFeedbackTest, ATipLightsItsPairOnTheViewsUntilTheNextMove) {
+  MapBase* board = Start(EGameMode::Classic, {3, 3, 1, 2, 4, 1, 2, 4, 1, 1, 2, 4});
+  auto* a = dynamic_cast<NumItem*>(board->ViewOf(board->NodeList[0]));
+  auto* b = dynamic_cast<NumItem*>(board->ViewOf(board->NodeList[1]));
+  ASSERT_TRUE(a && b);
+  ASSERT_TRUE(board->ShowTip());
+  EXPECT_TRUE(a->IsBackgroundShown() && b->IsBackgroundShown());
+  EXPECT_EQ(a->Background()->color, a->TipColor);
+  board->Merge(board->NodeList[8], board->NodeList[9]);
+  EXPECT_FALSE(a->IsBackgroundShown() || b->IsBackgroundShown()) << "a move elsewhere puts the tip out";
 }
 
 TEST_F(MoveFeedbackTest, ASurvivalPairFliesItsPointsFirstThenBurstsAndHandsItsViewsBack) {
@@ -123,16 +153,16 @@ TEST_F(MoveFeedbackTest, ASurvivalPairFliesItsPointsFirstThenBurstsAndHandsItsVi
   cells[2] = 1;
   auto* board = static_cast<Map_Survival*>(Start(EGameMode::Survival, cells));
   NumNode* second = board->NodeAt(0, 1);
-  ICellView* secondView = second->Item;
+  ICellView* secondView = board->ViewOf(second);
   board->Merge(board->NodeAt(0, 0), second);
   ASSERT_EQ(flown.size(), 1u);
   EXPECT_EQ(flown[0], std::make_pair(secondView, 4));
   EXPECT_EQ(sound.played, std::vector<std::string>{Const::Sound::Number_delete});
   Run(0.12f);
   EXPECT_EQ(fx->ClearBurstPool().countActive(), 2);
-  EXPECT_EQ(second->Item, nullptr) << "the view went back to the grid";
+  EXPECT_EQ(board->ViewOf(second), nullptr) << "the view went back to the grid";
   board->Undo();
-  EXPECT_NE(second->Item, nullptr) << "and comes back with the cell";
+  EXPECT_NE(board->ViewOf(second), nullptr) << "and comes back with the cell";
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "LeaderboardFixture.h"
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "engine/core/Random.h"
 #include "foundation/Main.h"
 #include "progress/leaderboard/LeaderboardScoreConfig.h"

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "LeaderboardFixture.h"
-#include "board/GameWords.h"
+#include "board/rules/GameWords.h"
 #include "board/seams/BoardSeams.h"
 
 namespace tenfold::test {

@@ -52,7 +52,7 @@ class EasyFlightTest : public PresentationTest {
   }
   NumNode* At(int position) const { return board->NodeList.at(static_cast<size_t>(position)); }
   std::string Shown(int position) const {
-    auto* view = dynamic_cast<NumItem*>(At(position)->Item);
+    auto* view = dynamic_cast<NumItem*>(board->ViewOf(At(position)));
     return view && view->NumText() ? view->NumText()->text : "<no view>";
   }
   bool Flying() const { return fx->FlyNumberPool().countActive() > 0; }

@@ -61,7 +61,7 @@ class MapEffectTest : public PresentationTest {
     ASSERT_NE(fx, nullptr) << "the theme's effects layer installs itself";
   }
   Node& ViewOf(int position) {
-    Node* node = Placement::NodeOfView(board->NodeList[static_cast<size_t>(position)]->Item);
+    Node* node = Placement::NodeOfView(board->ViewOf(board->NodeList[static_cast<size_t>(position)]));
     EXPECT_NE(node, nullptr) << "cell " << position << " is in sight";
     return *node;
   }
@@ -135,13 +135,13 @@ TEST_F(MapEffectTest, TheFlyingScoreRisesFromTheSecondCellAndReplaysForEveryScor
   EXPECT_NEAR(text->WorldCenter().y - startY, 60.f, 1.f);
   EXPECT_NEAR(fly->ScoreText()->color.a, 0.f, 0.01f);
 
-  MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, board->NodeList[4]->Item, 5);
+  MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, board->ViewOf(board->NodeList[4]), 5);
   EXPECT_EQ(fly->ScoreText()->text, "+5");
   EXPECT_NEAR(text->WorldCenter().x, ViewOf(4).WorldCenter().x, 0.5f) << "restarted from its beginning";
   EXPECT_NEAR(fly->ScoreText()->color.a, 1.f, 0.01f);
 
   fly->OnClose();
-  MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, board->NodeList[1]->Item, 7);
+  MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, board->ViewOf(board->NodeList[1]), 7);
   EXPECT_EQ(fly->ScoreText()->text, "+5") << "a closed game screen does not listen";
 }
 
@@ -158,7 +158,7 @@ TEST_F(MapEffectTest, TheFlyingScoreStaysOnTheBoardAtItsEdgesForItsWholeRise) {
   // The top row's first and last cells and the first cell of the second row.
   for (int position : {0, 8, 9}) {
     SCOPED_TRACE("score at cell " + std::to_string(position));
-    MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, board->NodeList[position]->Item, 16);
+    MessageCenter::SendMessage(MessageID::MAP_FLY_SCORE, board->ViewOf(board->NodeList[position]), 16);
     for (float t : {0.f, 0.4f, 0.4f}) {
       Run(t);
       const Rect at = fly->ScoreText()->GetNode().WorldRect();
@@ -173,11 +173,11 @@ TEST_F(MapEffectTest, TheFlyingScoreStaysOnTheBoardAtItsEdgesForItsWholeRise) {
 TEST_F(MapEffectTest, EveryEffectIsDrawnAtTheBoardScale) {
   StartClassic();
   board->MapScale = 0.8f;
-  ICellView* view = board->NodeList[13]->Item;
+  ICellView* view = board->ViewOf(board->NodeList[13]);
   fx->ShowClearBurst(view, 0.f);
   fx->ShowExplosion(view);
   fx->ShowRowSweep(view);
-  fx->FlyNumber(4, Color::FromRGB255(82, 132, 150), view, board->NodeList[4]->Item, {});
+  fx->FlyNumber(4, Color::FromRGB255(82, 132, 150), view, board->ViewOf(board->NodeList[4]), {});
   for (const char* name : {"eff_xiaoChu", "eff_baoZha", "eff_hengPai", "eff_flyNumber"}) {
     const std::vector<Node*> shown = Showing(name);
     ASSERT_EQ(shown.size(), 1u) << name;
@@ -197,8 +197,8 @@ TEST_F(MapEffectTest, EveryEffectIsDrawnAtTheBoardScale) {
 
 TEST_F(MapEffectTest, ADigitFliesInHalfASecondPullingBackFirstAndCanLandAtOnce) {
   StartClassic();
-  ICellView* from = board->NodeList[0]->Item;
-  ICellView* to = board->NodeList[4]->Item;
+  ICellView* from = board->ViewOf(board->NodeList[0]);
+  ICellView* to = board->ViewOf(board->NodeList[4]);
   const Vec2 start = ViewOf(0).WorldCenter();
   const Vec2 end = ViewOf(4).WorldCenter();
   int landed = 0;
@@ -243,8 +243,8 @@ TEST_F(MapEffectTest, WithReducedMotionBurstsAndFlightsLastAFewFramesAndTheBoard
   EXPECT_EQ(pool.countActive(), 0) << "both bursts are over within a few frames";
 
   int landed = 0;
-  auto flight = fx->FlyNumber(6, Color::FromRGB255(192, 110, 97), board->NodeList[0]->Item,
-                              board->NodeList[4]->Item, [&] { ++landed; });
+  auto flight = fx->FlyNumber(6, Color::FromRGB255(192, 110, 97), board->ViewOf(board->NodeList[0]),
+                              board->ViewOf(board->NodeList[4]), [&] { ++landed; });
   ASSERT_TRUE(flight);
   for (int frame = 0; frame <= Accessibility::kReducedMotionFrames; ++frame) Step();
   EXPECT_EQ(landed, 1);
@@ -255,7 +255,7 @@ TEST_F(MapEffectTest, ABombAndARemovedRowShakeTheDeviceWhileVibrationIsOn) {
   auto host = std::make_shared<testing::RecordingHost>();
   InlandSdkTools::Instance().SetHost(host);
   StartClassic();
-  ICellView* view = board->NodeList[0]->Item;
+  ICellView* view = board->ViewOf(board->NodeList[0]);
   fx->ShowExplosion(view);
   Run(0.1f);
   fx->ShowRowSweep(view);
@@ -271,7 +271,7 @@ TEST_F(MapEffectTest, ABombAndARemovedRowShakeTheDeviceWhileVibrationIsOn) {
 TEST_F(MapEffectTest, WithoutViewsNothingShowsAndAFlightCompletesAtOnce) {
   StartClassic();
   int landed = 0;
-  EXPECT_EQ(fx->FlyNumber(3, Color{}, nullptr, board->NodeList[0]->Item, [&] { ++landed; }), nullptr);
+  EXPECT_EQ(fx->FlyNumber(3, Color{}, nullptr, board->ViewOf(board->NodeList[0]), [&] { ++landed; }), nullptr);
   EXPECT_EQ(landed, 1);
   fx->ShowClearBurst(nullptr, 0.1f);
   fx->ShowExplosion(nullptr);

@@ -47,7 +47,7 @@ class SurvivalViewTest : public PresentationTest {
     // Moves are done on the game's board.
     MapCmdManager::Instance().CurMap = board;
   }
-  static NumItem_Survival* ViewOf(NumNode* cell) { return dynamic_cast<NumItem_Survival*>(cell->Item); }
+  NumItem_Survival* ViewOf(NumNode* cell) const { return dynamic_cast<NumItem_Survival*>(board->ViewOf(cell)); }
   static Vec2 At(NumItem_Survival* view) { return Placement::PivotLocal(view->GetNode()); }
 
   SurvivalGrid* grid = nullptr;

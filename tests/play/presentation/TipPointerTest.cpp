@@ -72,7 +72,7 @@ class TipPointerTest : public PresentationTest, public ::testing::WithParamInter
   std::pair<float, float> ColumnSpan(int column) const {
     for (NumNode* cell : board->NodeList) {
       if (cell->Index.Position() % 9 != column) continue;
-      const Node* view = Placement::NodeOfView(cell->Item);
+      const Node* view = Placement::NodeOfView(board->ViewOf(cell));
       if (!view || !view->ActiveInHierarchy()) continue;
       const Rect r = view->WorldRect();
       return {r.x, r.x + r.w};

@@ -1,4 +1,4 @@
-#include "board/solver/SolverSnapshot.h"
+#include "board/SolverSnapshot.h"
 
 #include "board/Map_Endless.h"
 #include "board/Map_Tutorial.h"
