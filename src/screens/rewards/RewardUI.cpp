@@ -26,6 +26,7 @@ void RewardUI::OnShow(const UIArgs& args) {
   RewardUIBase::OnShow(args);
   AddListeners();
   if (!_escapePushed) {
+    _standIn.Enter();
     Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Close(); });
     _escapePushed = true;
   }
@@ -39,6 +40,7 @@ void RewardUI::OnClose() {
   }
   RemoveListeners();
   RewardUIBase::OnClose();
+  _standIn.Leave();
 }
 
 void RewardUI::OnDestroy() {
