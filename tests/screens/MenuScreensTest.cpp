@@ -127,12 +127,12 @@ struct ModeTipCase {
 };
 
 const std::vector<std::string> kModePictures = {"BG/ClassicRole", "BG/DynamicRole", "BG/SurvivalRole",
-                                                "xiaochu",        "New_xiaohcu",    "SurvivalObj"};
+                                                "ClearMark",        "MultipleMark",    "SurvivalObj"};
 
 TEST_F(MenuScreensTest, ModeTipShowsEachModesTextsAndOnlyItsPictures) {
   const std::vector<ModeTipCase> cases = {
-      {EGameMode::Classic, 4201, 4204, {"BG/ClassicRole", "xiaochu"}},
-      {EGameMode::Dynamic, 4202, 4205, {"BG/DynamicRole", "New_xiaohcu"}},
+      {EGameMode::Classic, 4201, 4204, {"BG/ClassicRole", "ClearMark"}},
+      {EGameMode::Dynamic, 4202, 4205, {"BG/DynamicRole", "MultipleMark"}},
       {EGameMode::Survival, 4203, 4206, {"BG/SurvivalRole", "SurvivalObj"}},
       {EGameMode::Easy, 4210, 4211, {}},
   };

@@ -687,8 +687,8 @@ def mode_tip_ui():
                                "components": {"Text": {"text": "", "fontSize": 36, "color": WHITE},
                                               }, "addComponents": [{"type": "LocalizeText", "TextID": 5801}]},
         "": {"addChildren": [
-            medallion("xiaochu", TEAL, glyph("Mark", "10", 60, WHITE, box=(120, 90), pos=(0, 4))),
-            medallion("New_xiaohcu", CORAL, glyph("Mark", "x5", 56, WHITE, box=(120, 90), pos=(0, 4))),
+            medallion("ClearMark", TEAL, glyph("Mark", "10", 60, WHITE, box=(120, 90), pos=(0, 4))),
+            medallion("MultipleMark", CORAL, glyph("Mark", "x5", 56, WHITE, box=(120, 90), pos=(0, 4))),
             medallion("SurvivalObj", GREEN, glyph("Mark", "▼", 56, WHITE, box=(120, 90), pos=(0, 2))),
         ]},
     }
