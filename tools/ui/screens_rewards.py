@@ -1,19 +1,18 @@
 """The rewards' screens and icons: the reward list (RewardUI), the prop
 flight (FlyPropUI), the daily reward (DailyRewardUI), the mode
-recommendation (RecommendModeUI), the rating prompt (RateUI), the gift lying on the board (Prefabs/Gift/PropGiftItem)
-and the icon templates they show (Prefabs/Icon/: the four props and the two
-reward icons).
+recommendation (RecommendModeUI), the rating prompt (RateUI), the gift
+lying on the board (Prefabs/Gift/PropGiftItem) and the icon templates they
+show (Prefabs/Icon/: the four props and the two reward icons).
 
-gen_screen_templates.main() calls write_screens() once per theme; every
-palette value is read from the generator module (g) when a screen is built,
-so each theme's screens and icons come out in its own colours. The icons go
+gen_screen_templates.main() calls write_screens(g) once per theme with that
+theme's Kit (tools/ui/kit.py), so each theme's screens and icons come out in
+its own colours. The icons go
 to the theme's icon folder (Prefabs/Icon, Prefabs/Icon_pink), the gift too,
 since the game loads it through the theme's icon path.
 """
 import json
 import os
 
-import gen_screen_templates as g
 
 PROPS = ("Tip", "Boom", "Undo", "Swap")
 
@@ -203,7 +202,7 @@ def prop_gift_item(g):
     ])
 
 
-def write_screens():
+def write_screens(g):
     icon_dir = os.path.join("assets", *g.UI_PATH.replace("/UI", "/Icon", 1).split("/"))
     for prop in PROPS:
         _write_json(icon_dir, prop, prop_icon(g, prop))
