@@ -1,5 +1,7 @@
 #include "app/FrameStats.h"
 
+#include "engine/scene/SceneWalk.h"
+
 #include <time.h>
 
 #include <cstdlib>
@@ -33,13 +35,16 @@ FrameStats::FrameStats() : _start(std::chrono::steady_clock::now()) {
 }
 
 void FrameStats::BeginFrame() {
-  if (_file) _frameStartNs = ThreadCpuNs();
+  if (!_file) return;
+  _frameStartNs = ThreadCpuNs();
+  _walkedAtStart = NodesWalked();
 }
 
 void FrameStats::EndFrame(bool inputReady, bool drawn) {
   if (!_file) return;
   _frameMicros.push_back((ThreadCpuNs() - _frameStartNs + 500) / 1000);
   _frameDrawn.push_back(drawn);
+  _frameWalked.push_back(NodesWalked() - _walkedAtStart);
   if (inputReady && !_startupMs)
     _startupMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _start).count();
 }
@@ -59,7 +64,8 @@ void FrameStats::Write() const {
   out << "startup_to_input_ms " << (_startupMs ? *_startupMs : -1.0) << '\n';
   out << "peak_rss_kb " << PeakRssKb() << '\n';
   for (size_t i = 0; i < _frameMicros.size(); ++i)
-    out << "frame_cpu_us " << _frameMicros[i] << ' ' << (_frameDrawn[i] ? 1 : 0) << '\n';
+    out << "frame_cpu_us " << _frameMicros[i] << ' ' << (_frameDrawn[i] ? 1 : 0) << ' ' << _frameWalked[i]
+        << '\n';
   for (long us : _floorMicros) out << "floor_cpu_us " << us << '\n';
 }
 

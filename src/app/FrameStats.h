@@ -5,11 +5,13 @@
 //   startup_to_input_ms <ms from the start of main to the end of the first
 //                        frame in which the loading cover no longer holds input>
 //   peak_rss_kb <the process's peak resident memory, where the system tells>
-//   frame_cpu_us <CPU time of one frame> <1 drawn, 0 skipped>  (one line per frame)
+//   frame_cpu_us <CPU time of one frame> <1 drawn, 0 skipped> <nodes walked>
+//                (one line per frame; the nodes every walk of the tree visited)
 //   floor_cpu_us <CPU time of a bare clear-and-present of the same window>
 // Frame times are the frame thread's CPU time: the settings writer's thread
 // and the audio thread do not count against the frame.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -38,6 +40,8 @@ class FrameStats {
   std::optional<double> _startupMs;
   std::vector<long> _frameMicros;
   std::vector<bool> _frameDrawn;
+  std::vector<uint64_t> _frameWalked;
+  uint64_t _walkedAtStart = 0;
   std::vector<long> _floorMicros;
 };
 

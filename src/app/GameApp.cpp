@@ -349,29 +349,45 @@ void GameApp::Frame() {
 
   // 1. Input. The key feed holds this frame's keys only, from the keyboard or the script.
   _sceneServices->Keys().BeginFrame();
+  // What changes on screen is told to the scene (SceneChanges): pointer
+  // events, tweens, behaviours and the managers' steps say it themselves;
+  // the frame says it for the rest of what it runs.
   const FrontEndEvents events = _frontEnd->PumpInput(scene);
+  if (events.anyEvent) scene.MarkChanged();
   if (events.enteredBackground) EnterBackground();
   if (events.enteredForeground) EnterForeground();
   if (events.windowPlaceChanged) RememberWindowPlace();
-  if (_driver) _driver->OnInput();
+  if (_driver) {
+    const bool idle = _driver->Idle();
+    _driver->OnInput();
+    if (!idle || !_driver->Idle()) scene.MarkChanged();
+  }
 
   // 2.
-  Scheduler::Instance().Update();
+  Scheduler& scheduler = Scheduler::Instance();
+  scheduler.Update();
+  if (scheduler.CallsLastUpdate() > 0) scene.MarkChanged();
   // 3.
-  if (scene.GetInput().backKeyDown) Main::Instance().OnBackKey();
+  if (scene.GetInput().backKeyDown) {
+    Main::Instance().OnBackKey();
+    scene.MarkChanged();
+  }
   // 4. and 5. The managers' per-frame steps, then tweens and what follows the
   //    moved views, in the order FrameSteps writes down.
   FrameSteps::Update(scene, dt);
   FrameSteps::LateUpdate(scene, dt);
   // 6. (the draw order of the layers is the theme's, see ThemeManager)
-  _frontEnd->Draw(scene, Background());
+  _frontEnd->Draw(scene, Background(), scene.TakeChanges());
   if (_driver) _driver->AfterDraw();
   _frontEnd->Present();
   scene.ReapDestroyed();
   // 7.
   _store->Tick(_clock->Time());
   // The error line has the details; the player hears once that saving fails.
-  if (_store->TakeSaveFailure()) HintManager::Instance().ShowHintById(kSaveFailedText);
+  if (_store->TakeSaveFailure()) {
+    HintManager::Instance().ShowHintById(kSaveFailedText);
+    scene.MarkChanged();  // after this frame's drawing: the next one shows it
+  }
 
   // Builds without threads check the templates after the start (Prepare).
   if (_laterTemplates) {
@@ -413,11 +429,13 @@ void GameApp::OpenSound() {
 void GameApp::EnterBackground() {
   DesktopHost::ReportEnterBackground();
   Main::Instance().OnApplicationPause(true);
+  if (_scene) _scene->MarkChanged();
 }
 
 void GameApp::EnterForeground() {
   DesktopHost::ReportEnterForeground();
   Main::Instance().OnApplicationPause(false);
+  if (_scene) _scene->MarkChanged();
 }
 
 void GameApp::RememberWindowPlace() {

@@ -43,7 +43,9 @@ std::string GameApp::WindowPointJson(const std::string& target) {
     }
     // A cell out of sight is scrolled in first; its view exists from the
     // next frame on, so the caller asks again then.
-    if (!CellViewFinder::Reveal(index, why)) return Error(why);
+    const bool revealed = CellViewFinder::Reveal(index, why);
+    _scene->MarkChanged();  // between frames: the next one draws the scroll
+    if (!revealed) return Error(why);
     node = CellViewFinder::ViewOf(index, why);
   } else {
     node = FindNodeByPath(*_scene, target, why);

@@ -136,6 +136,9 @@ class MapBase {
   // Actions queued for the next frame's step (deferred view refreshes).
   void DelayCall(std::function<void()> action) { _delayCallback.push_back(std::move(action)); }
   bool IsSavePending() const { return _saveMap && !_saveSuspended; }
+  // Whether the next Update has something to do (a save, a delayed action):
+  // otherwise it changes nothing, on screen or off.
+  bool HasFrameWork() const { return _saveMap || !_delayCallback.empty(); }
   // Goes up with every change of the cells (a command's edit, a cleaned or
   // rebuilt board), so an observer can tell a board it has seen from a newer one.
   uint64_t ChangeCount() const { return _changeCount; }

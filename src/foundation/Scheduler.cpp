@@ -72,18 +72,27 @@ void Scheduler::RemoveTimer(const OnScheduler& callback) {
   RemoveFirstWithCallback(_timeSchedulers, callback);
 }
 
-void Scheduler::AddUpdator(const OnScheduler& callback) {
+void Scheduler::AddUpdator(const OnScheduler& callback, bool drawsNothing) {
   _updateScheduler.push_back(std::make_shared<OnScheduler>(callback));
+  if (drawsNothing) _silentUpdators.push_back(callback);
 }
 
 void Scheduler::RemoveUpdator(const OnScheduler& callback) {
   auto it = std::find_if(_updateScheduler.begin(), _updateScheduler.end(),
                          [&](const std::shared_ptr<OnScheduler>& e) { return *e == callback; });
-  if (it != _updateScheduler.end()) _updateScheduler.erase(it);
+  if (it == _updateScheduler.end()) return;
+  _updateScheduler.erase(it);
+  // The silent mark goes with the last registration of the callback.
+  if (std::none_of(_updateScheduler.begin(), _updateScheduler.end(),
+                   [&](const std::shared_ptr<OnScheduler>& e) { return *e == callback; })) {
+    auto silent = std::find(_silentUpdators.begin(), _silentUpdators.end(), callback);
+    if (silent != _silentUpdators.end()) _silentUpdators.erase(silent);
+  }
 }
 
 void Scheduler::Update() {
   ++_curFrame;
+  _calls = 0;
 
   // Walk from the last entry present now down to the first; a callback may
   // add or remove entries, so every index is re-checked against the live list.
@@ -91,6 +100,7 @@ void Scheduler::Update() {
     if (i >= _frameDelegates.size()) continue;
     const std::shared_ptr<FrameScheduler> entry = _frameDelegates[i];
     if (entry->RealFrame > _curFrame) continue;
+    ++_calls;
     entry->Callback();
     if (entry->IsLoop) {
       entry->RealFrame += entry->Frame;
@@ -104,6 +114,7 @@ void Scheduler::Update() {
     if (i >= _timeSchedulers.size()) continue;
     const std::shared_ptr<TimeScheduler> entry = _timeSchedulers[i];
     if (entry->RealTime > now) continue;
+    ++_calls;
     entry->Callback();
     if (entry->IsLoop) {
       // One period per firing, not now + period: a timer that fell behind
@@ -116,6 +127,8 @@ void Scheduler::Update() {
 
   for (std::size_t i = 0; i < _updateScheduler.size(); ++i) {
     const std::shared_ptr<OnScheduler> callback = _updateScheduler[i];
+    if (std::find(_silentUpdators.begin(), _silentUpdators.end(), *callback) == _silentUpdators.end())
+      ++_calls;
     (*callback)();
   }
 }

@@ -53,10 +53,15 @@ class Scheduler : public Singleton<Scheduler> {
   bool IsAddTimer(float seconds, bool loop, const OnScheduler& callback) const;
   // Removes the first time entry with an equal callback, whatever its period.
   void RemoveTimer(const OnScheduler& callback);
-  void AddUpdator(const OnScheduler& callback);
+  // drawsNothing: the callback never changes what is on screen (a host
+  // request, a countdown); it does not count in CallsLastUpdate.
+  void AddUpdator(const OnScheduler& callback, bool drawsNothing = false);
   void RemoveUpdator(const OnScheduler& callback);
 
   void Update();
+  // The callbacks the last Update ran (but those that draw nothing): a frame
+  // in which none ran, and nothing else happened, can be left undrawn.
+  std::size_t CallsLastUpdate() const { return _calls; }
 
   std::size_t FrameEntryCount() const { return _frameDelegates.size(); }
   std::size_t TimeEntryCount() const { return _timeSchedulers.size(); }
@@ -71,6 +76,8 @@ class Scheduler : public Singleton<Scheduler> {
   std::vector<std::shared_ptr<FrameScheduler>> _frameDelegates;
   std::vector<std::shared_ptr<TimeScheduler>> _timeSchedulers;
   std::vector<std::shared_ptr<OnScheduler>> _updateScheduler;
+  std::vector<OnScheduler> _silentUpdators;
+  std::size_t _calls = 0;
   uint32_t _curFrame = 0;
   uint32_t _curAllotID = 0;
   Context* _context;

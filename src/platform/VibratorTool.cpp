@@ -10,7 +10,8 @@ VibratorTool::VibratorTool()
     : _scheduler(&Scheduler::Instance()),
       _storedState(kStateKey, 1),
       _vibatorState(_storedState.Value() == 1) {
-  _scheduler->AddUpdator(MAKE_CALLBACK(this, &VibratorTool::Update));
+  // Its step only asks the host for a shock: nothing on screen changes.
+  _scheduler->AddUpdator(MAKE_CALLBACK(this, &VibratorTool::Update), true);
 }
 
 VibratorTool::~VibratorTool() {

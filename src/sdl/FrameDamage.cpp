@@ -61,9 +61,8 @@ void FrameDamage::AddRect(std::vector<SDL_Rect>& rects, const SDL_Rect& r, size_
   }
 }
 
-const std::vector<SDL_Rect>& FrameDamage::Update(std::vector<DrawItem>&& items) {
-  _rects.clear();
-  _matched.assign(_last.size(), false);
+void FrameDamage::Compare(const DrawItem* last, size_t lastCount, const std::vector<DrawItem>& items) {
+  _matched.assign(lastCount, false);
   _index.clear();
   bool indexed = false;
   constexpr size_t kNone = std::numeric_limits<size_t>::max();
@@ -71,11 +70,11 @@ const std::vector<SDL_Rect>& FrameDamage::Update(std::vector<DrawItem>&& items) 
   size_t lastKept = kNone;  // the old place of the last item kept as it was
   for (const DrawItem& item : items) {
     size_t old = kNone;
-    if (cursor < _last.size() && _last[cursor].owner == item.owner) {
+    if (cursor < lastCount && last[cursor].owner == item.owner) {
       old = cursor;
     } else {
       if (!indexed) {
-        for (size_t i = 0; i < _last.size(); ++i) _index.emplace(_last[i].owner, i);
+        for (size_t i = 0; i < lastCount; ++i) _index.emplace(last[i].owner, i);
         indexed = true;
       }
       if (auto it = _index.find(item.owner); it != _index.end() && !_matched[it->second]) old = it->second;
@@ -88,18 +87,47 @@ const std::vector<SDL_Rect>& FrameDamage::Update(std::vector<DrawItem>&& items) 
     cursor = old + 1;
     // Kept items must keep their order among themselves: one drawn now
     // before an item it was drawn after would cover it where they overlap.
-    if (Same(_last[old], item) && (lastKept == kNone || old > lastKept)) {
+    if (Same(last[old], item) && (lastKept == kNone || old > lastKept)) {
       lastKept = old;
       continue;
     }
-    Damage(_last[old]);
+    Damage(last[old]);
     Damage(item);
   }
-  for (size_t i = 0; i < _last.size(); ++i)
-    if (!_matched[i]) Damage(_last[i]);
+  for (size_t i = 0; i < lastCount; ++i)
+    if (!_matched[i]) Damage(last[i]);
+}
+
+const std::vector<SDL_Rect>& FrameDamage::Update(std::vector<DrawItem>&& items) {
+  _rects.clear();
+  Compare(_last.data(), _last.size(), items);
   GatherClips();
   Settle(items);
   _last = std::move(items);
+  return _rects;
+}
+
+const std::vector<SDL_Rect>& FrameDamage::UpdateSpans(std::vector<Span>&& spans) {
+  _rects.clear();
+  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
+  std::vector<DrawItem> next;
+  next.reserve(_last.size());
+  size_t at = 0;
+  for (Span& span : spans) {
+    const size_t begin = std::clamp(span.begin, at, _last.size());
+    const size_t end = std::clamp(span.end, begin, _last.size());
+    Compare(_last.data() + begin, end - begin, span.items);
+    next.insert(next.end(), std::make_move_iterator(_last.begin() + static_cast<std::ptrdiff_t>(at)),
+                std::make_move_iterator(_last.begin() + static_cast<std::ptrdiff_t>(begin)));
+    next.insert(next.end(), std::make_move_iterator(span.items.begin()),
+                std::make_move_iterator(span.items.end()));
+    at = end;
+  }
+  next.insert(next.end(), std::make_move_iterator(_last.begin() + static_cast<std::ptrdiff_t>(at)),
+              std::make_move_iterator(_last.end()));
+  GatherClips();
+  Settle(next);
+  _last = std::move(next);
   return _rects;
 }
 

@@ -32,10 +32,28 @@
 
 #include <SDL.h>
 
+#include "engine/scene/SceneWalk.h"
+
 namespace tenfold {
+
+class Component;
 
 struct DrawItem {
   const void* owner = nullptr;  // the component that draws it
+  // What the renderer needs to draw it again without a walk of the tree
+  // (SceneRenderer::DrawItems): the component, the walk's state at its node
+  // and, for a translucent shape, the opaque panel found to cover part of it.
+  const Component* component = nullptr;
+  WalkState state;
+  struct Occluder {
+    Affine2 world;
+    Rect local;
+    float radius = 0.f;
+    bool hasClip = false;
+    Rect clip;
+  };
+  bool hasOccluder = false;
+  Occluder occluder;
   uint64_t looks = 0;
   SDL_Rect bounds{0, 0, 0, 0};  // pixels; empty: draws nothing
   bool clipSensitive = false;   // a cut draw may differ from a whole one
@@ -55,9 +73,20 @@ class FrameDamage {
   // keeps them for the next call. Returns the rects to redraw: empty when
   // nothing changed.
   const std::vector<SDL_Rect>& Update(std::vector<DrawItem>&& items);
+  // A frame in which only some subtrees changed: each span replaces the
+  // last frame's items [begin, end) (those of one subtree, contiguous in draw
+  // order) with the subtree's items of this frame; the rest is kept as it
+  // was. Returns the damage as Update does.
+  struct Span {
+    size_t begin = 0;
+    size_t end = 0;
+    std::vector<DrawItem> items;
+  };
+  const std::vector<SDL_Rect>& UpdateSpans(std::vector<Span>&& spans);
   // The window's pixels are not the last frame's (first frame, exposed,
   // resized): the next Update starts afresh, and the caller draws everything.
   void Forget() { _last.clear(); }
+  bool HasItems() const { return !_last.empty(); }
   const std::vector<DrawItem>& Items() const { return _last; }
   // For each rect, the first item worth drawing there: the last opaque one
   // that covers it all (what comes before is painted over); 0 when none
@@ -71,6 +100,8 @@ class FrameDamage {
   static void AddRect(std::vector<SDL_Rect>& rects, const SDL_Rect& r, size_t maxRects = kMaxRects);
 
  private:
+  // Damages what differs between the last frame's items and this frame's.
+  void Compare(const DrawItem* last, size_t lastCount, const std::vector<DrawItem>& items);
   void Damage(const SDL_Rect& r) { AddRect(_rects, r); }
   // An item's bounds, gathered by its clip when that is a view of some size
   // (64 x 64 pixels or more), a few rects a clip; GatherClips then damages

@@ -33,6 +33,22 @@ bool OpaqueFill::Write(const SDL_Rect& r, SDL_Color c) {
   return true;
 }
 
+bool OpaqueFill::WriteRows(const SDL_Rect& r, const std::function<SDL_Color(int y)>& colourOfRow) {
+  if (!_direct) return false;
+  SDL_Surface* s = Pixels();
+  if (!s) return false;
+  SDL_Rect clipped;
+  const SDL_Rect whole{0, 0, s->w, s->h};
+  if (!SDL_IntersectRect(&r, &whole, &clipped)) return true;
+  auto* row = static_cast<Uint8*>(s->pixels) + static_cast<size_t>(clipped.y) * s->pitch;
+  for (int y = clipped.y; y < clipped.y + clipped.h; ++y, row += s->pitch) {
+    const SDL_Color c = colourOfRow(y);
+    Uint32* p = reinterpret_cast<Uint32*>(row) + clipped.x;
+    std::fill(p, p + clipped.w, SDL_MapRGBA(s->format, c.r, c.g, c.b, 255));
+  }
+  return true;
+}
+
 bool OpaqueFill::CheckWrites() {
   // A pixel written straight must read back as the renderer's own drawing
   // reads, over a colour the renderer put there first.

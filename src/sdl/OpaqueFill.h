@@ -14,6 +14,7 @@
 // where the renderer turns out not to draw into the window's surface, the
 // rects go through SDL.
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 #include "sdl/SdlHandles.h"
@@ -27,6 +28,9 @@ class OpaqueFill {
   // r must lie inside the renderer's clip (a stretched blit that SDL clips
   // would be cut in proportion to its one-pixel source).
   void Fill(const SDL_Rect& r, SDL_Color c);
+  // Rows of their own colours (a gradient), written straight in one go;
+  // false when the renderer's pixels cannot be written (then fill them).
+  bool WriteRows(const SDL_Rect& r, const std::function<SDL_Color(int y)>& colourOfRow);
 
   bool Stretches() const { return _stretch; }
   bool WritesPixels() const { return _direct; }

@@ -99,8 +99,17 @@ void PixelShapes::FillRows(const SDL_Rect& rows, int shapeTop, int shapeHeight, 
     FillSolid(rows, c);
     return;
   }
+  // An opaque gradient where the pixels can be written: all its rows at once.
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&rows, &_visible, &shown)) return;
+  if (!_occluder.active && paint.opacity == 255 && paint.bottom.a == 255 && paint.top.a == 255 &&
+      shown.w >= OpaqueFill::kMinStretchWidth && shown.w * shown.h >= OpaqueFill::kMinDirectPixels &&
+      _opaque.WriteRows(shown, [&paint, shapeTop, shapeHeight](int y) {
+        return GradientRow(paint.bottom, paint.top, y - shapeTop, shapeHeight);
+      }))
+    return;
   // Only the visible rows, each run of equal colour as one rect.
-  const int y0 = std::max(rows.y, _visible.y), y1 = std::min(rows.y + rows.h, _visible.y + _visible.h);
+  const int y0 = shown.y, y1 = shown.y + shown.h;
   int runStart = y0;
   SDL_Color run{0, 0, 0, 0};
   for (int y = y0; y <= y1; ++y) {

@@ -105,7 +105,7 @@ class PixelShapes {
   int Uncovered(const SDL_Rect& r, SDL_Rect out[4]) const;
 
   // Pixels of straight middle below which a rounded rect is one texture.
-  static constexpr int kMinSplitMiddle = 8192;
+  static constexpr int kMinSplitMiddle = 2048;
 
   SDL_Renderer* _renderer;
   ShapeCache& _cache;

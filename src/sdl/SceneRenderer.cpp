@@ -54,12 +54,17 @@ void SceneRenderer::DrawSubtree(Node& root, const WalkState& parentState) {
   _draw.SetClip(nullptr);
 }
 
-bool SceneRenderer::Visit(Node& node, const WalkState& state) {
+void SceneRenderer::NotePath(const Node& node, const WalkState& state) {
   // The walk is depth first: drop the entries that are not this node's ancestors.
   while (!_path.empty() && _path.back().node != node.Parent()) _path.pop_back();
   _path.push_back({&node, state});
+}
+
+bool SceneRenderer::Visit(Node& node, const WalkState& state) {
+  NotePath(node, state);
   if (state.alpha <= 0.f) return true;  // a child may ignore its parents' groups
   if (state.hasClip && (state.clip.w <= 0.f || state.clip.h <= 0.f)) return false;  // clipped away entirely
+  if (OutOfSight(node, state)) return false;  // a row of a long board out of sight
   _draw.SetClip(state.hasClip ? &state.clip : nullptr);
   for (size_t i = 0; i < node.ComponentCount(); ++i) {
     const Component& c = node.ComponentAt(i);
@@ -72,11 +77,14 @@ bool SceneRenderer::Visit(Node& node, const WalkState& state) {
     if (_items && _nextItem < _items->size() && (*_items)[_nextItem].owner == &c)
       item = &(*_items)[_nextItem++];
     if (item && (item->bounds.w <= 0 || item->bounds.h <= 0)) continue;
+    DrawItem::Occluder occluder;
+    const bool occluded =
+        image && TranslucentShape(static_cast<const Image&>(c), state) && FindOccluder(node, state, occluder);
     auto draw = [&] {
       if (image)
-        DrawImage(static_cast<const Image&>(c), node, state);
+        DrawImage(static_cast<const Image&>(c), state, occluded ? &occluder : nullptr);
       else
-        DrawText(static_cast<const Text&>(c), node, state);
+        DrawText(static_cast<const Text&>(c), state);
     };
     if (!_damage) {
       draw();
@@ -114,15 +122,15 @@ const Image* OpaqueShape(const Node& node) {
 
 }  // namespace
 
-void SceneRenderer::FindOccluder(const Node& node, const WalkState& state) {
+bool SceneRenderer::FindOccluder(const Node& node, const WalkState& state, DrawItem::Occluder& out) const {
   // A drop shadow lies under its panel, drawn a sibling or two later; pixels
   // it would blend there are painted over anyway.
   const Node* parent = node.Parent();
-  if (!parent || _path.size() < 2 || _path[_path.size() - 2].node != parent) return;
+  if (!parent || _path.size() < 2 || _path[_path.size() - 2].node != parent) return false;
   const WalkState& parentState = _path[_path.size() - 2].state;
   const float pixels = _draw.PixelScale(state.world);
   const Rect local = state.rect;
-  if (local.w * local.h * pixels * pixels < kMinOccludedPixels) return;
+  if (local.w * local.h * pixels * pixels < kMinOccludedPixels) return false;
   const size_t first = node.SiblingIndex() + 1;
   for (size_t i = first; i < parent->ChildCount() && i < first + kOccluderLookahead; ++i) {
     const Node* sibling = parent->Child(i);
@@ -130,13 +138,26 @@ void SceneRenderer::FindOccluder(const Node& node, const WalkState& state) {
     if (!image) continue;
     const WalkState s = Descend(parentState, *sibling);
     if (s.alpha < 0.999f) continue;
-    const float radius = image->shape == ImageShape::RoundedRect ? image->radius : 0.f;
-    _draw.SetOccluder(s.world, sibling->LocalRect(), radius, s.hasClip ? &s.clip : nullptr);
-    return;
+    out.world = s.world;
+    out.local = sibling->LocalRect();
+    out.radius = image->shape == ImageShape::RoundedRect ? image->radius : 0.f;
+    out.hasClip = s.hasClip;
+    out.clip = s.clip;
+    return true;
   }
+  return false;
 }
 
-void SceneRenderer::DrawImage(const Image& image, const Node& node, const WalkState& state) {
+bool SceneRenderer::TranslucentShape(const Image& image, const WalkState& state) {
+  if (state.rect.w <= 0.f || state.rect.h <= 0.f) return false;
+  if (!image.sprite.empty() && _textures.Get(image.sprite)) return false;
+  const Fill fill = image.gradient ? Fill(image.ColorAt(0.f), image.ColorAt(1.f), state.alpha)
+                                   : Fill(image.color, image.color, state.alpha);
+  return !fill.Invisible() && (fill.bottom.a * fill.opacity < 0.999f || fill.top.a * fill.opacity < 0.999f);
+}
+
+void SceneRenderer::DrawImage(const Image& image, const WalkState& state,
+                              const DrawItem::Occluder* occluder) {
   const Rect local = state.rect;
   if (local.w <= 0.f || local.h <= 0.f) return;
   const Fill fill = image.gradient ? Fill(image.ColorAt(0.f), image.ColorAt(1.f), state.alpha)
@@ -159,7 +180,9 @@ void SceneRenderer::DrawImage(const Image& image, const Node& node, const WalkSt
     }
     // A missing picture (logged once by the cache) still shows its shape.
   }
-  if (fill.bottom.a * fill.opacity < 0.999f || fill.top.a * fill.opacity < 0.999f) FindOccluder(node, state);
+  if (occluder)
+    _draw.SetOccluder(occluder->world, occluder->local, occluder->radius,
+                      occluder->hasClip ? &occluder->clip : nullptr);
   switch (image.shape) {
     case ImageShape::Rect:
       _draw.FillRect(state.world, local, fill);
@@ -246,10 +269,42 @@ const std::vector<TextRun>& SceneRenderer::Layout(const Text& text, const Rect& 
   return _layouts.emplace(key, LayoutText(_fonts, p)).first->second;
 }
 
-void SceneRenderer::DrawText(const Text& text, const Node& /*node*/, const WalkState& state) {
+void SceneRenderer::DrawText(const Text& text, const WalkState& state) {
   const std::vector<TextQuad>& quads = TextQuads(text, state);
   if (!quads.empty()) ++_texts;
   for (const TextQuad& q : quads) _draw.DrawTexture(q.texture, state.world, q.local, q.tint);
+}
+
+}  // namespace tenfold
+
+namespace tenfold {
+
+void SceneRenderer::DrawItems(const std::vector<DrawItem>& items, const std::vector<SDL_Rect>& damage,
+                              const std::vector<size_t>& firstDrawn) {
+  _images = _texts = 0;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    if (!item.component || item.bounds.w <= 0 || item.bounds.h <= 0) continue;
+    const WalkState& s = item.state;
+    bool clipSet = false;
+    for (size_t k = 0; k < damage.size(); ++k) {
+      const SDL_Rect& r = damage[k];
+      if (!SDL_HasIntersection(&r, &item.bounds)) continue;
+      // Under an opaque item drawn later over all of r: painted over anyway.
+      if (k < firstDrawn.size() && i < firstDrawn[k]) continue;
+      if (!clipSet) {
+        _draw.SetClip(s.hasClip ? &s.clip : nullptr);
+        clipSet = true;
+      }
+      _draw.SetDamage(&r);
+      if (item.component->GetKind() == Component::Kind::Image)
+        DrawImage(static_cast<const Image&>(*item.component), s, item.hasOccluder ? &item.occluder : nullptr);
+      else
+        DrawText(static_cast<const Text&>(*item.component), s);
+    }
+  }
+  _draw.SetClip(nullptr);
+  _draw.SetDamage(nullptr);
 }
 
 }  // namespace tenfold

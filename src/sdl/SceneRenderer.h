@@ -22,6 +22,9 @@
 // Survey() lists what each drawn graphic looks like and the pixels it may
 // touch (FrameDamage compares two frames' lists); Draw() given that list and
 // the damaged rects draws only there, each graphic once per rect it meets.
+// DrawItems() draws such a list the same way without walking the tree: each
+// item keeps the state the survey found at its node (Draw, which walks, is
+// the reference a redraw check compares it with).
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -54,6 +57,12 @@ class SceneRenderer {
   void Draw(const Scene& scene, const std::vector<DrawItem>* items = nullptr,
             const std::vector<SDL_Rect>* damage = nullptr, const std::vector<size_t>* firstDrawn = nullptr);
   void Survey(const Scene& scene, std::vector<DrawItem>& out);
+  // The survey of one subtree, as the whole survey would make its part:
+  // nothing when the subtree is not drawn (outside the draw layers, under a
+  // switched-off node or one clipped away or out of sight).
+  void SurveySubtree(const Scene& scene, const Node& root, std::vector<DrawItem>& out);
+  void DrawItems(const std::vector<DrawItem>& items, const std::vector<SDL_Rect>& damage,
+                 const std::vector<size_t>& firstDrawn);
   // background: the colour the frame is cleared with, part of the picture.
   uint64_t Signature(const Scene& scene, Rgba background = Rgba::Black());
   // One subtree, with the state of its parent (tests, previews).
@@ -77,9 +86,14 @@ class SceneRenderer {
     Rgba tint;
   };
   const std::vector<TextQuad>& TextQuads(const Text& text, const WalkState& state);
-  void DrawImage(const Image& image, const Node& node, const WalkState& state);
-  void FindOccluder(const Node& node, const WalkState& state);
-  void DrawText(const Text& text, const Node& node, const WalkState& state);
+  void DrawImage(const Image& image, const WalkState& state, const DrawItem::Occluder* occluder);
+  // The opaque panel a few siblings after a translucent shape's node that
+  // covers part of it (the walk's path holds the parent's state).
+  bool FindOccluder(const Node& node, const WalkState& state, DrawItem::Occluder& out) const;
+  // Whether an image draws a translucent shape (not a picture).
+  bool TranslucentShape(const Image& image, const WalkState& state);
+  void NotePath(const Node& node, const WalkState& state);
+  void DrawText(const Text& text, const WalkState& state);
   const std::vector<TextRun>& Layout(const Text& text, const Rect& local, float pixelScale);
 
   Renderer2D& _draw;

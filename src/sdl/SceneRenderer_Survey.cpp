@@ -35,6 +35,7 @@ bool SceneRenderer::Sign(Node& node, const WalkState& state) {
   // The same choices as Visit, so whatever Visit would draw is counted.
   if (state.alpha <= 0.f) return true;
   if (state.hasClip && (state.clip.w <= 0.f || state.clip.h <= 0.f)) return false;
+  if (OutOfSight(node, state)) return false;
   const size_t count = node.ComponentCount();
   if (count == 0) return true;
   LooksHasher h{_signature};
@@ -58,15 +59,47 @@ bool SceneRenderer::Sign(Node& node, const WalkState& state) {
 
 void SceneRenderer::Survey(const Scene& scene, std::vector<DrawItem>& out) {
   out.clear();
+  _path.clear();
   _survey = &out;
   scene.Walk([this](Node& n, const WalkState& s) { return SurveyNode(n, s); });
   _survey = nullptr;
 }
 
+void SceneRenderer::SurveySubtree(const Scene& scene, const Node& root, std::vector<DrawItem>& out) {
+  out.clear();
+  _path.clear();
+  if (!root.ActiveInHierarchy()) return;
+  const Node* layer = nullptr;
+  for (const Node* l : scene.DrawLayers())
+    if (root.IsChildOf(*l) && l->ActiveInHierarchy()) {
+      layer = l;
+      break;
+    }
+  if (!layer) return;
+  // The walk's path from the layer down to the root's parent, with the walk's
+  // own choices on the way (the same Descend steps from the same start).
+  std::vector<const Node*> chain;
+  for (const Node* n = root.Parent(); n && n->IsChildOf(*layer); n = n->Parent()) chain.push_back(n);
+  WalkState state = layer->Parent() ? StateOf(*layer->Parent()) : WalkState{};
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const Node& n = **it;
+    state = Descend(state, n);
+    if (state.hasClip && (state.clip.w <= 0.f || state.clip.h <= 0.f)) return;
+    if (OutOfSight(n, state)) return;
+    NotePath(n, state);
+  }
+  _survey = &out;
+  WalkSubtree(const_cast<Node&>(root), state,
+              [this](Node& n, const WalkState& s) { return SurveyNode(n, s); });
+  _survey = nullptr;
+}
+
 bool SceneRenderer::SurveyNode(Node& node, const WalkState& state) {
   // The same choices as Visit: one item for each component it would draw.
+  NotePath(node, state);
   if (state.alpha <= 0.f) return true;
   if (state.hasClip && (state.clip.w <= 0.f || state.clip.h <= 0.f)) return false;
+  if (OutOfSight(node, state)) return false;
   const size_t count = node.ComponentCount();
   if (count == 0) return true;
   const SDL_Rect clip = _draw.ClipPixelsOf(state.hasClip ? &state.clip : nullptr);
@@ -75,11 +108,14 @@ bool SceneRenderer::SurveyNode(Node& node, const WalkState& state) {
     if (!c.enabled) continue;
     DrawItem item;
     item.owner = &c;
+    item.component = &c;
+    item.state = state;
     LooksHasher h;
     if (c.GetKind() == Component::Kind::Image) {
       const auto& image = static_cast<const Image&>(c);
       HashImage(h, image, _textures);
       SurveyImage(image, state, item);
+      item.hasOccluder = TranslucentShape(image, state) && FindOccluder(node, state, item.occluder);
     } else if (c.GetKind() == Component::Kind::Text) {
       const auto& text = static_cast<const Text&>(c);
       HashText(h, text);

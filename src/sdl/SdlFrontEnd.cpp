@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -59,6 +60,7 @@ FrontEndEvents SdlFrontEnd::PumpInput(Scene& scene) {
   const Viewport& viewport = _app->GetViewport();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    out.anyEvent = true;
     if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET ||
         e.type == SDL_RENDER_DEVICE_RESET) {
       // Exposed, resized, restored, a lost target: the window's pixels are
@@ -111,11 +113,14 @@ FrontEndEvents SdlFrontEnd::PumpInput(Scene& scene) {
   return out;
 }
 
-void SdlFrontEnd::Draw(const Scene& scene, Rgba background) {
+void SdlFrontEnd::Draw(const Scene& scene, Rgba background, const SceneChanges& changes) {
   _scene = &scene;
   _background = background;
   _app->UpdateViewport();
-  if (_skipUnchanged) {
+  // The partial redraw finds what changed from its survey: no signature walk.
+  const bool surveys = _partialRedraw && _app->IsSoftwareRenderer();
+  _skipped = false;
+  if (_skipUnchanged && !surveys) {
     const uint64_t signature = _renderer->Signature(scene, background);
     _skipped = _haveSignature && !_forceRedraw && signature == _signature;
     _signature = signature;
@@ -125,6 +130,12 @@ void SdlFrontEnd::Draw(const Scene& scene, Rgba background) {
   const Viewport& viewport = _app->GetViewport();
   const bool partial = _partialRedraw && _skipUnchanged && _app->IsSoftwareRenderer() && !_forceRedraw &&
                        _background == _drawnBackground && SameMapping(viewport, _drawnViewport);
+  // Nothing changed: the window's pixels are this frame's, without a walk.
+  const bool unchanged = partial && changes.None();
+  if (unchanged && !_checkPartial) {
+    _skipped = true;
+    return;
+  }
   _forceRedraw = false;
   _drawnBackground = background;
   _drawnViewport = viewport;
@@ -134,18 +145,23 @@ void SdlFrontEnd::Draw(const Scene& scene, Rgba background) {
     _renderer->Draw(scene);
     return;
   }
-  _renderer->Survey(scene, _items);
+  std::vector<FrameDamage::Span> spans;
+  const bool local = partial && !unchanged && !changes.anywhere && Spans(scene, changes.subtrees, spans);
   if (!partial) _damage.Forget();
-  const std::vector<SDL_Rect>& damage = _damage.Update(std::move(_items));
+  if (!local) _renderer->Survey(scene, _items);
+  const std::vector<SDL_Rect>& damage =
+      local ? _damage.UpdateSpans(std::move(spans)) : _damage.Update(std::move(_items));
   if (!partial) {
     _app->BeginFrame(background);
-    _renderer->Draw(scene, &_damage.Items());
+    const std::vector<SDL_Rect> all{{0, 0, viewport.pixelWidth, viewport.pixelHeight}};
+    _renderer->DrawItems(_damage.Items(), all, {});
     return;
   }
-  if (damage.empty()) {  // changes that show nowhere (a graphic moved outside its clip)
+  if (damage.empty()) {  // nothing changed, or only where nothing shows (outside its clip)
     _skipped = true;
     return;
   }
+  if (unchanged) NoteUnsaidChange(damage);
   _lastDamage = damage;
   const std::vector<size_t> first = _damage.FirstDrawn(_lastDamage);
   // Only a rect that nothing opaque covers shows the background.
@@ -153,8 +169,49 @@ void SdlFrontEnd::Draw(const Scene& scene, Rgba background) {
   for (size_t k = 0; k < first.size(); ++k)
     if (first[k] == 0) bare.push_back(_lastDamage[k]);
   _app->BeginPartialFrame(bare, background);
-  _renderer->Draw(scene, &_damage.Items(), &_lastDamage, &first);
+  _renderer->DrawItems(_damage.Items(), _lastDamage, first);
   if (_checkPartial) CheckPartial(scene);
+}
+
+bool SdlFrontEnd::Spans(const Scene& scene, const std::vector<NodeHandle>& subtrees,
+                        std::vector<FrameDamage::Span>& spans) {
+  const std::vector<DrawItem>& items = _damage.Items();
+  std::vector<const Node*> roots;
+  for (const NodeHandle& h : subtrees) {
+    const Node* n = h.Get();
+    if (!n) return false;
+    roots.push_back(n);
+  }
+  // A subtree inside another is part of it.
+  std::vector<const Node*> tops;
+  for (const Node* n : roots)
+    if (std::none_of(roots.begin(), roots.end(), [n](const Node* o) { return o != n && n->IsChildOf(*o); }))
+      tops.push_back(n);
+  for (const Node* root : tops) {
+    // A subtree's items are one run in draw order; one that drew nothing
+    // last frame has no place in the list to take its new ones: the whole
+    // survey then.
+    size_t begin = 0;
+    while (begin < items.size() && !items[begin].component->GetNode().IsChildOf(*root)) ++begin;
+    if (begin == items.size()) return false;
+    size_t end = begin;
+    while (end < items.size() && items[end].component->GetNode().IsChildOf(*root)) ++end;
+    FrameDamage::Span span;
+    span.begin = begin;
+    span.end = end;
+    _renderer->SurveySubtree(scene, *root, span.items);
+    spans.push_back(std::move(span));
+  }
+  return !spans.empty();
+}
+
+void SdlFrontEnd::NoteUnsaidChange(const std::vector<SDL_Rect>& damage) {
+  ++_check.differing;
+  if (!_check.first.empty()) return;
+  const SDL_Rect& r = damage.front();
+  _check.first = "a frame said to have no changes redrew (" + std::to_string(r.x) + ", " +
+                 std::to_string(r.y) + ") " + std::to_string(r.w) + "x" + std::to_string(r.h) + " after " +
+                 std::to_string(_check.frames) + " partly redrawn frames";
 }
 
 void SdlFrontEnd::CheckPartial(const Scene& scene) {

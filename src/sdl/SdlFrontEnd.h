@@ -10,14 +10,15 @@
 // Each change is reported once (losing focus and then minimising is one trip
 // to the background).
 //
-// A frame that would draw exactly what the last presented one showed (the
-// scene's signature is unchanged, no window event came) is neither drawn nor
-// presented: an idle screen costs the signature walk only. A screenshot of
-// such a frame draws it first.
-//
+// A frame that would draw exactly what the last presented one showed is
+// neither drawn nor presented; a screenshot of such a frame draws it first.
 // On the software renderer, which keeps the window's pixels from frame to
 // frame, a changed frame redraws only its damage (FrameDamage): a scrolled
-// board redraws the board's viewport, a ticking clock its digits.
+// board redraws the board's viewport, a ticking clock its digits. There the
+// frame's SceneChanges decide how much is looked at: nothing changed, no
+// walk at all; otherwise one survey of the tree, whose list of graphics is
+// then drawn where the damage is. Other renderers draw every changed frame
+// whole, found by the scene's signature.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "engine/scene/Rgba.h"
+#include "engine/scene/Scene.h"
 #include "sdl/FrameDamage.h"
 #include "sdl/SdlApp.h"
 
@@ -41,6 +43,7 @@ struct FrontEndEvents {
   bool enteredBackground = false;  // focus lost, minimised, app backgrounded
   bool enteredForeground = false;  // the reverse
   bool windowPlaceChanged = false; // moved or resized (SdlApp::NormalPlace says where)
+  bool anyEvent = false;           // SDL delivered something (input may have reached anything)
 };
 
 class SdlFrontEnd {
@@ -55,9 +58,10 @@ class SdlFrontEnd {
   // Starts the frame's input (ended touches go) and drains SDL's queue into
   // the scene's EventSystem and Input.
   FrontEndEvents PumpInput(Scene& scene);
-  // Clears and draws the scene's layers, unless the frame is unchanged; call
-  // SaveScreenshot before Present.
-  void Draw(const Scene& scene, Rgba background);
+  // Clears and draws the scene's layers, unless the frame is unchanged;
+  // `changes` says what may have changed since the last call (by default:
+  // anything). Call SaveScreenshot before Present.
+  void Draw(const Scene& scene, Rgba background, const SceneChanges& changes = {true, {}});
   bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
   void Present();
   // The next frame is drawn whole (a new scene: nothing of the last one's
@@ -75,6 +79,8 @@ class SdlFrontEnd {
   // two pictures compared; the whole one stays.
   void SetCheckPartialRedraw(bool on) { _checkPartial = on; }
   bool CheckingPartialRedraw() const { return _checkPartial; }
+  // Frames said to have no changes are surveyed all the same, and one whose
+  // survey finds something to redraw counts as differing.
   struct RedrawCheck {
     int frames = 0;     // partly redrawn frames compared
     int differing = 0;  // of which the picture differed from a whole redraw
@@ -85,6 +91,12 @@ class SdlFrontEnd {
  private:
   SdlFrontEnd() = default;
   void CheckPartial(const Scene& scene);
+  // The items of the changed subtrees (where they were in the last frame's
+  // list, and as they are now); false when only the whole survey will do.
+  bool Spans(const Scene& scene, const std::vector<NodeHandle>& subtrees,
+             std::vector<FrameDamage::Span>& spans);
+  // Check mode: a frame said to be unchanged whose survey found damage.
+  void NoteUnsaidChange(const std::vector<SDL_Rect>& damage);
 
   std::unique_ptr<SdlApp> _app;
   std::unique_ptr<SceneRenderer> _renderer;

@@ -102,6 +102,8 @@ class UIManager : public Singleton<UIManager> {
 
   // Per-frame step: announces the queued closes.
   void Update();
+  // Whether the next Update has closes to announce or screens to free.
+  bool HasFrameWork() const { return !_closeUIQueue.empty() || !_retired.empty(); }
 
   // Stretch over the parent, reset the placement, hide.
   static void SetUIRectTrans(Node& tree);

@@ -95,6 +95,15 @@ TEST_P(RedrawInLook, PairsClearedWhileTheBoardScrollsLookTheSameAsWholeRedraws) 
   EXPECT_EQ(text.substr(0, pairsCleared.size()), pairsCleared) << text.substr(0, 80);
 }
 
+// At rest most frames are not drawn at all, and the check finds that they
+// change nothing; the clock's tick and the pulsing hint button are redrawn
+// from their own parts only.
+TEST_P(RedrawInLook, ABoardAtRestWithThePulsingHintLooksTheSameAsWholeRedraws) {
+  WriteLongHalfClearedClassicBoard();
+  UseTheme(ReadSettings());
+  PlayChecked("redraw_rest.jsonl");
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, RedrawInLook,
                          ::testing::Values(Look{0, "720x1280"}, Look{1, "720x1280"}, Look{0, "1080x1920"},
                                            Look{1, "1080x1920"}),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "SceneFixture.h"
 #include "engine/scene/Graphic.h"
@@ -66,6 +67,51 @@ TEST_F(Walk, BehavioursRunOnActiveEnabledNodesOnly) {
   EXPECT_EQ(on.lates, 1);
   EXPECT_EQ(off.updates, 0);
   EXPECT_EQ(disabled.updates, 0);
+}
+
+// The behaviours are gathered again only when the tree's shape changed, and
+// every such change counts: one switched on, one added, one moved out of
+// the draw order, one destroyed, one reordered before another.
+TEST_F(Walk, BehavioursFollowEveryChangeOfTheTreeBetweenFrames) {
+  struct Recorder : ClonableComponent<Recorder, Behaviour> {
+    std::vector<std::string>* log = nullptr;
+    void Update(float) override { log->push_back(GetNode().Name()); }
+  };
+  std::vector<std::string> log;
+  auto add = [&](Node& n) -> Node& {
+    n.AddComponent<Recorder>().log = &log;
+    return n;
+  };
+  auto frame = [&] {
+    log.clear();
+    scene.Update(0.016f);
+    std::string s;
+    for (const auto& name : log) s += (s.empty() ? "" : " ") + name;
+    return s;
+  };
+  Node& a = add(root->CreateChild("A"));
+  Node& b = add(root->CreateChild("B"));
+  Node& c = add(root->CreateChild("C"));
+  c.SetActive(false);
+  EXPECT_EQ(frame(), "A B");
+  const uint64_t before = scene.StructureRevision();
+  EXPECT_EQ(frame(), "A B");
+  EXPECT_EQ(scene.StructureRevision(), before) << "a frame that changes nothing keeps the revision";
+  c.SetActive(true);
+  EXPECT_EQ(frame(), "A B C");
+  add(b.CreateChild("B1"));
+  EXPECT_EQ(frame(), "A B B1 C");
+  std::unique_ptr<Node> away = b.Detach();
+  EXPECT_EQ(frame(), "A C");
+  b.SetActive(false);  // detached: no scene to tell
+  root->AddChild(std::move(away), 0);
+  EXPECT_EQ(frame(), "A C") << "back in, but switched off meanwhile";
+  b.SetActive(true);
+  EXPECT_EQ(frame(), "B B1 A C");
+  a.Destroy();
+  EXPECT_EQ(frame(), "B B1 C");
+  c.SetAsFirstSibling();
+  EXPECT_EQ(frame(), "C B B1");
 }
 
 TEST_F(Walk, KnowsEachComponentsKindWithoutAskingItsTypeAndCachesNodeLookups) {

@@ -5,8 +5,10 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneWalk.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
+#include "engine/scene/Tween.h"
 #include "sdl/SdlFrontEnd.h"
 
 namespace tenfold {
@@ -203,6 +205,63 @@ TEST(SdlFrontEnd, TheRedrawCheckSeesPixelsTheSceneDoesNotExplain) {
   EXPECT_EQ(check.frames, 1);
   EXPECT_EQ(check.differing, 1);
   EXPECT_NE(check.first.find("(10, 1200)"), std::string::npos) << check.first;
+}
+
+// The frame's changes decide how much of the tree the drawing looks at: at
+// rest, nothing at all; a tween on one card, that card's subtree and its
+// rect; and a change that nothing reported, caught by the redraw check.
+TEST(SdlFrontEnd, AFrameAtRestIsNotLookedAtAndAChangedSubtreeIsAllThatIsSurveyed) {
+  std::string error;
+  auto fe = HeadlessFrontEnd(error);
+  ASSERT_TRUE(fe) << error;
+  TemplatePtr tpl = TemplateLoader::Parse(kBusyTree, "busy tree");
+  ASSERT_TRUE(tpl);
+  Scene scene;
+  scene.SetScreenSize({720, 1280});
+  Node& root = tpl->InstantiateAsRoot(scene);
+  // One frame: the tweens, then the drawing of what the scene says changed;
+  // returns the nodes it walked.
+  auto frame = [&] {
+    fe->PumpInput(scene);
+    scene.Tweens().Update(1.f / 60);
+    const uint64_t before = NodesWalked();
+    fe->Draw(scene, Rgba::Black(), scene.TakeChanges());
+    const uint64_t walked = NodesWalked() - before;
+    fe->Present();
+    return walked;
+  };
+  frame();
+  frame();  // the window's first events
+  scene.MarkChanged();
+  const uint64_t whole = frame();
+  EXPECT_GT(whole, 10u) << "a frame said to have changes anywhere surveys the tree";
+
+  EXPECT_EQ(frame(), 0u) << "nothing changed: no walk";
+  EXPECT_FALSE(fe->FrameDrawn());
+
+  Node& picture = *root.Find("Picture");
+  scene.Tweens().Scale(picture, 1.2f, 1.f);
+  EXPECT_EQ(frame(), 1u) << "the tween's target alone is surveyed";
+  EXPECT_TRUE(fe->FrameDrawn());
+  ASSERT_FALSE(fe->LastDamage().empty());
+  SDL_Rect d = fe->LastDamage()[0];
+  for (const SDL_Rect& r : fe->LastDamage()) SDL_UnionRect(&d, &r, &d);
+  EXPECT_LE(d.w * d.h, 200 * 200) << "the picture's rect, not the screen";
+  // The check surveys every frame, to find what a frame left out.
+  fe->SetCheckPartialRedraw(true);
+  for (int i = 0; i < 5; ++i) frame();
+  EXPECT_EQ(fe->PartialRedrawCheck().differing, 0) << fe->PartialRedrawCheck().first;
+  EXPECT_EQ(fe->PartialRedrawCheck().frames, 5);
+  scene.Tweens().KillAll();
+  frame();
+
+  // A colour set where nothing tells the scene breaks the contract; the
+  // check finds it (without the check such a frame would go undrawn).
+  root.Find("Shadow")->GetComponent<Image>()->color = Rgba::FromBytes(20, 200, 20, 255);
+  frame();
+  EXPECT_EQ(fe->PartialRedrawCheck().differing, 1);
+  EXPECT_NE(fe->PartialRedrawCheck().first.find("said to have no changes"), std::string::npos)
+      << fe->PartialRedrawCheck().first;
 }
 
 }  // namespace

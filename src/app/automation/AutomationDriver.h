@@ -80,6 +80,8 @@ class AutomationDriver {
   void AfterDraw();
 
   bool Done() const { return _next >= _script.steps.size() && _phase == Phase::Idle && !_pendingShot; }
+  // Waiting out a wait step (or done): OnInput then touches nothing.
+  bool Idle() const { return _phase == Phase::WaitFrames || _phase == Phase::WaitSeconds || Done(); }
   bool QuitRequested() const { return _quit; }
   bool Failed() const { return !_failure.empty(); }
   const std::string& Failure() const { return _failure; }

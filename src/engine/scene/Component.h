@@ -79,14 +79,24 @@ class ClonableComponent : public Base {
 
 // A component with per-frame hooks, run by Scene::Update / Scene::LateUpdate
 // for every enabled behaviour on an active node, in draw order.
+//
+// A frame in which nothing changed is not drawn (Scene::TakeChanges): a
+// behaviour whose hooks say what they touch (ReportsChanges, then Changed()
+// or Changed(node) from the hooks whenever they change what is drawn) lets
+// a frame at rest go undrawn; one that does not say counts as changing
+// anything every frame its hooks run.
 class Behaviour : public Component {
  public:
   virtual void Update(float /*dt*/) {}
   virtual void LateUpdate(float /*dt*/) {}
+  virtual bool ReportsChanges() const { return false; }
 
  protected:
   Behaviour() { SetKind(Kind::Behaviour); }
   Behaviour(const Behaviour&) = default;
+  // What the hooks changed: anything, or the subtree of `node`.
+  void Changed() const;
+  void Changed(const Node& node) const;
 };
 
 }  // namespace tenfold

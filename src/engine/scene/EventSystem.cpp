@@ -112,6 +112,7 @@ void EventSystem::UpdateHover(PointerEventData& data, Node* hit) {
 }
 
 void EventSystem::PointerDown(Vec2 position, int pointerId) {
+  _scene.MarkChanged();  // its handlers may change anything
   _scene.GetInput().Press(pointerId, position);
   PointerEventData& data = Data(pointerId);
   if (data.pressed) Release(data, data.pointerEnter.Get(), true);  // a lost release
@@ -140,6 +141,7 @@ void EventSystem::PointerDown(Vec2 position, int pointerId) {
 }
 
 void EventSystem::PointerMove(Vec2 position, int pointerId) {
+  _scene.MarkChanged();  // its handlers may change anything
   _scene.GetInput().Move(pointerId, position);
   PointerEventData& data = Data(pointerId);
   data.delta = position - data.position;
@@ -189,6 +191,7 @@ void EventSystem::Release(PointerEventData& data, Node* hit, bool canceled) {
 }
 
 void EventSystem::PointerUp(Vec2 position, int pointerId) {
+  _scene.MarkChanged();  // its handlers may change anything
   PointerEventData& data = Data(pointerId);
   if (position != data.position) PointerMove(position, pointerId);  // the release point counts as a move
   _scene.GetInput().Release(pointerId, position);
@@ -200,6 +203,7 @@ void EventSystem::PointerUp(Vec2 position, int pointerId) {
 }
 
 void EventSystem::PointerCancel(int pointerId) {
+  _scene.MarkChanged();  // its handlers may change anything
   PointerEventData& data = Data(pointerId);
   _scene.GetInput().Release(pointerId, data.position, true);
   if (data.pressed) Release(data, nullptr, true);
@@ -207,6 +211,7 @@ void EventSystem::PointerCancel(int pointerId) {
 }
 
 void EventSystem::Wheel(Vec2 position, float delta) {
+  _scene.MarkChanged();  // its handlers may change anything
   _scene.GetInput().wheelDelta += delta;
   PointerEventData& data = Data(0);
   data.position = position;

@@ -25,6 +25,14 @@ RectTransform& Component::Transform() const {
   return _node->Transform();
 }
 
+void Behaviour::Changed() const {
+  if (Scene* scene = GetNode().GetScene()) scene->MarkChanged();
+}
+
+void Behaviour::Changed(const Node& node) const {
+  if (Scene* scene = node.GetScene()) scene->MarkChanged(node);
+}
+
 bool Component::IsActiveAndEnabled() const {
   return enabled && _node && _node->ActiveInHierarchy();
 }
@@ -49,6 +57,16 @@ std::string Node::Path() const {
   std::string path = _name;
   for (const Node* n = _parent; n; n = n->_parent) path = n->_name + "/" + path;
   return "/" + path;
+}
+
+void Node::SetActive(bool active) {
+  if (active == _active) return;
+  _active = active;
+  NoteStructure();
+}
+
+void Node::NoteStructure() const {
+  if (_scene) _scene->NoteStructureChange();
 }
 
 bool Node::ActiveInHierarchy() const {
@@ -79,11 +97,13 @@ Node& Node::AddChild(std::unique_ptr<Node> child, size_t index) {
   index = std::min(index, _children.size());
   _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
   ref.SetSceneRecursive(_scene);
+  NoteStructure();
   if (_scene) ref.AwakeRecursive();
   return ref;
 }
 
 std::unique_ptr<Node> Node::TakeFromOwner() {
+  NoteStructure();
   if (_parent) {
     auto& siblings = _parent->_children;
     auto it =
@@ -151,6 +171,7 @@ void Node::SetSiblingIndex(size_t index) {
   }
   auto& s = _parent->_children;
   const size_t from = SiblingIndex();
+  NoteStructure();
   auto self = std::move(s[from]);
   s.erase(s.begin() + static_cast<std::ptrdiff_t>(from));
   index = std::min(index, s.size());
@@ -196,6 +217,7 @@ std::unique_ptr<Node> Node::CloneInto(CloneMap& map) const {
   auto copy = Create(_name);
   copy->_active = _active;
   copy->_rect = _rect;
+  copy->_drawsWithin = _drawsWithin;
   map[this] = copy.get();
   for (const auto& c : _components) {
     auto cc = c->Clone();
@@ -297,6 +319,7 @@ Component& Node::AddComponent(std::unique_ptr<Component> component) {
   Component& ref = *component;
   ref._node = this;
   _components.push_back(std::move(component));
+  NoteStructure();
   if (_scene && !ref._awoken) {
     ref._awoken = true;
     ref.Awake();

@@ -71,7 +71,7 @@ class Node {
 
   // --- activity ---
   bool ActiveSelf() const { return _active; }
-  void SetActive(bool active) { _active = active; }
+  void SetActive(bool active);
   // Active, all ancestors active, not destroyed, and part of a scene.
   bool ActiveInHierarchy() const;
   bool IsDestroyed() const { return _destroyed; }
@@ -128,6 +128,14 @@ class Node {
   // The anchoredPosition that would put this node's pivot at the world point.
   Vec2 AnchoredPositionForWorld(Vec2 world) const;
 
+  // --- drawing ---
+  // Says that this node and everything under it draw within its rect grown
+  // by `margin` design units on every side (a board's cell, a grid's star):
+  // the renderer skips the subtree where that lies wholly outside the clip,
+  // as the rows of a long board out of sight. Negative: no such promise.
+  void SetDrawsWithin(float margin) { _drawsWithin = margin; }
+  float DrawsWithin() const { return _drawsWithin; }
+
   // --- components ---
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
@@ -182,6 +190,8 @@ class Node {
     for (const auto& ch : _children) ch->CollectComponents(includeInactive, f);
   }
   void SetSceneRecursive(Scene* scene);
+  // Tells the node's scene (if any) that the tree's shape changed.
+  void NoteStructure() const;
   void AwakeRecursive();
   void MarkDestroyedRecursive();
   std::unique_ptr<Node> CloneInto(CloneMap& map) const;
@@ -191,6 +201,7 @@ class Node {
   std::string _name;
   bool _active = true;
   bool _destroyed = false;
+  float _drawsWithin = -1.f;
   Scene* _scene = nullptr;
   Node* _parent = nullptr;
   RectTransform _rect;

@@ -10,7 +10,7 @@ namespace tenfold {
 
 Scene::Scene()
     : _input(std::make_unique<Input>()),
-      _tweens(std::make_unique<TweenManager>()),
+      _tweens(std::make_unique<TweenManager>(this)),
       _events(std::make_unique<EventSystem>(*this)) {}
 
 Scene::~Scene() {
@@ -29,6 +29,7 @@ Node& Scene::AddRoot(std::unique_ptr<Node> root) {
   ref._parent = nullptr;
   _roots.push_back(std::move(root));
   ref.SetSceneRecursive(this);
+  NoteStructureChange();
   ref.AwakeRecursive();
   return ref;
 }
@@ -67,26 +68,52 @@ void Scene::Walk(const NodeVisitor& visit) const {
 }
 
 void Scene::ForEachBehaviour(const std::function<void(Behaviour&)>& f) {
-  // Collect first: behaviours may create, move or destroy nodes.
-  std::vector<std::pair<NodeHandle, Behaviour*>> list;
-  list.reserve(_lastBehaviourCount);
-  Walk([&list](Node& n, const WalkState&) {
-    for (size_t i = 0; i < n.ComponentCount(); ++i)
-      if (Component& c = n.ComponentAt(i); c.GetKind() == Component::Kind::Behaviour)
-        list.emplace_back(NodeHandle(&n), static_cast<Behaviour*>(&c));
-    return true;
-  });
-  _lastBehaviourCount = list.size();
-  for (auto& [h, b] : list)
+  if (!_haveBehaviours || _behavioursAt != _structure) {
+    _behaviours.clear();
+    Walk([this](Node& n, const WalkState&) {
+      for (size_t i = 0; i < n.ComponentCount(); ++i)
+        if (Component& c = n.ComponentAt(i); c.GetKind() == Component::Kind::Behaviour)
+          _behaviours.emplace_back(NodeHandle(&n), static_cast<Behaviour*>(&c));
+      return true;
+    });
+    _behavioursAt = _structure;
+    _haveBehaviours = true;
+  }
+  // A copy: behaviours may create, move or destroy nodes, which gathers the
+  // list anew for the next call; this one goes on with what it found.
+  const auto list = _behaviours;
+  for (const auto& [h, b] : list)
     if (h.Get() && b->IsActiveAndEnabled()) f(*b);
 }
 
 void Scene::Update(float dt) {
-  ForEachBehaviour([dt](Behaviour& b) { b.Update(dt); });
+  ForEachBehaviour([this, dt](Behaviour& b) {
+    b.Update(dt);
+    if (!b.ReportsChanges()) MarkChanged();
+  });
 }
 
 void Scene::LateUpdate(float dt) {
-  ForEachBehaviour([dt](Behaviour& b) { b.LateUpdate(dt); });
+  ForEachBehaviour([this, dt](Behaviour& b) {
+    b.LateUpdate(dt);
+    if (!b.ReportsChanges()) MarkChanged();
+  });
+}
+
+void Scene::MarkChanged(const Node& subtree) {
+  if (_changes.anywhere) return;
+  for (const NodeHandle& h : _changes.subtrees)
+    if (h.Get() == &subtree) return;
+  _changes.subtrees.emplace_back(&subtree);
+}
+
+SceneChanges Scene::TakeChanges() {
+  SceneChanges out = std::move(_changes);
+  _changes = SceneChanges{};
+  if (_structure != _structureTaken) out.anywhere = true;
+  _structureTaken = _structure;
+  if (out.anywhere) out.subtrees.clear();
+  return out;
 }
 
 void Scene::ReapDestroyed() {
@@ -117,6 +144,7 @@ size_t Scene::RootIndex(const Node& root) const {
 }
 
 void Scene::MoveRoot(const Node& root, size_t index) {
+  NoteStructureChange();
   auto self = TakeRoot(root);
   if (!self) return;
   index = std::min(index, _roots.size());

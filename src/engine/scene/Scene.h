@@ -27,6 +27,20 @@ class EventSystem;
 class TweenManager;
 struct Input;
 
+// What may have changed in a scene since it was last asked (TakeChanges):
+// the frame draws again only that. Whatever changes the tree reports here:
+// a change of its shape by itself (StructureRevision), pointer events (the
+// EventSystem), the tweens (their targets), the behaviours (what they say
+// they touched, or anything), and the frame for every other piece of code
+// it runs that it cannot vouch for (timers, the managers' steps).
+struct SceneChanges {
+  bool anywhere = false;
+  // Subtrees whose placement or looks may have changed; empty with
+  // `anywhere` false: nothing changed.
+  std::vector<NodeHandle> subtrees;
+  bool None() const { return !anywhere && subtrees.empty(); }
+};
+
 class Scene {
  public:
   Scene();
@@ -50,14 +64,32 @@ class Scene {
   tenfold::Rect ScreenRect() const { return {0, 0, _screenSize.x, _screenSize.y}; }
 
   // Subtrees drawn (and hit) in this order. Empty: every root in order.
-  void SetDrawLayers(std::vector<NodeHandle> layers) { _layers = std::move(layers); }
+  void SetDrawLayers(std::vector<NodeHandle> layers) {
+    _layers = std::move(layers);
+    NoteStructureChange();
+  }
   std::vector<Node*> DrawLayers() const;
   // Walks every active node of the draw layers in draw order.
   void Walk(const NodeVisitor& visit) const;
 
-  // Behaviour hooks of every enabled behaviour on an active node.
+  // Behaviour hooks of every enabled behaviour on an active node. The
+  // behaviours are found by a walk of the tree only when its shape changed
+  // since the last time (StructureRevision).
   void Update(float dt);
   void LateUpdate(float dt);
+
+  // Moves on whenever the tree's shape changes: nodes added, moved,
+  // reordered, destroyed or switched on or off, components added, the draw
+  // layers set. What is gathered by a walk of the tree stays good until then.
+  uint64_t StructureRevision() const { return _structure; }
+  void NoteStructureChange() { ++_structure; }
+
+  // Reports a change that may be anywhere, or one confined to a subtree.
+  void MarkChanged() { _changes.anywhere = true; }
+  void MarkChanged(const Node& subtree);
+  // What changed since the last call (a change of the tree's shape counts as
+  // anywhere), and starts afresh.
+  SceneChanges TakeChanges();
 
   // Frees the nodes destroyed since the last call (their components get
   // OnDestroy first). Destroying further nodes from OnDestroy is fine.
@@ -75,7 +107,12 @@ class Scene {
   size_t RootIndex(const Node& root) const;
   void MoveRoot(const Node& root, size_t index);
   void ForEachBehaviour(const std::function<void(Behaviour&)>& f);
-  size_t _lastBehaviourCount = 0;
+  std::vector<std::pair<NodeHandle, Behaviour*>> _behaviours;
+  uint64_t _behavioursAt = 0;
+  bool _haveBehaviours = false;
+  uint64_t _structure = 0;
+  uint64_t _structureTaken = 0;
+  SceneChanges _changes;
 
   std::vector<std::unique_ptr<Node>> _roots;
   std::vector<std::unique_ptr<Node>> _graveyard;

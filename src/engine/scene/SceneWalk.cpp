@@ -45,14 +45,32 @@ WalkState Descend(const WalkState& parentState, const Node& node) {
   return s;
 }
 
+bool OutOfSight(const Node& node, const WalkState& state) {
+  const float margin = node.DrawsWithin();
+  if (margin < 0.f || !state.hasClip) return false;
+  const Rect r{state.rect.x - margin, state.rect.y - margin, state.rect.w + 2 * margin,
+               state.rect.h + 2 * margin};
+  Vec2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
+  for (Vec2 p : {r.Min(), r.Max(), Vec2{r.xMin(), r.yMax()}, Vec2{r.xMax(), r.yMin()}}) {
+    const Vec2 w = state.world.Apply(p);
+    mn = {std::min(mn.x, w.x), std::min(mn.y, w.y)};
+    mx = {std::max(mx.x, w.x), std::max(mx.y, w.y)};
+  }
+  const Rect& c = state.clip;
+  return mx.x <= c.xMin() || mn.x >= c.xMax() || mx.y <= c.yMin() || mn.y >= c.yMax();
+}
+
 WalkState StateOf(const Node& node) {
   const Node* parent = node.Parent();
   return Descend(parent ? StateOf(*parent) : WalkState{}, node);
 }
 
 namespace {
+uint64_t g_walked = 0;
+
 void Walk(Node& node, const WalkState& parentState, const NodeVisitor& visit) {
   if (!node.ActiveSelf() || node.IsDestroyed()) return;
+  ++g_walked;
   const WalkState s = Descend(parentState, node);
   if (!visit(node, s)) return;
   // Visitors should not change the tree; if one does, destroyed nodes stay
@@ -64,6 +82,10 @@ void Walk(Node& node, const WalkState& parentState, const NodeVisitor& visit) {
 
 void WalkSubtree(Node& root, const WalkState& parentState, const NodeVisitor& visit) {
   Walk(root, parentState, visit);
+}
+
+uint64_t NodesWalked() {
+  return g_walked;
 }
 
 }  // namespace tenfold

@@ -11,6 +11,7 @@
 //                  from the parent's on the way down instead of from the root
 // A Group with ignoreParentGroups restarts the three group values at itself.
 // The visitor returns false to skip the node's children.
+#include <cstdint>
 #include <functional>
 
 #include "engine/scene/Math2D.h"
@@ -34,6 +35,11 @@ struct WalkState {
 
 using NodeVisitor = std::function<bool(Node&, const WalkState&)>;
 
+// Whether a node that promises to draw within its rect grown by a margin
+// (Node::SetDrawsWithin) lies wholly outside the clip of its state: nothing
+// of it or under it can show.
+bool OutOfSight(const Node& node, const WalkState& state);
+
 // State of `node` itself, combining its own and its ancestors' groups, masks
 // and transforms (works for any node, visible or not).
 WalkState StateOf(const Node& node);
@@ -42,5 +48,9 @@ WalkState Descend(const WalkState& parentState, const Node& node);
 // Walks `root` and its active descendants in draw order; `parentState` is the
 // state of root's parent (StateOf(parent), or the screen state for a root).
 void WalkSubtree(Node& root, const WalkState& parentState, const NodeVisitor& visit);
+
+// Nodes visited by walks so far, every walk counted (the frame benchmark's
+// measure of how much of the tree a frame looks at).
+uint64_t NodesWalked();
 
 }  // namespace tenfold

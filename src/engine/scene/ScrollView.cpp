@@ -268,8 +268,11 @@ void ScrollView::LateUpdate(float dt) {
     if (!horizontal) velocity.x = 0.f;
   }
   const Vec2 after = ContentLocalPosition();
-  if (_hasPrev && after != _prevPosition)
+  if (after != before) Changed(GetNode());
+  if (_hasPrev && after != _prevPosition) {
     onValueChanged.Invoke({HorizontalNormalizedPosition(), VerticalNormalizedPosition()});
+    Changed();  // the listeners may change anything
+  }
   _prevPosition = after;
   _hasPrev = true;
 }

@@ -66,6 +66,7 @@ class ScrollView : public ClonableComponent<ScrollView, Behaviour>,
   void OnEndDrag(PointerEventData&) override;
   void OnScroll(PointerEventData&) override;
   void LateUpdate(float dt) override;
+  bool ReportsChanges() const override { return true; }
   void OnCloned(const CloneMap& map) override;
 
  private:

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Graphic.h"
 #include "engine/scene/Group.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"
 
 namespace tenfold {
@@ -98,11 +99,17 @@ Tweener& Tweener::SetAutoKill(bool autoKill) {
   _autoKill = autoKill;
   return *this;
 }
+Tweener& Tweener::ChangesOnlyTarget() {
+  _onlyTarget = true;
+  return *this;
+}
 
 void Tweener::ApplyAt(float cycleTime, int cycle) {
   float t = _duration > 0.f ? cycleTime / _duration : 1.f;
   if (_loopType == LoopType::Yoyo && cycle % 2 == 1) t = 1.f - t;
-  if (_apply) _apply(EaseValue(_ease, t));
+  if (!_apply) return;
+  _apply(EaseValue(_ease, t));
+  Touched(_onlyTarget && _hasTarget ? Touch::Target : Touch::Anything);
 }
 
 void Tweener::Finish() {
@@ -112,6 +119,7 @@ void Tweener::Finish() {
   _finished = true;
   if (_autoKill) _killed = true;
   if (_onUpdate) _onUpdate();
+  if (_onUpdate || _onComplete) Touched(Touch::Anything);
   auto cb = _onComplete;  // the callback may drop the last reference to this tween
   if (cb) cb();
 }
@@ -139,7 +147,10 @@ bool Tweener::Step(float dt) {
   }
   const int cycle = _duration > 0.f ? static_cast<int>(_elapsed / _duration) : 0;
   ApplyAt(_duration > 0.f ? std::fmod(_elapsed, _duration) : 0.f, cycle);
-  if (_onUpdate) _onUpdate();
+  if (_onUpdate) {
+    _onUpdate();
+    Touched(Touch::Anything);
+  }
   return true;
 }
 
@@ -189,10 +200,15 @@ TweenerPtr TweenManager::Add(TweenerPtr tween) {
   return tween;
 }
 
+TweenerPtr TweenManager::AddConfined(TweenerPtr tween) {
+  tween->ChangesOnlyTarget();
+  return Add(std::move(tween));
+}
+
 TweenerPtr TweenManager::Move(Node& node, Vec2 to, float duration) {
   auto from = std::make_shared<Vec2>();
   Node* n = &node;
-  return Add(std::make_shared<Tweener>(
+  return AddConfined(std::make_shared<Tweener>(
       duration, NodeHandle(n), [n, from] { *from = n->Transform().anchoredPosition; },
       [n, from, to](float e) { n->Transform().anchoredPosition = Vec2::Lerp(*from, to, e); }));
 }
@@ -207,7 +223,7 @@ TweenerPtr TweenManager::Path(Node& node, std::vector<Vec2> points, float durati
   st->pts = std::move(points);
   Node* n = &node;
   constexpr int kSamples = 64;
-  return Add(std::make_shared<Tweener>(
+  return AddConfined(std::make_shared<Tweener>(
       duration, NodeHandle(n),
       [n, st] {
         st->pts.insert(st->pts.begin(), n->Transform().anchoredPosition);
@@ -237,7 +253,7 @@ TweenerPtr TweenManager::Path(Node& node, std::vector<Vec2> points, float durati
 TweenerPtr TweenManager::Scale(Node& node, Vec2 to, float duration) {
   auto from = std::make_shared<Vec2>();
   Node* n = &node;
-  return Add(std::make_shared<Tweener>(
+  return AddConfined(std::make_shared<Tweener>(
       duration, NodeHandle(n), [n, from] { *from = n->Transform().localScale; },
       [n, from, to](float e) { n->Transform().localScale = Vec2::Lerp(*from, to, e); }));
 }
@@ -245,7 +261,7 @@ TweenerPtr TweenManager::Scale(Node& node, Vec2 to, float duration) {
 TweenerPtr TweenManager::Fade(Group& group, float toAlpha, float duration) {
   auto from = std::make_shared<float>();
   Group* g = &group;
-  return Add(std::make_shared<Tweener>(
+  return AddConfined(std::make_shared<Tweener>(
       duration, NodeHandle(&group.GetNode()), [g, from] { *from = g->alpha; },
       [g, from, toAlpha](float e) { g->alpha = *from + (toAlpha - *from) * e; }));
 }
@@ -253,7 +269,7 @@ TweenerPtr TweenManager::Fade(Group& group, float toAlpha, float duration) {
 TweenerPtr TweenManager::Fade(Graphic& graphic, float toAlpha, float duration) {
   auto from = std::make_shared<float>();
   Graphic* g = &graphic;
-  return Add(std::make_shared<Tweener>(
+  return AddConfined(std::make_shared<Tweener>(
       duration, NodeHandle(&graphic.GetNode()), [g, from] { *from = g->color.a; },
       [g, from, toAlpha](float e) { g->color.a = *from + (toAlpha - *from) * e; }));
 }
@@ -261,7 +277,7 @@ TweenerPtr TweenManager::Fade(Graphic& graphic, float toAlpha, float duration) {
 TweenerPtr TweenManager::Color(Graphic& graphic, Rgba to, float duration) {
   auto from = std::make_shared<Rgba>();
   Graphic* g = &graphic;
-  return Add(std::make_shared<Tweener>(
+  return AddConfined(std::make_shared<Tweener>(
       duration, NodeHandle(&graphic.GetNode()), [g, from] { *from = g->color; },
       [g, from, to](float e) { g->color = Rgba::Lerp(*from, to, e); }));
 }
@@ -293,7 +309,14 @@ void TweenManager::Update(float dt) {
   const size_t count = _tweens.size();
   for (size_t i = 0; i < count && i < _tweens.size(); ++i) {
     TweenerPtr t = _tweens[i];
+    t->_touch = Tweener::Touch::None;
     t->Step(dt);
+    if (!_scene || t->_touch == Tweener::Touch::None) continue;
+    Node* target = t->_target.Get();
+    if (t->_touch == Tweener::Touch::Target && target)
+      _scene->MarkChanged(*target);
+    else
+      _scene->MarkChanged();
   }
   std::erase_if(_tweens,
                 [](const TweenerPtr& t) { return t->_killed || (t->_hasTarget && !t->_target.Get()); });

@@ -30,6 +30,7 @@ namespace tenfold {
 
 class Group;
 class Graphic;
+class Scene;
 class ScrollView;
 
 enum class Ease {
@@ -70,6 +71,11 @@ class Tweener {
   Tweener& OnUpdate(std::function<void()> callback);
   // With autoKill off the tween stays after completing and can Restart().
   Tweener& SetAutoKill(bool autoKill);
+  // Says that the tween's apply changes nothing outside its target's subtree
+  // (the placement, opacity and colour tweens say it themselves): a frame
+  // can then redraw just that subtree. Callbacks (OnUpdate, OnComplete) may
+  // reach anywhere whatever this says.
+  Tweener& ChangesOnlyTarget();
 
   void Kill(bool complete = false);
   void Complete();
@@ -104,6 +110,11 @@ class Tweener {
   bool _autoKill = true;
   std::function<void()> _onComplete;
   std::function<void()> _onUpdate;
+  // What the last Step changed, for the scene's change record.
+  enum class Touch : uint8_t { None, Target, Anything };
+  void Touched(Touch t) { _touch = t > _touch ? t : _touch; }
+  Touch _touch = Touch::None;
+  bool _onlyTarget = false;
   float _elapsed = 0.f;  // time past the delay
   float _waited = 0.f;   // time spent in the delay
   bool _started = false;
@@ -116,6 +127,9 @@ using TweenerPtr = std::shared_ptr<Tweener>;
 
 class TweenManager {
  public:
+  // Tells `scene` (when given) what each Update changed.
+  explicit TweenManager(Scene* scene = nullptr) : _scene(scene) {}
+
   // anchoredPosition to `to`.
   TweenerPtr Move(Node& node, Vec2 to, float duration);
   // anchoredPosition along a Catmull-Rom curve from its position at the start through `points`.
@@ -143,6 +157,10 @@ class TweenManager {
   size_t ActiveCount() const;
 
  private:
+  // The placement, opacity and colour tweens: they change their target only.
+  TweenerPtr AddConfined(TweenerPtr tween);
+
+  Scene* _scene;
   std::vector<TweenerPtr> _tweens;
 };
 

@@ -13,7 +13,9 @@
 //               keyboard cursor's and focus's marks).
 //
 // The caller runs input and the scheduler before Update, and draws after
-// LateUpdate.
+// LateUpdate. A step with work in hand tells the scene that anything may
+// have changed (Scene::MarkChanged); a frame where none has, and the scene's
+// behaviours and tweens moved nothing, is left undrawn.
 
 namespace tenfold {
 
@@ -24,8 +26,8 @@ namespace FrameSteps {
 void Update(Scene& scene, float dt);
 void LateUpdate(Scene& scene, float dt);
 // Each bound board (the daily one too) saves itself at most once per frame;
-// boards shared by several modes are stepped once.
-void UpdateBoards();
+// boards shared by several modes are stepped once. True when one had work.
+bool UpdateBoards();
 
 }  // namespace FrameSteps
 }  // namespace tenfold

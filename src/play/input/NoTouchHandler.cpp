@@ -22,16 +22,16 @@ void NoTouchHandler::Update() {
   Update(MouseEvent::CurrentInput(), Context::Current().Clock().DeltaTime());
 }
 
-void NoTouchHandler::Update(const Input& input, float deltaTime) {
-  if (!IsEffecting) return;
+bool NoTouchHandler::Update(const Input& input, float deltaTime) {
+  if (!IsEffecting) return false;
   if (input.mouseButtonDownThisFrame || input.TouchCount() > 0) _timerFactor = 0.f;
   _timerFactor += deltaTime;
-  if (_timerFactor >= _timer) {
-    _timerFactor = 0.f;
-    // The callback may stop or restart the timer; copy it first.
-    const std::function<void()> callback = _onNoTouch;
-    if (callback) callback();
-  }
+  if (_timerFactor < _timer) return false;
+  _timerFactor = 0.f;
+  // The callback may stop or restart the timer; copy it first.
+  const std::function<void()> callback = _onNoTouch;
+  if (callback) callback();
+  return true;
 }
 
 }  // namespace tenfold

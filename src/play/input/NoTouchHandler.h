@@ -19,8 +19,9 @@ class NoTouchHandler : public Singleton<NoTouchHandler> {
   void StartTimer(float timer, std::function<void()> onNoTouch);
   void StopTimer();
 
-  // The per-frame step: this frame's input and duration.
-  void Update(const Input& input, float deltaTime);
+  // The per-frame step: this frame's input and duration. True when the
+  // time without a touch ran out and the callback ran.
+  bool Update(const Input& input, float deltaTime);
   void Update();
 
   float Elapsed() const { return _timerFactor; }

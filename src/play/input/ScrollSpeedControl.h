@@ -72,6 +72,7 @@ class ScrollSpeedControl : public ClonableComponent<ScrollSpeedControl, Behaviou
   void Awake() override;
   void OnDestroy() override;
   void Update(float dt) override;
+  bool ReportsChanges() const override { return true; }
 
   Vec2 AnchorPosition() const;
   void SetBtnPos(float x, float y);

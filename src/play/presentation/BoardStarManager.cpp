@@ -56,6 +56,9 @@ void StarRoot::SetOneStar(int line, int corner) {
   star->Transform().sizeDelta = size;
   star->Transform().anchoredPosition = {static_cast<float>(corner) * _cellSize,
                                         -static_cast<float>(line) * _cellSize};
+  // A star is its picture: the ones out of sight on a long board are left
+  // out of the drawing's walks.
+  star->SetDrawsWithin(0.f);
 }
 
 // ---- BoardStarManager -----------------------------------------------------------

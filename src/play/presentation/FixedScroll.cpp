@@ -8,7 +8,10 @@ namespace tenfold {
 
 void FixedScroll::LateUpdate(float) {
   Vec2& p = GetNode().Transform().anchoredPosition;
-  p = {std::round(p.x), std::round(p.y)};
+  const Vec2 whole{std::round(p.x), std::round(p.y)};
+  if (whole == p) return;
+  p = whole;
+  Changed(GetNode());
 }
 
 }  // namespace tenfold

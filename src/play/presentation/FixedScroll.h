@@ -10,6 +10,7 @@ namespace tenfold {
 class FixedScroll : public ClonableComponent<FixedScroll, Behaviour> {
  public:
   void LateUpdate(float dt) override;
+  bool ReportsChanges() const override { return true; }
 };
 
 }  // namespace tenfold

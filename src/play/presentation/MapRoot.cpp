@@ -105,9 +105,13 @@ void MapRoot::LateUpdate(float) {
     shown.interactable = shown.interactable || board->MapGroup.interactable;
     shown.blocksRaycasts = shown.blocksRaycasts || board->MapGroup.blocksRaycasts;
   }
+  if (group->alpha == shown.alpha && group->interactable == shown.interactable &&
+      group->blocksRaycasts == shown.blocksRaycasts)
+    return;
   group->alpha = shown.alpha;
   group->interactable = shown.interactable;
   group->blocksRaycasts = shown.blocksRaycasts;
+  Changed(GetNode());
 }
 
 void MapRoot::ReleaseBoards() {

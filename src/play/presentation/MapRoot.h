@@ -48,6 +48,7 @@ class MapRoot : public ClonableComponent<MapRoot, Behaviour> {
   void Awake() override;
   void OnDestroy() override;
   void LateUpdate(float dt) override;
+  bool ReportsChanges() const override { return true; }
 
   tenfold::Map_Classic* Classic() const { return _classic.get(); }
   tenfold::Map_Dynamic* Dynamic() const { return _dynamic.get(); }

@@ -50,9 +50,14 @@ void MapTutorialRoot::Awake() {
 void MapTutorialRoot::LateUpdate(float) {
   Group* group = GetNode().GetComponent<Group>();
   if (!group || !_board) return;
-  group->alpha = _board->MapGroup.alpha;
-  group->interactable = _board->MapGroup.interactable;
-  group->blocksRaycasts = _board->MapGroup.blocksRaycasts;
+  const MapGroupState& shown = _board->MapGroup;
+  if (group->alpha == shown.alpha && group->interactable == shown.interactable &&
+      group->blocksRaycasts == shown.blocksRaycasts)
+    return;
+  group->alpha = shown.alpha;
+  group->interactable = shown.interactable;
+  group->blocksRaycasts = shown.blocksRaycasts;
+  Changed(GetNode());
 }
 
 void MapTutorialRoot::ReleaseBoard() {

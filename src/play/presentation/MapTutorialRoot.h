@@ -32,6 +32,7 @@ class MapTutorialRoot : public ClonableComponent<MapTutorialRoot, Behaviour> {
   void Awake() override;
   void OnDestroy() override;
   void LateUpdate(float dt) override;
+  bool ReportsChanges() const override { return true; }
 
   Map_Tutorial* Board() const { return _board.get(); }
   GuideFinger* Finger() const;

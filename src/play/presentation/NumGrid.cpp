@@ -65,7 +65,10 @@ void NumGrid::LateUpdate(float) {
   float offset = std::fmod(content->Transform().anchoredPosition.y, cellSize);
   if (offset < 0.f) offset += cellSize;
   _offsety = offset;
-  rows->Transform().anchoredPosition = {0.f, offset};
+  const Vec2 at{0.f, offset};
+  if (rows->Transform().anchoredPosition == at) return;
+  rows->Transform().anchoredPosition = at;
+  Changed(*rows);
 }
 
 }  // namespace tenfold

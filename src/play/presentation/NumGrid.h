@@ -31,6 +31,7 @@ class NumGrid : public ClonableComponent<NumGrid, Behaviour> {
 
   void Awake() override;
   void LateUpdate(float dt) override;
+  bool ReportsChanges() const override { return true; }
 
   // The rows' shift now, in [0, cellSize).
   float OffsetY() const { return _offsety; }

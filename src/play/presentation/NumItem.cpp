@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/BoardColors.h"
+#include "board/rules/BoardGeometry.h"
 #include "board/NumNode.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
@@ -31,6 +32,10 @@ void NumItem::ReadFields(FieldReader& fields, NumItem& item) {
 
 void NumItem::Awake() {
   BindParts();
+  // A cell draws its highlight and its digit within its own rect (a digit
+  // at its largest, or shaking, by less than a cell more): the rows of a
+  // long board out of sight are left out of the drawing's walks.
+  GetNode().SetDrawsWithin(Const::CellHeight);
 }
 
 void NumItem::BindParts() {

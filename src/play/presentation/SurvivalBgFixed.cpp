@@ -13,7 +13,9 @@ void SurvivalBgFixed::OnCloned(const CloneMap& map) {
 }
 
 void SurvivalBgFixed::LateUpdate(float) {
-  if (!_fixed) Fix();
+  if (_fixed) return;
+  Fix();
+  Changed();
 }
 
 void SurvivalBgFixed::Fix() {

@@ -25,6 +25,7 @@ class SurvivalBgFixed : public ClonableComponent<SurvivalBgFixed, Behaviour> {
   void OnCloned(const CloneMap& map) override;
 
   void LateUpdate(float dt) override;
+  bool ReportsChanges() const override { return true; }
   void Fix();
   bool IsFixed() const { return _fixed; }
 

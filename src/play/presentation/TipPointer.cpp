@@ -91,15 +91,19 @@ TipPointer::Sight TipPointer::PartnerSight(const UIDynamic& grid) const {
 
 void TipPointer::LateUpdate(float dt) {
   if (_partner < 0) return;
+  // The arrow is this node's; hiding it may reach further.
+  Changed(GetNode());
   UIDynamic* grid = Grid();
   if (!grid || _partner >= grid->CellCount()) {
     HidePointer();
+    Changed();
     return;
   }
   const Sight sight = PartnerSight(*grid);
   if (sight == Sight::Inside) {
     if (_armed) {
       HidePointer();
+      Changed();
       return;
     }
     // The tip's own scroll has not taken the partner out of view yet.

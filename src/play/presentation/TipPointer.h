@@ -54,6 +54,7 @@ class TipPointer : public ClonableComponent<TipPointer, Behaviour>, public ITipP
 
   void Awake() override;
   void LateUpdate(float dt) override;
+  bool ReportsChanges() const override { return true; }
 
   void PointToPartner(int partnerPosition, PartnerSide side) override;
   void HidePointer() override;

@@ -43,7 +43,9 @@ void HintItem::Awake() {
 }
 
 void HintItem::Update(float) {
-  if (isUsed && Now() - currentTime >= MAX_DISPLAY_TIME) EndAnimation(hideCallBack);
+  if (!isUsed || Now() - currentTime < MAX_DISPLAY_TIME) return;
+  EndAnimation(hideCallBack);
+  Changed();
 }
 
 void HintItem::KillTweens() {

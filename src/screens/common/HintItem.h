@@ -49,6 +49,7 @@ class HintItem : public ClonableComponent<HintItem, Behaviour> {
 
   void Awake() override;
   void Update(float dt) override;
+  bool ReportsChanges() const override { return true; }
 
   void SetInfo(const std::string& info, HideCallback callback);
   void EndAnimation(HideCallback callback);

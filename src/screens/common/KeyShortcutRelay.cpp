@@ -17,6 +17,7 @@ void KeyShortcutRelay::Update(float /*dt*/) {
   KeyFeed& feed = Feed();
   if (feed.Serial() == _lastSerial) return;  // this frame's keys were handled already
   _lastSerial = feed.Serial();
+  if (!feed.Pressed().empty()) Changed();  // a key may press any button
   // Copy: a click may open or close screens, which may touch the feed's readers.
   const std::vector<std::string> pressed = feed.Pressed();
   for (const std::string& key : pressed) {

@@ -21,6 +21,7 @@ class KeyShortcutRelay : public ClonableComponent<KeyShortcutRelay, Behaviour> {
       : _bindings(std::move(bindings)), _feed(feed) {}
 
   void Update(float dt) override;
+  bool ReportsChanges() const override { return true; }
 
   // Clicks the button at `path` below this node when a tap could; true when it did.
   bool TryPress(const std::string& path);
