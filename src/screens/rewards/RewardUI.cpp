@@ -27,6 +27,7 @@ void RewardUI::OnShow(const UIArgs& args) {
   AddListeners();
   if (Txt_ADCountTip) Txt_ADCountTip->text.clear();
   if (!_escapePushed) {
+    _standIn.Enter();
     Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Close(); });
     _escapePushed = true;
   }
@@ -40,6 +41,7 @@ void RewardUI::OnClose() {
   }
   RemoveListeners();
   RewardUIBase::OnClose();
+  _standIn.Leave();
 }
 
 void RewardUI::OnDestroy() {

@@ -6,13 +6,16 @@
 //
 // Givers call CommonFunction::ShowReward (play/rewards/RewardShow.h), which
 // shows this screen and sends "UI_REWARD_SET_REWARD" (items, icon, caption).
-// The screen answers the back key like its close buttons.
+// The screen answers the back key like its close buttons. Over the profile
+// (the sign-in gift) it stands in for it (PopupStandIn): closing it goes back
+// there.
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Node.h"
 #include "progress/config/ShopDataItem.h"
+#include "screens/common/PopupStandIn.h"
 #include "screens/rewards/DailyReward_RewardItem.h"
 #include "screens/rewards/RewardUIBase.h"
 
@@ -49,6 +52,7 @@ class RewardUI : public RewardUIBase {
   bool _isShowing = false;
   bool _listening = false;
   bool _escapePushed = false;
+  PopupStandIn _standIn{{"LocalProfileUI"}};
 };
 
 }  // namespace tenfold
