@@ -138,7 +138,7 @@ TEST_F(MenuScreensTest, ModeTipShowsEachModesTextsAndOnlyItsPictures) {
   };
   for (const ModeTipCase& c : cases) {
     SCOPED_TRACE(ToString(c.mode));
-    ui().ShowGameUI("ModeTipUI", {std::any(c.mode)});
+    ui().ShowGameUI("ModeTipUI", ModeTipUIArgs{c.mode});
     EXPECT_EQ(TextOf("ModeTipUI", "BG/Title"), Text(c.title));
     EXPECT_EQ(TextOf("ModeTipUI", "BG/ModeTip"), Text(c.content));
     for (const std::string& picture : kModePictures) {
@@ -148,7 +148,7 @@ TEST_F(MenuScreensTest, ModeTipShowsEachModesTextsAndOnlyItsPictures) {
     ui().CloseGameUI("ModeTipUI");
   }
   // Another mode leaves the texts as they were.
-  ui().ShowGameUI("ModeTipUI", {std::any(EGameMode::Tutorial)});
+  ui().ShowGameUI("ModeTipUI", ModeTipUIArgs{EGameMode::Tutorial});
   EXPECT_EQ(TextOf("ModeTipUI", "BG/Title"), Text(4210));
 }
 

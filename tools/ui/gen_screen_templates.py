@@ -536,7 +536,6 @@ def lose_ui():
     ] + [
         new_best_row(),
         earned_row(),
-        # Tenfold shows no advertisements: the button says what it does, with no video badge.
         pill("Revive", (0.5, 0), (0, 268), (460, 108), GREEN, 6101, font=36),
         # A small "+1" badge on the revive button: one more go at this board.
         node("ReviveTip", anchor=(0.5, 0), pos=(200, 318), size=(64, 44),
@@ -558,8 +557,7 @@ def refresh_ui():
         ]),
         node("Multiple", anchor=(0.5, 1), pos=(0, -214), size=(170, 90), comps=text_comps(72, WHITE, literal="x2")),
         node("Content", anchor=(0.5, 1), pos=(0, -356), size=(460, 100), comps=text_comps(28, INK, 6105, wrap=True)),
-        # No advertisements: the button refreshes the board at once, no video badge.
-        pill("SeeAD", (0.5, 0), (0, 86), (440, 104), GREEN, 6102, font=36),
+        pill("Refresh", (0.5, 0), (0, 86), (440, 104), GREEN, 6102, font=36),
     ]
     return variant("DynamicRefreshUI", 5501, (560, 600), add)
 

@@ -45,7 +45,9 @@ void ModeTipUI::OnShow(const UIArgs& args) {
   ModeTipUIBase::OnShow(args);
   _pause.Hold();
   _back.Answer([this] { BtnEvent_Close(); });
-  _gameMode = UIArg::Get(args, 0, _gameMode);
+  // Shown again without arguments (the screens rebuilt for a new theme), it
+  // keeps its mode.
+  _gameMode = ArgsOr(args, ModeTipUIArgs{_gameMode}).mode;
   for (Node* picture : {Gobj_ClassicRole, Gobj_DynamicRole, Gobj_SurvivalRole, Gobj_xiaochu, Gobj_New_xiaohcu,
                         Gobj_SurvivalObj})
     Show(picture, false);

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Text.h"
 #include "foundation/Main.h"
-#include "platform/AdService.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
 #include "play/player/HintManager.h"
@@ -66,7 +65,6 @@ void PauseUI::OnClose() {
 }
 
 void PauseUI::BtnEvent_Close() {
-  AdService::Instance().ShowInterstitial(kAdScene);
   UIManager::Instance().CloseGameUI(NAME);
 }
 
@@ -75,7 +73,6 @@ void PauseUI::BtnEvent_Info() {
 }
 
 void PauseUI::BtnEvent_Restart() {
-  AdService::Instance().ShowInterstitial(kAdScene);
   UIManager::Instance().CloseGameUI(NAME);
   ConfigManager& config = ConfigManager::Instance();
   HintManager::Instance().ShowMessageBox(
@@ -84,10 +81,8 @@ void PauseUI::BtnEvent_Restart() {
 }
 
 void PauseUI::BtnEvent_Home() {
-  AdService::Instance().ShowInterstitial(kAdScene);
   UIManager::Instance().CloseGameUI(NAME);
   GameManager::Instance().BackToMenu();
-  AdService::Instance().ShowInterstitial(kAdScene);
 }
 
 }  // namespace tenfold

@@ -34,7 +34,6 @@ class RewardUI : public RewardUIBase {
 
   // Message handlers.
   void SetReward(std::vector<ShopDataItem> items, std::string icon, std::string content);
-  void SetSeeAdCount(int now, int total);
 
   bool IsShowingReward() const { return _isShowing; }
   std::size_t WaitingCount() const { return _waitingReward.size(); }
