@@ -318,6 +318,10 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
       {"DynamicRefreshUI", {{"multiple 8", [] { return UIArgs(DynamicRefreshUIArgs{8}); }}}},
       {"DealCodeUI", {{"empty"}}},
       {"PauseUI", {{"paused"}, {"keyboard focus", [] { return UIArgs{}; }, [] { KeyFocus::Instance().Next(); }},
+                    {"over the daily deal", [] {
+                       DailyGameOf();
+                       return UIArgs{};
+                     }},
                     {"classic deal with its code", [] {
                      LevelManager& level = LevelManager::Instance();
                      level.CurMap = level.BoardOf(EGameMode::Classic);

@@ -17,6 +17,7 @@ constexpr int kClassicText = 2001;
 constexpr int kDynamicText = 2002;
 constexpr int kSurvivalText = 2003;
 constexpr int kEasyText = 2004;
+constexpr int kDailyText = 8000;  // the daily deal plays by the classic rules, under its own name
 }  // namespace
 
 int PauseUI::ModeContentText(EGameMode mode) {
@@ -52,7 +53,8 @@ void PauseUI::BindingBtnEvent() {
 void PauseUI::OnShow(const UIArgs& args) {
   PauseUIBase::OnShow(args);
   GameManager::Instance().PauseGame(true);
-  const int text = ModeContentText(LevelManager::Instance().GameMode);
+  const LevelManager& level = LevelManager::Instance();
+  const int text = level.IsDaily() ? kDailyText : ModeContentText(level.GameMode);
   if (text != 0 && Txt_Content) Txt_Content->text = ConfigManager::Instance().GetTextContent(text);
   _dealCode.Show();
   Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Close(); });
