@@ -116,8 +116,9 @@ std::function<void()> FingerAt(float phase) {
       WalkFrames(1);
   };
 }
-// The statistics lines that only a won game fills.
+// The statistics lines a survival game never fills: wins and removed rows.
 constexpr int kGamesWonText = 6511;
+constexpr int kRowsRemovedText = 6514;
 constexpr int kBestTimeText = 6517;
 
 // The finger's two presses, half way through each.
@@ -162,15 +163,15 @@ void TimesAsTheGameShowsThem(const std::string& where) {
   }
 }
 
-// A survival game is never won: its tab lists nothing about wins.
+// A survival game is never won and removes no rows: its tab lists neither.
 void NothingAboutWins(const std::string& where) {
   TimesAsTheGameShowsThem(where);
   Node* root = UI().GetGameUIRoot("StatisticsUI");
   ASSERT_NE(root, nullptr);
   for (const LocalizeText* text : root->GetComponentsInChildren<LocalizeText>()) {
-    if (text->TextID != kGamesWonText && text->TextID != kBestTimeText) continue;
+    if (text->TextID != kGamesWonText && text->TextID != kRowsRemovedText && text->TextID != kBestTimeText) continue;
     EXPECT_FALSE(text->GetNode().ActiveInHierarchy())
-        << where << " " << text->GetNode().Path() << " speaks of wins on the survival tab";
+        << where << " " << text->GetNode().Path() << " speaks of wins or removed rows on the survival tab";
   }
 }
 
