@@ -124,8 +124,14 @@ class MapBase {
   // The board as the saved-board text writes it (board/records/MapSaver.h).
   virtual std::string BoardText() const = 0;
   // The board's values by position (a digit, negative for a cleared cell, 0
-  // for an empty place): cheap to take before every move.
-  virtual std::vector<int8_t> Snapshot() const = 0;
+  // for an empty place): cheap to take before every move. SnapshotInto
+  // reuses the buffer it is given.
+  virtual void SnapshotInto(std::vector<int8_t>& values) const = 0;
+  std::vector<int8_t> Snapshot() const {
+    std::vector<int8_t> values;
+    SnapshotInto(values);
+    return values;
+  }
 
   // Actions queued for the next frame's step (deferred view refreshes).
   void DelayCall(std::function<void()> action) { _delayCallback.push_back(std::move(action)); }

@@ -69,7 +69,9 @@ class Map_Endless : public MapBase {
   void RefreshViews() override { _itemGrid->RefreshViews(); }
   void CellViews(std::vector<ICellView*>& out) const override { _itemGrid->CellViews(out); }
   std::string BoardText() const override { return _state.Text(); }
-  std::vector<int8_t> Snapshot() const override { return _state.Cells(); }
+  void SnapshotInto(std::vector<int8_t>& values) const override {
+    values.assign(_state.Cells().begin(), _state.Cells().end());
+  }
 
   // ---- the edits the commands make -------------------------------------------
   // Each changes the state and then the cells; `taken` receives the cells of

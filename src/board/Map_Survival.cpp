@@ -104,9 +104,9 @@ NumNode* Map_Survival::NodeAt(NodeIndex index) const {
   return IsOnGrid(index) ? _nodeDic[static_cast<std::size_t>(index.Position())] : nullptr;
 }
 
-std::vector<int8_t> Map_Survival::Snapshot() const {
+void Map_Survival::SnapshotInto(std::vector<int8_t>& values) const {
   const auto digits = _state.Digits();
-  return {digits.begin(), digits.end()};
+  values.assign(digits.begin(), digits.end());
 }
 
 // ---- the cells follow the state --------------------------------------------------

@@ -66,7 +66,7 @@ class Map_Survival : public MapBase {
   void RefreshViews() override { Grid().RefreshViews(); }
   void CellViews(std::vector<ICellView*>& out) const override { Grid().CellViews(out); }
   std::string BoardText() const override { return _state.Text(); }
-  std::vector<int8_t> Snapshot() const override;
+  void SnapshotInto(std::vector<int8_t>& values) const override;
 
   // ---- the edits the commands make -------------------------------------------
   // Each changes the state and then the cells; `taken` receives the cells the

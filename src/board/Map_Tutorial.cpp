@@ -177,8 +177,8 @@ void Map_Tutorial::Merge(NumNode* first, NumNode* second) {
 
 void Map_Tutorial::CheckLevelWin() {
   if (!_state.Cleared()) return;
-  if (_tutorialConfig) MessageCenter::SendMessage(MessageID::GUIDE_MAP_FINISH, _tutorialConfig->FinishStep);
-  _host->ShowGuideWin();
+  const TeachContentStep closing = _tutorialConfig ? _tutorialConfig->FinishStep : TeachContentStep{};
+  _host->ShowGuideWin(closing.TitleID, closing.ContentID);
 }
 
 int Map_Tutorial::ChangeScore(int) {

@@ -6,7 +6,7 @@
 // and a second later the tip marks the pair and the finger points at it. After
 // the last scripted merge the next step loads; after the last step the free
 // game plays by the normal rules, with unlimited tips and undo, and clearing
-// it sends "GUIDE_MAP_FINISH" and opens "GuideWinUI". The tutorial keeps no
+// its host opens "GuideWinUI" with the closing tips. The tutorial keeps no
 // score and saves nothing.
 //
 // The overlay's undo takes back the last move and then moves on to the next

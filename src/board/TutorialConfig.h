@@ -25,7 +25,7 @@
 //   }
 //
 // WinStep is the free game (its board and the texts shown when it starts);
-// FinishStep holds the closing tips, sent when the free game is cleared.
+// FinishStep holds the closing tips, shown when the free game is cleared.
 //
 // Text ids are numbers of the text table. The content is checked when it loads
 // (see TutorialConfigValidator.h); a file that breaks a rule is refused with one
@@ -57,7 +57,7 @@ struct TeachWinStep {
   int TipContentID = 0;
 };
 
-// The closing tips of the finished tutorial ("GUIDE_MAP_FINISH").
+// The closing tips of the finished tutorial (its end screen's title and text).
 struct TeachContentStep {
   int TitleID = 0;
   int ContentID = 0;

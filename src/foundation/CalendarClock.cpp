@@ -4,8 +4,10 @@ namespace tenfold {
 
 using namespace std::chrono;
 
-unsigned DayOfMonth(DateTime value) {
-  return static_cast<unsigned>(year_month_day{floor<days>(value)}.day());
+int DayNumber(DateTime value) {
+  const year_month_day ymd{floor<days>(value)};
+  return static_cast<int>(ymd.year()) * 10000 + static_cast<int>(static_cast<unsigned>(ymd.month())) * 100 +
+         static_cast<int>(static_cast<unsigned>(ymd.day()));
 }
 
 DateTime StartOfDay(DateTime value) {

@@ -13,11 +13,9 @@ inline constexpr const char* MAP_CAN_UNDO = "MAP_CAN_UNDO";                     
 inline constexpr const char* MAP_DYNAMIC_CAN_REFRESH = "MAP_DYNAMIC_CAN_REFRESH";            // bool
 inline constexpr const char* MAP_FLY_SCORE = "MAP_FLY_SCORE";                                // transform,int
 inline constexpr const char* UI_UPDATE_PROPNUM = "UI_UPDATE_PROPNUM";                        // EPropType
-inline constexpr const char* UI_GAME_SWAP_COMPLETE = "UI_GAME_SWAP_COMPLETE";                // none
 inline constexpr const char* GUIDE_SHOW_BTN = "GUIDE_SHOW_BTN";                              // none
 inline constexpr const char* GUIDE_SHOW_TITLE = "GUIDE_SHOW_TITLE";                          // int
 inline constexpr const char* GUIDE_SHOW_CONTENT = "GUIDE_SHOW_CONTENT";                      // int
-inline constexpr const char* GUIDE_MAP_FINISH = "GUIDE_MAP_FINISH";                // TeachContentStep
 inline constexpr const char* GUIDE_ADD_BTN_GUIDE = "GUIDE_ADD_BTN_GUIDE";          // none
 inline constexpr const char* FLY_PROP = "FLY_PROP";  // transform,EPropType,int,string,string
 inline constexpr const char* UI_LEADERBOARD_SHOW_GLOBAL = "UI_LEADERBOARD_SHOW_GLOBAL";  // list<RankInfo>
@@ -27,7 +25,6 @@ inline constexpr const char* NATIVE_LOGIN_STATE_CHANGE = "NATIVE_LOGIN_STATE_CHA
 inline constexpr const char* GET_DB_USER_SCORE = "GET_DB_USER_SCORE";                    // none
 inline constexpr const char* USER_SCORE_CHANGE = "USER_SCORE_CHANGE";                    // none
 inline constexpr const char* UI_REWARD_SET_REWARD = "UI_REWARD_SET_REWARD";  // items,string,string
-inline constexpr const char* UI_REWARD_SEEADCOUNT = "UI_REWARD_SEEADCOUNT";  // int,int
 inline constexpr const char* ACCESSIBILITY_CHANGE = "ACCESSIBILITY_CHANGE";  // none
 
 }  // namespace tenfold::MessageID

@@ -7,18 +7,10 @@
 // otherwise, so a key whose default is 0 can only be switched on remotely and a
 // host that does not know a key (answering 0) never overrides anything.
 //
-// The rewarded-advertisement gift offers of the store table (ShopDataConfig)
-// take their first item's count from the RewardedVideoGiftAmount_* keys; that
-// is applied after the defaults are in, after the host is read and after every
-// update of the remote-config link. An offer the table lacks is a table error,
-// logged once per offer.
-//
 // The manager is also the board's remote-config seam from the moment it exists
 // (the board reads "Increase_controller" and "Difficulty_controller" through it).
 
-#include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,10 +31,6 @@ class RemoteConfigManager : public Singleton<RemoteConfigManager>, public IRemot
     const char* key;
     int value;
   };
-  struct GiftOffer {
-    uint32_t offerKey;
-    const char* configKey;
-  };
 
   RemoteConfigManager();
   ~RemoteConfigManager() override;
@@ -58,20 +46,14 @@ class RemoteConfigManager : public Singleton<RemoteConfigManager>, public IRemot
 
   // Every key with its default, in table order.
   static const std::vector<DefaultEntry>& Defaults();
-  // (store offer, configuration key) pairs of the advertisement gift offers.
-  static const std::vector<GiftOffer>& GiftOffers();
 
  private:
   void OnRemoteValueUpdate();
   void ApplyDefaultsToLink();
-  void ApplyStoreOffers();
 
   std::map<std::string, int, std::less<>> _defaultMap;
   std::map<std::string, int, std::less<>> _configMap;
   bool _initialized = false;
-  // Offers already reported missing, so a table error is one line, not one per apply.
-  std::set<uint32_t> _reportedOffers;
-  bool _reportedNoTable = false;
 
   // Both are created before this manager (in its constructor), so the Context
   // destroys them after it and the pointers stay valid in the destructor.

@@ -1,40 +1,40 @@
 #pragma once
-// The argument list a caller hands to a screen when showing it. Callers pass
-// whatever the screen expects (an int, a prop type, a callback, a pointer to
-// a board ...), so the list holds std::any values; a screen reads them with
-// UIArg::Get, which checks the type instead of trusting the caller.
+// What a caller hands to a screen when showing it: one value of the screen's
+// own argument type, or nothing. Each screen that takes arguments names its
+// type beside it (GameResult for the end cards, MessageBoxUIArgs for the
+// message box, ModeTipUIArgs for a mode's description, ...), and reads it
+// with As<T>, which checks the type: a caller that hands the wrong one gets
+// the screen's defaults and an error line, never a misread value.
 //
-//   UIManager::Instance().ShowGameUI("GameWinUI", {std::any(EGameMode::Classic), std::any(1200)});
-//   EGameMode mode = UIArg::Get(args, 0, EGameMode::Classic);
+//   UIManager::Instance().ShowGameUI(ModeTipUI::NAME, ModeTipUIArgs{EGameMode::Survival});
+//   if (const ModeTipUIArgs* tip = args.As<ModeTipUIArgs>()) _gameMode = tip->mode;
 //
-// Pass std::string, not a C string: a text literal would be stored as const char*.
+// Only class types are taken: a bare int or text says nothing of what it is.
 #include <any>
-#include <cstddef>
-#include <vector>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
 
 namespace tenfold {
 
-using UIArgs = std::vector<std::any>;
+class UIArgs {
+ public:
+  UIArgs() = default;
+  template <class T, class = std::enable_if_t<std::is_class_v<std::decay_t<T>> &&
+                                              !std::is_same_v<std::decay_t<T>, UIArgs>>>
+  UIArgs(T&& value) : _value(std::forward<T>(value)) {}  // NOLINT: a screen's arguments convert
 
-namespace UIArg {
+  bool Empty() const { return !_value.has_value(); }
+  // The value when it is a T, else nullptr.
+  template <class T>
+  const T* As() const {
+    return std::any_cast<T>(&_value);
+  }
+  // The stored type's name (for the error line of a screen handed the wrong type).
+  std::string TypeName() const { return _value.has_value() ? _value.type().name() : "nothing"; }
 
-// The value at `index` when it is there and holds exactly a T, else nullptr.
-template <class T>
-const T* Find(const UIArgs& args, std::size_t index) {
-  if (index >= args.size()) return nullptr;
-  return std::any_cast<T>(&args[index]);
-}
+ private:
+  std::any _value;
+};
 
-// The value at `index`, or `fallback` when it is missing or of another type.
-template <class T>
-T Get(const UIArgs& args, std::size_t index, T fallback) {
-  const T* value = Find<T>(args, index);
-  return value ? *value : fallback;
-}
-
-inline bool Has(const UIArgs& args, std::size_t index) {
-  return index < args.size() && args[index].has_value();
-}
-
-}  // namespace UIArg
 }  // namespace tenfold

@@ -21,4 +21,9 @@ void UIBase::LogBindError(const Node* root, std::string_view path, const char* w
   MDebug::LogError(line);
 }
 
+void UIBase::LogArgsError(const UIArgs& args, const std::type_info& wanted) const {
+  MDebug::LogError("[" + (_uiName.empty() ? std::string("UIBase") : _uiName) + "] shown with " + args.TypeName() +
+                   " instead of its " + wanted.name() + "; its defaults are used");
+}
+
 }  // namespace tenfold

@@ -68,7 +68,18 @@ class UIBase {
   template <class T>
   T* Bind(Node* root, std::string_view path) const;
 
+  // The screen's own arguments from `args`: its T, or `fallback` when
+  // nothing was handed (and, with one error line naming the screen, when
+  // something else was).
+  template <class T>
+  T ArgsOr(const UIArgs& args, T fallback) const {
+    if (const T* value = args.As<T>()) return *value;
+    if (!args.Empty()) LogArgsError(args, typeid(T));
+    return fallback;
+  }
+
   void LogBindError(const Node* root, std::string_view path, const char* what) const;
+  void LogArgsError(const UIArgs& args, const std::type_info& wanted) const;
 
  private:
   std::string _uiName;

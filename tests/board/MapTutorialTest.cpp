@@ -17,12 +17,16 @@ class RecordingHost final : public ITutorialHost {
  public:
   void ShowFinger(const std::string& anim) override { fingers.push_back(anim); }
   void HideFinger() override { ++hides; }
-  void ShowGuideWin() override { ++wins; }
+  void ShowGuideWin(int titleId, int contentId) override {
+    ++wins;
+    closing = std::to_string(titleId) + " " + std::to_string(contentId);
+  }
   void SetCurrentBoard(MapBase* board) override { current = board; }
 
   std::vector<std::string> fingers;
   int hides = 0;
   int wins = 0;
+  std::string closing;
   MapBase* current = nullptr;
 };
 
@@ -33,20 +37,15 @@ class GuideLog {
     MessageCenter::AddListener(MessageID::GUIDE_SHOW_BTN, MAKE_CALLBACK(this, &GuideLog::OnBtn));
     MessageCenter::AddListener(MessageID::GUIDE_SHOW_TITLE, MAKE_CALLBACK(this, &GuideLog::OnTitle));
     MessageCenter::AddListener(MessageID::GUIDE_SHOW_CONTENT, MAKE_CALLBACK(this, &GuideLog::OnContent));
-    MessageCenter::AddListener(MessageID::GUIDE_MAP_FINISH, MAKE_CALLBACK(this, &GuideLog::OnFinish));
   }
   ~GuideLog() {
     MessageCenter::RemoveListener(MessageID::GUIDE_SHOW_BTN, MAKE_CALLBACK(this, &GuideLog::OnBtn));
     MessageCenter::RemoveListener(MessageID::GUIDE_SHOW_TITLE, MAKE_CALLBACK(this, &GuideLog::OnTitle));
     MessageCenter::RemoveListener(MessageID::GUIDE_SHOW_CONTENT, MAKE_CALLBACK(this, &GuideLog::OnContent));
-    MessageCenter::RemoveListener(MessageID::GUIDE_MAP_FINISH, MAKE_CALLBACK(this, &GuideLog::OnFinish));
   }
   void OnBtn() { events.push_back("btn"); }
   void OnTitle(int id) { events.push_back("title " + std::to_string(id)); }
   void OnContent(int id) { events.push_back("content " + std::to_string(id)); }
-  void OnFinish(TeachContentStep s) {
-    events.push_back("finish " + std::to_string(s.TitleID) + " " + std::to_string(s.ContentID));
-  }
   std::vector<std::string> Take() { return std::exchange(events, {}); }
 
   std::vector<std::string> events;
@@ -223,7 +222,8 @@ TEST_F(MapTutorialTest, TheFreeGamePlaysByTheNormalRulesAndItsClearOpensTheEndSc
   ASSERT_TRUE(Pick(0, 1));
   EXPECT_TRUE(board->NodeList.empty());
   EXPECT_EQ(host.wins, 1);
-  EXPECT_EQ(guide.Take(), Events{"finish 41 42"});
+  EXPECT_EQ(host.closing, "41 42") << "the end screen gets the tutorial's closing tips";
+  EXPECT_TRUE(guide.Take().empty());
   // The tutorial is not a level of the level flow and keeps no score.
   EXPECT_EQ(seams.levelSuccess, 0);
   EXPECT_EQ(seams.userScore, 0);

@@ -173,7 +173,7 @@ TEST_F(GameFlowTest, ClearingTheLastPairWinsAndTheNextChoiceStartsAnew) {
   EXPECT_EQ(rec.ends, std::vector<bool>{true});
   const ShownScreen* win = LastShown("GameWinUI");
   ASSERT_NE(win, nullptr);
-  const GameResult* result = UIArg::Find<GameResult>(win->args, 0);
+  const GameResult* result = win->args.As<GameResult>();
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(result->seconds, 3);
   EXPECT_EQ(result->score, classic->GetMapSaver().CurScore());
@@ -250,7 +250,7 @@ TEST_F(GameFlowTest, ASurvivalGameLosesRevivesAndGoesOn) {
   EXPECT_EQ(rec.ends, std::vector<bool>{false});
   const ShownScreen* lose = LastShown("GameLoseUI");
   ASSERT_NE(lose, nullptr);
-  const GameResult* result = UIArg::Find<GameResult>(lose->args, 0);
+  const GameResult* result = lose->args.As<GameResult>();
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(result->seconds, 2);
   EXPECT_EQ(result->score, 0);

@@ -40,7 +40,7 @@ class StandInScreen final : public UIBase {
 };
 
 const char* const kScreens[] = {
-    "GameUI", "MenuUI",       "GameWinUI", "GameLoseUI", "ChooseLvInitUI", "EnterGameRewardUI",
+    "GameUI", "MenuUI",       "GameWinUI", "GameLoseUI", "ChooseLvInitUI",
     "HintUI", "MessageBoxUI", "FlyPropUI", "PauseUI"};
 
 // Texts come from the game's own tables; the screens are stand-ins whose

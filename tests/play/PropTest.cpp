@@ -36,14 +36,12 @@ class PropTest : public PlayFixture {
  protected:
   PropTest() {
     MessageCenter::AddListener(MessageID::UI_UPDATE_PROPNUM, MAKE_CALLBACK(&log, &MessageLog::PropNum));
-    MessageCenter::AddListener(MessageID::UI_GAME_SWAP_COMPLETE,
-                               MAKE_CALLBACK(&log, &MessageLog::SwapComplete));
+    GameManager::Instance().OnSwapDone.Add(MAKE_CALLBACK(&log, &MessageLog::SwapComplete));
     MessageCenter::AddListener(MessageID::GUIDE_ADD_BTN_GUIDE, MAKE_CALLBACK(&log, &MessageLog::AddGuide));
   }
   ~PropTest() override {
     MessageCenter::RemoveListener(MessageID::UI_UPDATE_PROPNUM, MAKE_CALLBACK(&log, &MessageLog::PropNum));
-    MessageCenter::RemoveListener(MessageID::UI_GAME_SWAP_COMPLETE,
-                                  MAKE_CALLBACK(&log, &MessageLog::SwapComplete));
+    GameManager::Instance().OnSwapDone.Remove(MAKE_CALLBACK(&log, &MessageLog::SwapComplete));
     MessageCenter::RemoveListener(MessageID::GUIDE_ADD_BTN_GUIDE, MAKE_CALLBACK(&log, &MessageLog::AddGuide));
   }
 

@@ -10,6 +10,7 @@
 #include "board/cmd/MapCmdManager.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Group.h"
+#include "engine/scene/KeyFeed.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Template.h"
 #include "play/game/GameManager.h"
@@ -183,6 +184,37 @@ TEST_F(ScrollSpeedControlTest, AFortyRowClassicBoardScrollsToItsEndAndBackByTouc
   Release();
   Run(1.f);
   EXPECT_NEAR(View()->VerticalNormalizedPosition(), 1.f, 1e-3f) << "back at the first row";
+}
+
+// A player without a mouse (the keyboard, or a controller's A, which comes
+// as Enter) moves the explanation on as a tap does: nothing else can reach
+// the game under it.
+TEST_F(ScrollSpeedControlTest, EnterOrSpaceMovesTheExplanationOnAsATapDoes) {
+  ScrollSpeedControl* control = Build();
+  SlideGuideRoot* slides = control->GuideControl()->GuideRoot();
+  ASSERT_NE(slides, nullptr);
+  ClassicOf(30);
+  GameManager::Instance().OnGameStart.Invoke();
+  ASSERT_TRUE(slides->IsShowing());
+  ASSERT_GE(slides->StepCount(), 2);
+  auto press = [&](const char* key) {
+    KeyFeed::Current().BeginFrame();
+    KeyFeed::Current().Press(key);
+    Step();
+    KeyFeed::Current().BeginFrame();
+    Step();
+  };
+  press("return");
+  EXPECT_EQ(slides->StepIndex(), 0) << "a step stays a second, for keys too";
+  Run(1.1f);
+  press("return");
+  EXPECT_EQ(slides->StepIndex(), 1);
+  Run(1.1f);
+  press("a");
+  EXPECT_EQ(slides->StepIndex(), 1) << "only the keys that tap";
+  ASSERT_EQ(slides->StepCount(), 2);
+  press("space");
+  EXPECT_EQ(control->GuideControl()->GuideRoot(), nullptr) << "the last step leaves";
 }
 
 TEST_F(ScrollSpeedControlTest, TheExplanationShowsOnceAndItsStepsTakeASecondEach) {

@@ -138,6 +138,19 @@ TEST_P(DailyScreensTest, TheGameScreenNamesEachModeAndGivesTheDailyDealItsDay) {
   EXPECT_FALSE(Shown("GameUI", "Header/Day"));
 }
 
+TEST_P(DailyScreensTest, ThePauseCardOfTheDailyDealNamesTheDailyDeal) {
+  ASSERT_TRUE(deal().StartDaily());
+  ui().ShowGameUI("PauseUI");
+  Frame();
+  const std::string rules = TextOf("PauseUI", "BG/Content");
+  EXPECT_EQ(rules.rfind(words().modes[4], 0), 0u) << "under a header that says the daily deal: " << rules;
+  ui().CloseGameUI("PauseUI");
+  StartWith(EGameMode::Classic, {1, 2, 3});
+  ui().ShowGameUI("PauseUI");
+  Frame();
+  EXPECT_EQ(TextOf("PauseUI", "BG/Content").rfind(words().modes[0], 0), 0u) << "a classic game's own rules";
+}
+
 TEST_P(DailyScreensTest, TheHomeCardShowsTodaysStateAndTheModeCardsSayContinue) {
   ui().ShowGameUI("MenuUI");
   Frame();

@@ -171,14 +171,14 @@ TEST_F(EndCardTest, TheRibbonNamesTheBestsTheGameBeat) {
   for (const BestCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "score " << c.score << " time " << c.time);
     GameResult result{EGameMode::Classic, false, true, 60, 500, c.score, c.time};
-    ui().ShowGameUI("GameWinUI", {std::any(result)});
+    ui().ShowGameUI("GameWinUI", result);
     EXPECT_EQ(Shown("GameWinUI", "BG/NewBest"), c.text != 0);
     if (c.text) {
       EXPECT_EQ(TextOf("GameWinUI", "BG/NewBest/Text"), Text(c.text));
     }
     ui().CloseGameUI("GameWinUI");
     result.won = false;
-    ui().ShowGameUI("GameLoseUI", {std::any(result)});
+    ui().ShowGameUI("GameLoseUI", result);
     EXPECT_EQ(Shown("GameLoseUI", "BG/NewBest"), c.score) << "a loss has no best time";
     ui().CloseGameUI("GameLoseUI");
   }

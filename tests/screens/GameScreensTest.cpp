@@ -22,10 +22,14 @@
 #include "platform/LifecycleManager.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
+#include "play/player/HintManager.h"
 #include "play/player/PlayerData.h"
 #include "play/presentation/BoomSelectHandler.h"
 #include "play/presentation/SwapSelectHandler.h"
+#include "screens/game/DynamicRefreshUI.h"
+#include "screens/game/EasyGuideUI.h"
 #include "screens/game/GameUI.h"
+#include "screens/game/ModeTipUI.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIManager.h"
 
@@ -62,14 +66,14 @@ TEST_F(GameScreensTest, EveryScreenBuildsFromItsTemplateAndBindsEveryPathWithIts
   StartClassic();
   const std::vector<ScreenCase> screens = {
       {"MenuUI", {}},
-      {"ModeTipUI", {std::any(EGameMode::Survival)}},
+      {"ModeTipUI", ModeTipUIArgs{EGameMode::Survival}},
       {"ChooseLvInitUI", {}},
       {"ChooseThemeUI", {}},
-      {"EasyGuideUI", {std::any(false)}},
-      {"DynamicRefreshUI", {std::any(4)}},
+      {"EasyGuideUI", EasyGuideUIArgs{false}},
+      {"DynamicRefreshUI", DynamicRefreshUIArgs{4}},
       {"PauseUI", {}},
-      {"GameWinUI", {std::any(GameResult{EGameMode::Classic, false, true, 65, 120})}},
-      {"GameLoseUI", {std::any(GameResult{EGameMode::Survival, false, false, 120, 80})}},
+      {"GameWinUI", GameResult{EGameMode::Classic, false, true, 65, 120}},
+      {"GameLoseUI", GameResult{EGameMode::Survival, false, false, 120, 80}},
   };
   Log::ScopedCapture log;
   for (const ScreenCase& screen : screens) {
@@ -160,13 +164,12 @@ TEST_F(GameScreensTest, EachRefreshChanceDrawsANewMultipleAndTheOfferShowsTheLas
   EXPECT_TRUE(Shown("GameUI", "NormalBtn/Add"));
 }
 
-TEST_F(GameScreensTest, TheRewardedRefreshReshufflesWithTheOfferedMultipleAFrameAfterTheVideo) {
+TEST_F(GameScreensTest, TheRefreshReshufflesWithTheOfferedMultiple) {
   StartWith(EGameMode::Dynamic, {1, 2, 3, 4, 5, 6, 7, 8, 9});
   MessageCenter::SendMessage(MessageID::MAP_DYNAMIC_CAN_REFRESH, true);
   const int before = dynamic->ScoreMultiple();
-  ui().ShowGameUI("DynamicRefreshUI", {std::any(6)});
-  Tap("DynamicRefreshUI", "BG/SeeAD");  // the video "plays" during the tap's frames
-  Frames(2);
+  ui().ShowGameUI("DynamicRefreshUI", DynamicRefreshUIArgs{6});
+  Tap("DynamicRefreshUI", "BG/Refresh");
   EXPECT_FALSE(Showing("DynamicRefreshUI"));
   EXPECT_FALSE(Shown("GameUI", "NormalBtn/Refresh")) << "the refresh is used up";
   EXPECT_EQ(dynamic->ScoreMultiple(), before + 6) << "the board raises its multiple by the offered one";
@@ -240,7 +243,7 @@ TEST_F(GameScreensTest, SwapRowLeavesOnItsCancelAndOnTheSwapCompleting) {
   Tap("GameUI", "NormalBtn/Swap");
   ASSERT_TRUE(SwapSelectHandler::Instance().IsEnable());
   EXPECT_EQ(RowAlpha("SwapBtn"), 1.f);
-  MessageCenter::SendMessage(MessageID::UI_GAME_SWAP_COMPLETE);
+  GameManager::Instance().OnSwapDone.Invoke();
   EXPECT_FALSE(SwapSelectHandler::Instance().IsEnable());
   EXPECT_EQ(RowAlpha("NormalBtn"), 1.f);
   EXPECT_EQ(RowAlpha("SwapBtn"), 0.f);
@@ -334,7 +337,7 @@ TEST_F(GameScreensTest, LeavingALostBoardReplacesItBeforeTheMenuAWonOneNot) {
       atMenu = BoardValues();
       menuWasUp = Showing("MenuUI");
     }));
-    ui().ShowGameUI(c.screen, {std::any(GameResult{c.mode, false, false, 10, 5})});
+    ui().ShowGameUI(c.screen, GameResult{c.mode, false, false, 10, 5});
     Tap(c.screen, c.button);
     game().OnGameEnd.Remove(Callback<bool>::FromFunction(this, "end", [](bool) {}));
     EXPECT_FALSE(Showing(c.screen));
@@ -356,7 +359,7 @@ TEST_F(GameScreensTest, TheBackKeyOnWinOrLoseLeavesAsTheirCloseButtonDoes) {
     SCOPED_TRACE(c.screen);
     StartWith(c.mode, {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3});
     const std::size_t keys = Main::Instance().KeyEscapeCount();
-    ui().ShowGameUI(c.screen, {std::any(GameResult{c.mode, false, false, 10, 5})});
+    ui().ShowGameUI(c.screen, GameResult{c.mode, false, false, 10, 5});
     Main::Instance().OnBackKey();
     EXPECT_FALSE(Showing("PauseUI")) << "no offer to resume a game that has ended";
     EXPECT_FALSE(Showing(c.screen));
@@ -366,14 +369,13 @@ TEST_F(GameScreensTest, TheBackKeyOnWinOrLoseLeavesAsTheirCloseButtonDoes) {
   }
 }
 
-TEST_F(GameScreensTest, ReviveContinuesTheSameGameAFrameAfterTheVideo) {
+TEST_F(GameScreensTest, ReviveContinuesTheSameGame) {
   StartWith(EGameMode::Survival, {1, 2, 3, 4, 5, 6, 7, 8, 9});
   int starts = 0;
   game().OnGameStart.Add(Callback<>::FromFunction(this, "start", [&] { ++starts; }));
-  ui().ShowGameUI("GameLoseUI", {std::any(GameResult{EGameMode::Survival, false, false, 10, 5})});
+  ui().ShowGameUI("GameLoseUI", GameResult{EGameMode::Survival, false, false, 10, 5});
   EXPECT_TRUE(Shown("GameLoseUI", "BG/Revive"));
   Tap("GameLoseUI", "BG/Revive");
-  Frames(2);
   EXPECT_FALSE(Showing("GameLoseUI"));
   EXPECT_TRUE(Showing("GameUI"));
   EXPECT_EQ(starts, 0) << "no new game";
@@ -448,6 +450,17 @@ TEST_F(GameScreensTest, UndoShortcutsFollowTheUndoButtonsState) {
   Frame();
   EXPECT_EQ(PlayerData::Instance().GetPropCount(EPropType::Undo), undos - 1)
       << "a disabled undo takes no key";
+}
+
+TEST_F(GameScreensTest, AUsedUpPropSaysWhereMoreComeFrom) {
+  StartClassic();
+  PlayerData::Instance().BoomNum().SetNum(0);
+  PlayerData::Instance().ChangeProp(EPropType::Boom, 0);
+  EXPECT_EQ(TextOf("GameUI", "NormalBtn/TipGroup/BoomCount"), "+");
+  Tap("GameUI", "NormalBtn/Boom");
+  EXPECT_EQ(HintManager::Instance().NeedShowInfo, Text(PlayerData::kPropEmptyText));
+  EXPECT_TRUE(Showing("HintUI"));
+  EXPECT_FALSE(UIManager::Instance().GetGameUI<GameUI>()->IsChoosingBoom());
 }
 
 }  // namespace

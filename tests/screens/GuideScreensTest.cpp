@@ -147,12 +147,22 @@ TEST_F(GuideScreensTest, PlayedByTapsToTheEndScreenAndHome) {
   }
   EXPECT_EQ(PlayerData::Instance().GetPropCount(EPropType::Tip), tipsBefore)
       << "the tutorial's tips are free";
+  // The end screen says the tutorial's own closing tips.
+  const TeachContentStep& closing = board->GetTutorialConfig()->FinishStep;
+  EXPECT_EQ(TextOf("GuideWinUI", "BG/Title"), Text(closing.TitleID));
+  EXPECT_EQ(TextOf("GuideWinUI", "BG/Content"), Text(closing.ContentID));
 
   Tap("GuideWinUI", "BG/Close");
   EXPECT_FALSE(Showing("GuideWinUI"));
   EXPECT_FALSE(Showing(GuideUI::NAME));
   EXPECT_TRUE(Showing("MenuUI"));
   EXPECT_FALSE(guide().IsGuideShowing());
+}
+
+TEST_F(GuideScreensTest, TheEndScreenSaysTheClosingTipsItIsHanded) {
+  UIManager::Instance().ShowGameUI("GuideWinUI", GuideWinUIArgs{3030, 1001});
+  EXPECT_EQ(TextOf("GuideWinUI", "BG/Title"), Text(3030));
+  EXPECT_EQ(TextOf("GuideWinUI", "BG/Content"), Text(1001));
 }
 
 TEST_F(GuideScreensTest, TheSameTitleTwiceLeavesItAloneAndANewOneSlidesIn) {

@@ -130,8 +130,14 @@ TEST_F(LeaderBoardScreensTest, TheProfileRenamesAndSignsOut) {
   EXPECT_FALSE(Shown("LocalProfileUI", "BG/SignOut"));
   Tap("LocalProfileUI", "BG/Login");
   Frames(3);
-  UIManager::Instance().CloseGameUI("RewardUI");
+  // The sign-in gift takes the profile's place (one card, one shade) and
+  // leads back to it.
+  ASSERT_TRUE(Showing("RewardUI"));
+  EXPECT_FALSE(Showing("LocalProfileUI"));
+  Tap("RewardUI", "BG/BtnClose");
   Frames(2);
+  EXPECT_FALSE(Showing("RewardUI"));
+  ASSERT_TRUE(Showing("LocalProfileUI"));
   const std::string before = UserManager::Instance().UserInfo().Name;
   EXPECT_EQ(TextOf("LocalProfileUI", "BG/Name"), before);
   Tap("LocalProfileUI", "BG/NewName");

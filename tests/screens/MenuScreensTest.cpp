@@ -127,18 +127,18 @@ struct ModeTipCase {
 };
 
 const std::vector<std::string> kModePictures = {"BG/ClassicRole", "BG/DynamicRole", "BG/SurvivalRole",
-                                                "xiaochu",        "New_xiaohcu",    "SurvivalObj"};
+                                                "ClearMark",        "MultipleMark",    "SurvivalObj"};
 
 TEST_F(MenuScreensTest, ModeTipShowsEachModesTextsAndOnlyItsPictures) {
   const std::vector<ModeTipCase> cases = {
-      {EGameMode::Classic, 4201, 4204, {"BG/ClassicRole", "xiaochu"}},
-      {EGameMode::Dynamic, 4202, 4205, {"BG/DynamicRole", "New_xiaohcu"}},
+      {EGameMode::Classic, 4201, 4204, {"BG/ClassicRole", "ClearMark"}},
+      {EGameMode::Dynamic, 4202, 4205, {"BG/DynamicRole", "MultipleMark"}},
       {EGameMode::Survival, 4203, 4206, {"BG/SurvivalRole", "SurvivalObj"}},
       {EGameMode::Easy, 4210, 4211, {}},
   };
   for (const ModeTipCase& c : cases) {
     SCOPED_TRACE(ToString(c.mode));
-    ui().ShowGameUI("ModeTipUI", {std::any(c.mode)});
+    ui().ShowGameUI("ModeTipUI", ModeTipUIArgs{c.mode});
     EXPECT_EQ(TextOf("ModeTipUI", "BG/Title"), Text(c.title));
     EXPECT_EQ(TextOf("ModeTipUI", "BG/ModeTip"), Text(c.content));
     for (const std::string& picture : kModePictures) {
@@ -148,7 +148,7 @@ TEST_F(MenuScreensTest, ModeTipShowsEachModesTextsAndOnlyItsPictures) {
     ui().CloseGameUI("ModeTipUI");
   }
   // Another mode leaves the texts as they were.
-  ui().ShowGameUI("ModeTipUI", {std::any(EGameMode::Tutorial)});
+  ui().ShowGameUI("ModeTipUI", ModeTipUIArgs{EGameMode::Tutorial});
   EXPECT_EQ(TextOf("ModeTipUI", "BG/Title"), Text(4210));
 }
 

@@ -273,17 +273,19 @@ TEST_F(RecordsScreensTest, StatisticsShowEachModesLinesAndItsRecentGames) {
   EXPECT_FALSE(Showing("StatisticsUI"));
 }
 
-// A survival game is never won: its tab leaves out games won and the best
-// (winning) time, and the other six lines close up from the top.
-TEST_F(RecordsScreensTest, TheSurvivalTabLeavesOutTheLinesOfWins) {
+// A survival game is never won and removes no rows: its tab leaves out games
+// won, rows removed and the best (winning) time, and the other five lines
+// close up from the top.
+TEST_F(RecordsScreensTest, TheSurvivalTabLeavesOutTheLinesItCanNeverFill) {
   ui().ShowGameUI("StatisticsUI");
   const float top = Widget("StatisticsUI", "Lines/Line1")->Transform().anchoredPosition.y;
   const float step = Widget("StatisticsUI", "Lines/Line2")->Transform().anchoredPosition.y - top;
   Tap("StatisticsUI", "Tabs/Survival");
   EXPECT_FALSE(Shown("StatisticsUI", "Lines/Line1"));
+  EXPECT_FALSE(Shown("StatisticsUI", "Lines/Line4"));
   EXPECT_FALSE(Shown("StatisticsUI", "Lines/Line7"));
-  const int shown[] = {2, 3, 4, 5, 6, 8};
-  for (int row = 0; row < 6; ++row) {
+  const int shown[] = {2, 3, 5, 6, 8};
+  for (int row = 0; row < 5; ++row) {
     const std::string line = "Lines/Line" + std::to_string(shown[row]);
     EXPECT_TRUE(Shown("StatisticsUI", line)) << line;
     EXPECT_FLOAT_EQ(Widget("StatisticsUI", line)->Transform().anchoredPosition.y, top + step * row) << line;

@@ -1,6 +1,8 @@
-// The two themes' screen templates: every screen of the first theme has its
-// second-theme twin, and both folders are exactly what the generator writes
-// (a hand edit, or a screen module that copied a palette value at import,
+// The screen generator's output: every screen of the first theme has its
+// second-theme twin, and every folder the generator writes (both themes'
+// screens, their icons, the tutorial's board pieces) is exactly what it
+// writes, no file more and no file less (a hand edit, a file the generator
+// no longer writes, or a screen module that copied a palette value at import,
 // shows up here).
 #include <gtest/gtest.h>
 
@@ -37,10 +39,13 @@ nlohmann::json Read(const fs::path& file) {
   return nlohmann::json::parse(text.str(), nullptr, false);
 }
 
-TEST(ThemeTemplates, EveryScreenHasBothThemesAndTheFoldersAreTheGeneratorsOutput) {
-  const fs::path ui = kRoot / "assets" / "Prefabs" / "UI";
-  const fs::path pink = kRoot / "assets" / "Prefabs" / "UI_pink";
-  EXPECT_EQ(Templates(ui), Templates(pink)) << "a screen written for one theme only";
+// Files in the generator's folders that are data, not its output.
+const std::set<std::string> kHandMade = {"Prefabs/Guide/TutorialConfig.json"};
+
+TEST(ThemeTemplates, EveryScreenHasBothThemesAndEveryFolderIsTheGeneratorsOutput) {
+  const fs::path assets = kRoot / "assets";
+  EXPECT_EQ(Templates(assets / "Prefabs" / "UI"), Templates(assets / "Prefabs" / "UI_pink"))
+      << "a screen written for one theme only";
 
   const fs::path work = fs::temp_directory_path() / ("tenfold_gen_" + std::to_string(::getpid()));
   fs::remove_all(work);
@@ -48,14 +53,25 @@ TEST(ThemeTemplates, EveryScreenHasBothThemesAndTheFoldersAreTheGeneratorsOutput
   const std::string cmd = "cd '" + work.string() + "' && python3 '" +
                           (kRoot / "tools/ui/gen_screen_templates.py").string() + "' > gen.log 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << "the generator failed; see " << (work / "gen.log");
-  for (const char* theme : {"UI", "UI_pink"}) {
-    const fs::path written = work / "assets" / "Prefabs" / theme;
-    const std::set<std::string> names = Templates(written);
-    EXPECT_EQ(names, Templates(kRoot / "assets" / "Prefabs" / theme)) << theme;
-    for (const std::string& name : names)
-      EXPECT_EQ(Read(written / name), Read(kRoot / "assets" / "Prefabs" / theme / name))
-          << theme << "/" << name
-          << " is not what tools/ui/gen_screen_templates.py writes: run it and commit";
+
+  // The folders it writes, each compared whole.
+  std::set<std::string> folders;
+  for (const std::string& file : Templates(work / "assets"))
+    folders.insert(fs::path(file).parent_path().string());
+  for (const char* expected : {"Prefabs/UI", "Prefabs/UI_pink", "Prefabs/Icon", "Prefabs/Icon_pink", "Prefabs/Guide"})
+    EXPECT_TRUE(folders.count(expected)) << "the generator wrote nothing into " << expected;
+  for (const std::string& folder : folders) {
+    std::set<std::string> committed;
+    for (const std::string& name : Templates(assets / folder))
+      if (!kHandMade.count(folder + "/" + name) && fs::path(name).parent_path().empty())
+        committed.insert(name);
+    std::set<std::string> written;
+    for (const std::string& name : Templates(work / "assets" / folder))
+      if (fs::path(name).parent_path().empty()) written.insert(name);
+    EXPECT_EQ(written, committed) << folder << ": committed files the generator does not write, or the other way";
+    for (const std::string& name : written)
+      EXPECT_EQ(Read(work / "assets" / folder / name), Read(assets / folder / name))
+          << folder << "/" << name << " is not what tools/ui/gen_screen_templates.py writes: run it and commit";
   }
   std::error_code ec;
   fs::remove_all(work, ec);

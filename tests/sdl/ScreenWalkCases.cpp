@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <functional>
 #include <optional>
 
@@ -17,7 +16,6 @@
 #include "foundation/Main.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
-#include "platform/AdService.h"
 #include "play/game/DailyDealManager.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
@@ -26,6 +24,7 @@
 #include "play/leaderboard/UserManager.h"
 #include "play/player/HintManager.h"
 #include "play/player/PlayerData.h"
+#include "play/rewards/DailyRewardManager.h"
 #include "play/presentation/CellCursor.h"
 #include "play/rewards/EarnedRewards.h"
 #include "progress/achieve/AchieveManager.h"
@@ -33,10 +32,15 @@
 #include "progress/config/DailyRewardData.h"
 #include "progress/config/RankData.h"
 #include "progress/config/ShopDataItem.h"
+#include "screens/game/DynamicRefreshUI.h"
+#include "screens/game/EasyGuideUI.h"
 #include "screens/game/GameLoseUI.h"
 #include "screens/game/GameUI.h"
 #include "screens/game/GameWinUI.h"
+#include "screens/game/ModeTipUI.h"
+#include "screens/records/AchievementArgs.h"
 #include "screens/records/AchievementTexts.h"
+#include "screens/settings/SettingTextUI.h"
 #include "uikit/KeyFocus.h"
 #include "uikit/UIManager.h"
 
@@ -48,18 +52,14 @@ std::string T(int id) {
   return ConfigManager::Instance().GetTextContent(id);
 }
 
-UIArgs Args(std::vector<std::any> values) {
-  return UIArgs(std::move(values));
-}
-
 // The longest values an end card shows: ten hours of play, a high score.
 UIArgs ResultArgs() {
-  return Args({GameResult{EGameMode::Classic, false, true, 35999, 99999999}});
+  return GameResult{EGameMode::Classic, false, true, 35999, 99999999};
 }
 
 // The same with both new bests (the ribbon's longest words).
 UIArgs BestResultArgs() {
-  return Args({GameResult{EGameMode::Classic, false, true, 35999, 99999999, true, true}});
+  return GameResult{EGameMode::Classic, false, true, 35999, 99999999, true, true};
 }
 
 // The widest reward: four props with two-digit counts.
@@ -94,7 +94,7 @@ const AchievementInfo* LongestAchievement(bool completed) {
 }
 
 UIArgs RecordArgs() {
-  return Args({LongestAchievement(true)->Data});
+  return AchievementUIArgs{LongestAchievement(true)->Data};
 }
 
 // What the game earned at its most: more rewards than the card has lines
@@ -179,7 +179,7 @@ void DailyWinCard(bool practice) {
   GameResult result{EGameMode::Classic, true, true, 35999, 99999999};
   result.practice = practice;
   result.moves = 999;
-  UIManager::Instance().ShowGameUI(GameWinUI::NAME, Args({result}));
+  UIManager::Instance().ShowGameUI(GameWinUI::NAME, result);
 }
 
 void ExpectShown(const std::string& screenPath, bool shown, const std::string& where) {
@@ -260,8 +260,7 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
       {"MessageBoxUI",
        {{"restart question",
          [] {
-           return Args(
-               {T(1001), T(1002), T(1003), std::function<void()>{}, std::function<void()>{}, T(5203)});
+           return UIArgs(MessageBoxUIArgs{T(1001), T(1002), T(1003), {}, {}, T(5203)});
          }}}},
       {"MenuUI", {{"home"}, {"long daily streak, today done", [] {
                      LongDailyStreak();
@@ -278,12 +277,12 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
                      ExpectShown("MenuUI/Daily/Face/Tick", false, where);
                    }}}},
       {"ModeTipUI",
-       {{"classic", [] { return Args({EGameMode::Classic}); }},
-        {"dynamic", [] { return Args({EGameMode::Dynamic}); }},
-        {"survival", [] { return Args({EGameMode::Survival}); }}}},
+       {{"classic", [] { return UIArgs(ModeTipUIArgs{EGameMode::Classic}); }},
+        {"dynamic", [] { return UIArgs(ModeTipUIArgs{EGameMode::Dynamic}); }},
+        {"survival", [] { return UIArgs(ModeTipUIArgs{EGameMode::Survival}); }}}},
       {"ChooseLvInitUI", {{"opening choice"}}},
       {"ChooseThemeUI", {{"first run"}}},
-      {"EasyGuideUI", {{"first time", [] { return Args({true}); }}, {"again", [] { return Args({false}); }}}},
+      {"EasyGuideUI", {{"first time", [] { return UIArgs(EasyGuideUIArgs{true}); }}, {"again", [] { return UIArgs(EasyGuideUIArgs{false}); }}}},
       {"GameUI",
        {{"long game", [] { return UIArgs{}; },
          [] {
@@ -316,9 +315,13 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
            EXPECT_TRUE(DailyDealManager::Instance().IsPractice()) << where;
            ExpectShown("GameUI/Header/Day", true, where);
          }}}},
-      {"DynamicRefreshUI", {{"multiple 8", [] { return Args({8}); }}}},
+      {"DynamicRefreshUI", {{"multiple 8", [] { return UIArgs(DynamicRefreshUIArgs{8}); }}}},
       {"DealCodeUI", {{"empty"}}},
       {"PauseUI", {{"paused"}, {"keyboard focus", [] { return UIArgs{}; }, [] { KeyFocus::Instance().Next(); }},
+                    {"over the daily deal", [] {
+                       DailyGameOf();
+                       return UIArgs{};
+                     }},
                     {"classic deal with its code", [] {
                      LevelManager& level = LevelManager::Instance();
                      level.CurMap = level.BoardOf(EGameMode::Classic);
@@ -345,30 +348,20 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
       {"SettingTextUI",
        {{"terms of use",
          [] {
-           return Args({6315, 6317});
+           return UIArgs(SettingTextUIArgs{6315, 6317});
          }},
         {"privacy policy",
          [] {
-           return Args({6316, 6318});
+           return UIArgs(SettingTextUIArgs{6316, 6318});
          }}}},
       {"RewardUI",
        {{"four props, default caption", [] { return UIArgs{}; },
          [] { SendReward(FourProps(), "UI_juese_1", ""); }},
-        {"rank-up caption and ad count", [] { return UIArgs{}; },
-         [] {
-           SendReward(FourProps(), "UI_FB_reward", T(2024));
-           MessageCenter::SendMessage(MessageID::UI_REWARD_SEEADCOUNT, 1, 10);
-         }}}},
+        {"rank-up caption", [] { return UIArgs{}; },
+         [] { SendReward(FourProps(), "UI_FB_reward", T(2024)); }}}},
       {"FlyPropUI", {{"idle"}}},
       {"DailyRewardUI",
-       {{"the seventh day", [] { return Args({DailyRow(7)}); }},
-        {"the seventh day with a video", [] { return Args({DailyRow(7)}); },
-         [] {
-           Context::Current().Store().SetInt(AdService::kGiftScenesKey, 1);
-           AdService::Instance().RefreshButtons();
-           Context::Current().Store().SetInt(AdService::kGiftScenesKey, 0);
-         }}}},
-      {"EnterGameRewardUI", {{"offer"}}},
+       {{"the seventh day", [] { return UIArgs(DailyRewardUIArgs{DailyRow(7)}); }}}},
       {"RecommendModeUI", {{"four modes"}}},
       {"AchievementTipUI", {{"longest record", RecordArgs}}},
       {"AchievementRewardUI",
@@ -379,8 +372,8 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
        {{"none completed", [] { return LongestAchievement(false), UIArgs{}; }},
         {"all completed", [] { return LongestAchievement(true), UIArgs{}; }}}},
       {"AchievementDesUI",
-       {{"in progress", [] { return Args({LongestAchievement(false)}); }},
-        {"completed", [] { return Args({LongestAchievement(true)}); }}}},
+       {{"in progress", [] { return UIArgs(AchievementDesUIArgs{LongestAchievement(false)}); }},
+        {"completed", [] { return UIArgs(AchievementDesUIArgs{LongestAchievement(true)}); }}}},
       {"StatisticsUI", {{"widest values", WidestStatistics}}},
       {"LeaderBoardUI", {{"guest", AsGuest}, {"signed in, global list", AsSignedIn}}},
       {"FBBindingUI", {{"sign-in offer", AsGuest}}},

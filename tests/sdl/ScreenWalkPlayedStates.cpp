@@ -23,6 +23,9 @@
 #include "play/guide/GuideManager.h"
 #include "play/input/ScrollSpeedControl.h"
 #include "play/input/ScrollSpeedGuide.h"
+#include "play/leaderboard/LeaderBoardConst.h"
+#include "play/leaderboard/UserManager.h"
+#include "play/rewards/RewardShow.h"
 #include "play/presentation/GuideFinger.h"
 #include "uikit/SceneHolder.h"
 #include "uikit/UIManager.h"
@@ -113,8 +116,9 @@ std::function<void()> FingerAt(float phase) {
       WalkFrames(1);
   };
 }
-// The statistics lines that only a won game fills.
+// The statistics lines a survival game never fills: wins and removed rows.
 constexpr int kGamesWonText = 6511;
+constexpr int kRowsRemovedText = 6514;
 constexpr int kBestTimeText = 6517;
 
 // The finger's two presses, half way through each.
@@ -159,15 +163,15 @@ void TimesAsTheGameShowsThem(const std::string& where) {
   }
 }
 
-// A survival game is never won: its tab lists nothing about wins.
+// A survival game is never won and removes no rows: its tab lists neither.
 void NothingAboutWins(const std::string& where) {
   TimesAsTheGameShowsThem(where);
   Node* root = UI().GetGameUIRoot("StatisticsUI");
   ASSERT_NE(root, nullptr);
   for (const LocalizeText* text : root->GetComponentsInChildren<LocalizeText>()) {
-    if (text->TextID != kGamesWonText && text->TextID != kBestTimeText) continue;
+    if (text->TextID != kGamesWonText && text->TextID != kRowsRemovedText && text->TextID != kBestTimeText) continue;
     EXPECT_FALSE(text->GetNode().ActiveInHierarchy())
-        << where << " " << text->GetNode().Path() << " speaks of wins on the survival tab";
+        << where << " " << text->GetNode().Path() << " speaks of wins or removed rows on the survival tab";
   }
 }
 
@@ -256,6 +260,26 @@ void AddPlayedStates(std::map<std::string, std::vector<ScreenWalkCase>>& rows) {
   add("AccessibilityUI", FromSettings("from the settings", "SettingUI/Content/Access/BtnAccess"));
   add("SettingTextUI", FromSettings("terms of use from the settings", "SettingUI/Content/TermsOfUse/BtnTermsOfUse"));
   add("LocalProfileUI", FromSettings("from the settings", "SettingUI/Content/User/BtnUser"));
+  add("RewardUI", {"the sign-in gift over the profile opened from the settings", {}, {},
+                   [] {
+                     UI().ShowGameUI("MenuUI");
+                     UI().ShowGameUI("SettingUI");
+                     WalkFrames(5);
+                     WalkTap("SettingUI/Content/User/BtnUser");
+                     // What the profile's first sign-in shows (the gift is given once a data folder).
+                     CommonFunction::ShowReward(UserManager::LoginRewards(), Const::LoginRewardsIcon, "");
+                     WalkFrames(5);
+                   },
+                   [](const std::string& where) {
+                     ASSERT_TRUE(UI().IsTheUIShowing("RewardUI")) << where << " no sign-in gift";
+                     // Collected, it goes back to the profile, and the profile to the settings.
+                     WalkTap("RewardUI/BG/BtnClose");
+                     EXPECT_TRUE(UI().IsTheUIShowing("LocalProfileUI")) << where << " the gift does not lead back to the profile";
+                     EXPECT_FALSE(UI().IsTheUIShowing("SettingUI")) << where;
+                     Main::Instance().OnBackKey();
+                     WalkFrames(5);
+                     EXPECT_TRUE(UI().IsTheUIShowing("SettingUI")) << where << " the profile does not lead back to the settings";
+                   }});
   add("StatisticsUI", {"classic tab", {}, {},
                        [] {
                          UI().ShowGameUI("StatisticsUI");

@@ -38,7 +38,6 @@
 #include "engine/scene/Tween.h"
 #include "foundation/Main.h"
 #include "foundation/Scheduler.h"
-#include "platform/AdService.h"
 #include "play/boot/FrameSteps.h"
 #include "play/boot/Boot.h"
 #include "play/game/GameManager.h"
@@ -366,11 +365,15 @@ TEST_F(ScreenWalk, OneShadeAndOneCloseButtonAtATime) {
   WalkLayoutCheck("close", [&](const Shown& shown) { return testing::CloseButtons(shown.all, screen); });
 }
 
-// Tenfold shows no advertisements: no screen speaks of a video, and every
-// button offered through the advertising stand-in says what it does (a text
-// of the ad-free set) and shows no video badge.
-TEST_F(ScreenWalk, NoScreenPromisesAVideoAndEveryAdButtonSaysWhatItDoes) {
-  const std::vector<int> adFree(std::begin(AdService::kAdFreeTextIds), std::end(AdService::kAdFreeTextIds));
+// Tenfold shows no advertisements: no screen speaks of a video, and the
+// buttons where a phone game would play one (revive, refresh the board) say
+// what they do and show no video badge.
+TEST_F(ScreenWalk, NoScreenPromisesAVideoAndTheRewardButtonsSayWhatTheyDo) {
+  struct DoesWhatItSays {
+    const char* path;
+    int text;
+  };
+  const DoesWhatItSays buttons[] = {{"GameLoseUI/BG/Revive", 6101}, {"DynamicRefreshUI/BG/Refresh", 6102}};
   std::set<std::string> checked;
   WalkAll([&](const Shown& shown) {
     const std::string& name = shown.name;
@@ -383,31 +386,28 @@ TEST_F(ScreenWalk, NoScreenPromisesAVideoAndEveryAdButtonSaysWhatItDoes) {
       EXPECT_EQ(lower.find("video"), std::string::npos) << where << " " << text->GetNode().Path() << " \"" << text->text << "\"";
       EXPECT_EQ(text->text.find("视频"), std::string::npos) << where << " " << text->GetNode().Path() << " \"" << text->text << "\"";
     }
-    for (const AdService::OfferedButton& offer : AdService::Instance().OfferedButtons()) {
-      EXPECT_FALSE(offer.path.empty()) << where << " a button of the scene \"" << offer.scene
-                                       << "\" registered without its path: pass it to RegisterButton";
-      if (offer.path.rfind(name + "/", 0) != 0) continue;
-      const Node* button = root.Find(offer.path.substr(name.size() + 1));
-      ASSERT_NE(button, nullptr) << where << " no node " << offer.path;
+    for (const DoesWhatItSays& b : buttons) {
+      const std::string path = b.path;
+      if (path.rfind(name + "/", 0) != 0) continue;
+      const Node* button = root.Find(path.substr(name.size() + 1));
+      ASSERT_NE(button, nullptr) << where << " no node " << path;
       const LocalizeText* caption = nullptr;
       for (const LocalizeText* t : button->GetComponentsInChildren<LocalizeText>(true))
         if (!caption) caption = t;
-      ASSERT_NE(caption, nullptr) << where << " " << offer.path << " has no caption from the text table";
-      EXPECT_NE(std::find(adFree.begin(), adFree.end(), caption->TextID), adFree.end())
-          << where << " " << offer.path << " says text " << caption->TextID << ", not one of the ad-free set";
+      ASSERT_NE(caption, nullptr) << where << " " << path << " has no caption from the text table";
+      EXPECT_EQ(caption->TextID, b.text) << where << " " << path;
       // A video badge is a play sign on the button or on a badge over it.
       const Rect area = button->WorldRect();
       for (const Text* text : root.GetComponentsInChildren<Text>()) {
         if (!text->enabled || text->text.find("▶") == std::string::npos) continue;
         const Rect at = text->GetNode().WorldRect();
         const bool over = at.x < area.x + area.w && area.x < at.x + at.w && at.y < area.y + area.h && area.y < at.y + at.h;
-        EXPECT_FALSE(over) << where << " " << offer.path << " shows a video badge: " << text->GetNode().Path();
+        EXPECT_FALSE(over) << where << " " << path << " shows a video badge: " << text->GetNode().Path();
       }
-      checked.insert(offer.path);
+      checked.insert(path);
     }
   });
-  for (const char* path : {"GameLoseUI/BG/Revive", "DynamicRefreshUI/BG/SeeAD"})
-    EXPECT_TRUE(checked.count(path)) << path << " was not seen registered with the stand-in";
+  for (const DoesWhatItSays& b : buttons) EXPECT_TRUE(checked.count(b.path)) << b.path << " was not walked";
 }
 
 // A window of other proportions than the screen's (a desktop window, a

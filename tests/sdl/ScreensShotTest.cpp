@@ -26,7 +26,6 @@
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "foundation/Scheduler.h"
-#include "platform/AdService.h"
 #include "play/boot/Boot.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
@@ -39,6 +38,7 @@
 #include "play/presentation/BoomSelectHandler.h"
 #include "play/presentation/ThemeManager.h"
 #include "play/rewards/PropGiftManager.h"
+#include "play/rewards/DailyRewardManager.h"
 #include "play/rewards/RewardShow.h"
 #include "progress/config/ConfigManager.h"
 #include "progress/config/DailyRewardData.h"
@@ -185,7 +185,7 @@ TEST_F(ScreensShot, TheGamesScreensAsAPlayerSeesThem) {
   Shot("restart_confirm");
   Tap("MessageBoxUI", "BG/No");
 
-  ui.ShowGameUI("GameWinUI", {std::any(GameResult{EGameMode::Classic, false, true, 754, 1280, true})});
+  ui.ShowGameUI("GameWinUI", GameResult{EGameMode::Classic, false, true, 754, 1280, true});
   Shot("win");
   Tap("GameWinUI", "BG/Back");
   ASSERT_TRUE(ui.IsTheUIShowing("MenuUI"));
@@ -201,7 +201,7 @@ TEST_F(ScreensShot, TheGamesScreensAsAPlayerSeesThem) {
 
   Tap("MenuUI", "Survival");
   Tap("ModeTipUI", "BG/Close");
-  ui.ShowGameUI("GameLoseUI", {std::any(GameResult{EGameMode::Survival, false, false, 309, 436})});
+  ui.ShowGameUI("GameLoseUI", GameResult{EGameMode::Survival, false, false, 309, 436});
   Shot("lose");
   Tap("GameLoseUI", "BG/Home");
 
@@ -246,11 +246,8 @@ TEST_F(ScreensShot, TheRewardScreensAsAPlayerSeesThem) {
   GameManager::Instance().BackToMenu();
 
   const DailyRewardData* seventh = ConfigManager::Instance().DailyRewardConfig()->GetData(7);
-  ui.ShowGameUI("DailyRewardUI", {std::any(seventh)});
+  ui.ShowGameUI("DailyRewardUI", DailyRewardUIArgs{seventh});
   Shot("daily_reward");
-  tc.store.SetInt(AdService::kGiftScenesKey, 1);  // the gift videos on offer, as a real service may have them
-  AdService::Instance().RefreshButtons();
-  Shot("daily_reward_video");
   Tap("DailyRewardUI", "BG/Normal");
   Tap("RewardUI", "BG/BtnClose");
 
@@ -262,11 +259,6 @@ TEST_F(ScreensShot, TheRewardScreensAsAPlayerSeesThem) {
   Tap("RateUI", "BG/stars/Star3");
   Shot("rate_four_stars");
   Tap("RateUI", "BG/Close");
-
-  Tap("MenuUI", "Survival");
-  Tap("ModeTipUI", "BG/Close");
-  ui.ShowGameUI("EnterGameRewardUI");
-  Shot("enter_game_reward");
 
   for (const auto& [level, line] : log.lines) EXPECT_LT(level, LogLevel::Error) << line;
 }

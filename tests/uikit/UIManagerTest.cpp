@@ -20,6 +20,11 @@ using ::testing::ElementsAre;
 using Journal = std::vector<std::string>;
 
 // A screen that writes every lifecycle call into the journal.
+// What the tests hand a screen: a number it records.
+struct Shown {
+  int n = 0;
+};
+
 class RecordingUI : public UIBase {
  public:
   RecordingUI(Journal& journal, EUICanvas canvas, bool repeat)
@@ -30,7 +35,8 @@ class RecordingUI : public UIBase {
     Record("OnInitialize(" + (root ? root->Name() : std::string("null")) + ")");
   }
   void OnShow(const UIArgs& args) override {
-    Record("OnShow(" + std::to_string(UIArg::Get(args, 0, -1)) + ")");
+    const Shown* shown = args.As<Shown>();
+    Record("OnShow(" + std::to_string(shown ? shown->n : -1) + ")");
   }
   void OnClose() override { Record("OnClose"); }
   void OnDestroy() override { Record("OnDestory"); }
@@ -116,6 +122,33 @@ class UIManagerTest : public ::testing::Test {
   const ScopedResourceRoot _root{std::filesystem::path(TENFOLD_TESTS_DIR) / "uikit" / "fixtures"};
 };
 
+// A screen that reads its own argument type.
+class TypedUI : public UIBase {
+ public:
+  void OnShow(const UIArgs& args) override { got = ArgsOr(args, Shown{-1}).n; }
+  int got = 0;
+};
+
+struct Other {
+  int n = 0;
+};
+
+TEST(UIArgsTest, AScreenReadsItsOwnTypeAndAnyOtherIsAnErrorLineAndItsDefaults) {
+  TypedUI screen;
+  screen.SetUIName("TypedUI");
+  Log::ScopedCapture log;
+  screen.ShowUI(Shown{7});
+  EXPECT_EQ(screen.got, 7);
+  screen.ShowUI({});
+  EXPECT_EQ(screen.got, -1) << "nothing handed: the defaults, quietly";
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  screen.ShowUI(Other{7});
+  EXPECT_EQ(screen.got, -1) << "another type is never misread as the screen's";
+  ASSERT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_NE(log.Lines(LogLevel::Error)[0].find("[TypedUI] shown with"), std::string::npos)
+      << log.Lines(LogLevel::Error)[0];
+}
+
 TEST_F(UIManagerTest, BuildsTheLayerTreeInAnEmptySceneAndShowsAScreenOnItsLayer) {
   ASSERT_NE(scene().Find("/UIRoot/BottomCanvas"), nullptr);
   ASSERT_NE(scene().Find("/UIRoot/MiddleCanvas"), nullptr);
@@ -123,7 +156,7 @@ TEST_F(UIManagerTest, BuildsTheLayerTreeInAnEmptySceneAndShowsAScreenOnItsLayer)
   EXPECT_EQ(ui().UICamera(), scene().Find("/UIRoot/UICamera"));
   EXPECT_EQ(ui().UIPrefabPath(), "Prefabs/UI/");
 
-  ui().ShowGameUI("MidAUI", {std::any(7)});
+  ui().ShowGameUI("MidAUI", Shown{7});
 
   EXPECT_THAT(journal, ElementsAre("MidAUI.OnInitialize(MidAUI)", "MidAUI.OnShow(7)"));
   Node* tree = scene().Find("/UIRoot/MiddleCanvas/MidAUI");
@@ -141,25 +174,25 @@ TEST_F(UIManagerTest, BuildsTheLayerTreeInAnEmptySceneAndShowsAScreenOnItsLayer)
 }
 
 TEST_F(UIManagerTest, ReshowingAVisibleScreenBringsItToTheFrontAndRunsShowOnlyWhenItMayRepeat) {
-  ui().ShowGameUI("MidAUI", {std::any(1)});
+  ui().ShowGameUI("MidAUI", Shown{1});
   ui().ShowGameUI("MidBUI");
-  ui().ShowGameUI("RepeatUI", {std::any(1)});
+  ui().ShowGameUI("RepeatUI", Shown{1});
   journal.clear();
 
-  ui().ShowGameUI("MidAUI", {std::any(2)});
+  ui().ShowGameUI("MidAUI", Shown{2});
   EXPECT_TRUE(journal.empty());
   EXPECT_TRUE(ui().IsTheUICurrent("MidAUI"));
   Node* middle = ui().MiddleCanvas();
   EXPECT_EQ(middle->Child(middle->ChildCount() - 1)->Name(), "MidAUI");
   EXPECT_THAT(ui().ShowingViews(), ElementsAre("MidAUI", "MidBUI", "RepeatUI"));
 
-  ui().ShowGameUI("RepeatUI", {std::any(3)});
+  ui().ShowGameUI("RepeatUI", Shown{3});
   EXPECT_THAT(journal, ElementsAre("RepeatUI.OnShow(3)"));
   EXPECT_EQ(middle->Child(middle->ChildCount() - 1)->Name(), "RepeatUI");
 }
 
 TEST_F(UIManagerTest, CloseThenShowReusesTheDrivingObjectAndInitializesOnce) {
-  ui().ShowGameUI("MidAUI", {std::any(1)});
+  ui().ShowGameUI("MidAUI", Shown{1});
   UIBase* first = ui().GetGameUI("MidAUI");
   bool called = false;
   ui().CloseGameUI("MidAUI", [&] { called = true; });
@@ -169,7 +202,7 @@ TEST_F(UIManagerTest, CloseThenShowReusesTheDrivingObjectAndInitializesOnce) {
   EXPECT_TRUE(ui().IsUILoad("MidAUI"));
   EXPECT_TRUE(ui().IsTheUICurrent("MidAUI"));  // a close never clears the current name
 
-  ui().ShowGameUI("MidAUI", {std::any(2)});
+  ui().ShowGameUI("MidAUI", Shown{2});
   EXPECT_EQ(ui().GetGameUI("MidAUI"), first);
   EXPECT_THAT(journal, ElementsAre("MidAUI.OnInitialize(MidAUI)", "MidAUI.OnShow(1)", "MidAUI.OnClose",
                                    "MidAUI.OnShow(2)"));

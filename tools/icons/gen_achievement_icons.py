@@ -4,7 +4,7 @@ assets/Image_pink/ for the second theme) and, for achievements not yet
 completed, the grey variant <Icon>_2.png.
 
 Each icon is a medallion in one of the theme's accent colours (the palettes of
-tools/ui/gen_screen_templates.py, so icons and screens agree) with a white
+tools/ui/kit.py, so icons and screens agree) with a white
 symbol built from a few shapes. Shapes are drawn with signed distances (one
 sample per pixel, a one-pixel soft edge), so the script needs nothing beyond
 Python's standard library and writes the same bytes on every run.
@@ -18,7 +18,7 @@ import sys
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "ui"))
 sys.path.insert(0, here)
-import gen_screen_templates as g  # noqa: E402  (the palettes)
+import kit as g  # noqa: E402  (the palettes)
 from shapes import WHITE, Canvas, hex_rgb, sd_circle, sd_polygon, sd_round_rect, sd_segment  # noqa: E402
 
 SIZE = 128

@@ -11,7 +11,7 @@ that every launcher's mask keeps, so a round or squircle crop never cuts it.
 
 Shapes are laid out in a 128 x 128 box and sampled once per pixel of the
 requested size, so a 16 px icon and a 512 px one are both sharp; the colours
-are the palettes of tools/ui/gen_screen_templates.py (LOADING, TITLE), so the
+are the palettes of tools/ui/kit.py (LOADING, TITLE), so the
 icon and the loading cover agree. The output is the same bytes on every run.
 """
 import argparse
@@ -21,7 +21,7 @@ import sys
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "ui"))
 sys.path.insert(0, here)
-import gen_screen_templates as g  # noqa: E402  (the palettes)
+import kit as g  # noqa: E402  (the palettes)
 from shapes import WHITE, Canvas, hex_rgb, sd_circle, sd_ellipse, sd_round_rect, sd_segment  # noqa: E402
 
 BOX = 128

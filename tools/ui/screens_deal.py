@@ -1,11 +1,9 @@
 """The daily deal's parts of other screens: the home screen's Daily entry and
 the mode cards' "Continue" tag, the game screen's mode column, the win card's
-daily lines and the statistics screen's streak line. Built from the
-generator's helpers and read from its palette at call time (`g` is the
-generator module), so each theme gets its own colours; and the keypad screen
-for entering a deal code."""
+daily lines and the statistics screen's streak line, each built from the Kit
+`g` it is handed (tools/ui/kit.py), so each theme gets its own colours; and
+the keypad screen for entering a deal code."""
 
-import gen_screen_templates as _generator
 
 T_DAILY = 6850      # "Daily deal"
 T_STREAK = 6851     # "Streak {0}"
@@ -142,6 +140,5 @@ def game_clearable(g):
     ], radius=17, lip=3, active=False, pivot=(1, 0.5))
 
 
-def write_screens():
-    g = _generator
+def write_screens(g):
     g.write("DealCodeUI", deal_code_ui(g))

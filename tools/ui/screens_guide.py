@@ -2,9 +2,9 @@
 tutorial's board view with its finger, the scroll joystick's view (built with
 the theme's scene), its placement screen and its one-time explanation.
 
-gen_screen_templates.main() calls write_screens() once per theme; every
-palette value is read from the generator module (g.INK, ...) while a template
-is built, so each theme gets its own colours from the same code.
+gen_screen_templates.main() calls write_screens(g) once per theme with that
+theme's Kit (tools/ui/kit.py), so each theme gets its own colours from the
+same code.
 
 The tutorial's board view goes to Prefabs/Guide/ under the theme's tutorial
 name ("Map_Tutorial", "Map_Tutorial_pink"); the screens go where the
@@ -13,7 +13,6 @@ generator writes the theme's screens.
 import json
 import os
 
-import gen_screen_templates as g
 
 GUIDE_OUT = os.path.join("assets", "Prefabs", "Guide")
 
@@ -24,7 +23,7 @@ GRID_W, GRID_H, GRID_Y = 540, 540, 10
 ROW_Y = 98
 
 
-def theme_suffix():
+def theme_suffix(g):
     """"" for the default theme's folder (Prefabs/UI), "_pink" for Prefabs/UI_pink."""
     folder = g.UI_PATH.rsplit("/", 1)[-1]
     return folder[2:] if folder.startswith("UI") else ""
@@ -38,7 +37,7 @@ def write_guide(name, tree):
 
 
 # --- the tutorial's board view -----------------------------------------------
-def finger():
+def finger(g):
     """A pointing hand, fingertip at the pivot. Skin tones stay the same in
     every theme; the press ring takes the theme's accent. The fingertip rests
     on a cell's lower right corner and the hand leans away down to the right
@@ -71,7 +70,7 @@ def finger():
 FINGER_TIP = (24, -26)
 
 
-def board_panel():
+def board_panel(g):
     pad = 24
     return g.node("Panel", size=(GRID_W + 2 * pad, GRID_H + 2 * pad), pos=(0, GRID_Y),
                   children=g.soft_shadow(40, (28, 16, 6), (-12, -9, -6)) + [
@@ -85,8 +84,8 @@ def board_panel():
 CELL_MARKS = {"": ("#FFD278", "#F7AE94"), "_pink": ("#FFC2D2", "#B8D8EE")}
 
 
-def num_item():
-    select, tip = CELL_MARKS.get(theme_suffix(), CELL_MARKS[""])
+def num_item(g):
+    select, tip = CELL_MARKS.get(theme_suffix(g), CELL_MARKS[""])
     return g.node("NumItem", size=(60, 60), active=False, comps=[
         {"type": "NumItem", "SelectColor": select, "TipColor": tip},
         {"type": "InteractableImage"},
@@ -96,13 +95,13 @@ def num_item():
     ])
 
 
-def map_tutorial():
+def map_tutorial(g):
     return g.node("Map_Tutorial", stretch=True, comps=[
         {"type": "Group"},
         {"type": "MapTutorialRoot", "scrollView": "Scroll View", "finger": "GuideFinger"},
     ], children=[
         g.node("BG", stretch=True, comps=[g.image(None, None, None, (g.BG_TOP, g.BG_BOTTOM))]),
-        board_panel(),
+        board_panel(g),
         g.node("MapGrid", size=(GRID_W, GRID_H), pos=(0, GRID_Y), comps=[
             {"type": "RectMask"},
             {"type": "NumGrid", "content": "../Scroll View/Viewport/Content", "cellSize": 60, "thickness": 2,
@@ -119,13 +118,13 @@ def map_tutorial():
                        comps=[{"type": "FixedScroll"}]),
             ]),
         ]),
-        g.node("Templates", active=False, children=[num_item()]),
-        finger(),
+        g.node("Templates", active=False, children=[num_item(g)]),
+        finger(g),
     ])
 
 
 # --- the tutorial's overlay ----------------------------------------------------
-def guide_ui():
+def guide_ui(g):
     face_cream = g.CREAM[1]
 
     def caption(cap_id, below):
@@ -165,7 +164,7 @@ def guide_ui():
     ])
 
 
-def guide_win_ui():
+def guide_win_ui(g):
     badge = g.node("Badge", anchor=(0.5, 1), pos=(0, -200), size=(150, 150),
                    comps=[g.image(g.GREEN[2], "circle")], children=[
                        g.shape("Face", None, "circle", (150, 142), (0, 4), grad=(g.GREEN[0], g.GREEN[1])),
@@ -208,7 +207,7 @@ JOY_ANCHOR_RIGHT, JOY_POS_RIGHT = (1, 0), (-(JOY_SIZE // 2 + 3), 330)
 JOY_ANCHOR_LEFT, JOY_POS_LEFT = (0, 0), (JOY_SIZE // 2 + 3, 330)
 
 
-def joystick_face(knob_name, knob_comps):
+def joystick_face(g, knob_name, knob_comps):
     """The joystick's parts: the base, the arrow that stretches with the pull,
     and the knob with its up-and-down mark."""
     return [
@@ -225,20 +224,20 @@ def joystick_face(knob_name, knob_comps):
     ]
 
 
-def scroll_speed_control():
+def scroll_speed_control(g):
     return g.node("ScrollSpeedControl", stretch=True, comps=[
         {"type": "ScrollSpeedControl", "speed": 10, "rightPos": list(JOY_POS_RIGHT),
          "rightAnchor": list(JOY_ANCHOR_RIGHT), "leftPos": list(JOY_POS_LEFT), "leftAnchor": list(JOY_ANCHOR_LEFT),
          "btn": "Btn", "knob": "Btn/ScrollSpeed", "force": "Btn/Force"},
-        {"type": "ScrollSpeedGuide", "guideObjName": "ScrollSpeedGuide" + theme_suffix()},
+        {"type": "ScrollSpeedGuide", "guideObjName": "ScrollSpeedGuide" + theme_suffix(g)},
     ], children=[
         g.node("Btn", anchor=JOY_ANCHOR_RIGHT, pos=JOY_POS_RIGHT, size=(JOY_SIZE, JOY_SIZE),
                comps=[{"type": "Group", "alpha": 0, "interactable": False, "blocksRaycasts": False}],
-               children=joystick_face("ScrollSpeed", [{"type": "ScrollSpeedBtn"}])),
+               children=joystick_face(g, "ScrollSpeed", [{"type": "ScrollSpeedBtn"}])),
     ])
 
 
-def scroll_speed_guide():
+def scroll_speed_guide(g):
     def step(name, title_id, content_id):
         return g.node(name, stretch=True, comps=[{"type": "Group", "alpha": 0, "blocksRaycasts": False}], children=[
             g.node("Panel", pos=(0, 60), size=(620, 330), children=g.soft_shadow(40) + [
@@ -264,7 +263,7 @@ def scroll_speed_guide():
     ])
 
 
-def btn_setting_ui():
+def btn_setting_ui(g):
     header = g.node("Header", anchor=(0.5, 1), pos=(0, -150), size=(640, 200), children=g.soft_shadow(
         36, (16, 8, 2), (-8, -5, -2)) + [
         g.node("Face", stretch=True, comps=[g.image(None, "roundedRect", 36, (g.PANEL_TOP, g.PANEL_BOTTOM))]),
@@ -275,7 +274,7 @@ def btn_setting_ui():
     target = g.node("target", anchor=JOY_ANCHOR_RIGHT, pos=JOY_POS_RIGHT, size=(JOY_SIZE, JOY_SIZE),
                     comps=[g.image("#00000000", "circle", ray=True), {"type": "ScrollSpeedBtnInSetting"}],
                     children=[g.shape("Halo", g.CORAL[0] + "55", "circle", (JOY_SIZE + 10, JOY_SIZE + 10))]
-                    + joystick_face("Knob", []))
+                    + joystick_face(g, "Knob", []))
     return g.node("BtnSettingUI", stretch=True, children=[
         header,
         target,
@@ -284,10 +283,10 @@ def btn_setting_ui():
     ])
 
 
-def write_screens():
-    write_guide("Map_Tutorial" + theme_suffix(), map_tutorial())
-    g.write("GuideUI", guide_ui())
-    g.write("GuideWinUI", guide_win_ui())
-    write_guide("ScrollSpeedGuide" + theme_suffix(), scroll_speed_guide())
-    g.write("ScrollSpeedControl", scroll_speed_control())
-    g.write("BtnSettingUI", btn_setting_ui())
+def write_screens(g):
+    write_guide("Map_Tutorial" + theme_suffix(g), map_tutorial(g))
+    g.write("GuideUI", guide_ui(g))
+    g.write("GuideWinUI", guide_win_ui(g))
+    write_guide("ScrollSpeedGuide" + theme_suffix(g), scroll_speed_guide(g))
+    g.write("ScrollSpeedControl", scroll_speed_control(g))
+    g.write("BtnSettingUI", btn_setting_ui(g))

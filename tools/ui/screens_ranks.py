@@ -3,15 +3,13 @@ FBBindingUI (the sign-in offer), LocalProfileUI (the signed-in player's
 profile), the rank strips of the home and game screens, and the rank icons
 (Prefabs/Icon/Rank_<n>).
 
-Everything is built from the generator's helpers and read from its palette at
-call time (`g` is the generator module), so each theme's screens and icons
-come out in its own colours; the icons go to the theme's icon folder
+Everything is built from the Kit `g` it is handed (tools/ui/kit.py), one per
+theme, so each theme's screens and icons come out in its own colours; the icons go to the theme's icon folder
 (Prefabs/Icon, Prefabs/Icon_pink).
 """
 import json
 import os
 
-import gen_screen_templates
 
 # The band icons: one medal colour per band, rising from bronze to a deep
 # jewel tone, so a glance tells the bands apart.
@@ -205,8 +203,8 @@ def write_icons(g, count=10):
             f.write("\n")
 
 
-def write_screens():
-    write_all(gen_screen_templates)
+def write_screens(g):
+    write_all(g)
 
 
 def write_all(g):

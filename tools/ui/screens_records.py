@@ -1,16 +1,15 @@
 """The records screens: the achievement banner and reward box, the list of
 achievements with its description pop-up, and the statistics screen.
 
-Built from the generator's own pieces (panels, buttons, prop icons);
-gen_screen_templates.main() calls write_screens() once per theme, and every
-palette value is read from the generator module (g) when a screen is built.
+Built from the Kit's pieces (panels, buttons, prop icons);
+gen_screen_templates.main() calls write_screens(g) once per theme with that
+theme's Kit (tools/ui/kit.py).
 
 Paths the code binds are listed with each screen (src/screens/records/).
 """
 
-import importlib
+import screens_deal
 
-import gen_screen_templates as _generator
 
 # Text ids of the records range.
 T_TITLE = 5009          # Achievements
@@ -258,12 +257,11 @@ def statistics_ui(g):
         tabs,
         lines,
         chart,
-        importlib.import_module("screens_deal").statistics_daily_line(g),
+        screens_deal.statistics_daily_line(g),
     ])
 
 
-def write_screens():
-    g = _generator
+def write_screens(g):
     g.write("AchievementTipUI", achievement_tip_ui(g))
     g.write("AchievementRewardUI", achievement_reward_ui(g))
     g.write("AchievementUI", achievement_ui(g))

@@ -1,20 +1,18 @@
 """The rewards' screens and icons: the reward list (RewardUI), the prop
-flight (FlyPropUI), the daily reward (DailyRewardUI), the game-start gift
-(EnterGameRewardUI), the mode recommendation (RecommendModeUI), the rating
-prompt (RateUI), the gift lying on the board (Prefabs/Gift/PropGiftItem)
-and the icon templates they show (Prefabs/Icon/: the four props and the two
-reward icons).
+flight (FlyPropUI), the daily reward (DailyRewardUI), the mode
+recommendation (RecommendModeUI), the rating prompt (RateUI), the gift
+lying on the board (Prefabs/Gift/PropGiftItem) and the icon templates they
+show (Prefabs/Icon/: the four props and the two reward icons).
 
-gen_screen_templates.main() calls write_screens() once per theme; every
-palette value is read from the generator module (g) when a screen is built,
-so each theme's screens and icons come out in its own colours. The icons go
+gen_screen_templates.main() calls write_screens(g) once per theme with that
+theme's Kit (tools/ui/kit.py), so each theme's screens and icons come out in
+its own colours. The icons go
 to the theme's icon folder (Prefabs/Icon, Prefabs/Icon_pink), the gift too,
 since the game loads it through the theme's icon path.
 """
 import json
 import os
 
-import gen_screen_templates as g
 
 PROPS = ("Tip", "Boom", "Undo", "Swap")
 
@@ -111,8 +109,6 @@ def reward_ui(g):
                comps=g.text_comps(26, g.INK_SOFT, 6402)),
         g.node("Content", anchor=(0.5, 0), pos=(0, 226), size=(480, 64),
                comps=g.text_comps(26, g.INK, literal="", wrap=True)),
-        g.node("ADCountTip", anchor=(0.5, 0), pos=(0, 196), size=(480, 36),
-               comps=g.text_comps(22, g.INK_SOFT, literal="")),
         g.pill("BtnClose", (0.5, 0), (0, 96), (400, 100), g.CORAL, 6403, font=38),
     ]
     return g.variant("RewardUI", 6401, (580, 720), add, title_color=g.CORAL[2],
@@ -137,35 +133,12 @@ def daily_reward_ui(g):
     add = [
         row_label("NorLabel", 6405, -150, g.INK_SOFT),
         prop_row(g, "NorReward", (0, -250), anchor=(0.5, 1)),
-        g.shape("Divider", g.LINE, "rect", (440, 2), (0, -342), anchor=(0.5, 1)),
-        row_label("AdvLabel", 6106, -376, g.INK_SOFT),
-        prop_row(g, "AdvReward", (0, -476), anchor=(0.5, 1)),
-        # No advertisements: the extra button takes the extra reward, no video badge.
-        caption_pill(g, "ADReward", (0.5, 0), (0, 206), (440, 100), g.GREEN, 6103, font=34),
         caption_pill(g, "Normal", (0.5, 0), (0, 90), (440, 92), g.CORAL, 6407, font=32),
     ]
-    return g.variant("DailyRewardUI", 6404, (600, 900), add,
+    return g.variant("DailyRewardUI", 6404, (600, 560), add,
                      extra_overrides={"BG/Title": {"pos": [0, -66], "components": {"LocalizeText": {"TextID": 6404}}},
                                       # It closes only through its two buttons.
                                       "BG/Close": {"active": False}})
-
-
-def enter_game_reward_ui(g):
-    add = [
-        g.node("Content", anchor=(0.5, 1), pos=(0, -150), size=(480, 84),
-               comps=g.text_comps(26, g.INK_SOFT, 6107, wrap=True)),
-        prop_row(g, "AdvReward", (0, -260), anchor=(0.5, 1)),
-        # No advertisements: the button hands the props over, no video badge.
-        caption_pill(g, "ADReward", (0.5, 0), (0, 190), (440, 100), g.GREEN, 6104, font=34),
-        caption_pill(g, "Close", (0.5, 0), (0, 80), (300, 84), g.CREAM, 6411, text_color=g.INK_SOFT, font=28),
-    ]
-    # Its "Close" is the quiet button under the offer, not the corner cross.
-    o = {
-        "BG": {"size": [580, 700], "addChildren": add},
-        "BG/Title": {"pos": [0, -66], "components": {"LocalizeText": {"TextID": 6409}}},
-        "BG/Close": {"active": False, "name": "CornerClose"},
-    }
-    return {"base": g.UI_PATH + "/Style/Popup", "name": "EnterGameRewardUI", "overrides": o}
 
 
 def recommend_mode_ui(g):
@@ -229,7 +202,7 @@ def prop_gift_item(g):
     ])
 
 
-def write_screens():
+def write_screens(g):
     icon_dir = os.path.join("assets", *g.UI_PATH.replace("/UI", "/Icon", 1).split("/"))
     for prop in PROPS:
         _write_json(icon_dir, prop, prop_icon(g, prop))
@@ -239,6 +212,5 @@ def write_screens():
     g.write("RewardUI", reward_ui(g))
     g.write("FlyPropUI", fly_prop_ui(g))
     g.write("DailyRewardUI", daily_reward_ui(g))
-    g.write("EnterGameRewardUI", enter_game_reward_ui(g))
     g.write("RecommendModeUI", recommend_mode_ui(g))
     g.write("RateUI", rate_ui(g))

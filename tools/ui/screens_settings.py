@@ -2,18 +2,16 @@
 accessibility switches (AccessibilityUI) and the local text of the terms of
 use and the privacy policy (SettingTextUI).
 
-gen_screen_templates.main() calls write_screens() once per theme; every
-palette value is read from the generator module (g) while a screen is built,
-so both themes come out of the same functions.
+gen_screen_templates.main() calls write_screens(g) once per theme with that
+theme's Kit (tools/ui/kit.py), so both themes come out of the same functions.
 """
-import gen_screen_templates as g
 
 ROW_H = 92        # one settings row
 ROW_W = 560
 CONTROL_W = 272   # the control on the right of a row ("bg")
 
 
-def switch(name, on, active=True):
+def switch(g, name, on, active=True):
     """An on/off switch drawn as a button: the "on" one an accent track with
     the knob on the right, the "off" one a pale track with the knob on the
     left; the word sits on the free side."""
@@ -29,7 +27,7 @@ def switch(name, on, active=True):
                     active=active)
 
 
-def row(name, label_id, control_children, index, top=-46):
+def row(g, name, label_id, control_children, index, top=-46):
     """A row: its label on the left and its control ("bg") on the right."""
     return g.node(name, anchor=(0.5, 1), pos=(0, top - ROW_H * index), size=(ROW_W, ROW_H - 8), children=[
         g.shape("Ground", g.PANEL_INSET, "roundedRect", (ROW_W, ROW_H - 8), radius=24),
@@ -40,7 +38,7 @@ def row(name, label_id, control_children, index, top=-46):
     ])
 
 
-def theme_button(name, palette, title_id, active):
+def theme_button(g, name, palette, title_id, active):
     """Shows the theme in use: a small swatch of its ground and digits and
     its name; pressing it changes the theme."""
     dots = [g.shape("D%d" % i, palette.DIGIT_COLOURS[c], "circle", (14, 14), (-14 + 14 * i, -1))
@@ -53,7 +51,7 @@ def theme_button(name, palette, title_id, active):
                     active=active)
 
 
-def language_button(name, text_id, x):
+def language_button(g, name, text_id, x):
     """One half of the language choice; "Selected" lights the language in use."""
     return g.button(name, (0.5, 0.5), (x, 0), (132, 64), g.CREAM, [
         g.node("Selected", stretch=True, active=False,
@@ -62,7 +60,7 @@ def language_button(name, text_id, x):
     ], radius=28, lip=5)
 
 
-def grid_button(holder, name, text_id, x, y, colours, text_color):
+def grid_button(g, holder, name, text_id, x, y, colours, text_color):
     """A button in its own holder node ("Tutorial/BtnTutorial"), so the code
     can hide a whole entry."""
     return g.node(holder, anchor=(0.5, 1), pos=(x, y), size=(272, 88), children=[
@@ -70,7 +68,7 @@ def grid_button(holder, name, text_id, x, y, colours, text_color):
     ])
 
 
-def link(holder, name, text_id, x, y):
+def link(g, holder, name, text_id, x, y):
     return g.node(holder, anchor=(0.5, 1), pos=(x, y), size=(260, 56), children=[
         g.node(name, stretch=True, comps=[g.image("#00000000", ray=True), {"type": "UIButton"}], children=[
             g.node("Text", stretch=True, comps=g.text_comps(24, g.INK_SOFT, text_id)),
@@ -79,27 +77,27 @@ def link(holder, name, text_id, x, y):
     ])
 
 
-def setting_ui():
+def setting_ui(g):
     rows = [
-        row("Sound", 6301, [switch("SoundOn", True), switch("SoundOff", False, active=False)], 0),
-        row("Music", 6302, [switch("MusicOn", True), switch("MusicOff", False, active=False)], 1),
-        row("Vibrate", 6303, [switch("VibrateOn", True), switch("VibrateOff", False, active=False)], 2),
-        row("Theme", 6304, [theme_button("Theme01", g.CLASSIC, 5702, True),
-                            theme_button("Theme02", g.PINK, 5703, False)], 3),
-        row("Language", 6305, [g.shape("Track", g.LINE, "roundedRect", (CONTROL_W, 70), radius=30),
-                               language_button("Chinese", 6308, -68), language_button("English", 6309, 68)], 4),
+        row(g, "Sound", 6301, [switch(g, "SoundOn", True), switch(g, "SoundOff", False, active=False)], 0),
+        row(g, "Music", 6302, [switch(g, "MusicOn", True), switch(g, "MusicOff", False, active=False)], 1),
+        row(g, "Vibrate", 6303, [switch(g, "VibrateOn", True), switch(g, "VibrateOff", False, active=False)], 2),
+        row(g, "Theme", 6304, [theme_button(g, "Theme01", g.CLASSIC, 5702, True),
+                            theme_button(g, "Theme02", g.PINK, 5703, False)], 3),
+        row(g, "Language", 6305, [g.shape("Track", g.LINE, "roundedRect", (CONTROL_W, 70), radius=30),
+                               language_button(g, "Chinese", 6308, -68), language_button(g, "English", 6309, 68)], 4),
         # The game screen's "still clearable?" badge, off until the player wants it.
-        row("Clearable", 6860, [switch("ClearableOn", True, active=False), switch("ClearableOff", False)], 5),
+        row(g, "Clearable", 6860, [switch(g, "ClearableOn", True, active=False), switch(g, "ClearableOff", False)], 5),
     ]
     top = -46 - ROW_H * 6 - 14
     buttons = [
-        grid_button("Tutorial", "BtnTutorial", 6311, -142, top, g.TEAL, g.WHITE),
-        grid_button("BtnSlide", "BtnSlide", 6310, 142, top, g.LAVENDER, g.WHITE),
-        grid_button("Access", "BtnAccess", 6312, -142, top - 104, g.GREEN, g.WHITE),
-        grid_button("User", "BtnUser", 6313, 142, top - 104, g.MUSTARD, g.WHITE),
-        grid_button("Logout", "BtnLogout", 6314, 0, top - 208, g.CREAM, g.INK),
-        link("TermsOfUse", "BtnTermsOfUse", 6315, -140, top - 318),
-        link("PrivacyPolicy", "BtnPrivacyPolicy", 6316, 140, top - 318),
+        grid_button(g, "Tutorial", "BtnTutorial", 6311, -142, top, g.TEAL, g.WHITE),
+        grid_button(g, "BtnSlide", "BtnSlide", 6310, 142, top, g.LAVENDER, g.WHITE),
+        grid_button(g, "Access", "BtnAccess", 6312, -142, top - 104, g.GREEN, g.WHITE),
+        grid_button(g, "User", "BtnUser", 6313, 142, top - 104, g.MUSTARD, g.WHITE),
+        grid_button(g, "Logout", "BtnLogout", 6314, 0, top - 208, g.CREAM, g.INK),
+        link(g, "TermsOfUse", "BtnTermsOfUse", 6315, -140, top - 318),
+        link(g, "PrivacyPolicy", "BtnPrivacyPolicy", 6316, 140, top - 318),
     ]
     content = g.node("Content", pos=(0, -110), size=(ROW_W, 1000 + ROW_H), children=rows + buttons)
     help_group = g.node("Help", anchor=(0.5, 0), pos=(0, 40), size=(600, 50), comps=[{"type": "Group"}],
@@ -112,7 +110,7 @@ def setting_ui():
     return {"base": g.UI_PATH + "/Style/Popup", "name": "SettingUI", "overrides": o}
 
 
-def access_row(name, label_id, desc_id, index):
+def access_row(g, name, label_id, desc_id, index):
     top = -200
     h = 150
     return g.node(name, anchor=(0.5, 1), pos=(0, top - h * index), size=(ROW_W, h - 12), children=[
@@ -122,11 +120,11 @@ def access_row(name, label_id, desc_id, index):
         g.node("Desc", anchor=(0, 0), pivot=(0, 0), pos=(26, 12), size=(370, 64),
                comps=g.text_comps(20, g.INK_SOFT, desc_id, align="upperLeft", wrap=True)),
         g.node("bg", anchor=(1, 0.5), pivot=(1, 0.5), pos=(-14, 0), size=(140, 72),
-               children=[switch("On", True), switch("Off", False, active=False)]),
+               children=[switch(g, "On", True), switch(g, "Off", False, active=False)]),
     ])
 
 
-def accessibility_ui():
+def accessibility_ui(g):
     preview = g.node("Preview", anchor=(0.5, 1), pos=(0, -652), size=(ROW_W, 120), children=[
         g.shape("Ground", g.PANEL_INSET, "roundedRect", (ROW_W, 120), radius=26),
         g.node("Label", anchor=(0.5, 1), pos=(0, -22), size=(500, 36), comps=g.text_comps(22, g.INK_SOFT, 6325)),
@@ -136,15 +134,15 @@ def accessibility_ui():
             for d in range(1, 10)]),
     ])
     add = [
-        access_row("ReducedMotion", 6319, 6320, 0),
-        access_row("HighContrast", 6321, 6322, 1),
-        access_row("LargerDigits", 6323, 6324, 2),
+        access_row(g, "ReducedMotion", 6319, 6320, 0),
+        access_row(g, "HighContrast", 6321, 6322, 1),
+        access_row(g, "LargerDigits", 6323, 6324, 2),
         preview,
     ]
     return g.variant("AccessibilityUI", 6312, (640, 800), add)
 
 
-def setting_text_ui():
+def setting_text_ui(g):
     """The terms of use or the privacy policy: a title, the text, and OK."""
     add = [
         g.node("ContentBox", anchor=(0.5, 1), pos=(0, -330), size=(520, 400),
@@ -157,7 +155,7 @@ def setting_text_ui():
     return g.variant("SettingTextUI", 6315, (600, 760), add, extra_overrides={"BG/Close": {"active": False}})
 
 
-def write_screens():
-    g.write("SettingUI", setting_ui())
-    g.write("AccessibilityUI", accessibility_ui())
-    g.write("SettingTextUI", setting_text_ui())
+def write_screens(g):
+    g.write("SettingUI", setting_ui(g))
+    g.write("AccessibilityUI", accessibility_ui(g))
+    g.write("SettingTextUI", setting_text_ui(g))

@@ -33,7 +33,7 @@ ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "icons"))
 sys.path.insert(0, os.path.join(ROOT, "tools", "ui"))
 import gen_app_icon  # noqa: E402
-import gen_screen_templates as g  # noqa: E402  (the palettes)
+import kit as g  # noqa: E402  (the palettes)
 from stage import later_prefixes  # noqa: E402
 
 TEXTS = os.path.join(ROOT, "assets", "LocalizationTool")
@@ -79,7 +79,7 @@ def icons(out, theme):
     """Draws the icons into out/icons unless the ones there are of this theme
     and this version of the icon's code."""
     sources = [os.path.join(ROOT, "tools", "icons", n) for n in ("gen_app_icon.py", "shapes.py")]
-    sources.append(os.path.join(ROOT, "tools", "ui", "gen_screen_templates.py"))
+    sources.append(os.path.join(ROOT, "tools", "ui", "kit.py"))
     stamp = digest(b"".join(read(s) for s in sources) + theme.encode())
     folder = os.path.join(out, "icons")
     stamp_file = os.path.join(folder, ".stamp")

@@ -80,7 +80,11 @@ void MapCmdManager::DoCommand(MapCmdBase* cmd) {
   if (cmd == nullptr) return;
   // What the move earns is shown after all of it, the win check included.
   AfterMove::Scope move;
-  Step step{std::string(), CurMap != nullptr ? CurMap->Snapshot() : std::vector<int8_t>()};
+  // The board before the step goes in a buffer let go by an earlier step.
+  Step step{std::string(), std::move(_spareBefore)};
+  _spareBefore.clear();
+  if (CurMap != nullptr) CurMap->SnapshotInto(step.before);
+  else step.before.clear();
   _cmdRecord.push_back(cmd);
   const std::size_t at = _cmdRecord.size() - 1;
   // Counted before Do: the move that clears the board ends the game inside it.
@@ -99,6 +103,7 @@ void MapCmdManager::DoCommand(MapCmdBase* cmd) {
 void MapCmdManager::DropOldestStep() {
   _cmdRecord.front()->Recycle();
   _cmdRecord.erase(_cmdRecord.begin());
+  _spareBefore = std::move(_steps.front().before);
   _steps.pop_front();
   _oldestBoardCoded = false;
 }
@@ -109,7 +114,10 @@ void MapCmdManager::UndoLastCommand() {
     _cmdRecord.pop_back();
     cmd->Undo();
     cmd->Recycle();
-    if (!_steps.empty()) _steps.pop_back();
+    if (!_steps.empty()) {
+      _spareBefore = std::move(_steps.back().before);
+      _steps.pop_back();
+    }
     CountMove(false);
   }
   MessageCenter::SendMessage(MessageID::MAP_CAN_UNDO, !_cmdRecord.empty());

@@ -97,6 +97,7 @@ class MapCmdManager : public Singleton<MapCmdManager>, public IMoveStack {
 
   std::vector<MapCmdBase*> _cmdRecord;
   std::deque<Step> _steps;  // one per command of _cmdRecord, oldest first
+  std::vector<int8_t> _spareBefore;  // a let-go step's buffer, kept for the next
   // The oldest step's board in the history's form, made when first asked for.
   mutable std::string _oldestBoardCode;
   mutable bool _oldestBoardCoded = false;

@@ -16,8 +16,9 @@ class ITutorialHost {
   // Draw the finger on top of its siblings, show it and play the animation.
   virtual void ShowFinger(const std::string& animName) = 0;
   virtual void HideFinger() = 0;
-  // The free game is cleared: open "GuideWinUI".
-  virtual void ShowGuideWin() = 0;
+  // The free game is cleared: open "GuideWinUI" with the tutorial's closing
+  // title and text (text ids).
+  virtual void ShowGuideWin(int titleId, int contentId) = 0;
   // The tutorial starts: the level bookkeeping's current board becomes this one.
   virtual void SetCurrentBoard(MapBase* board) = 0;
 };
@@ -26,7 +27,7 @@ class NullTutorialHost final : public ITutorialHost {
  public:
   void ShowFinger(const std::string&) override {}
   void HideFinger() override {}
-  void ShowGuideWin() override {}
+  void ShowGuideWin(int, int) override {}
   void SetCurrentBoard(MapBase*) override {}
 };
 

@@ -4,7 +4,6 @@
 
 #include "board/MapRandomManager.h"
 #include "board/cmd/MapCmdManager.h"
-#include "platform/AdService.h"
 #include "platform/AnalyticsService.h"
 #include "platform/RemoteConfigManager.h"
 #include "play/feedback/MoveFeedback.h"
@@ -60,7 +59,6 @@ constexpr Step kSteps[] = {
     {"SelectHandler", Init<SelectHandler>},
     {"RecommendModeManager", Init<RecommendModeManager>},
     {"RateManager", Init<RateManager>},
-    {"AdService", Init<AdService>},
     {"UserManager", Init<UserManager>},
     {"HeadIconManager", Init<HeadIconManager>},
     // the picture download service (HeadIconManager's desktop stand-in)

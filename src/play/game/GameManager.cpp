@@ -13,7 +13,6 @@
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "foundation/Scheduler.h"
-#include "platform/AdService.h"
 #include "platform/AnalyticsService.h"
 #include "play/game/DailyDealManager.h"
 #include "play/game/LevelManager.h"
@@ -27,11 +26,8 @@ namespace {
 constexpr const char* kMenuUI = "MenuUI";
 constexpr const char* kGameUI = "GameUI";
 constexpr const char* kChooseLvInitUI = "ChooseLvInitUI";
-constexpr const char* kEnterGameRewardUI = "EnterGameRewardUI";
 constexpr const char* kGameWinUI = "GameWinUI";
 constexpr const char* kGameLoseUI = "GameLoseUI";
-// The enter-game gift is offered through this rewarded-video scene.
-constexpr const char* kEnterGameRewardScene = "preprop";
 }  // namespace
 
 GameManager::GameManager() {
@@ -130,7 +126,6 @@ void GameManager::StartGame() {
   PlaySound(Const::Sound::StartGame);
   UIManager& ui = UIManager::Instance();
   ui.ShowGameUI(kGameUI);
-  if (AdService::Instance().IsRewardedAvailable(kEnterGameRewardScene)) ui.ShowGameUI(kEnterGameRewardUI);
   Level().LevelStart();
   _isGameStart = true;
   _isPause = false;
@@ -161,13 +156,13 @@ void GameManager::GameSuccess(const GameResult& result) {
   OnGameEnd.Invoke(true);
   if (result.mode != EGameMode::Tutorial) OnGameFinished.Invoke();
   MapRandomManager::Instance().GameWin();
-  UIManager::Instance().ShowGameUI(kGameWinUI, {std::any(result)});
+  UIManager::Instance().ShowGameUI(kGameWinUI, result);
 }
 
 void GameManager::GameFailed(const GameResult& result) {
   OnGameEnd.Invoke(false);
   if (result.mode != EGameMode::Tutorial) OnGameFinished.Invoke();
-  UIManager::Instance().ShowGameUI(kGameLoseUI, {std::any(result)});
+  UIManager::Instance().ShowGameUI(kGameLoseUI, result);
 }
 
 void GameManager::BackToMenu() {
@@ -234,7 +229,7 @@ void GameManager::UserAct_Swap(NumNode* first, NumNode* second) {
 }
 
 void GameManager::OnSwapComplete() {
-  MessageCenter::SendMessage(MessageID::UI_GAME_SWAP_COMPLETE);
+  OnSwapDone.Invoke();
 }
 
 }  // namespace tenfold

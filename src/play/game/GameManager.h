@@ -48,6 +48,8 @@ class GameManager : public Singleton<GameManager>, public IGameManager {
   GameEvent<bool> OnGamePause;
   GameEvent<> OnNumbersAdded;
   GameEvent<> OnTipFoundNoPair;
+  // The swap's digits have changed places (kSwapCompleteDelay after the swap).
+  GameEvent<> OnSwapDone;
 
   // Takes the level manager and the player data, opens "IsFixedClassic",
   // and lets the undo stack hear OnGameStart.

@@ -106,7 +106,7 @@ bool GuideManager::ShowGuide(bool showSkip) {
     if (auto* fit = mask->GetComponent<SetMaskByMap>()) fit->OnGameStart();
   ui.CloseGameUI(kMenuUI);
   ui.CloseGameUI(kSettingUI);
-  ui.ShowGameUI(kGuideUI, {std::any(_map), std::any(showSkip)});
+  ui.ShowGameUI(kGuideUI, GuideUIArgs{_map, showSkip});
   _map->StartTutorial();
   return true;
 }
@@ -150,9 +150,9 @@ void GuideManager::HideFinger() {
   if (GuideFinger* finger = root ? root->Finger() : nullptr) finger->Hide();
 }
 
-void GuideManager::ShowGuideWin() {
+void GuideManager::ShowGuideWin(int titleId, int contentId) {
   HideFinger();
-  UIManager::Instance().ShowGameUI(kGuideWinUI);
+  UIManager::Instance().ShowGameUI(kGuideWinUI, GuideWinUIArgs{titleId, contentId});
 }
 
 void GuideManager::SetCurrentBoard(MapBase* board) {

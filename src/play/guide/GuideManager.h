@@ -34,6 +34,21 @@
 namespace tenfold {
 
 class Map_Tutorial;
+
+// The tutorial screen's arguments: the tutorial board it guides, and whether
+// it has a close button (not at the first launch).
+struct GuideUIArgs {
+  Map_Tutorial* map = nullptr;
+  bool showSkip = false;
+};
+
+// The tutorial's end screen: its title and text (text ids; 0 keeps the
+// screen's own).
+struct GuideWinUIArgs {
+  int title = 0;
+  int content = 0;
+};
+
 class MapTutorialRoot;
 
 class GuideManager : public Singleton<GuideManager>, public ITutorialHost {
@@ -101,7 +116,7 @@ class GuideManager : public Singleton<GuideManager>, public ITutorialHost {
   // The tutorial board's host.
   void ShowFinger(const std::string& animName) override;
   void HideFinger() override;
-  void ShowGuideWin() override;
+  void ShowGuideWin(int titleId, int contentId) override;
   void SetCurrentBoard(MapBase* board) override;
 
  private:

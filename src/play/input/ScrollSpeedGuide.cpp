@@ -2,6 +2,7 @@
 
 #include "engine/scene/Button.h"
 #include "engine/scene/Group.h"
+#include "engine/scene/KeyFeed.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "foundation/MDebug.h"
@@ -103,6 +104,17 @@ void SlideGuideRoot::ShowStep() {
   for (int i = 0; i < StepCount(); ++i)
     if (Group* group = steps->Child(static_cast<std::size_t>(i))->GetComponent<Group>())
       group->alpha = i == _stepIndex ? 1.f : 0.f;
+}
+
+void SlideGuideRoot::Update(float dt) {
+  _clock += dt;
+  if (!IsShowing()) return;
+  KeyFeed& keys = KeyFeed::Current();
+  for (const char* key : {"return", "keypad enter", "space"})
+    if (keys.Take(key)) {
+      ClickMask();
+      return;
+    }
 }
 
 void SlideGuideRoot::ClickMask() {

@@ -62,7 +62,10 @@ class SlideGuideRoot : public ClonableComponent<SlideGuideRoot, Behaviour> {
 
   void Awake() override;
   void OnDestroy() override;
-  void Update(float dt) override { _clock += dt; }
+  // Counts the step's time and takes Enter or Space (a controller's A comes
+  // as Enter) as the tap that moves it on: nothing else can reach the game
+  // under the mask.
+  void Update(float dt) override;
 
   void ShowGuide();
   void ShowStep();

@@ -28,9 +28,8 @@ void HintManager::ShowMessageBox(const std::string& content, std::function<void(
   ConfigManager& config = ConfigManager::Instance();
   const std::string yesText = yesStr.empty() ? config.GetTextContent(kDefaultYesText) : yesStr;
   const std::string noText = noStr.empty() ? config.GetTextContent(kDefaultNoText) : noStr;
-  UIManager::Instance().ShowGameUI(
-      kMessageBoxName, {std::any(content), std::any(yesText), std::any(noText), std::any(std::move(yes)),
-                        std::any(std::move(no)), std::any(title)});
+  UIManager::Instance().ShowGameUI(kMessageBoxName,
+                                   MessageBoxUIArgs{content, yesText, noText, std::move(yes), std::move(no), title});
 }
 
 }  // namespace tenfold

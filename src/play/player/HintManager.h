@@ -11,6 +11,17 @@
 
 namespace tenfold {
 
+// The message box's arguments: its texts, what each answer does, and a title
+// in place of the box's own.
+struct MessageBoxUIArgs {
+  std::string content;
+  std::string yes;
+  std::string no;
+  std::function<void()> onYes;
+  std::function<void()> onNo;
+  std::string title;  // empty: the box's own
+};
+
 class HintManager : public Singleton<HintManager>, public IHintManager {
  public:
   static constexpr const char* kMessageBoxName = "MessageBoxUI";

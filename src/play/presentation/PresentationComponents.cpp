@@ -41,9 +41,9 @@ void ReadEase(FieldReader& f, Ease& out) {
 std::unique_ptr<Component> MakeMapEffectManager(FieldReader& f) {
   auto m = std::make_unique<MapEffectManager>();
   MapEffectManager* raw = m.get();
-  f.ReadNodeRef("xiaoChu", [raw](Node& n) { raw->eff_clearBurst = &n; });
-  f.ReadNodeRef("hengPai", [raw](Node& n) { raw->eff_rowSweep = &n; });
-  f.ReadNodeRef("baoZha", [raw](Node& n) { raw->eff_explosion = &n; });
+  f.ReadNodeRef("clearBurst", [raw](Node& n) { raw->eff_clearBurst = &n; });
+  f.ReadNodeRef("rowSweep", [raw](Node& n) { raw->eff_rowSweep = &n; });
+  f.ReadNodeRef("explosion", [raw](Node& n) { raw->eff_explosion = &n; });
   f.ReadNodeRef("flyNumber", [raw](Node& n) { raw->eff_flyNumber = &n; });
   f.ReadNodeRef("effParent", [raw](Node& n) { raw->_effParent = &n; });
   return m;

@@ -4,7 +4,7 @@
 // and RegisterPlayComponents (the theme scene uses theirs too); calling it
 // again does no harm. Fields (all optional; node references are paths relative to
 // the component's node):
-//   MapEffectManager  xiaoChu, hengPai, baoZha, flyNumber (effect templates),
+//   MapEffectManager  clearBurst, rowSweep, explosion, flyNumber (effect templates),
 //                     effParent (the effects layer; default: its own node)
 //   BoardEffect       kind ("burst" | "sweep"), spread, ringFrom, ringTo
 //   TweenAnim         kind ("moveBy" | "fade" | "scaleTo"), by [x, y], to,

@@ -61,7 +61,7 @@ const DailyRewardData* DailyRewardManager::TakeDueReward(DateTime now) {
 bool DailyRewardManager::ShowDailyReward() {
   const DailyRewardData* row = DueReward(CalendarClock::Instance().Now());
   if (!row) return false;
-  UIManager::Instance().ShowGameUI(kScreenName, {std::any(row)});
+  UIManager::Instance().ShowGameUI(kScreenName, DailyRewardUIArgs{row});
   return true;
 }
 

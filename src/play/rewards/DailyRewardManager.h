@@ -22,6 +22,11 @@ namespace tenfold {
 
 class DailyRewardData;
 
+// The daily reward screen's arguments: the day's row of the reward table.
+struct DailyRewardUIArgs {
+  const DailyRewardData* day = nullptr;  // a table record: it lives as long as the run
+};
+
 class DailyRewardManager : public Singleton<DailyRewardManager> {
  public:
   static constexpr const char* kIndexKey = "DailyRewardManager_rewardIndex";

@@ -53,7 +53,9 @@ void RateManager::SetRateState(EGetRewardState state) {
 
 bool RateManager::ShowRateUI() {
   if (RateState() != EGetRewardState::CanGet) return false;
-  const int today = static_cast<int>(DayOfMonth(CalendarClock::Instance().Now()));
+  // A calendar day, not a day of the month: the same date of a later month
+  // is another day.
+  const int today = DayNumber(CalendarClock::Instance().Now());
   if (_showRateDay->Value() == today) return false;
   UIManager::Instance().ShowGameUI(kScreenName);
   _showRateDay->SetValue(today);

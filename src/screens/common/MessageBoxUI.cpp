@@ -1,3 +1,4 @@
+#include "play/player/HintManager.h"
 #include "screens/common/MessageBoxUI.h"
 
 #include <string>
@@ -23,17 +24,17 @@ void MessageBoxUI::BindingBtnEvent() {
 void MessageBoxUI::OnShow(const UIArgs& args) {
   MessageBoxUIBase::OnShow(args);
   _back.Answer([this] { BtnEvent_Close(); });
-  if (Txt_Content) Txt_Content->text = UIArg::Get<std::string>(args, 0, "");
-  if (Txt_Yes) Txt_Yes->text = UIArg::Get<std::string>(args, 1, "");
-  if (Txt_No) Txt_No->text = UIArg::Get<std::string>(args, 2, "");
-  _yesCallback = UIArg::Get<std::function<void()>>(args, 3, {});
-  _noCallback = UIArg::Get<std::function<void()>>(args, 4, {});
+  MessageBoxUIArgs box = ArgsOr(args, MessageBoxUIArgs{});
+  if (Txt_Content) Txt_Content->text = box.content;
+  if (Txt_Yes) Txt_Yes->text = box.yes;
+  if (Txt_No) Txt_No->text = box.no;
+  _yesCallback = std::move(box.onYes);
+  _noCallback = std::move(box.onNo);
   // A caller's title, or the box's own one written back (it may have shown
   // another's before).
   if (LocalizeText* own = Txt_Title ? Txt_Title->GetNode().GetComponent<LocalizeText>() : nullptr)
     own->Apply();
-  if (const std::string title = UIArg::Get<std::string>(args, 5, ""); !title.empty() && Txt_Title)
-    Txt_Title->text = title;
+  if (!box.title.empty() && Txt_Title) Txt_Title->text = box.title;
 }
 
 void MessageBoxUI::OnClose() {

@@ -1,8 +1,8 @@
 #pragma once
 // MessageBoxUI: a question with two answers (HintManager::ShowMessageBox).
-// Arguments, in order: content, yes text, no text, yes callback, no callback
-// (texts as std::string, callbacks as std::function<void()>; a callback may be
-// missing). Close just closes; Yes and No close the box first and then run
+// Its arguments (MessageBoxUIArgs, play/player/HintManager.h): the content,
+// the two answers' texts and callbacks (a callback may be missing) and a
+// title in place of its own. Close just closes; Yes and No close the box first and then run
 // their callback, so a callback may open another box or this one again. The
 // back key does what Close does.
 #include <functional>

@@ -7,6 +7,10 @@
 // was opened from. MoveOn says the pop-up led elsewhere (a deal code that
 // starts its game): the opener stays closed. An opener discarded meanwhile
 // (every screen rebuilt) is not brought back.
+//
+// Stand-ins nest: a pop-up that is itself closed by a stand-in (the profile
+// under the sign-in gift) keeps its way back instead of showing its own
+// opener beneath the new pop-up, and takes it up again when it comes back.
 #include <string>
 #include <vector>
 
@@ -23,8 +27,12 @@ class PopupStandIn {
   const std::string& StandingInFor() const { return _return; }
 
  private:
+  // Above 0 while an Enter closes its opener.
+  inline static int s_settingAside = 0;
+
   std::vector<std::string> _openers;
   std::string _return;
+  bool _setAside = false;  // closed by another pop-up's stand-in, _return kept
 };
 
 }  // namespace tenfold

@@ -11,7 +11,7 @@ void DynamicRefreshUIBase::OnInitialize(Node* uiRoot) {
   Btn_Close = Bind<UIButton>(uiRoot, "BG/Close");
   Txt_Content = Bind<Text>(uiRoot, "BG/Content");
   Txt_Multiple = Bind<Text>(uiRoot, "BG/Multiple");
-  Btn_SeeAD = Bind<UIButton>(uiRoot, "BG/SeeAD");
+  Btn_Refresh = Bind<UIButton>(uiRoot, "BG/Refresh");
 }
 
 }  // namespace tenfold

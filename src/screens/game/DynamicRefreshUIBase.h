@@ -17,7 +17,7 @@ class DynamicRefreshUIBase : public UIBase {
   UIButton* Btn_Close = nullptr;
   Text* Txt_Content = nullptr;
   Text* Txt_Multiple = nullptr;
-  UIButton* Btn_SeeAD = nullptr;
+  UIButton* Btn_Refresh = nullptr;
 };
 
 }  // namespace tenfold

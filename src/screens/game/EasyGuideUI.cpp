@@ -18,7 +18,7 @@ void EasyGuideUI::OnShow(const UIArgs& args) {
   EasyGuideUIBase::OnShow(args);
   _pause.Hold();
   _back.Answer([this] { OnBackKey(); });
-  const bool firstTime = UIArg::Get(args, 0, false);
+  const bool firstTime = ArgsOr(args, EasyGuideUIArgs{}).firstTime;
   Scheduler::Instance().RemoveTimer(MAKE_CALLBACK(this, &EasyGuideUI::ShowCloseBtn));
   if (Btn_Close) Btn_Close->GetNode().SetActive(!firstTime);
   if (firstTime)

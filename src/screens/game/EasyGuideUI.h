@@ -11,6 +11,12 @@
 
 namespace tenfold {
 
+// The easy mode's explanation: before the mode's first game, its close
+// button comes late.
+struct EasyGuideUIArgs {
+  bool firstTime = false;
+};
+
 class EasyGuideUI : public EasyGuideUIBase {
  public:
   static constexpr const char* NAME = "EasyGuideUI";

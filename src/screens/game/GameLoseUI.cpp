@@ -8,8 +8,6 @@
 #include "engine/scene/Text.h"
 #include "foundation/CommonFunction_Text.h"
 #include "foundation/Main.h"
-#include "foundation/Scheduler.h"
-#include "platform/AdService.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
 #include "screens/game/EndCardLayout.h"
@@ -29,12 +27,6 @@ void GameLoseUI::OnInitialize(Node* uiRoot) {
   Node* lifted[] = {Tran_Stats, Txt_Time ? &Txt_Time->GetNode() : nullptr,
                     Txt_Score ? &Txt_Score->GetNode() : nullptr};
   _layout.Bind(decoration, lifted);
-  AdService::Instance().RegisterButton(
-      AdService::kSceneRevive, this, [this](bool available) {
-        if (Btn_Revive) Btn_Revive->interactable = available;
-      },
-      std::string(NAME) + "/BG/Revive");
-  _adRegistered = true;
 }
 
 void GameLoseUI::BindingBtnEvent() {
@@ -46,7 +38,7 @@ void GameLoseUI::BindingBtnEvent() {
 
 void GameLoseUI::OnShow(const UIArgs& args) {
   GameLoseUIBase::OnShow(args);
-  _result = UIArg::Get(args, 0, GameResult{});
+  _result = ArgsOr(args, GameResult{});
   _result.won = false;
   _result.newBestTime = false;  // a time counts only for a win
   if (Txt_Time) Txt_Time->text = CommonFunction::GetTimerString(_result.seconds);
@@ -75,10 +67,6 @@ void GameLoseUI::OnClose() {
 
 void GameLoseUI::OnDestroy() {
   _earned.Close();
-  _alive.reset();
-  if (_adRegistered) AdService::Instance().UnregisterButton(AdService::kSceneRevive, this);
-  _adRegistered = false;
-  Scheduler::Instance().RemoveFrame(MAKE_CALLBACK(this, &GameLoseUI::OnReviveReward));
   GameLoseUIBase::OnDestroy();
 }
 
@@ -103,21 +91,6 @@ void GameLoseUI::BtnEvent_Restart() {
 }
 
 void GameLoseUI::BtnEvent_Revive() {
-  std::weak_ptr<bool> alive = _alive;
-  AdService::Instance().ShowRewarded(AdService::kSceneRevive, [this, alive](bool success) {
-    if (!alive.expired()) OnAdCompleted(success);
-  });
-}
-
-void GameLoseUI::OnAdCompleted(bool success) {
-  if (!success) return;  // the lose screen stays
-  Scheduler::Instance().AddFrame(1, false, MAKE_CALLBACK(this, &GameLoseUI::OnReviveReward));
-}
-
-void GameLoseUI::OnReviveReward() {
-  // The player may have left the lost game while the video ran; the revive
-  // belongs to that game only.
-  if (!UIManager::Instance().IsTheUIShowing(NAME)) return;
   UIManager::Instance().CloseGameUI(NAME);
   LevelManager::Instance().LevelRevive();
 }

@@ -2,14 +2,12 @@
 // GameLoseUI: the loss card of an overflowed survival board, shown first and
 // on top like the win card: the time and the score (a GameResult as its
 // argument), a ribbon for a new best score, and what the game earned
-// (EndCardEarned, collected with one tap). It offers a revive (a rewarded
-// video for the scene "revive": one frame after it completes the screen
-// closes and the same game goes on, revived), a new game, or the way home. Leaving a lost board (Close, Home) replaces it
-// with a fresh random one first, so the lost game does not come back.
+// (EndCardEarned, collected with one tap). It offers a revive (the screen
+// closes and the same game goes on, revived), a new game, or the way home.
+// Leaving a lost board (Close, Home) replaces it with a fresh random one
+// first, so the lost game does not come back.
 // The back key leaves as Close does: the game has ended, so the pause beneath
 // (which would offer to resume it) must not answer.
-#include <memory>
-
 #include "play/game/GameResult.h"
 #include "screens/game/EndCardEarned.h"
 #include "screens/game/EndCardLayout.h"
@@ -22,7 +20,7 @@ class GameLoseUI : public GameLoseUIBase {
   static constexpr const char* NAME = "GameLoseUI";
 
   void OnInitialize(Node* uiRoot) override;
-  // args[0]: the GameResult.
+  // Its arguments: the GameResult.
   void OnShow(const UIArgs& args) override;
   void OnClose() override;
   void OnDestroy() override;
@@ -38,8 +36,6 @@ class GameLoseUI : public GameLoseUIBase {
 
  private:
   void BindingBtnEvent();
-  void OnAdCompleted(bool success);
-  void OnReviveReward();
   void SetReviveShown(bool shown);
 
   GameResult _result;
@@ -47,8 +43,6 @@ class GameLoseUI : public GameLoseUIBase {
   // The panel with no middle row, where the rows start (under the stats box)
   // and the room the badge takes above it.
   EndCardLayout _layout{760.f, 415.f, 135.f};
-  bool _adRegistered = false;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace tenfold

@@ -1,3 +1,4 @@
+#include "screens/game/DynamicRefreshUI.h"
 #include "screens/game/GameUI.h"
 
 #include <string>
@@ -146,7 +147,7 @@ void GameUI::AddListeners() {
   MessageCenter::AddListener(MessageID::MAP_DYNAMIC_CAN_REFRESH,
                              MAKE_CALLBACK(this, &GameUI::OnDynamicCanRefresh));
   MessageCenter::AddListener(MessageID::UI_UPDATE_PROPNUM, MAKE_CALLBACK(this, &GameUI::OnUpdatePropNum));
-  MessageCenter::AddListener(MessageID::UI_GAME_SWAP_COMPLETE, MAKE_CALLBACK(this, &GameUI::OnSwapComplete));
+  GameManager::Instance().OnSwapDone.Add(MAKE_CALLBACK(this, &GameUI::OnSwapComplete));
   MessageCenter::AddListener(MessageID::GUIDE_ADD_BTN_GUIDE, MAKE_CALLBACK(this, &GameUI::OnAddBtnGuide));
 }
 
@@ -160,8 +161,9 @@ void GameUI::RemoveListeners() {
   MessageCenter::RemoveListener(MessageID::MAP_DYNAMIC_CAN_REFRESH,
                                 MAKE_CALLBACK(this, &GameUI::OnDynamicCanRefresh));
   MessageCenter::RemoveListener(MessageID::UI_UPDATE_PROPNUM, MAKE_CALLBACK(this, &GameUI::OnUpdatePropNum));
-  MessageCenter::RemoveListener(MessageID::UI_GAME_SWAP_COMPLETE,
-                                MAKE_CALLBACK(this, &GameUI::OnSwapComplete));
+  // The game controller may have gone first (the run's end).
+  if (GameManager* game = GameManager::FindInstance())
+    game->OnSwapDone.Remove(MAKE_CALLBACK(this, &GameUI::OnSwapComplete));
   MessageCenter::RemoveListener(MessageID::GUIDE_ADD_BTN_GUIDE, MAKE_CALLBACK(this, &GameUI::OnAddBtnGuide));
 }
 
@@ -252,7 +254,7 @@ void GameUI::BtnEvent_SwapCancel() {
 
 void GameUI::BtnEvent_Refresh() {
   if (GuideManager::Instance().RefreshBtnGuideFinish()) _refreshAttention.Idle();
-  UIManager::Instance().ShowGameUI("DynamicRefreshUI", {std::any(_dynamicMultiple)});
+  UIManager::Instance().ShowGameUI(DynamicRefreshUI::NAME, DynamicRefreshUIArgs{_dynamicMultiple});
 }
 
 // --- messages ---

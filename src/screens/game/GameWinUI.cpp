@@ -36,7 +36,7 @@ void GameWinUI::BindingBtnEvent() {
 
 void GameWinUI::OnShow(const UIArgs& args) {
   GameWinUIBase::OnShow(args);
-  _result = UIArg::Get(args, 0, GameResult{});
+  _result = ArgsOr(args, GameResult{});
   _result.won = true;
   if (Txt_Time) Txt_Time->text = CommonFunction::GetTimerString(_result.seconds);
   if (Txt_Score) Txt_Score->text = std::to_string(_result.score);

@@ -24,7 +24,7 @@ class GameWinUI : public GameWinUIBase {
   static constexpr const char* NAME = "GameWinUI";
 
   void OnInitialize(Node* uiRoot) override;
-  // args[0]: the GameResult.
+  // Its arguments: the GameResult.
   void OnShow(const UIArgs& args) override;
   void OnClose() override;
   void OnDestroy() override;

@@ -45,8 +45,10 @@ void ModeTipUI::OnShow(const UIArgs& args) {
   ModeTipUIBase::OnShow(args);
   _pause.Hold();
   _back.Answer([this] { BtnEvent_Close(); });
-  _gameMode = UIArg::Get(args, 0, _gameMode);
-  for (Node* picture : {Gobj_ClassicRole, Gobj_DynamicRole, Gobj_SurvivalRole, Gobj_xiaochu, Gobj_New_xiaohcu,
+  // Shown again without arguments (the screens rebuilt for a new theme), it
+  // keeps its mode.
+  _gameMode = ArgsOr(args, ModeTipUIArgs{_gameMode}).mode;
+  for (Node* picture : {Gobj_ClassicRole, Gobj_DynamicRole, Gobj_SurvivalRole, Gobj_ClearMark, Gobj_MultipleMark,
                         Gobj_SurvivalObj})
     Show(picture, false);
   const ModeTexts texts = TextsOf(_gameMode);
@@ -56,10 +58,10 @@ void ModeTipUI::OnShow(const UIArgs& args) {
   if (Txt_ModeTip) Txt_ModeTip->text = config.GetTextContent(texts.content);
   switch (_gameMode) {
     case EGameMode::Classic:
-      Show(Gobj_ClassicRole, true), Show(Gobj_xiaochu, true);
+      Show(Gobj_ClassicRole, true), Show(Gobj_ClearMark, true);
       break;
     case EGameMode::Dynamic:
-      Show(Gobj_DynamicRole, true), Show(Gobj_New_xiaohcu, true);
+      Show(Gobj_DynamicRole, true), Show(Gobj_MultipleMark, true);
       break;
     case EGameMode::Survival:
       Show(Gobj_SurvivalRole, true), Show(Gobj_SurvivalObj, true);

@@ -10,6 +10,11 @@
 
 namespace tenfold {
 
+// A mode's description: which mode.
+struct ModeTipUIArgs {
+  EGameMode mode = EGameMode::Classic;
+};
+
 class ModeTipUI : public ModeTipUIBase {
  public:
   static constexpr const char* NAME = "ModeTipUI";

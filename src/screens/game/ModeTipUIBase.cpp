@@ -14,8 +14,8 @@ void ModeTipUIBase::OnInitialize(Node* uiRoot) {
   Gobj_DynamicRole = Bind<Node>(uiRoot, "BG/DynamicRole");
   Gobj_SurvivalRole = Bind<Node>(uiRoot, "BG/SurvivalRole");
   Btn_Close = Bind<UIButton>(uiRoot, "BG/Close");
-  Gobj_xiaochu = Bind<Node>(uiRoot, "xiaochu");
-  Gobj_New_xiaohcu = Bind<Node>(uiRoot, "New_xiaohcu");
+  Gobj_ClearMark = Bind<Node>(uiRoot, "ClearMark");
+  Gobj_MultipleMark = Bind<Node>(uiRoot, "MultipleMark");
   Gobj_SurvivalObj = Bind<Node>(uiRoot, "SurvivalObj");
 }
 

@@ -22,8 +22,8 @@ class ModeTipUIBase : public UIBase {
   Node* Gobj_DynamicRole = nullptr;
   Node* Gobj_SurvivalRole = nullptr;
   UIButton* Btn_Close = nullptr;
-  Node* Gobj_xiaochu = nullptr;
-  Node* Gobj_New_xiaohcu = nullptr;
+  Node* Gobj_ClearMark = nullptr;
+  Node* Gobj_MultipleMark = nullptr;
   Node* Gobj_SurvivalObj = nullptr;
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Text.h"
 #include "foundation/Main.h"
-#include "platform/AdService.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
 #include "play/player/HintManager.h"
@@ -18,6 +17,7 @@ constexpr int kClassicText = 2001;
 constexpr int kDynamicText = 2002;
 constexpr int kSurvivalText = 2003;
 constexpr int kEasyText = 2004;
+constexpr int kDailyText = 8000;  // the daily deal plays by the classic rules, under its own name
 }  // namespace
 
 int PauseUI::ModeContentText(EGameMode mode) {
@@ -53,7 +53,8 @@ void PauseUI::BindingBtnEvent() {
 void PauseUI::OnShow(const UIArgs& args) {
   PauseUIBase::OnShow(args);
   GameManager::Instance().PauseGame(true);
-  const int text = ModeContentText(LevelManager::Instance().GameMode);
+  const LevelManager& level = LevelManager::Instance();
+  const int text = level.IsDaily() ? kDailyText : ModeContentText(level.GameMode);
   if (text != 0 && Txt_Content) Txt_Content->text = ConfigManager::Instance().GetTextContent(text);
   _dealCode.Show();
   Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Close(); });
@@ -66,7 +67,6 @@ void PauseUI::OnClose() {
 }
 
 void PauseUI::BtnEvent_Close() {
-  AdService::Instance().ShowInterstitial(kAdScene);
   UIManager::Instance().CloseGameUI(NAME);
 }
 
@@ -75,7 +75,6 @@ void PauseUI::BtnEvent_Info() {
 }
 
 void PauseUI::BtnEvent_Restart() {
-  AdService::Instance().ShowInterstitial(kAdScene);
   UIManager::Instance().CloseGameUI(NAME);
   ConfigManager& config = ConfigManager::Instance();
   HintManager::Instance().ShowMessageBox(
@@ -84,10 +83,8 @@ void PauseUI::BtnEvent_Restart() {
 }
 
 void PauseUI::BtnEvent_Home() {
-  AdService::Instance().ShowInterstitial(kAdScene);
   UIManager::Instance().CloseGameUI(NAME);
   GameManager::Instance().BackToMenu();
-  AdService::Instance().ShowInterstitial(kAdScene);
 }
 
 }  // namespace tenfold

@@ -12,7 +12,6 @@ namespace tenfold {
 class PauseUI : public PauseUIBase {
  public:
   static constexpr const char* NAME = "PauseUI";
-  static constexpr const char* kAdScene = "pause";
   static constexpr int kRestartConfirmText = 1001;
   static constexpr int kRestartTitleText = 5203;
 

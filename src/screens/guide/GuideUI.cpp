@@ -40,8 +40,9 @@ void GuideUI::BindingBtnEvent() {
 
 void GuideUI::OnShow(const UIArgs& args) {
   GuideUIBase::OnShow(args);
-  _map = UIArg::Get<Map_Tutorial*>(args, 0, nullptr);
-  const bool showSkip = UIArg::Get(args, 1, false);
+  const GuideUIArgs guide = ArgsOr(args, GuideUIArgs{});
+  _map = guide.map;
+  const bool showSkip = guide.showSkip;
   if (Btn_Close) Btn_Close->GetNode().SetActive(showSkip);
   // The back key leaves the way the close button does; with no close button
   // it is not this screen's to answer.

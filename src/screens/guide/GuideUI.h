@@ -1,7 +1,8 @@
 #pragma once
-// GuideUI: the tutorial's overlay. Arguments: the tutorial board
-// (Map_Tutorial*) and whether the close button shows (the tutorial opened from
-// the settings screen has one, the first-launch one has not).
+// GuideUI: the tutorial's overlay. Its arguments (GuideUIArgs,
+// play/guide/GuideManager.h): the tutorial board and whether the close button
+// shows (the tutorial opened from the settings screen has one, the
+// first-launch one has not).
 //
 // The board sends the step's texts ("GUIDE_SHOW_TITLE", "GUIDE_SHOW_CONTENT"):
 // a text that differs from the one showing fades out and slides in from the

@@ -1,7 +1,8 @@
 #pragma once
 // GuideWinUI: the tutorial's end screen, shown when the free game's board is
-// cleared. Its one button closes it and ends the tutorial as finished, which
-// opens the menu.
+// cleared, with the tutorial's closing title and text (GuideWinUIArgs,
+// play/guide/GuideManager.h; without them, its own). Its one button closes it
+// and ends the tutorial as finished, which opens the menu.
 #include "screens/guide/GuideWinUIBase.h"
 
 namespace tenfold {
@@ -11,6 +12,7 @@ class GuideWinUI : public GuideWinUIBase {
   static constexpr const char* NAME = "GuideWinUI";
 
   void OnInitialize(Node* uiRoot) override;
+  void OnShow(const UIArgs& args) override;
   void BtnEvent_Close();
 };
 

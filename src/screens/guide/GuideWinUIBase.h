@@ -4,6 +4,7 @@
 
 namespace tenfold {
 
+class LocalizeText;
 class UIButton;
 
 class GuideWinUIBase : public UIBase {
@@ -14,6 +15,8 @@ class GuideWinUIBase : public UIBase {
  protected:
   Node* Tran_UIRoot = nullptr;
   UIButton* Btn_Close = nullptr;
+  LocalizeText* Txt_Title = nullptr;
+  LocalizeText* Txt_Content = nullptr;
 };
 
 }  // namespace tenfold

@@ -1,3 +1,5 @@
+#include "screens/game/EasyGuideUI.h"
+#include "screens/game/ModeTipUI.h"
 #include "screens/menu/MenuUI.h"
 
 #include <any>
@@ -131,7 +133,7 @@ bool MenuUI::ShowModeRecommend() {
 void MenuUI::StartModeWithTip(EGameMode mode) {
   GameManager::Instance().SetGameMode(mode);
   if (!GuideManager::Instance().IsModeGuideFinish(mode))
-    UIManager::Instance().ShowGameUI(kModeTipUI, {std::any(mode)});
+    UIManager::Instance().ShowGameUI(kModeTipUI, ModeTipUIArgs{mode});
 }
 
 void MenuUI::BtnEvent_Classic() {
@@ -148,21 +150,21 @@ void MenuUI::BtnEvent_Easy() {
   GameManager::Instance().SetGameMode(EGameMode::Easy);
   GuideManager& guide = GuideManager::Instance();
   if (guide.IsEasyModeGuideFinish()) return;
-  UIManager::Instance().ShowGameUI(kEasyGuideUI, {std::any(true)});
+  UIManager::Instance().ShowGameUI(kEasyGuideUI, EasyGuideUIArgs{true});
   guide.SetEasyModeGuideFinish();
 }
 
 void MenuUI::BtnEvent_ClassicTip() {
-  UIManager::Instance().ShowGameUI(kModeTipUI, {std::any(EGameMode::Classic)});
+  UIManager::Instance().ShowGameUI(kModeTipUI, ModeTipUIArgs{EGameMode::Classic});
 }
 void MenuUI::BtnEvent_DynamicTip() {
-  UIManager::Instance().ShowGameUI(kModeTipUI, {std::any(EGameMode::Dynamic)});
+  UIManager::Instance().ShowGameUI(kModeTipUI, ModeTipUIArgs{EGameMode::Dynamic});
 }
 void MenuUI::BtnEvent_SurvivalTip() {
-  UIManager::Instance().ShowGameUI(kModeTipUI, {std::any(EGameMode::Survival)});
+  UIManager::Instance().ShowGameUI(kModeTipUI, ModeTipUIArgs{EGameMode::Survival});
 }
 void MenuUI::BtnEvent_EasyTip() {
-  UIManager::Instance().ShowGameUI(kEasyGuideUI, {std::any(false)});
+  UIManager::Instance().ShowGameUI(kEasyGuideUI, EasyGuideUIArgs{false});
 }
 
 void MenuUI::BtnEvent_LeaderBoard() {

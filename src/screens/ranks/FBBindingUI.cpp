@@ -24,7 +24,6 @@ void FBBindingUI::OnInitialize(Node* uiRoot) {
 
 void FBBindingUI::OnShow(const UIArgs& args) {
   UIBase::OnShow(args);
-  _onCancel = UIArg::Get(args, 0, std::function<void()>());
   if (!_listening) {
     MessageCenter::AddListener(MessageID::LOGIN_STATE_CHANGE,
                                MAKE_CALLBACK(this, &FBBindingUI::OnLoginStateChange));
@@ -60,10 +59,7 @@ void FBBindingUI::BtnEvent_Login() {
 }
 
 void FBBindingUI::BtnEvent_Later() {
-  auto cancel = std::move(_onCancel);
-  _onCancel = nullptr;
   UIManager::Instance().CloseGameUI(NAME);
-  if (cancel) cancel();
 }
 
 }  // namespace tenfold

@@ -1,10 +1,7 @@
 #pragma once
 // FBBindingUI: the offer to sign in (widgets "BG/Close", "BG/Content",
-// "BG/Login", "BG/Later"). An optional first argument is a
-// std::function<void()> run when the player declines; the offer closes by
-// itself once the sign-in succeeds.
-#include <functional>
-
+// "BG/Login", "BG/Later"); it takes no arguments and closes by itself once
+// the sign-in succeeds.
 #include "uikit/UIBase.h"
 
 namespace tenfold {
@@ -32,7 +29,6 @@ class FBBindingUI : public UIBase {
   Node* Txt_Content = nullptr;
   UIButton* Btn_Login = nullptr;
   UIButton* Btn_Later = nullptr;
-  std::function<void()> _onCancel;
   bool _listening = false;
 };
 

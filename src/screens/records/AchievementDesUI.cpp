@@ -25,7 +25,7 @@ void AchievementDesUI::OnInitialize(Node* uiRoot) {
 
 void AchievementDesUI::OnShow(const UIArgs& args) {
   AchievementDesUIBase::OnShow(args);
-  if (const AchievementInfo* info = UIArg::Get<const AchievementInfo*>(args, 0, nullptr); info && info->Data)
+  if (const AchievementInfo* info = ArgsOr(args, AchievementDesUIArgs{}).info; info && info->Data)
     Fill(*info);
   Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Close(); });
 }

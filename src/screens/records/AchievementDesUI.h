@@ -4,6 +4,7 @@
 // is while it is not completed, and its award per
 // prop as "+n", marked received once completed; props it does not award are
 // hidden. Close and the back key close it.
+#include "screens/records/AchievementArgs.h"
 #include "screens/records/AchievementDesUIBase.h"
 
 namespace tenfold {
@@ -16,7 +17,7 @@ class AchievementDesUI : public AchievementDesUIBase {
   static constexpr float kCellPitch = 124.f;
 
   void OnInitialize(Node* uiRoot) override;
-  // args[0]: the achievement (const AchievementInfo*).
+  // Its arguments: AchievementDesUIArgs (AchievementArgs.h).
   void OnShow(const UIArgs& args) override;
   void OnClose() override;
 

@@ -1,3 +1,4 @@
+#include "screens/records/AchievementArgs.h"
 #include "screens/records/AchievementPopups.h"
 
 #include <any>
@@ -34,7 +35,7 @@ void AchievementPopups::ShowCompletion(const AchievementData& record) {
   // The table's records live as long as the run, so the pointer stays good.
   const AchievementData* shown = &record;
   EarnedRewards::Instance().Add(std::move(reward), [shown] {
-    const UIArgs args{std::any(shown)};
+    const AchievementUIArgs args{shown};
     // The box first, so the banner (same layer, shown later) stays above its shade.
     UIManager::Instance().ShowGameUI(kRewardUI, args);
     UIManager::Instance().ShowGameUI(kTipUI, args);

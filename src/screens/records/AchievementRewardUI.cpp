@@ -37,7 +37,7 @@ TweenManager* AchievementRewardUI::Tweens() const {
 
 void AchievementRewardUI::OnShow(const UIArgs& args) {
   AchievementRewardUIBase::OnShow(args);
-  const AchievementData* record = UIArg::Get<const AchievementData*>(args, 0, nullptr);
+  const AchievementData* record = ArgsOr(args, AchievementUIArgs{}).record;
   if (!record) {
     if (_records.empty()) UIManager::Instance().CloseGameUI(NAME);
     return;

@@ -17,6 +17,7 @@
 
 #include "board/rules/GameWords.h"
 #include "engine/scene/Tween.h"
+#include "screens/records/AchievementArgs.h"
 #include "screens/records/AchievementRewardUIBase.h"
 
 namespace tenfold {
@@ -34,7 +35,7 @@ class AchievementRewardUI : public AchievementRewardUIBase {
   AchievementRewardUI() { CanOpenRepeat = true; }
 
   void OnInitialize(Node* uiRoot) override;
-  // args[0]: the completed record (const AchievementData*).
+  // Its arguments: AchievementUIArgs (AchievementArgs.h).
   void OnShow(const UIArgs& args) override;
   void OnClose() override;
 

@@ -28,7 +28,7 @@ TweenManager* AchievementTipUI::Tweens() const {
 
 void AchievementTipUI::OnShow(const UIArgs& args) {
   AchievementTipUIBase::OnShow(args);
-  const AchievementData* record = UIArg::Get<const AchievementData*>(args, 0, nullptr);
+  const AchievementData* record = ArgsOr(args, AchievementUIArgs{}).record;
   if (!record) {
     if (!_showing && _queue.empty()) UIManager::Instance().CloseGameUI(NAME);
     return;

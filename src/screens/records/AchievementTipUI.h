@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "engine/scene/Tween.h"
+#include "screens/records/AchievementArgs.h"
 #include "screens/records/AchievementTipUIBase.h"
 
 namespace tenfold {
@@ -23,7 +24,7 @@ class AchievementTipUI : public AchievementTipUIBase {
   AchievementTipUI() { CanOpenRepeat = true; }
 
   void OnInitialize(Node* uiRoot) override;
-  // args[0]: the completed record (const AchievementData*).
+  // Its arguments: AchievementUIArgs (AchievementArgs.h).
   void OnShow(const UIArgs& args) override;
   void OnClose() override;
 

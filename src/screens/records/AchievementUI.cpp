@@ -1,3 +1,4 @@
+#include "screens/records/AchievementDesUI.h"
 #include "screens/records/AchievementUI.h"
 
 #include <any>
@@ -88,7 +89,7 @@ void AchievementUI::BtnEvent_BtnBack() {
 }
 
 void AchievementUI::BtnEvent_Item(const AchievementInfo* info) {
-  if (info) UIManager::Instance().ShowGameUI("AchievementDesUI", {std::any(info)});
+  if (info) UIManager::Instance().ShowGameUI(AchievementDesUI::NAME, AchievementDesUIArgs{info});
 }
 
 }  // namespace tenfold

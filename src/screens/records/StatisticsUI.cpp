@@ -53,14 +53,15 @@ void StatisticsUI::OnInitialize(Node* uiRoot) {
 }
 
 void StatisticsUI::StackLines(EGameMode mode) {
-  // Games won and the best (winning) time.
-  constexpr std::size_t kWinLines[] = {0, 6};
+  // A survival game is never won and its cells fall instead of leaving rows:
+  // games won, rows removed and the best (winning) time stay at nothing there.
+  constexpr std::size_t kNotInSurvival[] = {0, 3, 6};
   std::size_t row = 0;
   for (std::size_t i = 0; i < kLineCount; ++i) {
     Node* line = Tran_Lines[i];
     if (!line) continue;
-    const bool shown = mode != EGameMode::Survival || std::find(std::begin(kWinLines), std::end(kWinLines), i) ==
-                                                          std::end(kWinLines);
+    const bool shown = mode != EGameMode::Survival ||
+                       std::find(std::begin(kNotInSurvival), std::end(kNotInSurvival), i) == std::end(kNotInSurvival);
     line->SetActive(shown);
     if (!shown) continue;
     line->Transform().anchoredPosition.y = _lineTop + _lineStep * static_cast<float>(row++);

@@ -17,13 +17,7 @@ class DailyRewardUIBase : public UIBase {
   Node* Tran_BG = nullptr;
   UIButton* Btn_Normal = nullptr;
   Text* Txt_Normal = nullptr;
-  UIButton* Btn_ADReward = nullptr;
-  Text* Txt_ADReward = nullptr;
   Node* Tran_NorReward = nullptr;
-  Node* Tran_AdvReward = nullptr;
-  // The extra row's caption and the line above it, shown with the video button.
-  Node* Tran_AdvLabel = nullptr;
-  Node* Tran_Divider = nullptr;
 };
 
 }  // namespace tenfold

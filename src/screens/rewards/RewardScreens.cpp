@@ -1,7 +1,6 @@
 #include "screens/rewards/RewardScreens.h"
 
 #include "screens/rewards/DailyRewardUI.h"
-#include "screens/rewards/EnterGameRewardUI.h"
 #include "screens/rewards/FlyPropUI.h"
 #include "screens/rewards/RateUI.h"
 #include "screens/rewards/RecommendModeUI.h"
@@ -14,7 +13,6 @@ void RegisterRewardScreens(UIManager_GetUIClass& registry) {
   registry.Register<RewardUI>();
   registry.Register<FlyPropUI>();
   registry.Register<DailyRewardUI>();
-  registry.Register<EnterGameRewardUI>();
   registry.Register<RecommendModeUI>();
   registry.Register<RateUI>();
 }

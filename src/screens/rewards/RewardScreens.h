@@ -1,6 +1,6 @@
 #pragma once
 // The screens of the rewards: the reward list, the prop flight, the daily
-// reward, the game-start gift, the mode recommendation and the rating prompt.
+// reward, the mode recommendation and the rating prompt.
 namespace tenfold {
 
 class UIManager_GetUIClass;

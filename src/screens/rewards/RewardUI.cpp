@@ -25,8 +25,8 @@ void RewardUI::OnInitialize(Node* uiRoot) {
 void RewardUI::OnShow(const UIArgs& args) {
   RewardUIBase::OnShow(args);
   AddListeners();
-  if (Txt_ADCountTip) Txt_ADCountTip->text.clear();
   if (!_escapePushed) {
+    _standIn.Enter();
     Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Close(); });
     _escapePushed = true;
   }
@@ -40,6 +40,7 @@ void RewardUI::OnClose() {
   }
   RemoveListeners();
   RewardUIBase::OnClose();
+  _standIn.Leave();
 }
 
 void RewardUI::OnDestroy() {
@@ -51,15 +52,12 @@ void RewardUI::AddListeners() {
   if (_listening) return;
   _listening = true;
   MessageCenter::AddListener(MessageID::UI_REWARD_SET_REWARD, MAKE_CALLBACK(this, &RewardUI::SetReward));
-  MessageCenter::AddListener(MessageID::UI_REWARD_SEEADCOUNT, MAKE_CALLBACK(this, &RewardUI::SetSeeAdCount));
 }
 
 void RewardUI::RemoveListeners() {
   if (!_listening) return;
   _listening = false;
   MessageCenter::RemoveListener(MessageID::UI_REWARD_SET_REWARD, MAKE_CALLBACK(this, &RewardUI::SetReward));
-  MessageCenter::RemoveListener(MessageID::UI_REWARD_SEEADCOUNT,
-                                MAKE_CALLBACK(this, &RewardUI::SetSeeAdCount));
 }
 
 void RewardUI::SetReward(std::vector<ShopDataItem> items, std::string icon, std::string content) {
@@ -105,12 +103,6 @@ void RewardUI::BtnEvent_Close() {
   }
   UIManager::Instance().CloseGameUI(NAME);
   RewardCallbacks::Instance().RunCloseCallback();
-}
-
-void RewardUI::SetSeeAdCount(int /*now*/, int /*total*/) {
-  // Tenfold shows no advertisements, so there are no videos to count: the
-  // line stays empty rather than promise a video that never comes.
-  if (Txt_ADCountTip) Txt_ADCountTip->text.clear();
 }
 
 }  // namespace tenfold

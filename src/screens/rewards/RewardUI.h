@@ -6,13 +6,16 @@
 //
 // Givers call CommonFunction::ShowReward (play/rewards/RewardShow.h), which
 // shows this screen and sends "UI_REWARD_SET_REWARD" (items, icon, caption).
-// The screen answers the back key like its close buttons.
+// The screen answers the back key like its close buttons. Over the profile
+// (the sign-in gift) it stands in for it (PopupStandIn): closing it goes back
+// there.
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Node.h"
 #include "progress/config/ShopDataItem.h"
+#include "screens/common/PopupStandIn.h"
 #include "screens/rewards/DailyReward_RewardItem.h"
 #include "screens/rewards/RewardUIBase.h"
 
@@ -31,7 +34,6 @@ class RewardUI : public RewardUIBase {
 
   // Message handlers.
   void SetReward(std::vector<ShopDataItem> items, std::string icon, std::string content);
-  void SetSeeAdCount(int now, int total);
 
   bool IsShowingReward() const { return _isShowing; }
   std::size_t WaitingCount() const { return _waitingReward.size(); }
@@ -49,6 +51,7 @@ class RewardUI : public RewardUIBase {
   bool _isShowing = false;
   bool _listening = false;
   bool _escapePushed = false;
+  PopupStandIn _standIn{{"LocalProfileUI"}};
 };
 
 }  // namespace tenfold

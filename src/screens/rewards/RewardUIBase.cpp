@@ -14,7 +14,6 @@ void RewardUIBase::OnInitialize(Node* uiRoot) {
   Tran_AllItem = Bind<Node>(uiRoot, "BG/AllItem");
   Txt_DefaultContent = Bind<Text>(uiRoot, "BG/DefaultContent");
   Txt_Content = Bind<Text>(uiRoot, "BG/Content");
-  Txt_ADCountTip = Bind<Text>(uiRoot, "BG/ADCountTip");
 }
 
 }  // namespace tenfold

@@ -20,7 +20,6 @@ class RewardUIBase : public UIBase {
   Node* Tran_AllItem = nullptr;  // the four items "Item1" .. "Item4"
   Text* Txt_DefaultContent = nullptr;
   Text* Txt_Content = nullptr;
-  Text* Txt_ADCountTip = nullptr;
 };
 
 }  // namespace tenfold

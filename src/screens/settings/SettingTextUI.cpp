@@ -21,10 +21,14 @@ void SettingTextUI::OnInitialize(Node* uiRoot) {
 void SettingTextUI::OnShow(const UIArgs& args) {
   UIBase::OnShow(args);
   const ConfigManager& config = ConfigManager::Instance();
-  if (const int* title = UIArg::Find<int>(args, 0); title && Txt_Title)
-    Txt_Title->text = config.GetTextContent(*title);
-  if (const int* text = UIArg::Find<int>(args, 1); text && Txt_Content)
-    Txt_Content->text = config.GetTextContent(*text);
+  // Shown again without arguments (the screens rebuilt for a new theme), it
+  // keeps its page.
+  if (const SettingTextUIArgs* page = args.As<SettingTextUIArgs>()) {
+    if (Txt_Title) Txt_Title->text = config.GetTextContent(page->title);
+    if (Txt_Content) Txt_Content->text = config.GetTextContent(page->text);
+  } else if (!args.Empty()) {
+    LogArgsError(args, typeid(SettingTextUIArgs));
+  }
   if (!_escapePushed) {
     _standIn.Enter();
     Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Close(); });

@@ -1,3 +1,4 @@
+#include "screens/settings/SettingTextUI.h"
 #include "screens/settings/SettingUI.h"
 
 #include <any>
@@ -213,11 +214,11 @@ void SettingUI::BtnEvent_User() {
 }
 
 void SettingUI::BtnEvent_TermsOfUse() {
-  UIManager::Instance().ShowGameUI(kSettingTextUI, {std::any(kTermsTitle), std::any(kTermsText)});
+  UIManager::Instance().ShowGameUI(kSettingTextUI, SettingTextUIArgs{kTermsTitle, kTermsText});
 }
 
 void SettingUI::BtnEvent_PrivacyPolicy() {
-  UIManager::Instance().ShowGameUI(kSettingTextUI, {std::any(kPrivacyTitle), std::any(kPrivacyText)});
+  UIManager::Instance().ShowGameUI(kSettingTextUI, SettingTextUIArgs{kPrivacyTitle, kPrivacyText});
 }
 
 }  // namespace tenfold

@@ -95,12 +95,12 @@ TEST_F(MapEffectTest, AMergeBurstsBothCellsATenthApartForOneSecondAndScoresAtThe
 
   const auto& pool = fx->ClearBurstPool();
   ASSERT_EQ(pool.countActive(), 1) << "the first cell bursts at once";
-  EXPECT_LT(Distance(Showing("eff_xiaoChu")[0]->WorldCenter(), firstAt), 0.5f);
+  EXPECT_LT(Distance(Showing("eff_clearBurst")[0]->WorldCenter(), firstAt), 0.5f);
   Run(0.08f);
   EXPECT_EQ(pool.countActive(), 1) << "the second waits a tenth of a second";
   Run(0.04f);
   ASSERT_EQ(pool.countActive(), 2);
-  const std::vector<Node*> both = Showing("eff_xiaoChu");
+  const std::vector<Node*> both = Showing("eff_clearBurst");
   EXPECT_TRUE(std::any_of(both.begin(), both.end(),
                           [&](Node* n) { return Distance(n->WorldCenter(), secondAt) < 0.5f; }));
   Run(0.86f);  // 0.98 s after the merge
@@ -178,7 +178,7 @@ TEST_F(MapEffectTest, EveryEffectIsDrawnAtTheBoardScale) {
   fx->ShowExplosion(view);
   fx->ShowRowSweep(view);
   fx->FlyNumber(4, Color::FromRGB255(82, 132, 150), view, board->ViewOf(board->NodeList[4]), {});
-  for (const char* name : {"eff_xiaoChu", "eff_baoZha", "eff_hengPai", "eff_flyNumber"}) {
+  for (const char* name : {"eff_clearBurst", "eff_explosion", "eff_rowSweep", "eff_flyNumber"}) {
     const std::vector<Node*> shown = Showing(name);
     ASSERT_EQ(shown.size(), 1u) << name;
     EXPECT_FLOAT_EQ(shown[0]->Transform().localScale.x, 0.8f) << name;
@@ -187,7 +187,7 @@ TEST_F(MapEffectTest, EveryEffectIsDrawnAtTheBoardScale) {
   EXPECT_EQ(sound.played, (std::vector<std::string>{"bomb", "number_delete_hang"}));
 
   // The row sweep runs across the whole board at the row's height.
-  const Vec2 row = Placement::PivotLocal(*Showing("eff_hengPai")[0]);
+  const Vec2 row = Placement::PivotLocal(*Showing("eff_rowSweep")[0]);
   EXPECT_NEAR(row.x, 0.f, 0.01f);
   EXPECT_NEAR(row.y, fx->TranslatePos(ViewOf(13)).y, 0.01f);
   Run(1.05f);

@@ -1,6 +1,6 @@
 // The daily reward: its calendar-day rules on a calendar the test sets, the
-// day spent only by a claim, the row cycle and the screen's two ways to
-// claim (its place among the home screen's pop-ups: HomePopupsTest).
+// day spent only by a claim, the row cycle and the screen's claim (its place
+// among the home screen's pop-ups: HomePopupsTest).
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,13 +9,11 @@
 #include "../ScreensFixture.h"
 #include "foundation/CalendarClock.h"
 #include "foundation/Main.h"
-#include "platform/AdService.h"
 #include "play/player/PlayerData.h"
 #include "play/rewards/DailyRewardManager.h"
 #include "play/rewards/RecommendModeManager.h"
 #include "progress/config/ConfigManager.h"
 #include "progress/config/DailyRewardData.h"
-#include "progress/rewards/RewardGifts.h"
 #include "screens/rewards/RewardUI.h"
 #include "uikit/UIManager.h"
 
@@ -114,21 +112,10 @@ TEST_F(DailyRewardTest, SevenRewardDaysGiveTheSevenRowsAndTheCycleStartsAgain) {
   EXPECT_EQ(On(2026, 3, 11), 1u);
 }
 
-TEST_F(DailyRewardTest, CombiningAddsExtraCountsToTheFirstOfTheirPropAndChangesNeitherList) {
-  const std::vector<ShopDataItem> normal = {{EPropType::Tip, 2}, {EPropType::Undo, 1}};
-  const std::vector<ShopDataItem> extra = {{EPropType::Tip, 1}, {EPropType::Boom, 1}};
-  EXPECT_EQ(CombineRewards(normal, extra),
-            (std::vector<ShopDataItem>{{EPropType::Tip, 3}, {EPropType::Undo, 1}, {EPropType::Boom, 1}}));
-  EXPECT_EQ(normal[0].num, 2);
-  EXPECT_EQ(CombineRewards({}, extra), extra);
-}
-
 TEST_F(DailyRewardTest, ClaimingGivesTheNormalPropsAndTheRewardScreenListsThem) {
   const DailyRewardData* row = ConfigManager::Instance().DailyRewardConfig()->GetData(5);  // 2 tips, 1 undo
   ASSERT_NE(row, nullptr);
-  UIManager::Instance().ShowGameUI("DailyRewardUI", {std::any(row)});
-  EXPECT_FALSE(Shown("DailyRewardUI", "BG/ADReward")) << "no video on the desktop";
-  EXPECT_FALSE(Shown("DailyRewardUI", "BG/AdvReward"));
+  UIManager::Instance().ShowGameUI("DailyRewardUI", DailyRewardUIArgs{row});
   EXPECT_EQ(TextOf("DailyRewardUI", "BG/NorReward/Item1/Num"), "+2");
   const int tips = Count(EPropType::Tip), undos = Count(EPropType::Undo);
   Tap("DailyRewardUI", "BG/Normal");
@@ -145,31 +132,13 @@ TEST_F(DailyRewardTest, TheBackKeyClaimsTheNormalPropsInsteadOfLosingTheDay) {
   const DailyRewardData* row = ConfigManager::Instance().DailyRewardConfig()->GetData(5);  // 2 tips, 1 undo
   ASSERT_NE(row, nullptr);
   UIManager::Instance().ShowGameUI("MenuUI");
-  UIManager::Instance().ShowGameUI("DailyRewardUI", {std::any(row)});
+  UIManager::Instance().ShowGameUI("DailyRewardUI", DailyRewardUIArgs{row});
   const int tips = Count(EPropType::Tip);
   Main::Instance().OnBackKey();
   EXPECT_EQ(exits, 0) << "the game ended with the day's reward unclaimed";
   EXPECT_FALSE(Showing("DailyRewardUI"));
   EXPECT_EQ(Count(EPropType::Tip), tips + 2);
   EXPECT_TRUE(Showing("RewardUI"));
-}
-
-TEST_F(DailyRewardTest, WithAVideoOnOfferItGivesBothRowsCombined) {
-  tc.store.SetInt(AdService::kGiftScenesKey, 1);  // let the stand-in offer the gift videos
-  AdService::Instance().RefreshButtons();
-  const DailyRewardData* row = ConfigManager::Instance().DailyRewardConfig()->GetData(5);
-  UIManager::Instance().ShowGameUI("DailyRewardUI", {std::any(row)});
-  ASSERT_TRUE(Shown("DailyRewardUI", "BG/ADReward"));
-  EXPECT_TRUE(Shown("DailyRewardUI", "BG/AdvReward"));
-  const int tips = Count(EPropType::Tip), undos = Count(EPropType::Undo), booms = Count(EPropType::Boom);
-  Tap("DailyRewardUI", "BG/ADReward");
-  Frames(3);  // the video's end, then one frame more
-  ASSERT_TRUE(Showing("RewardUI"));
-  EXPECT_EQ(RewardCounts(), (std::vector<std::string>{"3", "1", "1"}));
-  EXPECT_EQ(Count(EPropType::Tip), tips + 3);
-  EXPECT_EQ(Count(EPropType::Undo), undos + 1);
-  EXPECT_EQ(Count(EPropType::Boom), booms + 1);
-  EXPECT_EQ(row->NorRewardItems->front().num, 2) << "the table's row is not changed";
 }
 
 }  // namespace

@@ -109,8 +109,8 @@ class RateTest : public ScreensFixture {
   void Minutes(int n) {
     for (int i = 0; i < n; ++i) Frame(60.f);
   }
-  bool ShowOn(int day) {
-    CalendarClock::Instance().SetNow(MakeDateTime(2026, 3, day, 10));
+  bool ShowOn(int day, int month = 3) {
+    CalendarClock::Instance().SetNow(MakeDateTime(2026, month, day, 10));
     return rate().ShowRateUI();
   }
   bool Interactable(const std::string& screen, const std::string& path) const {
@@ -130,6 +130,8 @@ TEST_F(RateTest, DueAfterThirtyMinutesAtMostOncePerDayNumber) {
   UIManager::Instance().CloseGameUI("RateUI");
   EXPECT_FALSE(ShowOn(5));
   EXPECT_TRUE(ShowOn(6));
+  UIManager::Instance().CloseGameUI("RateUI");
+  EXPECT_TRUE(ShowOn(6, 4)) << "the same day of the next month is another day";
   UIManager::Instance().CloseGameUI("RateUI");
   Minutes(5);
   EXPECT_EQ(rate().PlayMinutes(), 30) << "counted up to 30 only";

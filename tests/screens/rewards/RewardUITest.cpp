@@ -104,15 +104,8 @@ TEST_F(RewardUITest, TheIconIsReplacedByANamedOneAndKeptForEmptyOrZero) {
   EXPECT_EQ(icon->ChildrenSnapshot()[0]->Name(), "UI_FB_reward");
 }
 
-TEST_F(RewardUITest, TheAdCountLineAndTheBackKey) {
+TEST_F(RewardUITest, TheBackKeyClosesIt) {
   CommonFunction::ShowReward({{EPropType::Tip, 1}});
-  EXPECT_EQ(TextOf("RewardUI", "BG/ADCountTip"), "");
-  // No advertisements, so no count of videos: the line stays empty.
-  MessageCenter::SendMessage(MessageID::UI_REWARD_SEEADCOUNT, 1, 3);
-  EXPECT_EQ(TextOf("RewardUI", "BG/ADCountTip"), "");
-  MessageCenter::SendMessage(MessageID::UI_REWARD_SEEADCOUNT, 3, 3);
-  EXPECT_EQ(TextOf("RewardUI", "BG/ADCountTip"), "");
-
   EXPECT_EQ(Main::Instance().KeyEscapeCount(), 1u);
   Main::Instance().OnBackKey();
   EXPECT_FALSE(Showing("RewardUI"));
