@@ -80,7 +80,8 @@ TEST_F(BoardStarTest, EachGameStartsAFreshDecorationFromReusedImages) {
   BoardOf(EGameMode::Classic, 27);
   stars().ShowStars(EGameMode::Classic);
   Node* layer = stars().EndlessRoot()->Root();
-  std::size_t most = 0;
+  // The first game's images count too: the layer holds as many as any game used.
+  std::size_t most = stars().UsingItems().size();
   for (int game = 0; game < 30; ++game) {
     stars().ShowStars(EGameMode::Classic);
     const std::size_t inUse = stars().UsingItems().size();
