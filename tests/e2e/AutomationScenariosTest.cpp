@@ -1,5 +1,5 @@
-// The script steps as the README documents them, on the real binary: its own
-// first example behind the full loading cover, a cell tap right after rows
+// The script steps as docs/automation.md documents them, on the real binary:
+// its first steps behind the full loading cover, a cell tap right after rows
 // went near the board's end, and an optional tap of a switched-off button.
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@ using nlohmann::json;
 
 using AutomationScenario = ScenarioRun;
 
-TEST_F(AutomationScenario, TheReadmeExampleTapsOnceTheLoadingCoverHasGone) {
+TEST_F(AutomationScenario, TheDocumentedExampleTapsOnceTheLoadingCoverHasGone) {
   FirstStart();
   minLoading = true;
-  PlayOk("readme_example.jsonl");
+  PlayOk("automation_doc_example.jsonl");
   const json after = Dump("after_tap");
   EXPECT_FALSE(Showing(after, "LoadingUI")) << after.dump();
   // Classic's first game asks for its opening first.
