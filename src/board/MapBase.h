@@ -64,6 +64,14 @@ class MapBase {
   virtual void ShowMap(bool show);
   virtual void InitMapSaver() = 0;
   virtual bool ShowTip() = 0;
+  // Marks the pair at these board positions as the tip instead of the first
+  // one found (a way to clear the board starts with it), as ShowTip does;
+  // false, and nothing marked, when they are not a pair on this board.
+  virtual bool ShowTipAt(int first, int second) {
+    (void)first;
+    (void)second;
+    return false;
+  }
   // A tip pair still marked (nothing changed since it was shown) is brought
   // back into view instead of searched and paid for again: true when there is one.
   bool ShowMarkedTip();

@@ -244,6 +244,14 @@ bool Map_Endless::ShowTip() {
   return true;
 }
 
+bool Map_Endless::ShowTipAt(int first, int second) {
+  if (!_state.Has(first) || !_state.Has(second) || !_state.IsPair(first, second)) return false;
+  GetMapSaver().UseTip();
+  MarkTip(NodeList[static_cast<std::size_t>(first)], NodeList[static_cast<std::size_t>(second)]);
+  LocateTip();
+  return true;
+}
+
 // ---- props -------------------------------------------------------------------
 
 void Map_Endless::Boom(NumNode* center) {

@@ -44,6 +44,7 @@ class Map_Endless : public MapBase {
   void Init(const std::vector<int>& initParams, bool resetCurRecord) override;
   // Marks the first pair and scrolls it into sight.
   bool ShowTip() override;
+  bool ShowTipAt(int first, int second) override;
   void Boom(NumNode* center) override;
   void SpawnNewNodes() override;
   bool Judge(NumNode* first, NumNode* second) override;

@@ -15,6 +15,8 @@
 #include "engine/core/SettingsStore.h"
 #include "foundation/Context.h"
 #include "play/game/GameManager.h"
+#include "play/player/HintManager.h"
+#include "play/player/PlayerData.h"
 
 namespace tenfold::test {
 namespace {
@@ -46,6 +48,14 @@ class ClearableManagerTest : public PlayFixture {
     ManualRunner& ref = *runner;
     manager().SetRunner(std::move(runner));
     return ref;
+  }
+
+  // The board positions of the tip's marked pair.
+  std::vector<int> Marked() const {
+    std::vector<int> out;
+    for (const NumNode* cell : Cur().TipList)
+      if (cell && cell->IsTip) out.push_back(cell->Index.x * 9 + cell->Index.y);
+    return out;
   }
 
   // Frames until the search in hand has answered (the sliced runner's slices
@@ -189,6 +199,74 @@ TEST_F(ClearableManagerTest, BoardsTheSolverDoesNotPlayShowNothing) {
   Frame();
   EXPECT_EQ(manager().State(), EClearableState::Hidden);
   EXPECT_TRUE(runner.jobs.empty());
+}
+
+// On this board the tip's own first pair is the 7s down the second column,
+// but the way the search finds starts elsewhere: with the badge on, the tip
+// marks the way's first pair, for the same one tip, and says why the first
+// time; a step along the way and the next tip follow the way again.
+TEST_F(ClearableManagerTest, TheTipMarksTheFirstPairOfTheWayFound) {
+  const std::vector<int> values{6, 7, 8, 8, 7, 4, 1, 4, 4, 3, 7, 3, 3, 1};
+  const EndlessState board(values, EndlessRules::Classic());
+  const SolverResult way = SolveBoard(board, ClearableManager::kMaxAdds);
+  ASSERT_EQ(way.verdict, SolverVerdict::Cleared);
+  ASSERT_FALSE(way.moves[0].add);
+  ASSERT_NE(board.FirstPair(), std::make_pair(way.moves[0].first, way.moves[0].second))
+      << "the board must tell the two tips apart";
+  PlayerData::Instance().GiveDefaultProp();
+  GameManager& game = GameManager::Instance();
+
+  // Switched off: the first pair found, as ever.
+  StartWith(EGameMode::Classic, values);
+  game.UserAct_Tip();
+  EXPECT_EQ(Marked(), (std::vector<int>{1, 10}));
+
+  manager().SetRunner(std::make_unique<SlicedSolverRunner>());
+  manager().SetEnabled(true);
+  StartWith(EGameMode::Classic, values);
+  ASSERT_EQ(Settle(), EClearableState::Clearable);
+  const int tips = PlayerData::Instance().TipNum().Count();
+  game.UserAct_Tip();
+  EXPECT_EQ(Marked(), (std::vector<int>{way.moves[0].first, way.moves[0].second}));
+  EXPECT_EQ(PlayerData::Instance().TipNum().Count(), tips - 1) << "the same price";
+  EXPECT_EQ(HintManager::Instance().NeedShowInfo, Text(8050));
+  EXPECT_EQ(Context::Current().Store().GetInt("key_TipWayTold", 0), 1);
+
+  Tap(way.moves[0].first);
+  Tap(way.moves[0].second);
+  Frame();
+  ASSERT_EQ(manager().State(), EClearableState::Clearable);
+  HintManager::Instance().NeedShowInfo.clear();
+  game.UserAct_Tip();
+  EXPECT_EQ(Marked(), (std::vector<int>{way.moves[1].first, way.moves[1].second}));
+  EXPECT_EQ(HintManager::Instance().NeedShowInfo, "") << "said once only";
+  EXPECT_EQ(manager().SearchesStarted(), 1u) << "the next step came from the way in hand";
+}
+
+// A way that adds before any pair: the tip says to add, marks nothing and
+// costs nothing; once the board changes, the way in hand no longer applies.
+TEST_F(ClearableManagerTest, AWayThatAddsFirstTellsTheTipToAdd) {
+  ManualRunner& runner = UseManualRunner();
+  manager().SetEnabled(true);
+  PlayerData::Instance().GiveDefaultProp();
+  StartWith(EGameMode::Classic, {5, 5, 5});
+  ASSERT_EQ(runner.jobs.size(), 1u);
+  runner.pending = SolverJobResult{
+      runner.jobs[0].generation,
+      SolverResult{SolverVerdict::Cleared, {EndlessMove{true}, {false, 0, 1}, {false, 2, 3}, {false, 4, 5}}, 1, 1, 0}};
+  Frame();
+  ASSERT_EQ(manager().State(), EClearableState::Clearable);
+  const int tips = PlayerData::Instance().TipNum().Count();
+  GameManager::Instance().UserAct_Tip();
+  EXPECT_TRUE(Marked().empty());
+  EXPECT_EQ(HintManager::Instance().NeedShowInfo, Text(8051));
+  EXPECT_EQ(PlayerData::Instance().TipNum().Count(), tips);
+
+  Tap(0);  // off the way: the tip goes back to the first pair until a new verdict
+  Tap(1);
+  GameManager::Instance().UserAct_Tip();
+  EXPECT_EQ(manager().State(), EClearableState::Thinking);
+  EXPECT_EQ(HintManager::Instance().NeedShowInfo, Text(4100)) << "one five left: no pair";
 }
 
 // The game's own runner, off the frame: the frame goes on while it searches,

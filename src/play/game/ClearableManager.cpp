@@ -48,7 +48,8 @@ SolverRunner& ClearableManager::Runner() {
   return *_runner;
 }
 
-void ClearableManager::SetState(EClearableState state, int addsNeeded) {
+void ClearableManager::SetState(EClearableState state, int addsNeeded, std::optional<EndlessMove> next) {
+  _wayStep = state == EClearableState::Clearable ? next : std::nullopt;
   if (state == _state && addsNeeded == _addsNeeded) return;
   _state = state;
   _addsNeeded = addsNeeded;
@@ -84,7 +85,7 @@ void ClearableManager::Update() {
       // Seen before (an undo, or a step along a found way): no search.
       if (_runner) _runner->Cancel();
       ++_generation;
-      SetState(known->state, known->adds);
+      SetState(known->state, known->adds, known->next);
       return;
     }
     _asked = *board;
@@ -100,7 +101,8 @@ void ClearableManager::Update() {
   switch (r.verdict) {
     case SolverVerdict::Cleared:
       RememberWay(*_asked, r.moves);
-      SetState(EClearableState::Clearable, r.adds);
+      SetState(EClearableState::Clearable, r.adds,
+               r.moves.empty() ? std::nullopt : std::optional<EndlessMove>(r.moves.front()));
       break;
     case SolverVerdict::NotWithin:
       Remember(_askedKey, EClearableState::NotClearable, 0);
@@ -125,23 +127,42 @@ const ClearableManager::Known* ClearableManager::Recall(const std::string& key) 
   return nullptr;
 }
 
-void ClearableManager::Remember(const std::string& key, EClearableState state, int adds) {
-  if (Recall(key)) return;
+void ClearableManager::Remember(const std::string& key, EClearableState state, int adds,
+                                 std::optional<EndlessMove> next) {
+  for (Known& k : _known)
+    if (k.key == key) {
+      // A way found later (through a board that gave up before) is news.
+      if (k.state == EClearableState::Unknown && state == EClearableState::Clearable) k = {key, state, adds, next};
+      return;
+    }
   if (_known.size() >= kRemembered) _known.pop_front();
-  _known.push_back({key, state, adds});
+  _known.push_back({key, state, adds, next});
 }
 
 void ClearableManager::RememberWay(EndlessState board, const std::vector<EndlessMove>& moves) {
   // Every position along the way clears with the rest of it.
   int addsLeft = 0;
   for (const EndlessMove& m : moves) addsLeft += m.add ? 1 : 0;
-  Remember(KeyOf(board), EClearableState::Clearable, addsLeft);
-  for (const EndlessMove& m : moves) {
-    board.Apply(m);
-    addsLeft -= m.add ? 1 : 0;
-    if (board.Cleared()) break;
-    Remember(KeyOf(board), EClearableState::Clearable, addsLeft);
+  for (std::size_t i = 0; i < moves.size() && !board.Cleared(); ++i) {
+    Remember(KeyOf(board), EClearableState::Clearable, addsLeft, moves[i]);
+    board.Apply(moves[i]);
+    addsLeft -= moves[i].add ? 1 : 0;
   }
+}
+
+std::optional<EndlessMove> ClearableManager::WayStep(const MapBase& map) const {
+  if (_state != EClearableState::Clearable || &map != _map || map.ChangeCount() != _mapChanges) return std::nullopt;
+  return _wayStep;
+}
+
+bool ClearableManager::Settled() const {
+  if (_state == EClearableState::Thinking) return false;
+  const LevelManager* level = LevelManager::FindInstance();
+  const GameManager* game = GameManager::FindInstance();
+  const MapBase* map = level ? level->CurMap : nullptr;
+  // A change not yet asked about (the frame step comes after the move's).
+  if (map && game && game->IsGameStart() && Enabled()) return map == _map && map->ChangeCount() == _mapChanges;
+  return true;
 }
 
 }  // namespace tenfold

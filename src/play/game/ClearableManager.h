@@ -9,7 +9,9 @@
 // the frame never waits for it. A newer board supersedes the job in hand,
 // and a result is shown only for the board it was asked about. Verdicts of
 // the boards met lately are kept (a found way also vouches for every board
-// along it), so an undo or a step along that way needs no search.
+// along it), so an undo or a step along that way needs no search. While the
+// board in play is clearable, the way's next step is kept too: the tip shows
+// it (WayStep), so a tip never leads off the way to a win.
 //
 // The game screen's badge reads State() and listens to OnStateChange. On the
 // dynamic, survival and tutorial boards, with the switch off, or with no game
@@ -63,6 +65,15 @@ class ClearableManager : public Singleton<ClearableManager> {
   int AddsNeeded() const { return _addsNeeded; }
   GameEvent<> OnStateChange;
 
+  // The next step of a way to clear `map` as it stands (a pair, by its
+  // positions, or an add), when the verdict in hand is for that board and
+  // says clearable; nullopt otherwise (switched off, thinking, unknown...).
+  std::optional<EndlessMove> WayStep(const MapBase& map) const;
+  // The verdict in hand answers for the board in play as it stands (false
+  // while a search runs, or before a change has been asked about). Scripts
+  // wait on it.
+  bool Settled() const;
+
   // The frame step: starts a search for a changed board, lets the runner
   // work, and takes its result.
   void Update();
@@ -78,12 +89,13 @@ class ClearableManager : public Singleton<ClearableManager> {
     std::string key;  // the rules and the board text
     EClearableState state;
     int adds;
+    std::optional<EndlessMove> next;  // Clearable: the way's next step
   };
   static std::string KeyOf(const EndlessState& board);
   const Known* Recall(const std::string& key) const;
-  void Remember(const std::string& key, EClearableState state, int adds);
+  void Remember(const std::string& key, EClearableState state, int adds, std::optional<EndlessMove> next = {});
   void RememberWay(EndlessState board, const std::vector<EndlessMove>& moves);
-  void SetState(EClearableState state, int addsNeeded = 0);
+  void SetState(EClearableState state, int addsNeeded = 0, std::optional<EndlessMove> next = {});
   void Stop();
   SolverRunner& Runner();
 
@@ -91,6 +103,7 @@ class ClearableManager : public Singleton<ClearableManager> {
   SolverBudget _budget{kNodeBudget, std::chrono::milliseconds(kTimeBudgetMs)};
   EClearableState _state = EClearableState::Hidden;
   int _addsNeeded = 0;
+  std::optional<EndlessMove> _wayStep;  // Clearable: the way's next step on the board in play
   const MapBase* _map = nullptr;  // the board last asked about, and its change count then
   uint64_t _mapChanges = 0;
   uint64_t _generation = 0;

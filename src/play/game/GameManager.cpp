@@ -14,6 +14,7 @@
 #include "foundation/MessageID.h"
 #include "foundation/Scheduler.h"
 #include "platform/AnalyticsService.h"
+#include "play/game/ClearableManager.h"
 #include "play/game/DailyDealManager.h"
 #include "play/game/LevelManager.h"
 #include "play/player/HintManager.h"
@@ -193,15 +194,44 @@ void GameManager::UserAct_AddNewNodes() {
 
 void GameManager::UserAct_Tip() {
   if (!IsPlaying() || Level().CurMap == nullptr) return;
+  MapBase& map = *Level().CurMap;
   // Pressing tip again on an unchanged board shows the same pair again, free.
-  if (Level().CurMap->ShowMarkedTip()) return;
-  if (!Level().CurMap->ShowTip()) {
-    OnTipFoundNoPair.Invoke();
-    return;
+  if (map.ShowMarkedTip()) return;
+  switch (ShowWayTip(map)) {
+    case WayTip::Shown: break;
+    case WayTip::AddFirst: return;
+    case WayTip::None:
+      if (!map.ShowTip()) {
+        OnTipFoundNoPair.Invoke();
+        return;
+      }
+      break;
   }
   Player().ChangeProp(EPropType::Tip, -1);
   Report("Hint", "left", std::to_string(Player().GetPropCount(EPropType::Tip)));
   PlaySound(Const::Sound::Hint);
+}
+
+GameManager::WayTip GameManager::ShowWayTip(MapBase& map) {
+  // The badge's search knows a way to clear this board: the tip follows it
+  // rather than offering the first pair, which may lead nowhere.
+  const ClearableManager* clearable = ClearableManager::FindInstance();
+  const std::optional<EndlessMove> step = clearable ? clearable->WayStep(map) : std::nullopt;
+  if (!step) return WayTip::None;
+  if (step->add) {
+    // The way adds numbers before any pair: say so, and point at the
+    // button, as a tip on a board without a pair does (nothing to pay).
+    HintManager::Instance().ShowHintById(kTipAddFirstText);
+    OnTipFoundNoPair.Invoke();
+    return WayTip::AddFirst;
+  }
+  if (!map.ShowTipAt(step->first, step->second)) return WayTip::None;
+  if (!_wayTipTold) _wayTipTold.emplace("TipWayTold");
+  if (!_wayTipTold->Value()) {
+    _wayTipTold->SetValue(true);
+    HintManager::Instance().ShowHintById(kTipOnTheWayText);
+  }
+  return WayTip::Shown;
 }
 
 void GameManager::UserAct_Undo() {

@@ -30,6 +30,7 @@
 namespace tenfold {
 
 class LevelManager;
+class MapBase;
 class NumNode;
 class PlayerData;
 
@@ -84,12 +85,21 @@ class GameManager : public Singleton<GameManager>, public IGameManager {
   void PauseGame(bool state);
 
   void UserAct_AddNewNodes();
+  // The pair of the still-clearable badge's way when it knows one for the
+  // board in play (the first time with a toast that says so), else the
+  // board's first pair; a way that adds first says to add instead.
   void UserAct_Tip();
   void UserAct_Undo();
   void UserAct_Boom(NumNode* center);
   void UserAct_Swap(NumNode* first, NumNode* second);
 
  private:
+  // "This pair keeps the board clearable" (the first such tip only), and
+  // "add numbers first" for a way that starts with an add.
+  static constexpr int kTipOnTheWayText = 8050;
+  static constexpr int kTipAddFirstText = 8051;
+  enum class WayTip { None, Shown, AddFirst };
+  WayTip ShowWayTip(MapBase& map);
   LevelManager& Level();
   PlayerData& Player();
   void OnSwapComplete();
@@ -102,6 +112,7 @@ class GameManager : public Singleton<GameManager>, public IGameManager {
   LevelManager* _levelManager = nullptr;
   PlayerData* _playerData = nullptr;
   std::optional<RecordBool> _isFixedClassic;
+  std::optional<RecordBool> _wayTipTold;  // the way's tip has said what it is
 };
 
 }  // namespace tenfold
