@@ -1,12 +1,16 @@
 // The game drawn at three times the design's pixels, as on a phone's 3x
 // screen, against the same board at 1x: the digits must be rasterised at the
 // window's pixels, with edges as sharp as at 1x, not a 1x picture scaled up.
+// Both ways the game draws on a computer: headless (the software renderer
+// into its own surface) and in a real window on an X server (a high-DPI
+// window, the accelerated renderer where there is one).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "ScenarioRun.h"
@@ -104,28 +108,43 @@ Edges MeasureEdges(const Grey& g, float scale, int x0, int y0, int x1, int y1) {
   return e;
 }
 
-class CrispScenario : public ScenarioRun {
+enum class DrawPath { Headless, Window };
+
+const char* Name(DrawPath p) {
+  return p == DrawPath::Window ? "window" : "headless";
+}
+
+// ctest lists each case with its printed parameter.
+void PrintTo(DrawPath p, std::ostream* os) {
+  *os << Name(p);
+}
+
+class CrispScenario : public ScenarioRun, public ::testing::WithParamInterface<DrawPath> {
  protected:
   // The board of a fresh player's first classic game, drawn in a window of
-  // that many pixels.
-  Grey Shot(const char* size) {
+  // width x height pixels.
+  Grey Shot(int width, int height) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
     std::filesystem::remove_all(data);
     extraArgs.clear();
+    bareX.clear();
     FirstStart();
-    extraArgs = std::string("--window-size ") + size;
+    extraArgs = "--window-size " + size;
+    // The X server's screen just holds the window.
+    if (GetParam() == DrawPath::Window) bareX = std::to_string(width) + " " + std::to_string(height);
     PlayOk("crisp_board.jsonl");
     const std::filesystem::path file = work / "board.png";
     Grey g = Load(file);
     std::error_code ec;
-    std::filesystem::copy_file(file, shots / (std::string("crisp_board_") + size + ".png"),
+    std::filesystem::copy_file(file, shots / ("crisp_board_" + size + "_" + Name(GetParam()) + ".png"),
                                std::filesystem::copy_options::overwrite_existing, ec);
     return g;
   }
 };
 
-TEST_F(CrispScenario, DigitsAtThreeTimesThePixelsAreAsSharpAsAtOne) {
-  const Grey one = Shot("720x1280");
-  const Grey three = Shot("2160x3840");
+TEST_P(CrispScenario, DigitsAtThreeTimesThePixelsAreAsSharpAsAtOne) {
+  const Grey one = Shot(720, 1280);
+  const Grey three = Shot(2160, 3840);
   ASSERT_EQ(one.width, 720);
   ASSERT_EQ(three.width, 2160);
   ASSERT_EQ(three.height, 3840);
@@ -147,6 +166,9 @@ TEST_F(CrispScenario, DigitsAtThreeTimesThePixelsAreAsSharpAsAtOne) {
   EXPECT_GE(stretched.meanWidth, e1.meanWidth + 1.0)
       << "1x " << e1.meanWidth << ", 1x stretched " << stretched.meanWidth;
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, CrispScenario, ::testing::Values(DrawPath::Headless, DrawPath::Window),
+                         [](const auto& info) { return info.param == DrawPath::Window ? "Window" : "Headless"; });
 
 }  // namespace
 }  // namespace tenfold::e2e

@@ -68,15 +68,25 @@ GameExit ScenarioRun::Play(const std::string& name, const std::map<std::string, 
   // A first start takes the system's language: the scenarios play on a
   // Chinese system unless a test names its own.
   const std::string language = extraEnv.find("LANGUAGE=") == std::string::npos ? "LANGUAGE=zh_CN " : "";
-  const std::string cmd = std::string("env SDL_VIDEODRIVER=offscreen SDL_FRAMEBUFFER_ACCELERATION=0 ") +
-                          "SDL_AUDIODRIVER=dummy " + language + extraEnv + " '" + TENFOLD_BINARY + "' --headless" +
-                          (minLoading ? "" : " --no-min-loading") + " --today " + kScenarioDay + seed + " " +
-                          extraArgs + " --data-dir '" + data.string() + "' --script '" + script.string() +
-                          "' >/dev/null 2>'" + errFile.string() + "'";
+  const std::string args = (minLoading ? "" : " --no-min-loading") + std::string(" --today ") + kScenarioDay +
+                           seed + " " + extraArgs + " --data-dir '" + data.string() + "' --script '" +
+                           script.string() + "'";
+  // In a window the fixture's own complaints (no X server, no window) go
+  // beside the game's output.
+  const fs::path fixtureOut = work / (name + ".bare_x");
+  const std::string cmd =
+      bareX.empty()
+          ? std::string("env SDL_VIDEODRIVER=offscreen SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy ") +
+                language + extraEnv + " '" + TENFOLD_BINARY + "' --headless" + args + " >/dev/null 2>'" +
+                errFile.string() + "'"
+          : "bash '" + std::string(TENFOLD_TESTS_DIR) + "/e2e/fixtures/bare_x_run.sh' " + bareX + " '" +
+                errFile.string() + "' env " + language + extraEnv + " '" + TENFOLD_BINARY + "'" + args + " >'" +
+                fixtureOut.string() + "' 2>&1";
   const int status = std::system(cmd.c_str());
   GameExit r;
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   r.err = ReadAll(errFile);
+  if (!bareX.empty()) r.err += ReadAll(fixtureOut);
   return r;
 }
 

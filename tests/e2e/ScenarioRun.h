@@ -66,6 +66,9 @@ class ScenarioRun : public ::testing::Test {
   std::string extraEnv;
   // Runs keep the loading cover's full second, as a player's start does.
   bool minLoading = false;
+  // "W H": the runs play in a real window on a bare X server of that many
+  // pixels (Xvfb, fixtures/bare_x_run.sh), the desktop's path, not headless.
+  std::string bareX;
 };
 
 // The screens a dump lists as showing.
