@@ -90,15 +90,18 @@ bool OpaqueFill::Composite(const ShapePixels& shape, const SDL_Rect& src, const 
   const Uint32 scale = tint ? (static_cast<Uint32>(opacity) * tint->a + 127) / 255 : opacity;
   if (scale == 0) return true;
   const Uint32 colour = tint ? (Uint32{tint->r} << 16) | (Uint32{tint->g} << 8) | Uint32{tint->b} : 0;
-  // Blends the pixels [from, to) of the row (this cut's columns).
+  // Blends the pixels [from, to) of the row (this cut's columns). Without a
+  // branch in the loop, so that the compiler blends several pixels at once:
+  // a transparent pixel keeps the window's, an opaque one takes the shape's.
   const auto blend = [scale, tint, colour](const Uint32* sp, Uint32* dp, int from, int to) {
     for (int x = from; x < to; ++x) {
       const Uint32 sv = sp[x];
       Uint32 a = sv >> 24;
       if (scale != 255) a = (a * scale + 127) / 255;
-      if (a == 0) continue;
       const Uint32 c = tint ? colour : sv & 0xffffff;
-      dp[x] = a == 255 ? c | 0xff000000 : Blend(c, dp[x], a);
+      const Uint32 d = dp[x];
+      const Uint32 mixed = Blend(c, d, a);
+      dp[x] = a == 0 ? d : a == 255 ? c | 0xff000000 : mixed;
     }
   };
   auto* row = static_cast<Uint8*>(s->pixels) + static_cast<size_t>(d.y) * s->pitch;

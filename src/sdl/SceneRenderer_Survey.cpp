@@ -149,14 +149,11 @@ void SceneRenderer::SurveyImage(const Image& image, const WalkState& state, Draw
                     : image.shape == ImageShape::RoundedRect ? Call::RoundedRect
                     : image.shape == ImageShape::Circle      ? Call::Ellipse
                                                              : Call::Ring;
-  const bool solid = ToSdlColor(fill.bottom).r == ToSdlColor(fill.top).r &&
-                     ToSdlColor(fill.bottom).g == ToSdlColor(fill.top).g &&
-                     ToSdlColor(fill.bottom).b == ToSdlColor(fill.top).b &&
-                     ToSdlColor(fill.bottom).a == ToSdlColor(fill.top).a;
+  const SDL_Color bottom = ToSdlColor(fill.bottom), top = ToSdlColor(fill.top);
+  const bool solid = bottom.r == top.r && bottom.g == top.g && bottom.b == top.b && bottom.a == top.a;
   item.clipSensitive = !_draw.ExactUnderClip(call, state.world, local, image.radius, image.thickness, solid);
   const bool plain = call == Call::Rect || call == Call::RoundedRect;
-  const bool opaque = ToSdlColor(fill.bottom).a == 255 && ToSdlColor(fill.top).a == 255 &&
-                      ToSdlColor(Rgba(0, 0, 0, fill.opacity)).a == 255;
+  const bool opaque = bottom.a == 255 && top.a == 255 && ToSdlColor(Rgba(0, 0, 0, fill.opacity)).a == 255;
   if (plain && opaque && !item.clipSensitive)
     item.opaque = _draw.PixelShape(state.world, local, call == Call::Rect ? 0.f : image.radius, item.shape,
                                    item.radius);
