@@ -12,7 +12,6 @@
 #include "engine/scene/Group.h"
 #include "engine/scene/KeyFeed.h"
 #include "engine/scene/ScrollView.h"
-#include "engine/scene/Template.h"
 #include "play/game/GameManager.h"
 #include "play/input/ScrollSpeedControl.h"
 #include "play/input/ScrollSpeedGuide.h"
@@ -23,18 +22,11 @@ namespace {
 
 using presentation_test::PresentationTest;
 
-// The screens' text lookup lives above the play layer; here its fields are
-// read and the words left out.
-class TextIdStandIn : public ClonableComponent<TextIdStandIn> {};
-
 class ScrollSpeedControlTest : public PresentationTest {
  protected:
+  // The joystick's explanation names the screens' text component.
+  ScrollSpeedControlTest() : PresentationTest({{}, presentation_test::RegisterTextIdStandIn}) {}
   void SetUp() override {
-    ComponentTypes::Register("LocalizeText", [](FieldReader& f) -> std::unique_ptr<Component> {
-      int id = 0;
-      f.Read("TextID", id);
-      return std::make_unique<TextIdStandIn>();
-    });
     LoadThemeScene();
     GameManager::Instance();
   }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "board/seams/BoardSeams.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
 #include "foundation/Scheduler.h"
 #include "play/boot/Boot.h"
@@ -27,6 +29,18 @@
 namespace tenfold::presentation_test {
 
 inline constexpr float kFrame = 1.f / 60.f;
+
+// The screens' text component lives above this layer; templates that name it
+// (the menu, the guides) only need a component of that name to build. A
+// fixture hands it to the boot with the screens it stands in for.
+class TextIdStandIn final : public ClonableComponent<TextIdStandIn> {};
+inline void RegisterTextIdStandIn() {
+  ComponentTypes::Register("LocalizeText", [](FieldReader& f) -> std::unique_ptr<Component> {
+    int id = 0;
+    f.Read("TextID", id);
+    return std::make_unique<TextIdStandIn>();
+  });
+}
 
 struct RecordingSound final : ISoundManager {
   std::vector<std::string> played;

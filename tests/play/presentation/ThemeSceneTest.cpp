@@ -24,7 +24,6 @@
 #include "board/records/MapSaver.h"
 #include "engine/scene/Group.h"
 #include "engine/scene/Image.h"
-#include "engine/scene/Template.h"
 #include "foundation/Accessibility.h"
 #include "play/game/BoardHolder.h"
 #include "play/guide/GuideManager.h"
@@ -47,10 +46,6 @@ using presentation_test::PresentationTest;
 
 // A stand-in screen; the test table counts how often each one is made.
 class CountedUI final : public UIBase {};
-
-// The screens' text component lives above this layer; the menu's template
-// only needs something of that name to build.
-class TextIdStandIn final : public ClonableComponent<TextIdStandIn> {};
 
 class ThemeSceneTest : public PresentationTest {
  protected:
@@ -81,13 +76,7 @@ class ThemeSceneTest : public PresentationTest {
           return std::make_unique<CountedUI>();
         });
     };
-    kit.components = [] {
-      ComponentTypes::Register("LocalizeText", [](FieldReader& f) -> std::unique_ptr<Component> {
-        int id = 0;
-        f.Read("TextID", id);
-        return std::make_unique<TextIdStandIn>();
-      });
-    };
+    kit.components = presentation_test::RegisterTextIdStandIn;
     return kit;
   }
   std::vector<std::string> more;
