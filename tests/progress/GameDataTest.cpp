@@ -31,9 +31,9 @@ const std::vector<int32_t>& DocumentedTextIds() {
     std::vector<int32_t> list = {
         1001, 1002, 1003, 1004, 1005, 1006, 1007,        // message box, prop names
         2001, 2002, 2003, 2004,                          // pause texts per mode
-        2013, 2014, 2021, 2022, 2023, 2024, 2025,        // hints, leaderboard labels
-        2028, 2029, 2030,                                // no pair twice, ad count line
-        4100, 4101,                                      // no pair, refresh offer
+        2014, 2021, 2022, 2023, 2024, 2025,              // hints, leaderboard labels
+        2028,                                            // no pair twice
+        4100,                                            // no pair
         4201, 4202, 4203, 4204, 4205, 4206, 4210, 4211,  // mode descriptions
     };
     for (int32_t id = 3001; id <= 3030; ++id) {  // tutorial titles and bodies
@@ -45,7 +45,7 @@ const std::vector<int32_t>& DocumentedTextIds() {
 }
 
 // Texts that are formatted with an argument by their users.
-const std::set<int32_t> kFormattedTextIds = {2023, 2024, 2029, 4101, 6105, 6109, 6502, 6523,
+const std::set<int32_t> kFormattedTextIds = {2023, 2024, 6105, 6109, 6502, 6523,
                                              6619, 6851, 6852, 6853, 6863, 6864, 6868, 7004, 7005, 7008,
                                              7009, 7010, 7011, 7012, 7013, 7207, 7208, 7209};
 
