@@ -99,7 +99,7 @@ bool MapRandomHandler::IsIndexValid(int index, bool canOutOfRange, int& realInde
   return index >= 0 && index < Count;
 }
 
-const std::vector<int>& MapRandomHandler::GetRamdomMap(int canMergeCount) {
+const std::vector<int>& MapRandomHandler::GetRandomMap(int canMergeCount) {
   State& s = S();
   s.canMergeIndex.clear();
   s.noMergeIndex.clear();

@@ -27,7 +27,7 @@ class MapRandomHandler {
   static int FixedMergeCount;
 
   // A new opening; a negative count means the plain draw with no adjustment.
-  static const std::vector<int>& GetRamdomMap(int canMergeCount);
+  static const std::vector<int>& GetRandomMap(int canMergeCount);
 
   // With canOutOfRange, an index past either end wraps over the 27 positions and
   // the answer is true; without it, the index is kept and the answer is whether it

@@ -27,9 +27,9 @@ int MapRandomManager::ChooseTarget() {
   return 7;
 }
 
-const std::vector<int>& MapRandomManager::GetRamdomMap() {
+const std::vector<int>& MapRandomManager::GetRandomMap() {
   _lastTarget = ChooseTarget();
-  return MapRandomHandler::GetRamdomMap(_lastTarget);
+  return MapRandomHandler::GetRandomMap(_lastTarget);
 }
 
 int MapRandomManager::PairCount(const std::vector<int>& digits) {

@@ -35,7 +35,7 @@ class MapRandomManager : public Singleton<MapRandomManager> {
   MapRandomManager();
 
   // 27 digits, each 1 to 9: a new opening.
-  const std::vector<int>& GetRamdomMap();
+  const std::vector<int>& GetRandomMap();
   void GameWin();
   // A new classic opening that its seed reproduces (DealGenerator::Classic),
   // with the target's number of ready pairs; seeds from the context's random.
@@ -46,7 +46,7 @@ class MapRandomManager : public Singleton<MapRandomManager> {
   // Ready pairs of an opening as the adjustment counts them.
   static int PairCount(const std::vector<int>& digits);
 
-  // The target handed to the generator by the last GetRamdomMap (-1 = none).
+  // The target handed to the generator by the last GetRandomMap (-1 = none).
   int LastTarget() const { return _lastTarget; }
   int StartGameCount() const { return _startGameCount.Value(); }
   int ContinuousResult() const { return _continuousResult.Value(); }

@@ -68,7 +68,7 @@ void Map_Tutorial::DoStep(const TeachMergeStep& step) {
   _curMerge = -1;
   _curMergeList = &_curMergeStep.MergeList;
   _curFingerAnimList = &_curMergeStep.MergeFingerAnim;
-  _curTipeList = &_curMergeStep.TipList;
+  _curTipList = &_curMergeStep.TipList;
   ToNextMerge();
 }
 
@@ -78,7 +78,7 @@ void Map_Tutorial::DoStep(const TeachWinStep& step) {
   _curMerge = 0;
   _curMergeList = nullptr;
   _curFingerAnimList = nullptr;
-  _curTipeList = nullptr;
+  _curTipList = nullptr;
   _useFixedJudge = false;
   _host->HideFinger();
   MessageCenter::SendMessage(MessageID::GUIDE_SHOW_BTN);
@@ -105,7 +105,7 @@ void Map_Tutorial::ToNextMerge() {
     DoNextStep();
     return;
   }
-  for (const auto& tip : *_curTipeList) {
+  for (const auto& tip : *_curTipList) {
     if (tip.MergeIndex != _curMerge) continue;
     MessageCenter::SendMessage(MessageID::GUIDE_SHOW_TITLE, tip.TitleID);
     MessageCenter::SendMessage(MessageID::GUIDE_SHOW_CONTENT, tip.ContentID);

@@ -80,7 +80,7 @@ class Map_Tutorial : public Map_Classic {
   // The playing step's lists (inside _curMergeStep); null in the free game.
   const std::vector<std::pair<int, int>>* _curMergeList = nullptr;
   const std::vector<std::string>* _curFingerAnimList = nullptr;
-  const std::vector<TeachMergeStep::MergeTip>* _curTipeList = nullptr;
+  const std::vector<TeachMergeStep::MergeTip>* _curTipList = nullptr;
   bool _useFixedJudge = true;
 };
 

@@ -11,7 +11,7 @@ void MsgAction::Init(std::string_view name, std::function<void()> fn) {
   action = std::move(fn);
 }
 
-void MsgAction::Excute() {
+void MsgAction::Execute() {
   if (!action) return;
   try {
     action();
@@ -45,7 +45,7 @@ void MessageCenter::ExecuteCallBack() {
   while (!s.callbackQueue.empty()) {
     MsgAction* record = s.callbackQueue.front();
     s.callbackQueue.pop_front();
-    record->Excute();
+    record->Execute();
     s.MsgActionPool.Release(record);
   }
 }

@@ -83,7 +83,7 @@ struct MsgAction {
 
   void Init(std::string_view name, std::function<void()> fn);
   // Runs the action; a failure is caught and logged as "Msg:{0},Error:{1}".
-  void Excute();
+  void Execute();
   void Release();
 };
 
@@ -113,7 +113,7 @@ class MessageCenter {
   static void SendMessage(std::string_view name, const Args&... args);
   // Queues a delivery to the name's list as it will be when the queue runs.
   template <class... Args>
-  static void Brocast(std::string_view name, const Args&... args);
+  static void Broadcast(std::string_view name, const Args&... args);
   static void AddCallBack(std::function<void()> action, std::string_view name);
   static void ExecuteCallBack();
   static void Clear();
@@ -193,7 +193,7 @@ void MessageCenter::SendMessage(std::string_view name, const Args&... args) {
 }
 
 template <class... Args>
-void MessageCenter::Brocast(std::string_view name, const Args&... args) {
+void MessageCenter::Broadcast(std::string_view name, const Args&... args) {
   detail::CheckMessageArgs<Args...>();
   MessageCenterState& s = State();
   std::lock_guard lock(s.lockObject);

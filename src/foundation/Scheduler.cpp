@@ -72,12 +72,12 @@ void Scheduler::RemoveTimer(const OnScheduler& callback) {
   RemoveFirstWithCallback(_timeSchedulers, callback);
 }
 
-void Scheduler::AddUpdator(const OnScheduler& callback, bool drawsNothing) {
+void Scheduler::AddUpdater(const OnScheduler& callback, bool drawsNothing) {
   _updateScheduler.push_back(std::make_shared<OnScheduler>(callback));
-  if (drawsNothing) _silentUpdators.push_back(callback);
+  if (drawsNothing) _silentUpdaters.push_back(callback);
 }
 
-void Scheduler::RemoveUpdator(const OnScheduler& callback) {
+void Scheduler::RemoveUpdater(const OnScheduler& callback) {
   auto it = std::find_if(_updateScheduler.begin(), _updateScheduler.end(),
                          [&](const std::shared_ptr<OnScheduler>& e) { return *e == callback; });
   if (it == _updateScheduler.end()) return;
@@ -85,8 +85,8 @@ void Scheduler::RemoveUpdator(const OnScheduler& callback) {
   // The silent mark goes with the last registration of the callback.
   if (std::none_of(_updateScheduler.begin(), _updateScheduler.end(),
                    [&](const std::shared_ptr<OnScheduler>& e) { return *e == callback; })) {
-    auto silent = std::find(_silentUpdators.begin(), _silentUpdators.end(), callback);
-    if (silent != _silentUpdators.end()) _silentUpdators.erase(silent);
+    auto silent = std::find(_silentUpdaters.begin(), _silentUpdaters.end(), callback);
+    if (silent != _silentUpdaters.end()) _silentUpdaters.erase(silent);
   }
 }
 
@@ -127,7 +127,7 @@ void Scheduler::Update() {
 
   for (std::size_t i = 0; i < _updateScheduler.size(); ++i) {
     const std::shared_ptr<OnScheduler> callback = _updateScheduler[i];
-    if (std::find(_silentUpdators.begin(), _silentUpdators.end(), *callback) == _silentUpdators.end())
+    if (std::find(_silentUpdaters.begin(), _silentUpdaters.end(), *callback) == _silentUpdaters.end())
       ++_calls;
     (*callback)();
   }

@@ -55,8 +55,8 @@ class Scheduler : public Singleton<Scheduler> {
   void RemoveTimer(const OnScheduler& callback);
   // drawsNothing: the callback never changes what is on screen (a host
   // request, a countdown); it does not count in CallsLastUpdate.
-  void AddUpdator(const OnScheduler& callback, bool drawsNothing = false);
-  void RemoveUpdator(const OnScheduler& callback);
+  void AddUpdater(const OnScheduler& callback, bool drawsNothing = false);
+  void RemoveUpdater(const OnScheduler& callback);
 
   void Update();
   // The callbacks the last Update ran (but those that draw nothing): a frame
@@ -65,7 +65,7 @@ class Scheduler : public Singleton<Scheduler> {
 
   std::size_t FrameEntryCount() const { return _frameDelegates.size(); }
   std::size_t TimeEntryCount() const { return _timeSchedulers.size(); }
-  std::size_t UpdatorCount() const { return _updateScheduler.size(); }
+  std::size_t UpdaterCount() const { return _updateScheduler.size(); }
   uint32_t CurrentFrame() const { return _curFrame; }
 
  private:
@@ -76,7 +76,7 @@ class Scheduler : public Singleton<Scheduler> {
   std::vector<std::shared_ptr<FrameScheduler>> _frameDelegates;
   std::vector<std::shared_ptr<TimeScheduler>> _timeSchedulers;
   std::vector<std::shared_ptr<OnScheduler>> _updateScheduler;
-  std::vector<OnScheduler> _silentUpdators;
+  std::vector<OnScheduler> _silentUpdaters;
   std::size_t _calls = 0;
   uint32_t _curFrame = 0;
   uint32_t _curAllotID = 0;

@@ -10,8 +10,9 @@ LifecycleManager::LifecycleManager() {
   // still have an enable queued on it when the run ends.
   Scheduler::Instance();
   InlandSdkTools& bridge = InlandSdkTools::Instance();
+  // The messages are named as the host sends them ("Forground" included).
   bridge.RegisterReceiver(OBJ_NAME, "OnApplicationEnterForground",
-                          [this](const std::string&) { OnApplicationEnterForground(); });
+                          [this](const std::string&) { OnApplicationEnterForeground(); });
   bridge.RegisterReceiver(OBJ_NAME, "OnApplicationEnterBackground",
                           [this](const std::string&) { OnApplicationEnterBackground(); });
 }
@@ -26,8 +27,8 @@ LifecycleManager::~LifecycleManager() {
       s->RemoveFrame(MAKE_CALLBACK(this, &LifecycleManager::ApplyValidateOn));
 }
 
-void LifecycleManager::OnApplicationEnterForground() {
-  if (_isValidate && !OnEnterForground.Empty()) OnEnterForground.Raise();
+void LifecycleManager::OnApplicationEnterForeground() {
+  if (_isValidate && !OnEnterForeground.Empty()) OnEnterForeground.Raise();
 }
 
 void LifecycleManager::OnApplicationEnterBackground() {

@@ -27,13 +27,13 @@ class LifecycleManager : public Singleton<LifecycleManager> {
 
   // Called by the host (through InlandSdkTools::SendToGame); each raises its
   // event when the relay is on and the event has subscribers.
-  void OnApplicationEnterForground();
+  void OnApplicationEnterForeground();
   void OnApplicationEnterBackground();
 
   void SetValidate(bool validate);
   bool IsValidate() const { return _isValidate; }
 
-  ActionEvent OnEnterForground;
+  ActionEvent OnEnterForeground;
   ActionEvent OnEnterBackground;
 
  private:

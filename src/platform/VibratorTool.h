@@ -30,7 +30,7 @@ class VibratorTool : public Singleton<VibratorTool> {
   // The arguments are accepted for the callers' sake; every shock is the same.
   void StartVibrator(int64_t time = kShockMilliseconds, int amplitude = kShockAmplitude);
   void SetVibratorState(bool on);
-  bool GetVibratorState() const { return _vibatorState; }
+  bool GetVibratorState() const { return _vibratorState; }
 
   // The per-frame step (the Scheduler calls it).
   void Update();
@@ -38,8 +38,8 @@ class VibratorTool : public Singleton<VibratorTool> {
  private:
   Scheduler* _scheduler;  // created before the tool, so it outlives it
   PrefsInt _storedState;
-  bool _vibatorState;
-  int _needVivrate = 0;
+  bool _vibratorState;
+  int _needVibrate = 0;
 };
 
 }  // namespace tenfold

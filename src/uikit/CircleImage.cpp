@@ -23,7 +23,7 @@ bool CircleImage::HitLocal(Vec2 local, const tenfold::Rect& r) const {
 
 const std::vector<Vec2>& CircleImage::GenerateVertices(const tenfold::Rect& r) {
   _vertices.clear();
-  const int segments = std::max(3, segementCount);
+  const int segments = std::max(3, segmentCount);
   const int count = circleVertexCount > 0 ? circleVertexCount : segments + 1;
   const float fill = std::clamp(fillPercent, 0.f, 100.f) / 100.f;
   const Vec2 c = r.Center();

@@ -1,7 +1,7 @@
 #pragma once
 // CircleImage: an image drawn as a circle (the ellipse inscribed in the rect)
 // or, with fillPercent below 100, a pie slice of it, starting at the top and
-// running clockwise. segementCount and circleVertexCount say how finely a
+// running clockwise. segmentCount and circleVertexCount say how finely a
 // renderer that draws polygons should approximate it; GenerateVertices gives
 // that outline. Pointer hits count only inside the drawn shape.
 #include <vector>
@@ -16,8 +16,8 @@ class CircleImage : public Image {
   explicit CircleImage(const Image& base) : Image(base) { shape = ImageShape::Circle; }
   std::unique_ptr<Component> Clone() const override { return std::make_unique<CircleImage>(*this); }
 
-  int segementCount = 100;
-  int circleVertexCount = 0;  // 0: segementCount + 1
+  int segmentCount = 100;
+  int circleVertexCount = 0;  // 0: segmentCount + 1
   float fillPercent = 100.f;
 
   bool HitLocal(Vec2 local, const tenfold::Rect& localRect) const override;

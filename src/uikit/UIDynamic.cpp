@@ -31,7 +31,7 @@ UIDynamic::UIDynamic(const UIDynamic& other)
       cellWidth(other.cellWidth),
       cellHeight(other.cellHeight),
       widthSpace(other.widthSpace),
-      hegithSpace(other.hegithSpace),
+      heightSpace(other.heightSpace),
       viewCount(other.viewCount),
       AppendSize(other.AppendSize),
       scrollRect(other.scrollRect),
@@ -89,17 +89,17 @@ Vec2 UIDynamic::ItemPosition(int index) const {
   const int inLine = index - line * perLine;
   if (arrangement == Arrangement::Horizontal)
     return {(cellWidth + widthSpace) * static_cast<float>(line),
-            -(cellHeight + hegithSpace) * static_cast<float>(inLine)};
+            -(cellHeight + heightSpace) * static_cast<float>(inLine)};
   return {(cellWidth + widthSpace) * static_cast<float>(inLine),
-          -(cellHeight + hegithSpace) * static_cast<float>(line)};
+          -(cellHeight + heightSpace) * static_cast<float>(line)};
 }
 
 Vec2 UIDynamic::ParkingPosition() const {
-  return {-2.f * cellWidth - 2.f * widthSpace, 2.f * cellHeight + 2.f * hegithSpace};
+  return {-2.f * cellWidth - 2.f * widthSpace, 2.f * cellHeight + 2.f * heightSpace};
 }
 
 float UIDynamic::LineStep() const {
-  return arrangement == Arrangement::Horizontal ? cellWidth + widthSpace : cellHeight + hegithSpace;
+  return arrangement == Arrangement::Horizontal ? cellWidth + widthSpace : cellHeight + heightSpace;
 }
 
 float UIDynamic::ViewLength() const {
@@ -132,7 +132,7 @@ void UIDynamic::UpdateContentSize() {
   if (arrangement == Arrangement::Horizontal) {
     size.x = cellWidth * static_cast<float>(lines) + widthSpace * gaps + AppendSize.x;
   } else {
-    size.y = cellHeight * static_cast<float>(lines) + hegithSpace * gaps + AppendSize.y;
+    size.y = cellHeight * static_cast<float>(lines) + heightSpace * gaps + AppendSize.y;
   }
   c->Transform().SetSizeWithCurrentAnchors(size, c->ParentRect().Size());
   MaxAnchorPos = std::max(0.f, ContentLength() - ViewLength());

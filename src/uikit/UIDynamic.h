@@ -9,7 +9,7 @@
 // (anchored and pivoted at the top, so that content.anchoredPosition.y is the
 // scroll offset), `goItemPrefab` the entry template (usually a hidden node).
 // Entry i of a vertical grid sits at ((cellWidth + widthSpace) * c,
-// -(cellHeight + hegithSpace) * r) from the content's top-left corner, with
+// -(cellHeight + heightSpace) * r) from the content's top-left corner, with
 // r = i / maxPerLine and c = i % maxPerLine; a horizontal grid mirrors that.
 //
 // UpdateItem / UpdateItem2 run when an object starts showing an entry (and
@@ -53,7 +53,7 @@ class UIDynamic : public ClonableComponent<UIDynamic>, public IEndlessGrid {
   float cellWidth = 200.f;
   float cellHeight = 200.f;
   float widthSpace = 0.f;
-  float hegithSpace = 0.f;
+  float heightSpace = 0.f;
   int viewCount = 5;
   Vec2 AppendSize;
   NodeHandle scrollRect;

@@ -63,7 +63,7 @@ std::unique_ptr<Component> MakeCircleImage(FieldReader& f) {
   auto base = BuildBase<Image>("Image", f);
   if (!base) return nullptr;
   auto c = std::make_unique<CircleImage>(*base);
-  f.Read("segementCount", c->segementCount);
+  f.Read("segementCount", c->segmentCount);
   f.Read("circleVertexCount", c->circleVertexCount);
   f.Read("fillPercent", c->fillPercent);
   return c;
@@ -91,7 +91,7 @@ std::unique_ptr<Component> MakeUIDynamic(FieldReader& f) {
   f.Read("cellWidth", d->cellWidth);
   f.Read("cellHeight", d->cellHeight);
   f.Read("widthSpace", d->widthSpace);
-  f.Read("hegithSpace", d->hegithSpace);
+  f.Read("hegithSpace", d->heightSpace);
   f.Read("viewCount", d->viewCount);
   f.Read("appendSize", d->AppendSize);
   f.Read("itemFadeIn", d->ItemFadeIn);

@@ -8,12 +8,12 @@
 //   UIClickSound   -
 //   UIText         every field of "Text", plus colorGray
 //   UIGradient     topColor, bottomColor
-//   CircleImage    every field of "Image", plus segementCount,
+//   CircleImage    every field of "Image", plus segmentCount,
 //                  circleVertexCount, fillPercent (0-100)
 //   CircleRawImage every field of "Image" (thickness > 0 makes a ring), plus segments
 //   Empty4Raycast  raycastTarget
 //   UIDynamic      arrangement ("vertical" | "horizontal"), maxPerLine,
-//                  cellWidth, cellHeight, widthSpace, hegithSpace, viewCount,
+//                  cellWidth, cellHeight, widthSpace, heightSpace, viewCount,
 //                  appendSize [x, y], itemFadeIn, and the node paths
 //                  scrollRect, content, goItemPrefab
 //   UIDynamicItem  -

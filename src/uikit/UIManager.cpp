@@ -134,7 +134,7 @@ void UIManager::ShowGameUI(const std::string& name, const UIArgs& args) {
       LogError("The name of the UIClass [ " + name + " ] is not exist");
       return;
     }
-    LoadViewPerfab(name, ui, args);
+    LoadViewPrefab(name, ui, args);
     return;
   }
   if (auto* opened = FindOpened(name)) {
@@ -150,7 +150,7 @@ void UIManager::ShowGameUI(const std::string& name, const UIArgs& args) {
   DoShowGameUI(name, view, ui, true, args);
 }
 
-void UIManager::LoadViewPerfab(const std::string& name, UIBase* ui, const UIArgs& args) {
+void UIManager::LoadViewPrefab(const std::string& name, UIBase* ui, const UIArgs& args) {
   Node* view = nullptr;
   if (TemplatePtr prefab = TemplateLoader::Load(respath + name)) {
     Node* layer = CanvasOf(ui->GetUICanvas());

@@ -110,7 +110,7 @@ class UIManager : public Singleton<UIManager> {
 
  private:
   void EnsureRoots();
-  void LoadViewPerfab(const std::string& name, UIBase* ui, const UIArgs& args);
+  void LoadViewPrefab(const std::string& name, UIBase* ui, const UIArgs& args);
   void DoShowGameUI(const std::string& name, Node* view, UIBase* ui, bool isNew, const UIArgs& args);
   void OnCloseFinished(const std::string& name, const std::function<void()>& callback);
   void DiscardNow(const std::string& name);

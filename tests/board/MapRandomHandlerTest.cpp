@@ -89,7 +89,7 @@ TEST_F(MapRandomHandlerTest, IsIndexValidWrapsOnlyWhenAsked) {
 
 TEST_F(MapRandomHandlerTest, PlainDrawTakesTwentySevenDigitsFromThePool) {
   for (int run = 0; run < 50; ++run) {
-    const std::vector<int>& digits = MapRandomHandler::GetRamdomMap(-1);
+    const std::vector<int>& digits = MapRandomHandler::GetRandomMap(-1);
     ASSERT_EQ(digits.size(), static_cast<std::size_t>(N));
     std::array<int, 10> count{};
     for (int d : digits) {
@@ -99,7 +99,7 @@ TEST_F(MapRandomHandlerTest, PlainDrawTakesTwentySevenDigitsFromThePool) {
     }
     for (int d = 1; d <= 9; ++d) EXPECT_LE(count[d], 8) << "digit " << d;
     // Every call answers the same array.
-    EXPECT_EQ(&digits, &MapRandomHandler::GetRamdomMap(-1));
+    EXPECT_EQ(&digits, &MapRandomHandler::GetRandomMap(-1));
   }
 }
 
@@ -155,7 +155,7 @@ TEST_F(MapRandomHandlerTest, TooManyPairsAreBrokenAndNoChangedDigitMatchesANeigh
   // The same on random draws, adjusted down to small targets.
   for (int run = 0; run < 200; ++run) {
     const int target = run % 4;
-    const std::vector<int> drawn = MapRandomHandler::GetRamdomMap(-1);
+    const std::vector<int> drawn = MapRandomHandler::GetRandomMap(-1);
     MapRandomHandler::SetNumbers(drawn);
     MapRandomHandler::SetMergeList();
     const int pairs = MapRandomHandler::PairCount();
@@ -167,7 +167,7 @@ TEST_F(MapRandomHandlerTest, TooManyPairsAreBrokenAndNoChangedDigitMatchesANeigh
     for (int p : MapRandomHandler::DealingIndex()) EXPECT_FALSE(HasMatchingNeighbour(digits, p)) << p;
   }
   // Through the public entry point the target is remembered.
-  MapRandomHandler::GetRamdomMap(2);
+  MapRandomHandler::GetRandomMap(2);
   EXPECT_EQ(MapRandomHandler::FixedMergeCount, 2);
 }
 
@@ -192,7 +192,7 @@ TEST_F(MapRandomHandlerTest, TooFewPairsAreAddedUpToTheTarget) {
   // Random draws: the target is reached, or the loop ran out of unpaired positions.
   for (int run = 0; run < 200; ++run) {
     const int target = 5 + run % 8;
-    const std::vector<int> drawn = MapRandomHandler::GetRamdomMap(-1);
+    const std::vector<int> drawn = MapRandomHandler::GetRandomMap(-1);
     MapRandomHandler::SetNumbers(drawn);
     MapRandomHandler::SetMergeList();
     if (MapRandomHandler::PairCount() >= target) continue;

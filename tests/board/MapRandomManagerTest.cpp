@@ -36,7 +36,7 @@ TEST_F(MapRandomManagerTest, SettingOffGivesAPlainDrawAndKeepsTheCounters) {
   t.store.SetInt("_continuousResult", -3);
   auto& manager = MapRandomManager::Instance();
   for (int i = 0; i < 5; ++i) {
-    const auto& digits = manager.GetRamdomMap();
+    const auto& digits = manager.GetRandomMap();
     EXPECT_EQ(manager.LastTarget(), -1);
     ASSERT_EQ(digits.size(), 27u);
     std::array<int, 10> count{};
@@ -56,7 +56,7 @@ TEST_F(MapRandomManagerTest, FirstThreeGeneratedStartsTargetSevenWhateverTheResu
   remote.difficulty = 1;
   auto& manager = MapRandomManager::Instance();
   for (int start = 1; start <= 3; ++start) {
-    manager.GetRamdomMap();
+    manager.GetRandomMap();
     EXPECT_EQ(manager.LastTarget(), 7) << start;
     EXPECT_EQ(MapRandomHandler::FixedMergeCount, 7);
     EXPECT_EQ(t.store.GetInt("_startGameCount"), start);
@@ -64,7 +64,7 @@ TEST_F(MapRandomManagerTest, FirstThreeGeneratedStartsTargetSevenWhateverTheResu
     manager.GameWin();
   }
   EXPECT_EQ(t.store.GetInt("_continuousResult"), 12);
-  manager.GetRamdomMap();  // fourth start: the balance decides (12 - 1)
+  manager.GetRandomMap();  // fourth start: the balance decides (12 - 1)
   EXPECT_EQ(manager.LastTarget(), 4);
   EXPECT_EQ(manager.ContinuousResult(), 11);
 }
@@ -83,7 +83,7 @@ TEST_F(MapRandomManagerTest, BalanceChoosesTheTargetAfterTheFirstStarts) {
     fresh.store.SetInt("_startGameCount", 3);
     fresh.store.SetInt("_continuousResult", c.storedBalance);
     auto& manager = MapRandomManager::Instance();
-    manager.GetRamdomMap();
+    manager.GetRandomMap();
     EXPECT_EQ(manager.LastTarget(), c.target) << c.storedBalance;
     EXPECT_EQ(fresh.store.GetInt("_continuousResult"), c.balanceAfterStart) << c.storedBalance;
     EXPECT_EQ(fresh.store.GetInt("_startGameCount"), 4);
@@ -98,7 +98,7 @@ TEST_F(MapRandomManagerTest, CountersAtTheIntLimitsStayThere) {
     fresh.store.SetInt("_startGameCount", INT_MAX);
     fresh.store.SetInt("_continuousResult", INT_MIN);
     auto& manager = MapRandomManager::Instance();
-    manager.GetRamdomMap();
+    manager.GetRandomMap();
     EXPECT_EQ(fresh.store.GetInt("_startGameCount"), INT_MAX);
     EXPECT_EQ(fresh.store.GetInt("_continuousResult"), INT_MIN);
     EXPECT_EQ(manager.LastTarget(), 7) << "a long losing run gets the easiest target";
@@ -114,7 +114,7 @@ TEST_F(MapRandomManagerTest, WinClearsADebtBeforeAddingTwo) {
   t.store.SetInt("_continuousResult", -3);
   remote.difficulty = 1;
   auto& manager = MapRandomManager::Instance();
-  manager.GetRamdomMap();
+  manager.GetRandomMap();
   EXPECT_EQ(manager.ContinuousResult(), -4);
   EXPECT_EQ(manager.LastTarget(), 7);
   manager.GameWin();
@@ -126,14 +126,14 @@ TEST_F(MapRandomManagerTest, WinClearsADebtBeforeAddingTwo) {
   // A win is recorded even while the setting is off; starts then cost nothing.
   remote.difficulty = 0;
   manager.GameWin();
-  manager.GetRamdomMap();
+  manager.GetRandomMap();
   EXPECT_EQ(manager.ContinuousResult(), 6);
   EXPECT_EQ(manager.StartGameCount(), 4);
 }
 
 TEST_F(MapRandomManagerTest, CountersPersistAcrossRuns) {
   remote.difficulty = 1;
-  MapRandomManager::Instance().GetRamdomMap();
+  MapRandomManager::Instance().GetRandomMap();
   MapRandomManager::Instance().GameWin();
   {
     TestContext nextRun;

@@ -178,8 +178,8 @@ TEST_F(MessageCenterTest, ListenerFailureReachesTheSenderAndReleasesTheLock) {
 
 TEST_F(MessageCenterTest, DeferredDeliveryUsesTheListAsItIsWhenTheQueueRuns) {
   MessageCenter::AddListener("M", MAKE_CALLBACK(&a, &Receiver::OnInt));
-  MessageCenter::Brocast("M", 9);
-  MessageCenter::Brocast("NOBODY", 9);  // not queued: no list
+  MessageCenter::Broadcast("M", 9);
+  MessageCenter::Broadcast("NOBODY", 9);  // not queued: no list
   MessageCenter::AddListener("M", MAKE_CALLBACK(&b, &Receiver::OnInt));
   EXPECT_TRUE(journal.empty());
   MessageCenter::ExecuteCallBack();
@@ -201,7 +201,7 @@ TEST_F(MessageCenterTest, FailingDeferredActionIsLoggedAndTheQueueGoesOn) {
 
 TEST_F(MessageCenterTest, ClearForgetsNamesAndQueuedDeliveries) {
   MessageCenter::AddListener("M", MAKE_CALLBACK(&a, &Receiver::OnInt));
-  MessageCenter::Brocast("M", 1);
+  MessageCenter::Broadcast("M", 1);
   MessageCenter::Clear();
   MessageCenter::ExecuteCallBack();
   MessageCenter::SendMessage("M", 2);

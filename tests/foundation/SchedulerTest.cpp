@@ -171,23 +171,23 @@ TEST_F(SchedulerTest, LoopingEntryMayRemoveItselfFromItsCallback) {
   EXPECT_EQ(scheduler.FrameEntryCount(), 0u);
 }
 
-struct UpdatorChain {
+struct UpdaterChain {
   Scheduler* s;
   Probe* second;
   int runs = 0;
   void Fire() {
-    if (runs++ == 0) s->AddUpdator(second->Cb());
+    if (runs++ == 0) s->AddUpdater(second->Cb());
   }
 };
 
-TEST_F(SchedulerTest, UpdatorAddedDuringThePerFrameStepRunsInThatStep) {
+TEST_F(SchedulerTest, UpdaterAddedDuringThePerFrameStepRunsInThatStep) {
   Probe second{&frame, {}};
-  UpdatorChain chain{&scheduler, &second};
-  scheduler.AddUpdator(MAKE_CALLBACK(&chain, &UpdatorChain::Fire));
+  UpdaterChain chain{&scheduler, &second};
+  scheduler.AddUpdater(MAKE_CALLBACK(&chain, &UpdaterChain::Fire));
   Frame();
   Frame();
   EXPECT_EQ(second.calls, (std::vector<int>{1, 2}));
-  scheduler.RemoveUpdator(second.Cb());
+  scheduler.RemoveUpdater(second.Cb());
   Frame();
   EXPECT_EQ(second.calls.size(), 2u);
   EXPECT_EQ(chain.runs, 3);

@@ -13,7 +13,7 @@ namespace {
 class LifecycleManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    relay.OnEnterForground.Add(Callback<>::FromFunction(this, "fg", [this] { ++foreground; }));
+    relay.OnEnterForeground.Add(Callback<>::FromFunction(this, "fg", [this] { ++foreground; }));
     relay.OnEnterBackground.Add(Callback<>::FromFunction(this, "bg", [this] { ++background; }));
   }
   // One frame as the application runs it: the scheduler's step first.
@@ -39,19 +39,19 @@ TEST_F(LifecycleManagerTest, TheHostReachesTheRelayByItsObjectName) {
 
 TEST_F(LifecycleManagerTest, SwitchedOffAtOnceAndOnAgainOnlyTwoFramesLater) {
   relay.SetValidate(false);
-  relay.OnApplicationEnterForground();
+  relay.OnApplicationEnterForeground();
   EXPECT_EQ(foreground, 0);
 
   relay.SetValidate(true);
-  relay.OnApplicationEnterForground();  // same frame
+  relay.OnApplicationEnterForeground();  // same frame
   EXPECT_EQ(foreground, 0);
   NextFrame();
-  relay.OnApplicationEnterForground();  // next frame
+  relay.OnApplicationEnterForeground();  // next frame
   relay.OnApplicationEnterBackground();
   EXPECT_EQ(foreground, 0);
   EXPECT_EQ(background, 0);
   NextFrame();
-  relay.OnApplicationEnterForground();  // two frames later
+  relay.OnApplicationEnterForeground();  // two frames later
   EXPECT_EQ(foreground, 1);
 }
 
@@ -63,7 +63,7 @@ TEST_F(LifecycleManagerTest, SwitchingOffCancelsAnEnableStillOnItsWay) {
   NextFrame();
   relay.SetValidate(false);
   for (int i = 0; i < 4; ++i) NextFrame();
-  relay.OnApplicationEnterForground();
+  relay.OnApplicationEnterForeground();
   EXPECT_EQ(foreground, 0);
   EXPECT_FALSE(relay.IsValidate());
 }

@@ -72,9 +72,9 @@ TEST(VibratorToolStoreTest, StoredOffIsReadAtCreation) {
 TEST(VibratorToolStoreTest, FrameStepLeavesTheSchedulerWithTheTool) {
   TestContext t;
   (void)VibratorTool::Instance();
-  EXPECT_EQ(Scheduler::Instance().UpdatorCount(), 1u);
+  EXPECT_EQ(Scheduler::Instance().UpdaterCount(), 1u);
   t.ctx.Set<VibratorTool>(nullptr);
-  EXPECT_EQ(Scheduler::Instance().UpdatorCount(), 0u);
+  EXPECT_EQ(Scheduler::Instance().UpdaterCount(), 0u);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(ComponentPool, AnExistingTemplateIsTheFirstElement) {
   tmpl.value = 7;
   int spawned = 0, recycled = 0;
   ComponentPool<Item> pool;
-  pool.CreateFromTemplete(
+  pool.CreateFromTemplate(
       &tmpl, true, [&spawned](Item&) { ++spawned; }, [&recycled](Item&) { ++recycled; });
   EXPECT_EQ(pool.countAll, 1);
   EXPECT_EQ(recycled, 1);  // handed back through Recycle
@@ -42,7 +42,7 @@ TEST(ComponentPool, RecyclingTheTopElementTwiceIsRefused) {
   Node& other = scene.CreateRoot("Other");
   Item& tmpl = parent.CreateChild("Item").AddComponent<Item>();
   ComponentPool<Item> pool;
-  pool.CreateFromTemplete(&other, &tmpl, false);
+  pool.CreateFromTemplate(&other, &tmpl, false);
   EXPECT_EQ(pool.countAll, 0);
   Item* a = pool.Spawn();
   ASSERT_NE(a, nullptr);

@@ -418,11 +418,11 @@ TEST_F(GameScreensTest, KeyboardShortcutsPressButtonsOnlyWhereAFingerCould) {
 
 TEST_F(GameScreensTest, ComingBackToTheGameFromTheBackgroundPauses) {
   StartClassic();
-  LifecycleManager::Instance().OnApplicationEnterForground();
+  LifecycleManager::Instance().OnApplicationEnterForeground();
   EXPECT_TRUE(Showing("PauseUI"));
   EXPECT_FALSE(game().IsPlaying());
   Tap("PauseUI", "BG/Home");
-  LifecycleManager::Instance().OnApplicationEnterForground();
+  LifecycleManager::Instance().OnApplicationEnterForeground();
   EXPECT_FALSE(Showing("PauseUI")) << "the menu is not paused";
 }
 

@@ -246,14 +246,14 @@ TEST_F(MenuScreensTest, ComingBackToTheAppUnderAModesDescriptionKeepsTheGameStil
   ui().ShowGameUI("MenuUI");
   Tap("MenuUI", "Survival");
   ASSERT_TRUE(Showing("ModeTipUI"));
-  LifecycleManager::Instance().OnApplicationEnterForground();
+  LifecycleManager::Instance().OnApplicationEnterForeground();
   Frames(2);
   EXPECT_FALSE(Showing("PauseUI")) << "no pause screen over the description";
   EXPECT_TRUE(GameManager::Instance().IsPause());
   Tap("ModeTipUI", "BG/Close");
   EXPECT_TRUE(GameManager::Instance().IsPlaying());
   // Once playing, coming back pauses as always.
-  LifecycleManager::Instance().OnApplicationEnterForground();
+  LifecycleManager::Instance().OnApplicationEnterForeground();
   Frames(2);
   EXPECT_TRUE(Showing("PauseUI"));
 }

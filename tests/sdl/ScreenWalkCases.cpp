@@ -217,7 +217,7 @@ UIArgs WidestStatistics() {
     if (!board) continue;
     StatisticData& s = board->GetMapSaver().Statistic();
     for (StatisticItemInt* item : {&s.WinGameCount, &s.BestScore, &s.TotalMerge, &s.TotalDelLine,
-                                   &s.MaxStepWhitoutTip, &s.MaxStepWhitoutUndo})
+                                   &s.MaxStepWithoutTip, &s.MaxStepWithoutUndo})
       item->SetValue(9999999);
     s.BestTimer.SetValue(5999 * 60 + 59);
     s.TotalTimer.SetValue(99999 * 60 + 59);

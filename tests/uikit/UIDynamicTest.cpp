@@ -118,7 +118,7 @@ TEST_F(UIDynamicTest, LaysEntriesOutNineToARowFromTheTopLeft) {
   EXPECT_TRUE(tenth->GetNode().ActiveSelf());
   EXPECT_EQ(tenth->GetNode().Parent(), content);
 
-  grid->hegithSpace = 10.f;
+  grid->heightSpace = 10.f;
   grid->AppendSize = {0, 40};
   grid->Init(20);
   EXPECT_FLOAT_EQ(content->Size().y, 60.f * 3 + 10.f * 2 + 40.f);

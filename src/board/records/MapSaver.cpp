@@ -211,10 +211,10 @@ void MapSaver::StepRun(StatisticItemInt& run, StatisticItemInt& best, int d) {
 void MapSaver::DoMerge(bool isDo) {
   if (_quiet) return;
   const int d = isDo ? 1 : -1;
-  StepRun(_curStepWithoutTip, _statistic.MaxStepWhitoutTip, d);
-  StepRun(_curStepWithoutUndo, _statistic.MaxStepWhitoutUndo, d);
-  StepRun(_curStepWithoutBomb, _statistic.MaxStepWhitoutBomb, d);
-  StepRun(_curStepWithoutSwap, _statistic.MaxStepWhitoutSwap, d);
+  StepRun(_curStepWithoutTip, _statistic.MaxStepWithoutTip, d);
+  StepRun(_curStepWithoutUndo, _statistic.MaxStepWithoutUndo, d);
+  StepRun(_curStepWithoutBomb, _statistic.MaxStepWithoutBomb, d);
+  StepRun(_curStepWithoutSwap, _statistic.MaxStepWithoutSwap, d);
   if (_practice) return;
   _statistic.TotalMerge.Add(d);
   BoardSeams::Get().Achieve().TriggerEnter(AchieveTrigger::TotalMerge, 0, _gameMode);

@@ -12,15 +12,15 @@ StatisticData::StatisticData(EGameMode mode)
       TotalTimer("TotalTimer", mode),
       TotalMerge("TotalMerge", mode),
       TotalDelLine("TotalDelLine", mode),
-      MaxStepWhitoutTip("MaxStepWhitoutTip", mode),
-      MaxStepWhitoutUndo("MaxStepWhitoutUndo", mode),
-      MaxStepWhitoutBomb("MaxStepWhitoutBomb", mode),
-      MaxStepWhitoutSwap("MaxStepWhitoutSwap", mode) {}
+      MaxStepWithoutTip("MaxStepWhitoutTip", mode),
+      MaxStepWithoutUndo("MaxStepWhitoutUndo", mode),
+      MaxStepWithoutBomb("MaxStepWhitoutBomb", mode),
+      MaxStepWithoutSwap("MaxStepWhitoutSwap", mode) {}
 
 void StatisticData::Clear() {
   for (StatisticItemInt* item :
-       {&WinGameCount, &BestScore, &BestTimer, &TotalTimer, &TotalMerge, &TotalDelLine, &MaxStepWhitoutTip,
-        &MaxStepWhitoutUndo, &MaxStepWhitoutBomb, &MaxStepWhitoutSwap}) {
+       {&WinGameCount, &BestScore, &BestTimer, &TotalTimer, &TotalMerge, &TotalDelLine, &MaxStepWithoutTip,
+        &MaxStepWithoutUndo, &MaxStepWithoutBomb, &MaxStepWithoutSwap}) {
     item->Clear();
   }
 }

@@ -26,10 +26,10 @@ class StatisticData {
   StatisticItemInt TotalTimer;
   StatisticItemInt TotalMerge;
   StatisticItemInt TotalDelLine;
-  StatisticItemInt MaxStepWhitoutTip;
-  StatisticItemInt MaxStepWhitoutUndo;
-  StatisticItemInt MaxStepWhitoutBomb;
-  StatisticItemInt MaxStepWhitoutSwap;
+  StatisticItemInt MaxStepWithoutTip;
+  StatisticItemInt MaxStepWithoutUndo;
+  StatisticItemInt MaxStepWithoutBomb;
+  StatisticItemInt MaxStepWithoutSwap;
 };
 
 }  // namespace tenfold

@@ -20,19 +20,19 @@ class ComponentPool {
  public:
   using Action = std::function<void(T&)>;
 
-  void CreateFromTemplete(T* templete, bool existing, Action onSpawn = {}, Action onRecycle = {}) {
+  void CreateFromTemplate(T* prototype, bool existing, Action onSpawn = {}, Action onRecycle = {}) {
     _actionOnSpawn = std::move(onSpawn);
     _actionOnRecycle = std::move(onRecycle);
-    _templete = templete;
-    if (existing && templete) {
-      Recycle(templete);
+    _prototype = prototype;
+    if (existing && prototype) {
+      Recycle(prototype);
       ++countAll;
     }
   }
-  void CreateFromTemplete(Node* parent, T* templete, bool existing, Action onSpawn = {},
+  void CreateFromTemplate(Node* parent, T* prototype, bool existing, Action onSpawn = {},
                           Action onRecycle = {}) {
     _parent = parent;
-    CreateFromTemplete(templete, existing, std::move(onSpawn), std::move(onRecycle));
+    CreateFromTemplate(prototype, existing, std::move(onSpawn), std::move(onRecycle));
   }
 
   T* Spawn() {
@@ -67,11 +67,11 @@ class ComponentPool {
 
  private:
   T* MakeCopy() {
-    if (!_templete) {
+    if (!_prototype) {
       Log::Write(LogLevel::Error, "ComponentPool: no template to copy");
       return nullptr;
     }
-    Node& source = _templete->GetNode();
+    Node& source = _prototype->GetNode();
     Node* parent = _parent ? _parent : source.Parent();
     if (!parent) {
       Log::Write(LogLevel::Error,
@@ -85,7 +85,7 @@ class ComponentPool {
   std::vector<T*> _stack;
   Action _actionOnSpawn;
   Action _actionOnRecycle;
-  T* _templete = nullptr;
+  T* _prototype = nullptr;
   Node* _parent = nullptr;
 };
 

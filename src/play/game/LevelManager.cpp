@@ -137,7 +137,7 @@ void LevelManager::ResetCurMapRandom() {
     ResetCurMapDeal(deal.seed, deal.digits);
     return;
   }
-  CurMap->Init(MapRandomManager::Instance().GetRamdomMap(), true);
+  CurMap->Init(MapRandomManager::Instance().GetRandomMap(), true);
 }
 
 void LevelManager::ResetCurMapFixed(const std::vector<int>& nums) {

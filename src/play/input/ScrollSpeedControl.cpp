@@ -68,7 +68,7 @@ ScrollSpeedBtn* ScrollSpeedControl::Knob() const {
   return knob ? knob->GetComponent<ScrollSpeedBtn>() : nullptr;
 }
 
-ScrollView* ScrollSpeedControl::SRect_MapScoll() const {
+ScrollView* ScrollSpeedControl::SRect_MapScroll() const {
   Scene* scene = GetNode().GetScene();
   Node* view = scene ? scene->Find(scrollViewPath) : nullptr;
   return view ? view->GetComponent<ScrollView>() : nullptr;
@@ -111,7 +111,7 @@ void ScrollSpeedControl::Awake() {
     group->blocksRaycasts = false;
   }
   // 4.
-  ScrollView* view = SRect_MapScoll();
+  ScrollView* view = SRect_MapScroll();
   const float height = view && view->Viewport() ? view->Viewport()->Size().y : 0.f;
   if (view) _lineInSight = static_cast<int>(height) / static_cast<int>(Const::CellHeight) - 3;
 }
@@ -211,7 +211,7 @@ void ScrollSpeedControl::OnBtnUp() {
   FadeGroup(false);
   // No coasting: the board stops in the frame the knob is let go.
   _btnSpeed = {0.f, 0.f};
-  if (ScrollView* view = SRect_MapScoll()) view->velocity = {0.f, 0.f};
+  if (ScrollView* view = SRect_MapScroll()) view->velocity = {0.f, 0.f};
 }
 
 void ScrollSpeedControl::OnBtnDrag(Vec2 offset) {
@@ -226,7 +226,7 @@ void ScrollSpeedControl::OnBtnDrag(Vec2 offset) {
 
 void ScrollSpeedControl::Update(float) {
   if (!IsShowing()) return;
-  ScrollView* view = SRect_MapScoll();
+  ScrollView* view = SRect_MapScroll();
   if (!view) return;
   const ScrollSpeedBtn* knob = Knob();
   if (knob && knob->IsHeld()) {

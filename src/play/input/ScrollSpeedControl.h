@@ -96,7 +96,7 @@ class ScrollSpeedControl : public ClonableComponent<ScrollSpeedControl, Behaviou
   void OnGameStart();
   void OnGameEnd(bool win);
   Group* Grp_Btn() const;
-  ScrollView* SRect_MapScoll() const;
+  ScrollView* SRect_MapScroll() const;
   ScrollSpeedBtn* Knob() const;
 
   std::optional<RecordInt> _btnLocateAnchorX;

@@ -72,14 +72,14 @@ Node* MapEffectManager::EffParent() const {
   return _effParent ? _effParent.Get() : &GetNode();
 }
 
-void MapEffectManager::SetUpPool(ComponentPool<BoardEffect>& pool, const NodeHandle& templete, int prewarm) {
-  BoardEffect* effect = templete ? templete->GetComponent<BoardEffect>() : nullptr;
+void MapEffectManager::SetUpPool(ComponentPool<BoardEffect>& pool, const NodeHandle& prototype, int prewarm) {
+  BoardEffect* effect = prototype ? prototype->GetComponent<BoardEffect>() : nullptr;
   if (!effect) {
     MDebug::LogError("[MapEffectManager] an effect template is missing or has no BoardEffect");
     return;
   }
-  templete->SetActive(false);
-  pool.CreateFromTemplete(
+  prototype->SetActive(false);
+  pool.CreateFromTemplate(
       EffParent(), effect, false, [](BoardEffect& e) { e.GetNode().SetActive(true); },
       [](BoardEffect& e) { e.GetNode().SetActive(false); });
   std::vector<BoardEffect*> warm;
@@ -93,7 +93,7 @@ void MapEffectManager::Awake() {
   SetUpPool(_clearBurstPool, eff_clearBurst, 2);
   if (Text* digit = eff_flyNumber ? eff_flyNumber->GetComponent<Text>() : nullptr) {
     eff_flyNumber->SetActive(false);
-    _flyNumberPool.CreateFromTemplete(
+    _flyNumberPool.CreateFromTemplate(
         EffParent(), digit, false, [](Text& t) { t.GetNode().SetActive(true); },
         [](Text& t) { t.GetNode().SetActive(false); });
   } else {

@@ -83,7 +83,7 @@ class MapEffectManager : public ClonableComponent<MapEffectManager> {
 
  private:
   void ShowEffect(ComponentPool<BoardEffect>& pool, Vec2 position, float seconds, std::optional<Rgba> tint);
-  void SetUpPool(ComponentPool<BoardEffect>& pool, const NodeHandle& templete, int prewarm);
+  void SetUpPool(ComponentPool<BoardEffect>& pool, const NodeHandle& prototype, int prewarm);
   float MapScale() const;
   Node* EffParent() const;
 

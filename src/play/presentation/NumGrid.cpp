@@ -44,7 +44,7 @@ void NumGrid::Build() {
   Node& rows = node.CreateChild("Rows");
   rows.Transform().Stretch();
   _rows = &rows;
-  const bool scrolls = static_cast<bool>(ContectRect);
+  const bool scrolls = static_cast<bool>(ContentRect);
   const int first = scrolls ? 0 : 1;
   const int last = scrolls ? static_cast<int>(std::ceil(size.y / cellSize)) + 1
                            : static_cast<int>(std::lround(size.y / cellSize)) - 1;
@@ -59,7 +59,7 @@ void NumGrid::Build() {
 }
 
 void NumGrid::LateUpdate(float) {
-  Node* content = ContectRect.Get();
+  Node* content = ContentRect.Get();
   Node* rows = _rows.Get();
   if (!content || !rows) return;
   float offset = std::fmod(content->Transform().anchoredPosition.y, cellSize);

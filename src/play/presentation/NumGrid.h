@@ -1,7 +1,7 @@
 #pragma once
 // NumGrid: the thin grid lines behind an endless board's cells, drawn from
 // shapes: a line every `cellSize` units across and down the node's rectangle.
-// The horizontal lines move with the scrolled board content (ContectRect):
+// The horizontal lines move with the scrolled board content (ContentRect):
 // after every frame's updates they are shifted by the content's offset modulo
 // one cell, so a line always runs along a row border, and one spare line fills
 // the gap the shift opens. The node should clip (RectMask).
@@ -14,7 +14,7 @@ namespace tenfold {
 
 class NumGrid : public ClonableComponent<NumGrid, Behaviour> {
  public:
-  NodeHandle ContectRect;
+  NodeHandle ContentRect;
   float cellSize = Const::CellWidth;
   float thickness = 2.f;
   Rgba lineColor = Rgba::FromBytes(226, 214, 190);
@@ -23,11 +23,11 @@ class NumGrid : public ClonableComponent<NumGrid, Behaviour> {
   // A copy builds its own lines when it wakes.
   NumGrid(const NumGrid& other)
       : ClonableComponent<NumGrid, Behaviour>(other),
-        ContectRect(other.ContectRect),
+        ContentRect(other.ContentRect),
         cellSize(other.cellSize),
         thickness(other.thickness),
         lineColor(other.lineColor) {}
-  void OnCloned(const CloneMap& map) override { ContectRect = Remap(map, ContectRect); }
+  void OnCloned(const CloneMap& map) override { ContentRect = Remap(map, ContentRect); }
 
   void Awake() override;
   void LateUpdate(float dt) override;

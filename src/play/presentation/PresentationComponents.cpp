@@ -82,7 +82,7 @@ std::unique_ptr<Component> MakeFlyScoreControl(FieldReader& f) {
 std::unique_ptr<Component> MakeNumGrid(FieldReader& f) {
   auto g = std::make_unique<NumGrid>();
   NumGrid* raw = g.get();
-  f.ReadNodeRef("content", [raw](Node& n) { raw->ContectRect = &n; });
+  f.ReadNodeRef("content", [raw](Node& n) { raw->ContentRect = &n; });
   f.Read("cellSize", g->cellSize);
   f.Read("thickness", g->thickness);
   f.Read("lineColor", g->lineColor);

@@ -29,14 +29,14 @@ void SurvivalGrid::Setup() {
   }
   node.Transform().localScale = {_scale, _scale};
 
-  NumItem_Survival* templete = NumPref ? NumPref->GetComponent<NumItem_Survival>() : nullptr;
-  if (!templete) {
+  NumItem_Survival* prototype = NumPref ? NumPref->GetComponent<NumItem_Survival>() : nullptr;
+  if (!prototype) {
     MDebug::LogError("[SurvivalGrid] the cell template (NumPref) is missing or has no NumItem_Survival");
     return;
   }
   NumPref->SetActive(false);
-  _itemPool.CreateFromTemplete(
-      &node, templete, false, [](NumItem_Survival& v) { v.SetActiveState(true); },
+  _itemPool.CreateFromTemplate(
+      &node, prototype, false, [](NumItem_Survival& v) { v.SetActiveState(true); },
       [](NumItem_Survival& v) { v.SetActiveState(false); });
 }
 

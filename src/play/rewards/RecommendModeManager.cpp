@@ -30,8 +30,8 @@ RecommendModeManager::~RecommendModeManager() {
 }
 
 void RecommendModeManager::Initialize() {
-  for (std::size_t i = 0; i < _modeDatas.size(); ++i) {
-    Record& record = _modeDatas[i];
+  for (std::size_t i = 0; i < _modeRecords.size(); ++i) {
+    Record& record = _modeRecords[i];
     record.stored = std::make_unique<PrefsInt>(std::string(kCountKeyPrefix) + ToString(kModes[i]), 0);
     record.data = {kModes[i], record.stored->Value()};
   }
@@ -53,7 +53,7 @@ void RecommendModeManager::Initialize() {
 
 void RecommendModeManager::OnGameStart() {
   const EGameMode mode = LevelManager::Instance().GameMode;
-  for (Record& record : _modeDatas) {
+  for (Record& record : _modeRecords) {
     if (record.data.Mode != mode || !record.stored) continue;
     record.stored->SetValue(SaturatingAdd(record.stored->Value(), 1));
     record.data.PlayCount = record.stored->Value();
@@ -68,7 +68,7 @@ void RecommendModeManager::OnGameFinished() {
 
 bool RecommendModeManager::HasPlayed() const {
   if (FinishedGames() > 0) return true;
-  for (const Record& record : _modeDatas)
+  for (const Record& record : _modeRecords)
     if (record.data.PlayCount > 0) return true;
   return false;
 }
@@ -78,15 +78,15 @@ void RecommendModeManager::SetCondition() {
     _conditionType = EConditionType::FirstLaunch;
     return;
   }
-  int least = _modeDatas[0].data.PlayCount;
-  for (const Record& record : _modeDatas) least = std::min(least, record.data.PlayCount);
+  int least = _modeRecords[0].data.PlayCount;
+  for (const Record& record : _modeRecords) least = std::min(least, record.data.PlayCount);
   _conditionType = least <= 0  ? EConditionType::Zero
                    : least < 5 ? EConditionType::Less5
                                : EConditionType::More5;
 }
 
 int RecommendModeManager::PlayCount(EGameMode mode) const {
-  for (const Record& record : _modeDatas)
+  for (const Record& record : _modeRecords)
     if (record.data.Mode == mode) return record.data.PlayCount;
   return 0;
 }
@@ -122,7 +122,7 @@ bool RecommendModeManager::IsShowModeRecommend() {
 
 std::vector<RecommendModeData> RecommendModeManager::GetRecommendList() const {
   std::vector<RecommendModeData> list;
-  for (const Record& record : _modeDatas) list.push_back(record.data);
+  for (const Record& record : _modeRecords) list.push_back(record.data);
   std::stable_sort(list.begin(), list.end(),
                    [](const RecommendModeData& a, const RecommendModeData& b) { return a.CompareTo(b) < 0; });
   return list;

@@ -65,7 +65,7 @@ class RecommendModeManager : public Singleton<RecommendModeManager> {
     RecommendModeData data;
     std::unique_ptr<PrefsInt> stored;
   };
-  std::array<Record, 4> _modeDatas;  // Classic, Dynamic, Survival, Easy
+  std::array<Record, 4> _modeRecords;  // Classic, Dynamic, Survival, Easy
   EConditionType _conditionType = EConditionType::FirstLaunch;
   DateTime _lastShowDate = DateTimeMin();
   std::unique_ptr<PrefsString> _lastShowDateStr;

@@ -125,10 +125,10 @@ void AchieveManager::RaiseRunsOf(EGameMode mode) {
   const MapBase* board = BoardSeams::Get().Level().BoardOf(mode);
   if (!board) return;
   const StatisticData& stats = board->GetMapSaver().Statistic();
-  SetAchieveProgress(static_cast<int>(AchievementType::MergeWithoutUndo), stats.MaxStepWhitoutUndo.Value());
-  SetAchieveProgress(static_cast<int>(AchievementType::MergeWithoutTip), stats.MaxStepWhitoutTip.Value());
-  SetAchieveProgress(static_cast<int>(AchievementType::MergeWithoutBomb), stats.MaxStepWhitoutBomb.Value());
-  SetAchieveProgress(static_cast<int>(AchievementType::MergeWithoutSwap), stats.MaxStepWhitoutSwap.Value());
+  SetAchieveProgress(static_cast<int>(AchievementType::MergeWithoutUndo), stats.MaxStepWithoutUndo.Value());
+  SetAchieveProgress(static_cast<int>(AchievementType::MergeWithoutTip), stats.MaxStepWithoutTip.Value());
+  SetAchieveProgress(static_cast<int>(AchievementType::MergeWithoutBomb), stats.MaxStepWithoutBomb.Value());
+  SetAchieveProgress(static_cast<int>(AchievementType::MergeWithoutSwap), stats.MaxStepWithoutSwap.Value());
 }
 
 void AchieveManager::TriggerEnter(int type, int value, EGameMode mode) {
@@ -176,7 +176,7 @@ void AchieveManager::CheckComplete(EGameMode mode) {
                           : progress >= record.Value;
     if (done) AchieveComplete(i, mode);
   }
-  SaveDatas();
+  SaveProgress();
 }
 
 void AchieveManager::AchieveComplete(std::size_t index, EGameMode mode) {
@@ -189,7 +189,7 @@ void AchieveManager::AchieveComplete(std::size_t index, EGameMode mode) {
     TriggerEnter(AchievementType::CompleteAchieve, 0, mode);
 }
 
-void AchieveManager::SaveDatas() {
+void AchieveManager::SaveProgress() {
   for (const auto& counter : _achStatisticList)
     SaveAchievementProgress(counter->AchieveType, counter->Progress);
   for (const AchievementInfo* info : CompletedList) SaveAchievementState(info->ID, info->IsCompleted);

@@ -54,7 +54,7 @@ class AchieveManager : public Singleton<AchieveManager>, public IAchieveManager 
   void SetAchieveProgressMin(int type, int v);
   int GetAchieveProgress(int type) const;
 
-  void SaveDatas();
+  void SaveProgress();
   static int LoadAchievementState(uint32_t id);
   static void SaveAchievementState(uint32_t id, AchievementState state);
   static int LoadAchievementProgress(int type);

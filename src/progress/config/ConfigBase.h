@@ -29,11 +29,11 @@ class ConfigBase {
       return false;
     }
     const uint32_t key = record->Key();
-    if (m_Datas.count(key) != 0) {
+    if (m_Records.count(key) != 0) {
       return false;
     }
     T* raw = record.get();
-    m_Datas.emplace(key, std::move(record));
+    m_Records.emplace(key, std::move(record));
     _order.push_back(raw);
     if (_list) {
       _list->push_back(raw);
@@ -42,12 +42,12 @@ class ConfigBase {
   }
 
   T* GetData(uint32_t key) {
-    const auto it = m_Datas.find(key);
-    return it == m_Datas.end() ? nullptr : it->second.get();
+    const auto it = m_Records.find(key);
+    return it == m_Records.end() ? nullptr : it->second.get();
   }
   const T* GetData(uint32_t key) const {
-    const auto it = m_Datas.find(key);
-    return it == m_Datas.end() ? nullptr : it->second.get();
+    const auto it = m_Records.find(key);
+    return it == m_Records.end() ? nullptr : it->second.get();
   }
 
   const std::vector<T*>& GetDataList() const {
@@ -57,7 +57,7 @@ class ConfigBase {
     return *_list;
   }
 
-  std::size_t Count() const { return m_Datas.size(); }
+  std::size_t Count() const { return m_Records.size(); }
 
   // Post-load fix-up: every record's DeserializeMember, in table order. The
   // first failure stops it and names the record.
@@ -72,7 +72,7 @@ class ConfigBase {
   }
 
  protected:
-  std::map<uint32_t, std::unique_ptr<T>> m_Datas;
+  std::map<uint32_t, std::unique_ptr<T>> m_Records;
 
  private:
   std::vector<T*> _order;

@@ -39,14 +39,14 @@ void DealCodeUI::OnShow(const UIArgs& args) {
   _standIn.Enter();
   Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Close(); });
   if (!_listening) {
-    Scheduler::Instance().AddUpdator(MAKE_CALLBACK(this, &DealCodeUI::StepKeyboard));
+    Scheduler::Instance().AddUpdater(MAKE_CALLBACK(this, &DealCodeUI::StepKeyboard));
     _listening = true;
   }
 }
 
 void DealCodeUI::OnClose() {
   if (_listening) {
-    if (Scheduler* s = Scheduler::FindInstance()) s->RemoveUpdator(MAKE_CALLBACK(this, &DealCodeUI::StepKeyboard));
+    if (Scheduler* s = Scheduler::FindInstance()) s->RemoveUpdater(MAKE_CALLBACK(this, &DealCodeUI::StepKeyboard));
     _listening = false;
   }
   Main::Instance().RemoveTopKeyEscapeEvt();
@@ -56,7 +56,7 @@ void DealCodeUI::OnClose() {
 
 void DealCodeUI::OnDestroy() {
   if (_listening) {
-    if (Scheduler* s = Scheduler::FindInstance()) s->RemoveUpdator(MAKE_CALLBACK(this, &DealCodeUI::StepKeyboard));
+    if (Scheduler* s = Scheduler::FindInstance()) s->RemoveUpdater(MAKE_CALLBACK(this, &DealCodeUI::StepKeyboard));
     _listening = false;
   }
   UIBase::OnDestroy();

@@ -106,12 +106,12 @@ void GameUI::OnShow(const UIArgs& args) {
   _modeColumn.Show();
 
   Main::Instance().AddKeyEscapeEvt([this] { AnswerBackKey(); });
-  LifecycleManager::Instance().OnEnterForground.Add(MAKE_CALLBACK(this, &GameUI::BtnEvent_Pause));
+  LifecycleManager::Instance().OnEnterForeground.Add(MAKE_CALLBACK(this, &GameUI::BtnEvent_Pause));
   NoTouchHandler::Instance().StartTimer(Const::NoActionTime, [this] { OnNoTouch(); });
 }
 
 void GameUI::OnClose() {
-  LifecycleManager::Instance().OnEnterForground.Remove(MAKE_CALLBACK(this, &GameUI::BtnEvent_Pause));
+  LifecycleManager::Instance().OnEnterForeground.Remove(MAKE_CALLBACK(this, &GameUI::BtnEvent_Pause));
   _rankItem.Close();
   _clearable.Close();
   _modeColumn.Close();

@@ -212,7 +212,7 @@ void LeaderBoardUI::OnShowRankList(const std::vector<RankInfo>& list) {
 void LeaderBoardUI::PlaceInvite() {
   if (!UIDynamic_Content) return;
   const UIDynamic& grid = *UIDynamic_Content;
-  const float y = grid.AppendSize.y - grid.ContentLength() - grid.hegithSpace;
+  const float y = grid.AppendSize.y - grid.ContentLength() - grid.heightSpace;
   if (Btn_InviteBtn) Btn_InviteBtn->GetNode().Transform().anchoredPosition.y = y;
   if (Gobj_NoFriends) Gobj_NoFriends->Transform().anchoredPosition.y = y - 100.f;
 }

@@ -34,7 +34,7 @@ void NameEditor::Begin(Text* target, const std::string& current, std::size_t max
   _maxBytes = maxBytes;
   _onDone = std::move(onDone);
   _editing = true;
-  Scheduler::Instance().AddUpdator(MAKE_CALLBACK(this, &NameEditor::Step));
+  Scheduler::Instance().AddUpdater(MAKE_CALLBACK(this, &NameEditor::Step));
   Main::Instance().AddKeyEscapeEvt([this] { Cancel(); });
   Show();
 }
@@ -42,7 +42,7 @@ void NameEditor::Begin(Text* target, const std::string& current, std::size_t max
 void NameEditor::Stop() {
   _editing = false;
   if (!Context::HasCurrent()) return;
-  if (Scheduler* s = Scheduler::FindInstance()) s->RemoveUpdator(MAKE_CALLBACK(this, &NameEditor::Step));
+  if (Scheduler* s = Scheduler::FindInstance()) s->RemoveUpdater(MAKE_CALLBACK(this, &NameEditor::Step));
   if (Main* m = Main::FindInstance()) m->RemoveTopKeyEscapeEvt();
 }
 

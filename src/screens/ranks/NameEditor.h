@@ -26,7 +26,7 @@ class NameEditor {
   bool IsEditing() const { return _editing; }
   const std::string& Buffer() const { return _buffer; }
 
-  // The per-frame step (a scheduler updator while editing).
+  // The per-frame step (a scheduler updater while editing).
   void Step();
 
   static constexpr const char* kCaret = "|";

@@ -120,7 +120,7 @@ void GameUI_RankItem::SetNumberShown(bool shown) {
   if (CGrp_ProgressNum) CGrp_ProgressNum->blocksRaycasts = false;  // the number never catches a press
   if (!Context::HasCurrent()) return;
   if (shown && !_watching) {
-    Scheduler::Instance().AddUpdator(MAKE_CALLBACK(this, &GameUI_RankItem::CheckHide));
+    Scheduler::Instance().AddUpdater(MAKE_CALLBACK(this, &GameUI_RankItem::CheckHide));
     _watching = true;
   } else if (!shown) {
     StopWatching();
@@ -129,7 +129,7 @@ void GameUI_RankItem::SetNumberShown(bool shown) {
 
 void GameUI_RankItem::StopWatching() {
   if (!_watching || !Context::HasCurrent()) return;
-  if (Scheduler* s = Scheduler::FindInstance()) s->RemoveUpdator(MAKE_CALLBACK(this, &GameUI_RankItem::CheckHide));
+  if (Scheduler* s = Scheduler::FindInstance()) s->RemoveUpdater(MAKE_CALLBACK(this, &GameUI_RankItem::CheckHide));
   _watching = false;
 }
 

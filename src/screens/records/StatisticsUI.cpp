@@ -119,7 +119,7 @@ void StatisticsUI::RefreshLines() {
   const std::string values[kLineCount] = {
       std::to_string(s.WinGameCount.Value()),      std::to_string(s.BestScore.Value()),
       std::to_string(s.TotalMerge.Value()),        std::to_string(s.TotalDelLine.Value()),
-      std::to_string(s.MaxStepWhitoutTip.Value()), std::to_string(s.MaxStepWhitoutUndo.Value()),
+      std::to_string(s.MaxStepWithoutTip.Value()), std::to_string(s.MaxStepWithoutUndo.Value()),
       StatisticsFormat::Time(s.BestTimer.Value()), StatisticsFormat::Time(s.TotalTimer.Value())};
   for (std::size_t i = 0; i < kLineCount; ++i) SetLine(i, values[i]);
 

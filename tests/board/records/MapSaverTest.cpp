@@ -352,8 +352,8 @@ TEST_F(MapSaverTest, MergeAndUndoMoveTheRunsAndTheirMaxima) {
   EXPECT_EQ(saver.Statistic().TotalMerge.Value(), 1);
   EXPECT_EQ(saver.CurStepWithoutTip(), 1);
   EXPECT_EQ(saver.CurStepWithoutSwap(), 1);
-  EXPECT_EQ(saver.Statistic().MaxStepWhitoutTip.Value(), 2);
-  EXPECT_EQ(saver.Statistic().MaxStepWhitoutBomb.Value(), 2);
+  EXPECT_EQ(saver.Statistic().MaxStepWithoutTip.Value(), 2);
+  EXPECT_EQ(saver.Statistic().MaxStepWithoutBomb.Value(), 2);
   EXPECT_EQ(achieve.Count(AchieveTrigger::TotalMerge), 3);
   EXPECT_EQ(achieve.triggers.back().mode, EGameMode::Dynamic);
 
@@ -362,9 +362,9 @@ TEST_F(MapSaverTest, MergeAndUndoMoveTheRunsAndTheirMaxima) {
   saver.UseTip();
   for (int i = 0; i < 3; ++i) saver.DoMerge(true);
   EXPECT_EQ(saver.CurStepWithoutTip(), 3);
-  EXPECT_EQ(saver.Statistic().MaxStepWhitoutTip.Value(), 6);
+  EXPECT_EQ(saver.Statistic().MaxStepWithoutTip.Value(), 6);
   EXPECT_EQ(saver.CurStepWithoutUndo(), 9);
-  EXPECT_EQ(saver.Statistic().MaxStepWhitoutUndo.Value(), 9);
+  EXPECT_EQ(saver.Statistic().MaxStepWithoutUndo.Value(), 9);
 
   saver.UseUndo();
   saver.UseBomb();

@@ -53,8 +53,8 @@ TEST(StatisticDataTest, TenCountersPerModeUnderTheirNamesAndClearZeroesAll) {
   StatisticData data(EGameMode::Classic);
   const std::vector<const StatisticItemInt*> items = {
       &data.WinGameCount,       &data.BestScore,         &data.BestTimer,         &data.TotalTimer,
-      &data.TotalMerge,         &data.TotalDelLine,      &data.MaxStepWhitoutTip, &data.MaxStepWhitoutUndo,
-      &data.MaxStepWhitoutBomb, &data.MaxStepWhitoutSwap};
+      &data.TotalMerge,         &data.TotalDelLine,      &data.MaxStepWithoutTip, &data.MaxStepWithoutUndo,
+      &data.MaxStepWithoutBomb, &data.MaxStepWithoutSwap};
   ASSERT_EQ(items.size(), names.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
     EXPECT_EQ(items[i]->Key(), "Classic_key_" + names[i]);

@@ -198,8 +198,8 @@ TEST_F(AchieveManagerTest, MergesRaiseTheRunsOfClassicDynamicAndSurvivalOnly) {
   LevelWithBoard level;
   level.board = &board;
   BoardSeams::Get().SetLevel(&level);
-  board.GetMapSaver().Statistic().MaxStepWhitoutTip.SetValue(60);
-  board.GetMapSaver().Statistic().MaxStepWhitoutUndo.SetValue(20);
+  board.GetMapSaver().Statistic().MaxStepWithoutTip.SetValue(60);
+  board.GetMapSaver().Statistic().MaxStepWithoutUndo.SetValue(20);
 
   Trigger(AchievementType::TotalMerge, 0, EGameMode::Easy);
   EXPECT_EQ(Progress(AchievementType::MergeWithoutTip), 0) << "easy games skip the runs";
@@ -207,7 +207,7 @@ TEST_F(AchieveManagerTest, MergesRaiseTheRunsOfClassicDynamicAndSurvivalOnly) {
   EXPECT_EQ(Progress(AchievementType::MergeWithoutTip), 60);
   EXPECT_EQ(Progress(AchievementType::MergeWithoutUndo), 20);
   EXPECT_EQ(view.shown, (std::vector<uint32_t>{2}));
-  board.GetMapSaver().Statistic().MaxStepWhitoutUndo.SetValue(10);
+  board.GetMapSaver().Statistic().MaxStepWithoutUndo.SetValue(10);
   Trigger(AchievementType::TotalMerge, 0, EGameMode::Classic);
   EXPECT_EQ(Progress(AchievementType::MergeWithoutUndo), 20) << "a run's record never goes down";
   BoardSeams::Get().SetLevel(nullptr);
