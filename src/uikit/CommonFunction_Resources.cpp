@@ -2,32 +2,39 @@
 
 #include "engine/core/LaterFiles.h"
 #include "engine/core/Resources.h"
+#include "foundation/Context.h"
 #include "foundation/MDebug.h"
 
 namespace tenfold::CommonFunction {
 
 namespace {
-std::string& SpritePattern() {
-  static std::string pattern = kDefaultSpritePath;
-  return pattern;
+
+// The loaded theme's patterns belong to the run (its Context), as the theme
+// does: the next run, or the next test, starts from the default folders.
+struct ThemePathPatterns {
+  std::string sprite = kDefaultSpritePath;
+  std::string icon = kDefaultIconPrefabPath;
+};
+
+const ThemePathPatterns& Patterns() {
+  static const ThemePathPatterns defaults;
+  const ThemePathPatterns* run = Context::HasCurrent() ? Context::Current().Find<ThemePathPatterns>() : nullptr;
+  return run ? *run : defaults;
 }
-std::string& IconPattern() {
-  static std::string pattern = kDefaultIconPrefabPath;
-  return pattern;
-}
+
 }  // namespace
 
 void SetSpritePath(std::string pattern) {
-  SpritePattern() = std::move(pattern);
+  Context::Current().Get<ThemePathPatterns>().sprite = std::move(pattern);
 }
 const std::string& SpritePath() {
-  return SpritePattern();
+  return Patterns().sprite;
 }
 void SetIconPrefabPath(std::string pattern) {
-  IconPattern() = std::move(pattern);
+  Context::Current().Get<ThemePathPatterns>().icon = std::move(pattern);
 }
 const std::string& IconPrefabPath() {
-  return IconPattern();
+  return Patterns().icon;
 }
 
 std::string FillPathPattern(std::string_view pattern, std::string_view name) {

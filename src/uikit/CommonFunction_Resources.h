@@ -2,7 +2,9 @@
 // Resource helpers of CommonFunction: the pictures and icon templates that
 // code picks by name. Both go through a path pattern with one "{0}" that a
 // theme replaces with its own folder ("Image_pink/{0}"), so code never spells
-// a theme's folder.
+// a theme's folder. The patterns set are the current run's (its Context):
+// without one, and in a new run, they are the defaults below. Setting one
+// needs a Context.
 
 #include <string>
 #include <string_view>

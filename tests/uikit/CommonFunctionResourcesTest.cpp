@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/scene/SceneServices.h"
 #include "support/ScopedResourceRoot.h"
+#include "support/TestContext.h"
 
 namespace tenfold {
 namespace {
@@ -29,12 +29,10 @@ class CommonFunctionResourcesTest : public ::testing::Test {
     root.emplace(dir);
   }
   void TearDown() override {
-    CommonFunction::SetSpritePath(CommonFunction::kDefaultSpritePath);
-    CommonFunction::SetIconPrefabPath(CommonFunction::kDefaultIconPrefabPath);
     root.reset();
     fs::remove_all(dir);
   }
-  SceneServices services;
+  TestContext t;
   fs::path dir;
   std::optional<ScopedResourceRoot> root;
 };
@@ -51,6 +49,18 @@ TEST_F(CommonFunctionResourcesTest, NamesGoThroughTheThemesPathPattern) {
   icon = CommonFunction::LoadResourceIconPrefab("Shop_hint");
   ASSERT_TRUE(icon);
   EXPECT_EQ(icon->Prototype().Name(), "PinkHint");
+}
+
+TEST_F(CommonFunctionResourcesTest, AThemesPatternsLastAsLongAsItsRun) {
+  CommonFunction::SetSpritePath("Image_pink/{0}");
+  CommonFunction::SetIconPrefabPath("Prefabs/Icon_pink/{0}");
+  {
+    TestContext next;
+    EXPECT_EQ(CommonFunction::LoadResourceSprite("Shop_hint"), "Image/Shop_hint");
+    EXPECT_EQ(CommonFunction::IconPrefabPath(), CommonFunction::kDefaultIconPrefabPath);
+  }
+  EXPECT_EQ(CommonFunction::LoadResourceSprite("Shop_hint"), "Image_pink/Shop_hint");
+  EXPECT_EQ(CommonFunction::IconPrefabPath(), "Prefabs/Icon_pink/{0}");
 }
 
 TEST_F(CommonFunctionResourcesTest, AMissingResourceIsNothingWithALineNamingIt) {
