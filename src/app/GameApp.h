@@ -48,7 +48,7 @@ struct Script;
 class GameApp {
  public:
   static constexpr const char* kSettingsFileName = "settings.json";
-  // Where the window was last left ("x,y,w,h", engine/sdl/WindowPlace).
+  // Where the window was last left ("x,y,w,h", sdl/WindowPlace).
   static constexpr const char* kWindowPlaceKey = "WindowPlace";
   static constexpr float kFixedStep = 1.f / 60.f;
   // The exit code of a run that could not start (see above).
