@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "sdl/PixelRect.h"
+
 namespace tenfold {
 namespace {
 
@@ -195,7 +197,7 @@ void FrameDamage::Settle(const std::vector<DrawItem>& items) {
     for (const DrawItem& item : items) {
       if (!item.clipSensitive || Empty(item.bounds)) continue;
       for (const SDL_Rect& r : _rects) {
-        if (!SDL_HasIntersection(&r, &item.bounds) || Contains(r, item.bounds)) continue;
+        if (!Overlap(r, item.bounds) || Contains(r, item.bounds)) continue;
         Damage(item.bounds);
         grown = true;
         break;

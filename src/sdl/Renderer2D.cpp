@@ -8,8 +8,13 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
+// Rounds half away from zero as lround does, without its call (a frame
+// converts a few thousand colours); a NaN gives 0, as lround's does.
 Uint8 ToByte(float v) {
-  return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+  const float x = std::clamp(v, 0.f, 1.f) * 255.f;
+  if (!(x > 0.f)) return 0;
+  const int whole = static_cast<int>(x);
+  return static_cast<Uint8>(x - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole);  // the difference is exact
 }
 
 // Signed area (pixels, y down) of an outline.

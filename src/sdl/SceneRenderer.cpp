@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "sdl/FontCache.h"
+#include "sdl/PixelRect.h"
 #include "sdl/Renderer2D.h"
 #include "sdl/SdlApp.h"
 #include "sdl/TextCache.h"
@@ -93,7 +94,7 @@ bool SceneRenderer::Visit(Node& node, const WalkState& state) {
     // Once per damaged rect it meets: they are disjoint, so no pixel is drawn twice.
     for (size_t k = 0; k < _damage->size(); ++k) {
       const SDL_Rect& r = (*_damage)[k];
-      if (item && !SDL_HasIntersection(&r, &item->bounds)) continue;
+      if (item && !Overlap(r, item->bounds)) continue;
       // Under an opaque item drawn later over all of r: painted over anyway.
       if (item && _firstDrawn && static_cast<size_t>(item - _items->data()) < (*_firstDrawn)[k]) continue;
       _draw.SetDamage(&r);
@@ -289,9 +290,9 @@ void SceneRenderer::DrawItems(const std::vector<DrawItem>& items, const std::vec
     bool clipSet = false;
     for (size_t k = 0; k < damage.size(); ++k) {
       const SDL_Rect& r = damage[k];
-      if (!SDL_HasIntersection(&r, &item.bounds)) continue;
       // Under an opaque item drawn later over all of r: painted over anyway.
       if (k < firstDrawn.size() && i < firstDrawn[k]) continue;
+      if (!Overlap(r, item.bounds)) continue;
       if (!clipSet) {
         _draw.SetClip(s.hasClip ? &s.clip : nullptr);
         clipSet = true;

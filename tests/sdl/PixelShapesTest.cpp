@@ -1,6 +1,7 @@
 // Shapes on the pixel path (cached textures, plain fills) against the same
 // shapes drawn from triangles, read back from the headless renderer; and the
 // occluder hint, which must leave out only what an opaque panel paints over.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -253,6 +254,33 @@ TEST(PixelShapes, ALargePanelWhoseCapsAreCachedIsExactUnderAClip) {
 // Large opaque rects are written straight into the window's pixels: in the
 // order of the draws queued around them, in their exact colour, whatever
 // their size.
+// A colour's channels round half away from zero, as lround does, also for
+// the floats next to each rounding edge; out of range and NaN are clamped.
+TEST(ToSdlColor, RoundsEachChannelAsLroundDoes) {
+  const auto expected = [](float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+  };
+  std::vector<float> values;
+  for (int k = 0; k < 255; ++k) {
+    float v = (k + 0.5f) / 255.f;
+    for (int step = 0; step < 4; ++step) v = std::nextafter(v, 0.f);
+    for (int step = 0; step < 8; ++step, v = std::nextafter(v, 1.f)) values.push_back(v);
+  }
+  for (int i = 0; i <= 100000; ++i) values.push_back(static_cast<float>(i) / 100000.f);
+  int wrong = 0;
+  for (const float v : values) {
+    const SDL_Color c = ToSdlColor(Rgba(v, v, v, 1.f), v);
+    if (c.r != expected(v) || c.a != expected(v)) {
+      if (++wrong <= 3) ADD_FAILURE() << "channel " << v << ": " << int{c.r} << ", lround " << int{expected(v)};
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  const SDL_Color out = ToSdlColor(Rgba(-0.2f, 1.7f, std::nanf(""), 1.f));
+  EXPECT_EQ(out.r, 0);
+  EXPECT_EQ(out.g, 255);
+  EXPECT_EQ(out.b, 0);
+}
+
 TEST(OpaqueFill, WritesLargeRectsInTheirPlaceAmongQueuedDraws) {
   auto app = testing::MakeHeadlessApp();
   ASSERT_TRUE(app);
