@@ -86,6 +86,27 @@ TEST_F(DailyDealManagerTest, StartsTodaysDealOnItsOwnBoardAndSaveKeys) {
   EXPECT_EQ(store().GetString("Classic_key_CurNodeList", ""), "") << "the classic game's save was touched";
 }
 
+// The saved daily game's opening, for the win card's shortest way: the deal
+// in hand with its certificate, or, once another day's deal has taken its
+// place, the stored code's deal (a seed past 2^31 too) without one; a stored
+// value that is no code gives none.
+TEST_F(DailyDealManagerTest, TheSavedGamesOpeningComesFromItsStoredCode) {
+  while (DailyDeal::For(today).seed <= static_cast<uint32_t>(INT_MAX)) SetToday(today.year, today.month, today.day + 1);
+  const DailyDealInfo deal = DailyDeal::For(today);
+  ASSERT_TRUE(manager().StartDaily());
+  int steps = 0;
+  EXPECT_EQ(manager().GameOpening(&steps), deal.digits);
+  EXPECT_EQ(steps, static_cast<int>(deal.solution.size()));
+
+  manager().DealOf(CalendarDate{2027, 3, 1});  // the deal kept in hand is another day's now
+  EXPECT_EQ(manager().GameOpening(&steps), deal.digits);
+  EXPECT_EQ(steps, 0);
+
+  store().SetString("Daily_key_DealCode", "not a code");
+  manager().Initialize();
+  EXPECT_EQ(manager().GameOpening(&steps), std::nullopt);
+}
+
 TEST_F(DailyDealManagerTest, ContinuesTheSavedGameAndARestartDealsToday) {
   StartFixedClassic();  // a classic game in progress stays as it was
   const std::string classicSave = store().GetString("Classic_key_CurNodeList", "");

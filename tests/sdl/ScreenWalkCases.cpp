@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -19,6 +20,7 @@
 #include "play/game/DailyDealManager.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
+#include "play/game/ShortestWayManager.h"
 #include "play/input/SelectHandler.h"
 #include "play/leaderboard/LeaderBoardManager.h"
 #include "play/leaderboard/UserManager.h"
@@ -171,10 +173,36 @@ void EveryModeSavedAndAnEarlierDeal() {
   WalkFrames(5);
 }
 
+// The opening's shortest-way search at a pace the walk chooses: answered in
+// the frame after it is asked, or still under way through the whole state
+// (with the figures of earlier states forgotten).
+void ShortestSearchAnswers(bool atOnce) {
+  ShortestWayManager& shortest = ShortestWayManager::Instance();
+  shortest.SetRunner(std::make_unique<SlicedSolverRunner>(atOnce ? 100'000'000 : 1));
+  if (!atOnce) shortest.SetBudget(SolverBudget{ShortestWayManager::kNodeBudget, std::chrono::hours(1)});
+}
+
+// The win card of a classic game from the fixed opening, the player's steps
+// at their widest: the shortest known beside them, or the search still
+// looking for it.
+void FixedOpeningWinCard(bool shortestKnown) {
+  ShortestSearchAnswers(shortestKnown);
+  GameManager& game = GameManager::Instance();
+  game.SetGameMode(EGameMode::Classic);
+  UIManager::Instance().CloseGameUI("ChooseLvInitUI");
+  game.InitClassicMap(true);
+  WalkFrames(3);
+  GameResult result{EGameMode::Classic, false, true, 35999, 99999999};
+  result.moves = 9999;
+  UIManager::Instance().ShowGameUI(GameWinUI::NAME, result);
+}
+
 // The daily win card of today's deal, scored or practice, with the longest
-// streak and result figures.
+// streak and result figures (and the certificate's steps as the shortest
+// known).
 void DailyWinCard(bool practice) {
   LongDailyStreak();
+  ShortestSearchAnswers(false);
   DailyGameOf(std::nullopt);
   GameResult result{EGameMode::Classic, true, true, 35999, 99999999};
   result.practice = practice;
@@ -338,7 +366,20 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
            ExpectShown("GameWinUI/BG/ModeLines/Daily/Practice", false, where);
          }},
         {"daily deal won in practice", {}, {}, [] { DailyWinCard(true); },
-         [](const std::string& where) { ExpectShown("GameWinUI/BG/ModeLines/Daily/Practice", true, where); }}}},
+         [](const std::string& where) {
+           ExpectShown("GameWinUI/BG/ModeLines/Daily/Practice", true, where);
+           ExpectShown("GameWinUI/BG/ModeLines/Shortest", true, where);
+         }},
+        {"fixed opening won, the shortest known", {}, {}, [] { FixedOpeningWinCard(true); },
+         [](const std::string& where) {
+           ExpectShown("GameWinUI/BG/ModeLines/Shortest", true, where);
+           EXPECT_EQ(ShortestWayManager::Instance().ShortestSteps(), 26) << where;
+         }},
+        {"fixed opening won, the shortest still sought", {}, EarnedAtMost, [] { FixedOpeningWinCard(false); },
+         [](const std::string& where) {
+           ExpectShown("GameWinUI/BG/ModeLines/Shortest", true, where);
+           EXPECT_TRUE(ShortestWayManager::Instance().Searching()) << where;
+         }}}},
       {"GameLoseUI",
        {{"lost", ResultArgs},
         {"lost, a new best and more rewards than lines", BestResultArgs, EarnedAtMost},

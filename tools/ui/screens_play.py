@@ -86,11 +86,22 @@ def new_best_row(g):
 
 def mode_lines_row(g):
     """The place for a mode's own lines on the win card (the daily deal's
-    streak and result, say): the mode's code fills its children in, sets the
-    row's height to what they need and shows it."""
+    streak and result, the shortest known way): the code fills its children
+    in, sets the row's height to what they need and shows it."""
     return g.node("ModeLines", anchor=(0.5, 1), pivot=(0.5, 1), size=(END_ROW_W, 0), active=False, children=[
         screens_deal.win_daily_lines(g, END_ROW_W),
+        shortest_line(g),
     ])
+
+
+def shortest_line(g):
+    """The player's steps beside the shortest way the solver knows for the
+    opening (classic from the fixed opening or a code, and the daily deal),
+    under the daily lines when they show; the code writes it and places it."""
+    return g.node("Shortest", anchor=(0.5, 1), pivot=(0.5, 1), size=(END_ROW_W, 60), active=False,
+                  comps=[g.image(g.PANEL_INSET, "roundedRect", 28)], children=[
+                      g.node("Text", size=(END_ROW_W - 40, 40), comps=g.text_comps(24, g.INK, literal="")),
+                  ])
 
 
 def earned_row(g):

@@ -14,7 +14,7 @@ std::unique_ptr<SolverRunner> SolverRunner::CreateDefault() {
 
 void SlicedSolverRunner::Submit(SolverJob job) {
   _generation = job.generation;
-  _search = std::make_unique<SolverSearch>(std::move(job.board), job.maxAdds, job.budget);
+  _search = std::make_unique<SolverSearch>(std::move(job.board), job.maxAdds, job.budget, job.options);
   _result.reset();
 }
 

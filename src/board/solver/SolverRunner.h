@@ -1,7 +1,8 @@
 #pragma once
 // SolverRunner: runs one solver search at a time away from the frame's own
 // work and hands back its result, for the game screen's "still clearable?"
-// badge. A job carries a generation number; submitting a job drops the one
+// badge and the win card's shortest known way (each has a runner of its own;
+// a job carries the search's goal in its options). A job carries a generation number; submitting a job drops the one
 // in hand and any result not taken yet, so a result that comes back always
 // belongs to the latest job (the caller still checks the generation).
 //
@@ -23,6 +24,7 @@ struct SolverJob {
   EndlessState board;
   int maxAdds = 0;
   SolverBudget budget;
+  SolverOptions options;
 };
 
 struct SolverJobResult {

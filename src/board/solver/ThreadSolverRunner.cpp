@@ -56,7 +56,7 @@ void ThreadSolverRunner::Run() {
     _searching = true;
     lock.unlock();
 
-    SolverSearch search(std::move(job.board), job.maxAdds, job.budget);
+    SolverSearch search(std::move(job.board), job.maxAdds, job.budget, job.options);
     bool done = false;
     for (;;) {
       done = search.Step(kSliceNodes);

@@ -8,6 +8,7 @@
 #include "play/boot/KeyNavigation.h"
 #include "play/game/ClearableManager.h"
 #include "play/game/LevelManager.h"
+#include "play/game/ShortestWayManager.h"
 #include "play/guide/GuideManager.h"
 #include "play/input/NoTouchHandler.h"
 #include "play/input/SelectHandler.h"
@@ -39,6 +40,7 @@ void Update(Scene& scene, float dt) {
   const auto verdict = std::pair(clearable.State(), clearable.AddsNeeded());
   clearable.Update();
   busy = busy || verdict != std::pair(clearable.State(), clearable.AddsNeeded());
+  busy = ShortestWayManager::Instance().Update() || busy;
   busy = NoTouchHandler::Instance().Update(input, dt) || busy;
   if (LoadingManager* loading = LoadingManager::FindInstance()) {
     busy = busy || loading->IsLoading();

@@ -90,7 +90,7 @@ void ClearableManager::Update() {
     }
     _asked = *board;
     ++_searches;
-    Runner().Submit(SolverJob{++_generation, std::move(*board), kMaxAdds, _budget});
+    Runner().Submit(SolverJob{++_generation, std::move(*board), kMaxAdds, _budget, SolverOptions{}});
     SetState(EClearableState::Thinking);
   }
   if (!_runner) return;

@@ -4,6 +4,8 @@
 
 #include "board/MapBase.h"
 #include "board/Map_Daily.h"
+#include "board/deal/DealCode.h"
+#include "board/deal/DealGenerator.h"
 #include "board/records/MapSaver.h"
 #include "foundation/CalendarClock.h"
 #include "foundation/MDebug.h"
@@ -40,6 +42,7 @@ void DailyDealManager::Initialize() {
   _resultMoves.emplace("DailyResultMoves");
   _resultSeconds.emplace("DailyResultSeconds");
   _gameDate.emplace("Date", StatisticKeyPrefix{Map_Daily::kSavePrefix});
+  _gameDeal.emplace("DealCode", StatisticKeyPrefix{Map_Daily::kSavePrefix});
   CheckStored();
   if (!_listening) {
     GameManager::Instance().OnGameEnd.Add(MAKE_CALLBACK(this, &DailyDealManager::OnGameEnd));
@@ -90,9 +93,27 @@ void DailyDealManager::DealToday() {
     return;
   }
   const CalendarDate today = Today();
-  level.ResetCurMapFixed(DealOf(today).digits);
+  const DailyDealInfo& deal = DealOf(today);
+  level.ResetCurMapFixed(deal.digits);
   _gameDate->SetValue(today.Number());
+  // As a code: a seed takes all 32 bits, and the code's check refuses a
+  // damaged value.
+  _gameDeal->SetValue(DealCode::Encode({DealGenerator::kVersion, deal.seed}));
   MarkPractice();
+}
+
+std::optional<std::vector<int>> DailyDealManager::GameOpening(int* certificateSteps) const {
+  if (certificateSteps) *certificateSteps = 0;
+  const std::optional<CalendarDate> day = GameDay();
+  if (!day) return std::nullopt;
+  if (_deal && _deal->date == *day) {
+    if (certificateSteps) *certificateSteps = static_cast<int>(_deal->solution.size());
+    return _deal->digits;
+  }
+  if (!_gameDeal || _gameDeal->Value().empty()) return std::nullopt;
+  const std::optional<DealId> deal = DealCode::Decode(_gameDeal->Value());
+  if (!deal || deal->version != DealGenerator::kVersion) return std::nullopt;
+  return DealGenerator::Classic(deal->seed);
 }
 
 void DailyDealManager::MarkPractice() {

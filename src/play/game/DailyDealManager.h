@@ -19,9 +19,11 @@
 // option fix it). Stored: the streak under "key_DailyLastClearedDay",
 // "key_DailyStreakRun" and "key_DailyStreakBest", the result of the last
 // cleared day under "key_DailyResultMoves" and "key_DailyResultSeconds", the
-// day of the saved daily game under "Daily_key_Date" (the game itself is the
-// daily board's, under "Daily_key_...").
+// day of the saved daily game under "Daily_key_Date" and its deal's code
+// under "Daily_key_DealCode" (the game itself is the daily board's, under
+// "Daily_key_...").
 #include <optional>
+#include <vector>
 
 #include "board/deal/DailyDeal.h"
 #include "board/deal/DailyStreak.h"
@@ -76,6 +78,11 @@ class DailyDealManager : public Singleton<DailyDealManager> {
   std::optional<DailyResult> ResultOf(const CalendarDate& day) const;
   // The day of the saved (or current) daily game; nullopt for none.
   std::optional<CalendarDate> GameDay() const;
+  // The opening of the daily game, when it is at hand without a search (the
+  // deal dealt in this run, or its code stored with the game; a game saved
+  // before the code was has none), and the certificate's steps (0: not at
+  // hand).
+  std::optional<std::vector<int>> GameOpening(int* certificateSteps = nullptr) const;
   // Whether a game of that day's deal would be (or the current one is) practice.
   bool IsPracticeDay(const CalendarDate& day) const;
   bool IsPractice() const;
@@ -98,6 +105,7 @@ class DailyDealManager : public Singleton<DailyDealManager> {
   std::optional<RecordInt> _resultMoves;
   std::optional<RecordInt> _resultSeconds;
   std::optional<StatisticItemInt> _gameDate;
+  std::optional<StatisticItemStr> _gameDeal;
   bool _listening = false;
 };
 

@@ -21,6 +21,7 @@ void GameWinUI::OnInitialize(Node* uiRoot) {
   BindingBtnEvent();
   _earned.Init(uiRoot);
   _dailyLines.Init(uiRoot);
+  _shortestLine.Init(uiRoot);
   _earned.SetOnChange([this] { LayOut(); });
   Node* decoration[] = {Tran_Badge, Tran_Confetti};
   Node* lifted[] = {Tran_Stats, Txt_Time ? &Txt_Time->GetNode() : nullptr,
@@ -42,9 +43,10 @@ void GameWinUI::OnShow(const UIArgs& args) {
   if (Txt_Score) Txt_Score->text = std::to_string(_result.score);
   ShowNewBest(Tran_NewBest, _result);
   // A mode's own lines: hidden unless the mode fills them in (the daily
-  // deal's streak, result and Share).
+  // deal's streak, result and Share; the steps against the shortest way).
   if (Tran_ModeLines) Tran_ModeLines->SetActive(false);
   _dailyLines.Show(_result);
+  _shortestLine.Show(_result);
   // From now on what the game earned is listed here (LayOut follows).
   _earned.Open();
   BoardSeams::Get().Sound().PlayOneShot(Const::Sound::WinGame);
@@ -59,12 +61,14 @@ void GameWinUI::LayOut() {
 
 void GameWinUI::OnClose() {
   _earned.Close();
+  _shortestLine.Close();
   Main::Instance().RemoveTopKeyEscapeEvt();
   GameWinUIBase::OnClose();
 }
 
 void GameWinUI::OnDestroy() {
   _earned.Close();
+  _shortestLine.Close();
   GameWinUIBase::OnDestroy();
 }
 

@@ -10,12 +10,14 @@
 //
 // The rows between the stats and the buttons are stacked by EndCardLayout;
 // a mode's own lines go into "BG/ModeLines" (hidden unless a mode fills it:
-// set its children, its height and show it, then call LayOut).
+// set its children, its height and show it, then call LayOut): the daily
+// deal's, then the player's steps against the shortest way known.
 #include "play/game/GameResult.h"
 #include "screens/game/EndCardEarned.h"
 #include "screens/game/EndCardLayout.h"
 #include "screens/game/GameWinUIBase.h"
 #include "screens/deal/WinDailyLines.h"
+#include "screens/game/WinShortestLine.h"
 
 namespace tenfold {
 
@@ -36,6 +38,7 @@ class GameWinUI : public GameWinUIBase {
   const GameResult& Result() const { return _result; }
   EndCardEarned& Earned() { return _earned; }
   WinDailyLines& DailyLines() { return _dailyLines; }
+  WinShortestLine& ShortestLine() { return _shortestLine; }
   Node* ModeLines() const { return Tran_ModeLines; }
   // Stacks the shown middle rows and sizes the panel to them.
   void LayOut();
@@ -46,6 +49,7 @@ class GameWinUI : public GameWinUIBase {
   GameResult _result;
   EndCardEarned _earned;
   WinDailyLines _dailyLines;
+  WinShortestLine _shortestLine;
   // The panel with no middle row, where the rows start (under the stats box)
   // and the room the badge takes above it.
   EndCardLayout _layout{700.f, 430.f, 150.f};

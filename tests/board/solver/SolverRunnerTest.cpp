@@ -8,6 +8,7 @@
 #include <functional>
 #include <thread>
 
+#include "board/deal/DealGenerator.h"
 #include "board/rules/BoardRules.h"
 #include "board/solver/ThreadSolverRunner.h"
 
@@ -21,8 +22,15 @@ EndlessState FixedOpening() {
                       EndlessRules::Classic());
 }
 
-SolverJob Job(uint64_t generation, EndlessState board, int maxAdds, int64_t nodes = 2'000'000) {
-  return SolverJob{generation, std::move(board), maxAdds, SolverBudget{nodes, std::chrono::hours(1)}};
+SolverJob Job(uint64_t generation, EndlessState board, int maxAdds, int64_t nodes = 2'000'000,
+              SolverOptions options = {}) {
+  return SolverJob{generation, std::move(board), maxAdds, SolverBudget{nodes, std::chrono::hours(1)}, options};
+}
+
+SolverOptions ShortestGoal() {
+  SolverOptions options;
+  options.goal = SolverGoal::Shortest;
+  return options;
 }
 
 // The runner's answer, ticking and waiting as a frame loop would.
@@ -50,20 +58,27 @@ TEST_P(SolverRunners, AnswerWhatTheSearchInOneGoAnswers) {
     EndlessState board;
     int maxAdds;
     int64_t nodes;
+    SolverOptions options = {};
   };
   const Case cases[] = {{FixedOpening(), 2, 2'000'000},  // clears with one add
                         {FixedOpening(), 3, 5000},       // the budget runs out
-                        {EndlessState({1, 2}, EndlessRules::Classic()), 3, 2'000'000}};
+                        {EndlessState({1, 2}, EndlessRules::Classic()), 3, 2'000'000},
+                        // The shortest goal reaches the search: a shorter way
+                        // than the first one found, proven.
+                        {EndlessState(DealGenerator::Classic(4), EndlessRules::Classic()), 3, 2'000'000,
+                         ShortestGoal()}};
   uint64_t generation = 0;
   for (const Case& c : cases) {
-    const SolverResult whole = SolveBoard(c.board, c.maxAdds, SolverBudget{c.nodes, std::chrono::hours(1)});
-    runner->Submit(Job(++generation, c.board, c.maxAdds, c.nodes));
+    const SolverResult whole =
+        SolveBoard(c.board, c.maxAdds, SolverBudget{c.nodes, std::chrono::hours(1)}, c.options);
+    runner->Submit(Job(++generation, c.board, c.maxAdds, c.nodes, c.options));
     const std::optional<SolverJobResult> r = Await(*runner);
     ASSERT_TRUE(r.has_value()) << c.board.Text();
     EXPECT_EQ(r->generation, generation);
     EXPECT_EQ(r->result.verdict, whole.verdict) << c.board.Text();
     EXPECT_EQ(r->result.nodes, whole.nodes) << c.board.Text();
     EXPECT_EQ(r->result.moves, whole.moves) << c.board.Text();
+    EXPECT_EQ(r->result.shortest, whole.shortest) << c.board.Text();
     EXPECT_FALSE(runner->Busy());
   }
 }
