@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,22 @@ TEST_F(BootTest, ABootLeavesNeitherItsRootNorItsComponentTypesToTheNextRun) {
   EXPECT_EQ(TemplateLoader::Parse(cell, "cell"), nullptr);
   EXPECT_EQ(log.Count(LogLevel::Error), 1);
   EXPECT_EQ(tc.services.Templates().Size(), 0u);
+}
+
+TEST_F(BootTest, AComponentTypeComesThroughTheBootOrNotAtAll) {
+  const auto plain = [](FieldReader&) -> std::unique_ptr<Component> { return nullptr; };
+  ScreenKit kit;
+  kit.components = [&] { ComponentTypes::Register("KitStandIn", plain); };
+  {
+    Boot boot({TENFOLD_ASSETS_DIR, kit});
+    EXPECT_TRUE(ComponentTypes::IsRegistered("KitStandIn"));
+    EXPECT_THROW(ComponentTypes::Register("LateStandIn", plain), std::logic_error)
+        << "a fixture's own type after the boot";
+    EXPECT_FALSE(ComponentTypes::IsRegistered("LateStandIn"));
+  }
+  // Without a boot the engine's own tests register what they test.
+  ComponentTypes::Register("LateStandIn", plain);
+  EXPECT_TRUE(ComponentTypes::IsRegistered("LateStandIn"));
 }
 
 }  // namespace

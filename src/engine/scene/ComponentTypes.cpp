@@ -1,6 +1,8 @@
 // The component types templates know: the engine's own, registered here, and
 // whatever the game registers at boot, kept by the run's SceneServices.
 #include <map>
+#include <stdexcept>
+#include <string>
 
 #include "engine/scene/Button.h"
 #include "engine/scene/Group.h"
@@ -118,8 +120,12 @@ std::unique_ptr<Component> MakeScrollView(FieldReader& f) {
   return s;
 }
 
+ComponentRegistry& Components() {
+  return SceneServices::Current().Components();
+}
+
 std::map<std::string, ComponentTypes::Factory, std::less<>>& Registry() {
-  return SceneServices::Current().Components().factories;
+  return Components().factories;
 }
 
 }  // namespace
@@ -137,7 +143,14 @@ ComponentRegistry::ComponentRegistry()
       } {}
 
 void ComponentTypes::Register(std::string typeName, Factory factory) {
-  Registry()[std::move(typeName)] = std::move(factory);
+  ComponentRegistry& components = Components();
+  if (components.sealed)
+    throw std::logic_error("component type \"" + typeName + "\" registered after the set was sealed");
+  components.factories[std::move(typeName)] = std::move(factory);
+}
+
+void ComponentTypes::Seal(bool sealed) {
+  Components().sealed = sealed;
 }
 
 bool ComponentTypes::IsRegistered(std::string_view typeName) {

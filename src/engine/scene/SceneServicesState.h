@@ -13,6 +13,7 @@ struct ComponentRegistry {
   // Starts with the engine's own types.
   ComponentRegistry();
   std::map<std::string, ComponentTypes::Factory, std::less<>> factories;
+  bool sealed = false;
 };
 
 }  // namespace tenfold

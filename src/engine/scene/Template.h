@@ -133,8 +133,15 @@ class FieldReader {
 namespace ComponentTypes {
 using Factory = std::function<std::unique_ptr<Component>(FieldReader&)>;
 // Registers (or replaces) a component type for the current SceneServices'
-// templates.
+// templates. Throws std::logic_error once the set is sealed.
 void Register(std::string typeName, Factory factory);
+// Seals (or opens again) the current SceneServices' set of types. The boot
+// seals it once every type is in, before the first template loads: from then
+// on the run's templates name a fixed set, which the template check's
+// threads read while the frame thread runs, and a type registered anywhere
+// else (a fixture's own, after the boot) fails at once instead of working in
+// one test and not in the game.
+void Seal(bool sealed = true);
 bool IsRegistered(std::string_view typeName);
 // The factory for a type name (the engine's own types are built in), or nullptr.
 const Factory* Find(std::string_view typeName);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/scene/SceneServices.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/TextMeasurer.h"
 #include "foundation/Main.h"
 #include "play/boot/PlayComponents.h"
@@ -29,10 +30,12 @@ Boot::Boot(BootOptions options)
   RegisterPlayComponents();
   RegisterPresentationComponents();
   if (_options.screens.components) _options.screens.components();
+  ComponentTypes::Seal();
 }
 
 Boot::~Boot() {
   Resources::SetRoot(_previousRoot);
+  if (SceneServices::HasCurrent()) ComponentTypes::Seal(false);
   if (_options.measurer && SceneServices::HasCurrent()) SceneServices::Current().SetMeasurer(_previousMeasurer);
 }
 

@@ -7,7 +7,10 @@
 //   Boot boot(options);   the resource root, the text measurer, and every
 //                         component type the templates name (the kit's,
 //                         play's, the presentation's and the screens'), in
-//                         the current SceneServices; no Context needed
+//                         the current SceneServices, whose set it then
+//                         seals (a type registered later throws: a fixture
+//                         hands its stand-ins in the ScreenKit); no Context
+//                         needed
 //   boot.Start(run);      in the current Context, as far as `run.reach`:
 //                         Screens   the screen table
 //                         Managers  then every manager in StartupSteps'
@@ -25,7 +28,7 @@
 // Start may run again in a new Context (the game rebuilds its run when a
 // save comes back). A Boot puts back the resource root and the measurer it
 // found when it goes, so a fixture holding one as a member leaves nothing
-// behind.
+// behind (its sealed set of component types is open again once it goes).
 #include <filesystem>
 #include <functional>
 
