@@ -26,7 +26,8 @@ struct World {
   Context ctx{store, clock};
   Map_Survival board;
 
-  explicit World(int rows) {
+  // `pair`: the two bottom cells of column 4 make a pair (their digits add up to 10).
+  explicit World(int rows, bool pair = false) {
     // Headless cells have no views; keep their per-merge notice out of the numbers.
     Log::SetFilter(LogLevel::Error);
     Log::SetSink([](LogLevel, std::string_view) {});
@@ -34,6 +35,7 @@ struct World {
     MapCmdManager::Instance().CurMap = &board;
     std::vector<int> values(static_cast<std::size_t>(rows) * 9);
     for (std::size_t p = 0; p < values.size(); ++p) values[p] = static_cast<int>((p * 7 + p / 9) % 9) + 1;
+    if (pair) values[9 + 4] = 10 - values[4];
     board.Init(values, true);
   }
   ~World() { Log::SetSink(nullptr); }
@@ -50,15 +52,19 @@ void BM_SurvivalSaveFullBoard(benchmark::State& state) {
 BENCHMARK(BM_SurvivalSaveFullBoard);
 
 void BM_SurvivalMergeFallAndUndo(benchmark::State& state) {
-  World w(12);
   // Two cells at the bottom of column 4: the ten above fall two rows.
+  World w(12, true);
   NumNode* a = w.board.NodeAt(0, 4);
   NumNode* b = w.board.NodeAt(1, 4);
-  b->SetNumber(10 - a->Number);
+  const std::size_t cells = w.board.NodeList.size();
+  w.board.Merge(a, b);
+  if (w.board.NodeList.size() != cells - 2) state.SkipWithError("the pair was not merged");
+  w.board.Undo();
   for (auto _ : state) {
     w.board.Merge(a, b);
     w.board.Undo();
   }
+  if (w.board.NodeList.size() != cells) state.SkipWithError("the undo did not bring the pair back");
 }
 BENCHMARK(BM_SurvivalMergeFallAndUndo);
 

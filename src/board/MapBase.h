@@ -20,6 +20,7 @@
 
 #include "board/NodeIndex.h"
 #include "board/NumNode.h"
+#include "board/rules/RuleState.h"
 
 namespace tenfold {
 
@@ -140,6 +141,9 @@ class MapBase {
     SnapshotInto(values);
     return values;
   }
+  // `state` becomes a copy of the board's rule state (the undo stack keeps
+  // the board before its oldest step so, and brings it forward itself).
+  virtual void CopyStateInto(RuleState& state) const = 0;
 
   // Actions queued for the next frame's step (deferred view refreshes).
   void DelayCall(std::function<void()> action) { _delayCallback.push_back(std::move(action)); }

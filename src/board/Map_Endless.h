@@ -73,6 +73,7 @@ class Map_Endless : public MapBase {
   void SnapshotInto(std::vector<int8_t>& values) const override {
     values.assign(_state.Cells().begin(), _state.Cells().end());
   }
+  void CopyStateInto(RuleState& state) const override { CopyRuleState(_state, state); }
 
   // ---- the edits the commands make -------------------------------------------
   // Each changes the state and then the cells; `taken` receives the cells of

@@ -118,9 +118,8 @@ void Map_Survival::PlaceCell(NumNode* cell, int place) {
 }
 
 void Map_Survival::SortList() {
-  NodeList.clear();
-  for (NumNode* cell : _nodeDic)
-    if (cell != nullptr) NodeList.push_back(cell);
+  NodeList.assign(_nodeDic.begin(), _nodeDic.end());
+  std::erase(NodeList, nullptr);
 }
 
 template <typename PlaceOf>
@@ -140,13 +139,33 @@ void Map_Survival::MoveCells(PlaceOf placeOf, NodeList_t* taken) {
   SortList();
 }
 
+void Map_Survival::FollowFall(const SurvivalChange& change, bool back) {
+  const uint16_t columns = change.Columns();
+  for (int y = 0; y < MAX_COLUMN; ++y) {
+    if ((columns >> y & 1u) == 0) continue;
+    std::array<int8_t, MAX_ROW> rowAfter{};
+    change.RowsAfter(y, rowAfter);
+    std::array<NumNode*, MAX_ROW> was{};
+    for (int x = 0; x < MAX_ROW; ++x)
+      std::swap(was[static_cast<std::size_t>(x)], _nodeDic[static_cast<std::size_t>(x * MAX_COLUMN + y)]);
+    for (int x = 0; x < MAX_ROW; ++x) {
+      const int after = rowAfter[static_cast<std::size_t>(x)];
+      if (after < 0) continue;
+      // Forward the cell of row x falls to its row after; back, the cell there returns to x.
+      NumNode* cell = was[static_cast<std::size_t>(back ? after : x)];
+      if (cell != nullptr) PlaceCell(cell, (back ? x : after) * MAX_COLUMN + y);
+    }
+  }
+}
+
 SurvivalChange Map_Survival::DoPair(int first, int second, NodeList_t& taken) {
   SurvivalChange change = _state.Pair(first, second);
   if (!change.Changed()) return change;
   OnMapChange();
   // The cells taken off, in the order they left (the undo puts them back so).
   for (const SurvivalCell& gone : change.Removed()) taken.push_back(CellAt(gone.place));
-  MoveCells([&change](int p) { return change.PlaceAfter(p); }, nullptr);
+  FollowFall(change, false);
+  SortList();
   return change;
 }
 
@@ -155,7 +174,8 @@ SurvivalChange Map_Survival::DoBomb(int centre, NodeList_t& taken) {
   if (!change.Changed()) return change;
   OnMapChange();
   for (const SurvivalCell& gone : change.Removed()) taken.push_back(CellAt(gone.place));
-  MoveCells([&change](int p) { return change.PlaceAfter(p); }, nullptr);
+  FollowFall(change, false);
+  SortList();
   return change;
 }
 
@@ -192,7 +212,7 @@ void Map_Survival::UndoChange(const SurvivalChange& change, NodeList_t& taken) {
       }
       return;
     default: {
-      MoveCells([&change](int p) { return change.PlaceBefore(p); }, nullptr);
+      FollowFall(change, true);
       const auto removed = change.Removed();
       for (std::size_t i = 0; i < removed.size() && i < taken.size(); ++i)
         PlaceCell(taken[i], removed[i].place);

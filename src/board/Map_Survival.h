@@ -67,6 +67,7 @@ class Map_Survival : public MapBase {
   void CellViews(std::vector<ICellView*>& out) const override { Grid().CellViews(out); }
   std::string BoardText() const override { return _state.Text(); }
   void SnapshotInto(std::vector<int8_t>& values) const override;
+  void CopyStateInto(RuleState& state) const override { CopyRuleState(_state, state); }
 
   // ---- the edits the commands make -------------------------------------------
   // Each changes the state and then the cells; `taken` receives the cells the
@@ -95,6 +96,10 @@ class Map_Survival : public MapBase {
   // into `taken`); the place map and the list follow.
   template <typename PlaceOf>
   void MoveCells(PlaceOf placeOf, NodeList_t* taken);
+  // The cells of the columns a pair or a bomb emptied places in fall as its
+  // record says (back: return where they stood before it, the places of the
+  // cells it took left empty). Only the place map follows: then SortList.
+  void FollowFall(const SurvivalChange& change, bool back);
   void PlaceCell(NumNode* cell, int place);
   void SortList();
   void InitUI();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ScreensFixture.h"
+#include "SoakBot.h"
 #include "board/Map_Dynamic.h"
 #include "board/cmd/MapCmdManager.h"
 #include "board/cmd/UndoHistory.h"
@@ -250,6 +251,68 @@ TEST(UndoHistory, TheLastTwoHundredStepsAreKeptAndADynamicRefreshClearsThem) {
   third.Frame();
   EXPECT_FALSE(third.Stack().CanUndo());
   EXPECT_EQ(store.GetString("Dynamic_key_UndoHistory", "x"), "");
+}
+
+// The stack keeps no board a step: the board before its oldest step is worked
+// out from the steps' records at a save, and brought forward as old steps are
+// let go. Long games of every kind of step, saved only now and then, must
+// still store the board the 200 kept steps start on.
+TEST(UndoHistory, TheBoardBeforeTheKeptStepsFollowsEveryKindOfStepLetGo) {
+  constexpr int kSteps = 230;
+  for (Mode m : kModes) {
+    SCOPED_TRACE(Name(m));
+    MemorySettingsStore store;
+    std::vector<std::string> after;  // the board after each step
+    {
+      Game first(store);
+      first.Play(m, true);
+      MapBase& board = first.Board();
+      // A pair when there is one (rows go with them), else a swap; every few
+      // steps an add, a bomb or a swap instead. A frame (a save) only every
+      // seventh step, so a save also finds several steps it has not seen.
+      auto pair = [&board] {
+        const int n = static_cast<int>(board.NodeList.size()) + 120;
+        for (int p = 0; p < n; ++p)
+          for (int q = p + 1; q < n; ++q) {
+            NumNode* a = board.CellAt(p);
+            NumNode* b = board.CellAt(q);
+            if (a && b && a->IsActive && b->IsActive && board.Judge(a, b)) {
+              board.Merge(a, b);
+              return true;
+            }
+          }
+        return false;
+      };
+      auto swap = [&board](int i) {
+        std::vector<NumNode*> cells;
+        for (NumNode* cell : board.NodeList)
+          if (cell->IsActive) cells.push_back(cell);
+        const std::size_t n = cells.size(), a = static_cast<std::size_t>(i) % n;
+        board.SwapNodeNumber(cells[a], cells[(a + 1 + static_cast<std::size_t>(i) * 7 % (n - 1)) % n]);
+      };
+      for (int i = 0; i < kSteps; ++i) {
+        const int steps = first.Stack().StepCount();
+        if (i % 9 == 4 && !board.IsFull() && board.NodeList.size() < 300) board.SpawnNewNodes();
+        else if (i % 9 == 7) board.Boom(board.GetDefaultBoomCenter());
+        else if (i % 9 == 2 || !pair()) swap(i);
+        if (first.Stack().StepCount() == steps && steps < 200) swap(i);  // no step was taken
+        ASSERT_FALSE(SoakBot::GameEnded()) << "step " << i;
+        after.push_back(first.Text());
+        if (i % 7 == 6) first.Frame();
+      }
+      first.Frame();
+      ASSERT_EQ(first.Stack().StepCount(), 200);
+      first.Leave();
+    }
+    Game second(store);
+    Log::ScopedCapture log;
+    second.Play(m, false);
+    EXPECT_TRUE(log.Lines(LogLevel::Warning).empty()) << log.Lines(LogLevel::Warning).front();
+    ASSERT_EQ(second.Stack().StepCount(), 200);
+    EXPECT_EQ(second.Text(), after.back());
+    for (int i = 0; i < 200; ++i) second.Board().Undo();
+    EXPECT_EQ(second.Text(), after[kSteps - 201]) << "the oldest kept step did not start on this board";
+  }
 }
 
 }  // namespace

@@ -47,6 +47,10 @@ void CmdBoomDelete::Tell(bool undone) const {
   MapCmdBase::Tell(move);
 }
 
+void CmdBoomDelete::RedoOn(RuleState& state) const {
+  if (auto* survival = std::get_if<SurvivalState>(&state); survival && _change.Changed()) survival->Bomb(_stepFirst);
+}
+
 void CmdBoomDelete::Recycle() {
   Release();
   _center = nullptr;

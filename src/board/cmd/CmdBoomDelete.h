@@ -16,6 +16,7 @@ class CmdBoomDelete : public SurvivalCmdBase {
   void Do() override;
   void Undo() override;
   void Recycle() override;
+  void RedoOn(RuleState& state) const override;
 
  private:
   void Tell(bool undone) const;

@@ -56,6 +56,10 @@ void CmdBoomInactive::Tell(bool undone, std::span<NumNode* const> cells) const {
   MapCmdBase::Tell(move);
 }
 
+void CmdBoomInactive::RedoOn(RuleState& state) const {
+  if (auto* endless = std::get_if<EndlessState>(&state); endless && _change.Changed()) endless->Bomb(_stepFirst);
+}
+
 void CmdBoomInactive::Recycle() {
   Release();
   _center = nullptr;

@@ -16,6 +16,7 @@ class CmdBoomInactive : public EndlessCmdBase {
   void Do() override;
   void Undo() override;
   void Recycle() override;
+  void RedoOn(RuleState& state) const override;
 
  private:
   void Tell(bool undone, std::span<NumNode* const> cells) const;

@@ -55,6 +55,16 @@ void CmdCopyActiveNodeToEnd::AppendStep(std::string& out) const {
   out += _digits;
 }
 
+void CmdCopyActiveNodeToEnd::RedoOn(RuleState& state) const {
+  auto* endless = std::get_if<EndlessState>(&state);
+  if (endless == nullptr || !_change.Changed()) return;
+  if (_digits.empty()) {
+    endless->Add();
+  } else {
+    endless->Add(SpawnDigits::AsDigits(_digits));
+  }
+}
+
 void CmdCopyActiveNodeToEnd::Recycle() {
   Release();
   ObjectPool::Recycle<CmdCopyActiveNodeToEnd>(this);

@@ -17,6 +17,7 @@ class CmdCopyActiveNodeToEnd : public EndlessCmdBase {
   void Do() override;
   void Undo() override;
   void Recycle() override;
+  void RedoOn(RuleState& state) const override;
 
   int SpawnCount() const { return _change.added; }
   // "a", and the digits when they were drawn at random.

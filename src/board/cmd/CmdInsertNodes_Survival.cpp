@@ -60,6 +60,16 @@ void CmdInsertNodes_Survival::AppendStep(std::string& out) const {
   out += _digits;
 }
 
+void CmdInsertNodes_Survival::RedoOn(RuleState& state) const {
+  auto* survival = std::get_if<SurvivalState>(&state);
+  if (survival == nullptr || !_change.Changed()) return;
+  if (_digits.empty()) {
+    survival->Add();
+  } else {
+    survival->Add(SpawnDigits::AsDigits(_digits));
+  }
+}
+
 void CmdInsertNodes_Survival::Recycle() {
   Release();
   ObjectPool::Recycle<CmdInsertNodes_Survival>(this);

@@ -21,6 +21,7 @@ class CmdInsertNodes_Survival : public SurvivalCmdBase {
   void Do() override;
   void Undo() override;
   void Recycle() override;
+  void RedoOn(RuleState& state) const override;
   // "a", and the digits when they were drawn at random.
   void AppendStep(std::string& out) const override;
 

@@ -53,6 +53,11 @@ void CmdMergeDelete::Tell(bool undone) const {
   MapCmdBase::Tell(move);
 }
 
+void CmdMergeDelete::RedoOn(RuleState& state) const {
+  if (auto* survival = std::get_if<SurvivalState>(&state); survival && _change.Changed())
+    survival->Pair(_stepFirst, _stepSecond);
+}
+
 void CmdMergeDelete::Recycle() {
   Release();
   _node1 = _node2 = nullptr;

@@ -14,6 +14,7 @@ class CmdMergeDelete : public SurvivalCmdBase {
   void Do() override;
   void Undo() override;
   void Recycle() override;
+  void RedoOn(RuleState& state) const override;
 
  private:
   void Tell(bool undone) const;

@@ -63,6 +63,11 @@ void CmdMergeInactive::Tell(bool undone) const {
   MapCmdBase::Tell(move);
 }
 
+void CmdMergeInactive::RedoOn(RuleState& state) const {
+  if (auto* endless = std::get_if<EndlessState>(&state); endless && _change.Changed())
+    endless->Pair(_stepFirst, _stepSecond);
+}
+
 void CmdMergeInactive::Recycle() {
   Release();
   _node1 = _node2 = nullptr;

@@ -17,6 +17,7 @@ class CmdMergeInactive : public EndlessCmdBase {
   void Do() override;
   void Undo() override;
   void Recycle() override;
+  void RedoOn(RuleState& state) const override;
 
  private:
   void Tell(bool undone) const;

@@ -1,5 +1,7 @@
 #include "board/cmd/CmdSwapNumber.h"
 
+#include <type_traits>
+
 #include "board/MapBase.h"
 #include "board/cmd/MapCmdManager.h"
 #include "board/seams/IMoveFeedback.h"
@@ -38,6 +40,15 @@ void CmdSwapNumber::Do() {
 
 void CmdSwapNumber::Undo() {
   if (_done) Exchange(true);
+}
+
+void CmdSwapNumber::RedoOn(RuleState& state) const {
+  if (!_done) return;
+  std::visit(
+      [this](auto& board) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(board)>, std::monostate>) board.Swap(_stepFirst, _stepSecond);
+      },
+      state);
 }
 
 void CmdSwapNumber::Recycle() {

@@ -14,6 +14,9 @@ class CmdSwapNumber : public MapCmdBase {
   void Do() override;
   void Undo() override;
   void Recycle() override;
+  // A swap is its own undo.
+  void RedoOn(RuleState& state) const override;
+  void TakeBackOn(RuleState& state) const override { RedoOn(state); }
 
  private:
   void Exchange(bool undone);

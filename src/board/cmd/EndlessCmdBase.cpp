@@ -24,6 +24,10 @@ void EndlessCmdBase::TakeRowHeads() {
   }
 }
 
+void EndlessCmdBase::TakeBackOn(RuleState& state) const {
+  if (auto* endless = std::get_if<EndlessState>(&state)) endless->Undo(_change);
+}
+
 void EndlessCmdBase::Release() {
   for (NumNode* cell : _taken) ObjectPool::Recycle<NumNode>(cell);
   _taken.clear();

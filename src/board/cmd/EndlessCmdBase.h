@@ -19,6 +19,7 @@ class EndlessCmdBase : public MapCmdBase {
   const EndlessChange& Change() const { return _change; }
   // The points of the cells (before a board's multiple).
   int Score() const { return _change.points; }
+  void TakeBackOn(RuleState& state) const override;
 
  protected:
   // The record keeper counts the rows the change removed (done) or brought

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/cmd/IMapCommand.h"
+#include "board/rules/RuleState.h"
 
 namespace tenfold {
 
@@ -22,6 +23,12 @@ class MapCmdBase : public IMapCommand {
   // The player's step this command stands for, in the undo history's form
   // (UndoHistory.h), appended to `out`.
   virtual void AppendStep(std::string& out) const;
+  // The same step on a copy of the board's rule state, which the undo stack
+  // keeps as the board before its oldest step: RedoOn does it again on the
+  // state as it stood before the step, TakeBackOn takes it back from the state
+  // as the step left it. Neither touches a cell, a score or a record.
+  virtual void RedoOn(RuleState& state) const = 0;
+  virtual void TakeBackOn(RuleState& state) const = 0;
 
  protected:
   // Set by Init: the step's kind ('m', 'b', 's', 'a') and the positions it

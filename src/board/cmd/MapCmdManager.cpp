@@ -1,6 +1,8 @@
 #include "board/cmd/MapCmdManager.h"
 
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 #include "board/MapBase.h"
 #include "board/cmd/CmdBoomDelete.h"
@@ -80,32 +82,39 @@ void MapCmdManager::DoCommand(MapCmdBase* cmd) {
   if (cmd == nullptr) return;
   // What the move earns is shown after all of it, the win check included.
   AfterMove::Scope move;
-  // The board before the step goes in a buffer let go by an earlier step.
-  Step step{std::string(), std::move(_spareBefore)};
-  _spareBefore.clear();
-  if (CurMap != nullptr) CurMap->SnapshotInto(step.before);
-  else step.before.clear();
   _cmdRecord.push_back(cmd);
   const std::size_t at = _cmdRecord.size() - 1;
   // Counted before Do: the move that clears the board ends the game inside it.
   CountMove(true);
   cmd->Do();
-  // A step that cleared the stack on its way (a board rebuilt) is no step to keep.
-  if (at < _cmdRecord.size() && _cmdRecord[at] == cmd) {
-    cmd->AppendStep(step.code);
-    if (_steps.empty()) _oldestBoardCoded = false;
-    _steps.push_back(std::move(step));
-    if (_steps.size() > UndoHistory::kMaxSteps) DropOldestStep();
-  }
+  // A step that cleared the stack on its way (a board rebuilt) is no step to
+  // keep: it is gone with the rest.
+  if (at < _cmdRecord.size() && _cmdRecord[at] == cmd && _cmdRecord.size() > UndoHistory::kMaxSteps)
+    DropOldestStep();
   MessageCenter::SendMessage(MessageID::MAP_CAN_UNDO, true);
 }
 
 void MapCmdManager::DropOldestStep() {
-  _cmdRecord.front()->Recycle();
+  MapCmdBase* oldest = _cmdRecord.front();
+  if (_oldestKnown) oldest->RedoOn(_oldest);
+  _oldestCoded = false;
+  if (_coded > 0) {
+    const uint32_t cut = _stepEnds.front();
+    _stepsText.erase(0, cut);
+    _stepEnds.erase(_stepEnds.begin());
+    for (uint32_t& end : _stepEnds) end -= cut;
+    --_coded;
+  }
+  oldest->Recycle();
   _cmdRecord.erase(_cmdRecord.begin());
-  _spareBefore = std::move(_steps.front().before);
-  _steps.pop_front();
-  _oldestBoardCoded = false;
+}
+
+void MapCmdManager::ForgetText() {
+  _oldestKnown = false;
+  _oldestCoded = false;
+  _stepsText.clear();
+  _stepEnds.clear();
+  _coded = 0;
 }
 
 void MapCmdManager::UndoLastCommand() {
@@ -114,9 +123,12 @@ void MapCmdManager::UndoLastCommand() {
     _cmdRecord.pop_back();
     cmd->Undo();
     cmd->Recycle();
-    if (!_steps.empty()) {
-      _spareBefore = std::move(_steps.back().before);
-      _steps.pop_back();
+    if (_cmdRecord.empty()) {
+      ForgetText();
+    } else if (_coded > _cmdRecord.size()) {
+      _stepEnds.pop_back();
+      --_coded;
+      _stepsText.resize(_coded > 0 ? _stepEnds.back() : 0);
     }
     CountMove(false);
   }
@@ -133,8 +145,7 @@ void MapCmdManager::Clear() {
     _cmdRecord.pop_back();
     cmd->Recycle();
   }
-  _steps.clear();
-  _oldestBoardCoded = false;
+  ForgetText();
   MessageCenter::SendMessage(MessageID::MAP_CAN_UNDO, false);
 }
 
@@ -161,26 +172,50 @@ int MapCmdManager::GivenOnStack() const {
   return given;
 }
 
-std::string MapCmdManager::HistoryText(const MapBase& board) const {
-  if (&board != CurMap || _steps.empty() || board.NodeList.empty()) return std::string();
-  std::vector<const std::string*> steps;
-  steps.reserve(_steps.size());
-  for (const Step& step : _steps) {
+bool MapCmdManager::CatchUp(const MapBase& board) const {
+  if (!_oldestKnown) {
+    board.CopyStateInto(_oldest);
+    for (auto it = _cmdRecord.rbegin(); it != _cmdRecord.rend(); ++it) (*it)->TakeBackOn(_oldest);
+    _oldestKnown = true;
+    _oldestCoded = false;
+  }
+  if (!_oldestCoded) {
+    _oldestCode = std::visit(
+        [](const auto& state) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(state)>, EndlessState>)
+            return UndoHistory::BoardCode(state.Cells());
+          else if constexpr (std::is_same_v<std::decay_t<decltype(state)>, SurvivalState>)
+            return UndoHistory::BoardCode(state.Digits());
+          else
+            return std::string();
+        },
+        _oldest);
+    _oldestCoded = true;
+  }
+  for (; _coded < _cmdRecord.size(); ++_coded) {
+    const std::size_t from = _stepsText.size();
+    _stepsText += ';';
+    _cmdRecord[_coded]->AppendStep(_stepsText);
     // A command that cannot say what it was cannot be replayed.
-    if (step.code.empty()) return std::string();
-    steps.push_back(&step.code);
+    if (_stepsText.size() == from + 1) {
+      _stepsText.resize(from);
+      return false;
+    }
+    _stepEnds.push_back(static_cast<uint32_t>(_stepsText.size()));
   }
-  if (!_oldestBoardCoded) {
-    _oldestBoardCode = UndoHistory::BoardCode(_steps.front().before);
-    _oldestBoardCoded = true;
-  }
-  return UndoHistory::Format(_oldestBoardCode, steps);
+  return true;
+}
+
+std::string MapCmdManager::HistoryText(const MapBase& board) const {
+  if (&board != CurMap || _cmdRecord.empty() || board.NodeList.empty()) return std::string();
+  if (!CatchUp(board) || _oldestCode.empty()) return std::string();
+  return UndoHistory::Format(_oldestCode, _stepsText);
 }
 
 bool MapCmdManager::ReplayStep(MapBase& board, const std::string& code) {
   const auto step = UndoHistory::ParseStep(code);
   if (!step) return false;
-  const std::size_t before = _steps.size();
+  const std::size_t before = _cmdRecord.size();
   _replayFault = false;
   NumNode* first = step->first >= 0 ? board.CellAt(step->first) : nullptr;
   NumNode* second = step->second >= 0 ? board.CellAt(step->second) : nullptr;
@@ -206,7 +241,7 @@ bool MapCmdManager::ReplayStep(MapBase& board, const std::string& code) {
     default:
       return false;
   }
-  return !_replayFault && _steps.size() == before + 1;
+  return !_replayFault && _cmdRecord.size() == before + 1;
 }
 
 bool MapCmdManager::Restore(MapBase& board, const std::vector<int>& saved) {
@@ -225,6 +260,9 @@ bool MapCmdManager::Restore(MapBase& board, const std::vector<int>& saved) {
     {
       QuietBoardSeams quiet;
       board.Init(*start, false);
+      // The steps start on this board: the stack knows its oldest board.
+      board.CopyStateInto(_oldest);
+      _oldestKnown = true;
       for (std::size_t i = 0; i < history->steps.size() && why.empty(); ++i) {
         if (!ReplayStep(board, history->steps[i]))
           why = "does not replay at step " + std::to_string(i + 1) + " (\"" + history->steps[i] + "\")";

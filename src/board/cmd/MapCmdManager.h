@@ -5,21 +5,28 @@
 // takes back exactly one step. There is no redo: an undone command is
 // recycled at once. "MAP_CAN_UNDO" follows the stack.
 //
-// The stack holds the player's last kMaxSteps steps (older ones are let go)
-// and knows each as a step of the undo
-// history's text (UndoHistory.h), together with the board as it was before
-// the oldest one. The board writes that text with its save (HistoryText), and
-// a board restored from its save rebuilds the stack from it (Restore): the
-// undo of a game survives leaving it, a quit, a crash and a reload. A board
-// rebuilt for anything else, or left, lets its stack go.
+// The stack holds the player's last kMaxSteps steps (older ones are let go).
+// The board writes them with its save as the undo history's text
+// (UndoHistory.h), together with the board as it was before the oldest one
+// (HistoryText), and a board restored from its save rebuilds the stack from it
+// (Restore): the undo of a game survives leaving it, a quit, a crash and a
+// reload. A board rebuilt for anything else, or left, lets its stack go.
+//
+// A step costs the stack nothing beyond its command: the commands keep what
+// they changed, and the history's text is made at the save. The board before
+// the oldest step is a copy of the board's rule state, taken at the first
+// save the stack asks for it by taking the steps back on a copy of the board
+// (usually one or two), then brought forward a step each time the oldest one
+// is let go; the steps' text is kept from save to save and only the steps
+// that came since are written.
 //
 // Each command the player asked for is a move of the board's game (MapSaver's
 // moves), and its undo takes the move back.
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "board/rules/RuleState.h"
 #include "board/seams/IMoveStack.h"
 #include "foundation/Singleton.h"
 
@@ -63,7 +70,7 @@ class MapCmdManager : public Singleton<MapCmdManager>, public IMoveStack {
   bool CanUndo() const { return !_cmdRecord.empty(); }
   int Count() const { return static_cast<int>(_cmdRecord.size()); }
   // The player's steps on the stack (one a command).
-  int StepCount() const { return static_cast<int>(_steps.size()); }
+  int StepCount() const { return Count(); }
   const MapCmdBase* Top() const { return _cmdRecord.empty() ? nullptr : _cmdRecord.back(); }
   // The lifelong points the commands on the stack gave (what undoing them all
   // would take back).
@@ -86,21 +93,26 @@ class MapCmdManager : public Singleton<MapCmdManager>, public IMoveStack {
   void ReplayFault() { _replayFault = true; }
 
  private:
-  // A step of the player's on the stack: its text, and the board before it.
-  struct Step {
-    std::string code;
-    std::vector<int8_t> before;
-  };
   void DropOldestStep();
+  void ForgetText();
+  // Brings _oldest to the board before the oldest step and the steps' text up
+  // to the newest step; false when a step cannot say what it was.
+  bool CatchUp(const MapBase& board) const;
   bool ReplayStep(MapBase& board, const std::string& code);
   void CountMove(bool isDo);
 
-  std::vector<MapCmdBase*> _cmdRecord;
-  std::deque<Step> _steps;  // one per command of _cmdRecord, oldest first
-  std::vector<int8_t> _spareBefore;  // a let-go step's buffer, kept for the next
-  // The oldest step's board in the history's form, made when first asked for.
-  mutable std::string _oldestBoardCode;
-  mutable bool _oldestBoardCoded = false;
+  std::vector<MapCmdBase*> _cmdRecord;  // oldest first
+  // The board before the oldest step (when _oldestKnown), and its text in the
+  // history's form (when _oldestCoded).
+  mutable RuleState _oldest;
+  mutable bool _oldestKnown = false;
+  mutable std::string _oldestCode;
+  mutable bool _oldestCoded = false;
+  // ";" and the text of each of the oldest _coded steps; _stepEnds[i] is where
+  // step i's ends.
+  mutable std::string _stepsText;
+  mutable std::vector<uint32_t> _stepEnds;
+  mutable std::size_t _coded = 0;
   const MapBase* _restoredFor = nullptr;
   const std::string* _replayDigits = nullptr;
   bool _replayFault = false;

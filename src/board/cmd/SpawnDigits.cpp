@@ -28,6 +28,13 @@ int SpawnDigits::Next(int copy) {
   return digit;
 }
 
+std::vector<int8_t> SpawnDigits::AsDigits(std::string_view drawn) {
+  std::vector<int8_t> digits;
+  digits.reserve(drawn.size());
+  for (const char c : drawn) digits.push_back(static_cast<int8_t>(c - '0'));
+  return digits;
+}
+
 std::string SpawnDigits::Finish() {
   if (_replayed && _random && _drawn.size() != _replayed->size()) _manager.ReplayFault();
   return std::move(_drawn);

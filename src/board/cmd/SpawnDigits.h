@@ -4,7 +4,10 @@
 // replayed from the stored undo history gets the digits it recorded instead
 // (and copies when it recorded none, whatever the setting says now), so the
 // replay builds the same board. The drawn digits are kept for the step's text.
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tenfold {
 
@@ -21,6 +24,8 @@ class SpawnDigits {
   // The digits drawn ("" for copies). A replayed step whose recorded digits
   // were not used up exactly is reported to the manager as a fault.
   std::string Finish();
+  // Drawn digits ("1".."9" each) as the rule states take them.
+  static std::vector<int8_t> AsDigits(std::string_view drawn);
 
  private:
   MapCmdManager& _manager;

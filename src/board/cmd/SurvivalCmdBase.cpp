@@ -9,6 +9,10 @@
 
 namespace tenfold {
 
+void SurvivalCmdBase::TakeBackOn(RuleState& state) const {
+  if (auto* survival = std::get_if<SurvivalState>(&state)) survival->Undo(_change);
+}
+
 void SurvivalCmdBase::Release() {
   for (NumNode* cell : _taken) ObjectPool::Recycle<NumNode>(cell);
   _taken.clear();

@@ -17,6 +17,7 @@ class SurvivalCmdBase : public MapCmdBase {
  public:
   const SurvivalChange& Change() const { return _change; }
   int Score() const { return _change.points; }
+  void TakeBackOn(RuleState& state) const override;
 
  protected:
   // Cells off the board go to the pool; the command names no board.

@@ -47,18 +47,13 @@ std::optional<std::vector<int>> BoardValues(std::string_view code) {
   return values;
 }
 
-std::string Format(std::string_view board, const std::vector<const std::string*>& steps) {
-  std::size_t size = 2 + board.size();
-  for (const std::string* step : steps) size += 1 + step->size();
+std::string Format(std::string_view board, std::string_view steps) {
   std::string text;
-  text.reserve(size);
+  text.reserve(2 + board.size() + steps.size());
   text += kFormat;
   text += ';';
   text += board;
-  for (const std::string* step : steps) {
-    text += ';';
-    text += *step;
-  }
+  text += steps;
   return text;
 }
 

@@ -42,7 +42,8 @@ std::string BoardCode(std::span<const int8_t> values);
 // reads); nullopt for a character outside the form.
 std::optional<std::vector<int>> BoardValues(std::string_view code);
 
-std::string Format(std::string_view board, const std::vector<const std::string*>& steps);
+// `steps`: ";" and a step, for each step (the text's own form of them).
+std::string Format(std::string_view board, std::string_view steps);
 // nullopt, with the reason in `why`, for a text that is not a history of this
 // format.
 std::optional<UndoHistoryText> Parse(std::string_view text, std::string* why);

@@ -35,26 +35,36 @@ int PlaceAfterRemoving(std::span<const int8_t> removed, int place) {
 
 int SurvivalChange::PlaceAfter(int place) const {
   if (kind != Kind::Pair && kind != Kind::Bomb) return place;
-  std::array<int8_t, 9> gone{};
-  for (int i = 0; i < removedCount; ++i)
-    gone[static_cast<std::size_t>(i)] = removed[static_cast<std::size_t>(i)].place;
-  return PlaceAfterRemoving({gone.data(), removedCount}, place);
+  int below = 0;
+  for (int i = 0; i < removedCount; ++i) {
+    const int gone = removed[static_cast<std::size_t>(i)].place;
+    if (gone == place) return -1;
+    if (Column(gone) == Column(place) && gone < place) ++below;
+  }
+  return place - below * kColumns;
 }
 
-int SurvivalChange::PlaceBefore(int place) const {
-  if (kind != Kind::Pair && kind != Kind::Bomb) return place;
-  // The k-th cell of the column after the change is the k-th of those that
-  // stayed, counted from the bottom.
-  const int y = Column(place);
-  int k = Row(place);
+void SurvivalChange::RowsAfter(int column, std::array<int8_t, kSurvivalRows>& rows) const {
+  uint16_t gone = 0;  // the rows of the column whose cells left, a bit each
+  if (kind == Kind::Pair || kind == Kind::Bomb)
+    for (int i = 0; i < removedCount; ++i) {
+      const int place = removed[static_cast<std::size_t>(i)].place;
+      if (Column(place) == column) gone = static_cast<uint16_t>(gone | 1u << Row(place));
+    }
+  int fallen = 0;
   for (int x = 0; x < kRows; ++x) {
-    const int before = PlaceOf(x, y);
-    const bool gone = std::any_of(removed.begin(), removed.begin() + removedCount,
-                                  [before](const SurvivalCell& c) { return c.place == before; });
-    if (gone) continue;
-    if (k-- == 0) return before;
+    const bool left = (gone >> x & 1u) != 0;
+    rows[static_cast<std::size_t>(x)] = static_cast<int8_t>(left ? -1 : x - fallen);
+    fallen += left;
   }
-  return -1;
+}
+
+uint16_t SurvivalChange::Columns() const {
+  if (kind != Kind::Pair && kind != Kind::Bomb) return 0;
+  uint16_t columns = 0;
+  for (int i = 0; i < removedCount; ++i)
+    columns = static_cast<uint16_t>(columns | 1u << Column(removed[static_cast<std::size_t>(i)].place));
+  return columns;
 }
 
 SurvivalState::SurvivalState(std::span<const int> values, SurvivalLoad* load) {
@@ -208,12 +218,15 @@ void SurvivalState::RemoveListed(const int* places, int count, SurvivalChange& c
     take(places[1]);
     return;
   }
-  for (int y = 0; y < kColumns; ++y) {
-    for (int x = kRows - 1; x >= 0; --x) {
-      const int place = PlaceOf(x, y);
-      if (std::find(places, places + count, place) != places + count) take(place);
-    }
-  }
+  std::array<int, 9> order{};
+  count = std::min(count, static_cast<int>(order.size()));
+  std::copy(places, places + count, order.begin());
+  std::sort(order.begin(), order.begin() + count, [](int a, int b) {
+    return Column(a) != Column(b) ? Column(a) < Column(b) : a > b;
+  });
+  for (int i = 0; i < count; ++i)
+    if (i == 0 || order[static_cast<std::size_t>(i)] != order[static_cast<std::size_t>(i - 1)])
+      take(order[static_cast<std::size_t>(i)]);
 }
 
 SurvivalChange SurvivalState::Pair(int first, int second) {

@@ -27,6 +27,9 @@
 
 namespace tenfold {
 
+// The rows of the survival board, row 0 at the bottom.
+inline constexpr int kSurvivalRows = 12;
+
 struct SurvivalCell {
   int8_t place = 0;
   int8_t digit = 0;
@@ -62,8 +65,12 @@ struct SurvivalChange {
   // Where a cell that stood at `place` before the change stands after it
   // (cells above a removed one fall); -1 for a cell that left.
   int PlaceAfter(int place) const;
-  // Where a cell that stands at `place` after the change stood before it.
-  int PlaceBefore(int place) const;
+  // The columns a pair or a bomb took cells from, a bit each (1 << column):
+  // a cell of any other column stands where it stood.
+  uint16_t Columns() const;
+  // For each row of `column`, the row its cell stands at after the change
+  // (-1 for a cell that left): PlaceAfter for a whole column at once.
+  void RowsAfter(int column, std::array<int8_t, kSurvivalRows>& rows) const;
 };
 
 // Where a cell standing at `place` stands once the cells at `removed` have
@@ -78,7 +85,7 @@ struct SurvivalLoad {
 
 class SurvivalState {
  public:
-  static constexpr int kRows = 12;
+  static constexpr int kRows = kSurvivalRows;
   static constexpr int kColumns = Const::CountPerLine;
   static constexpr int kPlaces = kRows * kColumns;
   static constexpr int kFullCount = 54;

@@ -2,6 +2,7 @@
 // pairs, the bomb, adding numbers, the board text, and every change's undo.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,28 @@ TEST(SurvivalState, PlaceAfterFollowsTheFall) {
   EXPECT_EQ(change.PlaceAfter(At(0, 0)), -1);
   EXPECT_EQ(change.PlaceAfter(At(3, 0)), At(1, 0));
   EXPECT_EQ(change.PlaceAfter(At(0, 1)), At(0, 1));
+}
+
+// The boards follow a fall column by column: RowsAfter must say what
+// PlaceAfter says for every place, and Columns name every column that fell.
+TEST(SurvivalState, RowsAfterIsPlaceAfterForAWholeColumn) {
+  SurvivalState pairBoard = Grid({"7........", "3........", "7........", "3........"});
+  SurvivalState bombBoard = Grid({"123456789", "987654321", "123456789", "987654321"});
+  const SurvivalChange changes[] = {pairBoard.Pair(At(0, 0), At(1, 0)), bombBoard.Bomb(At(1, 4))};
+  for (const SurvivalChange& change : changes) {
+    ASSERT_TRUE(change.Changed());
+    for (int y = 0; y < 9; ++y) {
+      std::array<int8_t, kSurvivalRows> rows{};
+      change.RowsAfter(y, rows);
+      bool fell = false;
+      for (int x = 0; x < kSurvivalRows; ++x) {
+        const int after = change.PlaceAfter(At(x, y));
+        EXPECT_EQ(rows[static_cast<size_t>(x)], after < 0 ? -1 : after / 9) << "row " << x << " column " << y;
+        fell = fell || after != At(x, y);
+      }
+      EXPECT_EQ((change.Columns() >> y & 1u) != 0, fell) << "column " << y;
+    }
+  }
 }
 
 TEST(SurvivalState, RemoveTakesCellsOffForGood) {
