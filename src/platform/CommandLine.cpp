@@ -200,7 +200,7 @@ std::string CommandLineUsage(std::string_view program) {
       "  --tutorial            start the tutorial (with its close button) after start-up\n"
       "  --solve BOARD         print as JSON how to clear BOARD (digits by commas, a cleared\n"
       "                        cell negative; or a deal code) and exit: --adds N (default 3),\n"
-      "                        --positions N (600000), --seconds S (1.5), --easy for the easy rules\n"
+      "                        --positions N (600000), --seconds S (20), --easy for the easy rules\n"
       "  --version             print the version and exit\n"
       "  --help                print this text and exit\n";
   return usage;

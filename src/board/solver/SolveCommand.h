@@ -20,8 +20,8 @@ namespace tenfold {
 struct SolveRequest {
   std::string board;
   int adds = 3;                  // the badge's adds
-  int64_t positions = 600'000;   // the badge's budget
-  double seconds = 1.5;
+  int64_t positions = 600'000;   // the badge's budget: the count decides,
+  double seconds = 20;           // the time is a safeguard (ClearableManager)
   bool easy = false;
 };
 

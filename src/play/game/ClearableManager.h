@@ -49,9 +49,12 @@ class ClearableManager : public Singleton<ClearableManager> {
   // The adds the search may use: as many as the daily deal is certified
   // with. More would multiply the positions to search for little news.
   static constexpr int kMaxAdds = 3;
-  // About a second of search a move on a desktop core; past it, "unknown".
+  // A fifth of a second of search a move on a desktop core; past it,
+  // "unknown". The count decides, so a board gets the same verdict on every
+  // machine and under any load; the time is a safeguard only, far past what
+  // the count takes anywhere (the browser counts only its slices' time).
   static constexpr int64_t kNodeBudget = 600'000;
-  static constexpr int kTimeBudgetMs = 1500;
+  static constexpr int kTimeBudgetMs = 20'000;
   // Boards whose verdict is kept, so an undo, or a move along a way the
   // search found, is answered at once.
   static constexpr std::size_t kRemembered = 256;
