@@ -34,6 +34,7 @@
 #include "platform/LifecycleManager.h"
 #include "play/boot/Boot.h"
 #include "play/boot/FrameSteps.h"
+#include "play/game/ClearableManager.h"
 #include "play/game/LevelManager.h"
 #include "play/guide/GuideManager.h"
 #include "play/player/HintManager.h"
@@ -230,6 +231,10 @@ void GameApp::StartDriver(Script script) {
     return cover != nullptr && (&hit == cover || hit.IsChildOf(*cover));
   };
   env.dumpState = [this] { return DumpState(*_clock); };
+  env.clearableSettled = [] {
+    const ClearableManager* clearable = ClearableManager::FindInstance();
+    return clearable == nullptr || clearable->Settled();
+  };
   env.screenshot = [this](const std::filesystem::path& file, std::string& error) {
     return _frontEnd->SaveScreenshot(file, error);
   };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "play/boot/Boot.h"
@@ -51,6 +52,8 @@ class AutomationDriverTest : public ::testing::Test {
     env.scene = &scene();
     env.clock = &t.clock;
     env.dumpState = [] { return nlohmann::json{{"probe", 1}}; };
+    env.clearableSettled = [this] { return settled; };
+    env.untilLimit = untilLimit;
     env.screenshot = [this](const std::filesystem::path& file, std::string& error) {
       shots.push_back(file.string());
       if (file.string() == "unwritable.png") error = "cannot write unwritable.png";
@@ -88,6 +91,8 @@ class AutomationDriverTest : public ::testing::Test {
   std::unique_ptr<AutomationDriver> driver;
   std::vector<std::string> shots;
   int clicks = 0;
+  bool settled = true;  // the badge's verdict, as the env reports it
+  std::chrono::milliseconds untilLimit{std::chrono::seconds(60)};
 };
 
 TEST_F(AutomationDriverTest, ATapIsHeldForAFrameAndHitTestingDeliversTheClick) {
@@ -185,6 +190,33 @@ TEST_F(AutomationDriverTest, WaitsHoldTheNextStepBackByFramesOrGameSeconds) {
   // has passed by frame 35.
   EXPECT_EQ(backFrames, (std::vector<int>{4, 35}));
   EXPECT_TRUE(driver->Done());
+}
+
+// A wait until the badge's verdict holds the next step back for as many
+// frames as the verdict takes, and goes on in the frame it comes.
+TEST_F(AutomationDriverTest, AWaitUntilTheVerdictHoldsTheNextStepUntilItComes) {
+  settled = false;
+  Load(R"({"cmd":"wait","until":"clearable"}
+{"cmd":"key","key":"back"})");
+  for (int frame = 1; frame <= 500; ++frame) EXPECT_FALSE(Frame()) << frame;
+  EXPECT_TRUE(driver->Idle()) << "a wait draws nothing new";
+  settled = true;
+  EXPECT_TRUE(Frame()) << "the next step in the frame the verdict comes";
+  EXPECT_TRUE(driver->Done());
+  EXPECT_FALSE(driver->Failed());
+}
+
+// A verdict that never comes (a hang) fails the step after the limit, in
+// real time, naming the line.
+TEST_F(AutomationDriverTest, AVerdictThatNeverComesFailsTheWait) {
+  settled = false;
+  untilLimit = std::chrono::milliseconds(30);
+  Load(R"({"cmd":"wait","until":"clearable"}
+{"cmd":"key","key":"back"})");
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!driver->Failed() && std::chrono::steady_clock::now() < end) Frame();
+  ASSERT_TRUE(driver->Failed());
+  EXPECT_EQ(driver->Failure(), "script probe.jsonl:1 (wait): the still-clearable badge gave no verdict in 30 ms");
 }
 
 TEST_F(AutomationDriverTest, DumpWritesTheStateAndScreenshotsWaitForTheDrawnFrame) {

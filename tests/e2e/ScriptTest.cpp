@@ -18,10 +18,11 @@ TEST(Script, ReadsEveryCommandWithItsFieldsAndLineNumbers) {
 {"cmd":"screenshot","file":"out/menu.png"}
 {"cmd":"dump","file":"out/state.json"}
 {"cmd":"scroll","path":"GameUI/Board","dy":-1.5,"frames":20}
-{"cmd":"quit"})",
+{"cmd":"quit"}
+{"cmd":"wait","until":"clearable"})",
                        "s.jsonl", error);
   ASSERT_TRUE(s) << error;
-  ASSERT_EQ(s->steps.size(), 10u);
+  ASSERT_EQ(s->steps.size(), 11u);
   EXPECT_EQ(s->steps[0].line, 3);
   EXPECT_EQ(s->steps[0].kind, StepKind::WaitFrames);
   EXPECT_EQ(s->steps[0].frames, 30);
@@ -41,6 +42,8 @@ TEST(Script, ReadsEveryCommandWithItsFieldsAndLineNumbers) {
   EXPECT_EQ(s->steps[8].frames, 20);
   EXPECT_EQ(s->steps[9].kind, StepKind::Quit);
   EXPECT_EQ(s->steps[9].Where(), "line 12 (quit)");
+  EXPECT_EQ(s->steps[10].kind, StepKind::WaitUntil);
+  EXPECT_EQ(s->steps[10].until, "clearable");
 }
 
 struct BadLine {
@@ -71,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{
             "{\"cmd\":\"jump\"}",
             "jump: unknown command (known: wait, tap, tap_cell, drag, key, screenshot, dump, scroll, quit)"},
-        BadLine{"{\"cmd\":\"wait\"}", "wait: needs exactly one of \"frames\" and \"seconds\""},
+        BadLine{"{\"cmd\":\"wait\"}", "wait: needs exactly one of \"frames\", \"seconds\" and \"until\""},
         BadLine{"{\"cmd\":\"wait\",\"frames\":2,\"seconds\":1}",
-                "wait: needs exactly one of \"frames\" and \"seconds\""},
+                "wait: needs exactly one of \"frames\", \"seconds\" and \"until\""},
         BadLine{"{\"cmd\":\"wait\",\"frames\":-1}", "wait: \"frames\" is out of range"},
         BadLine{"{\"cmd\":\"wait\",\"frames\":1.5}", "wait: \"frames\" must be a whole number"},
         BadLine{"{\"cmd\":\"tap\"}", "tap: needs \"path\""},
@@ -85,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"{\"cmd\":\"scroll\",\"path\":\"A\",\"frames\":3}", "scroll: needs \"dy\""},
         BadLine{"{\"cmd\":\"scroll\",\"path\":\"A\",\"dy\":1,\"frames\":0}",
                 "scroll: \"frames\" is out of range"},
-        BadLine{"{\"cmd\":\"dump\",\"file\":\"\"}", "dump: \"file\" must be a non-empty text"}),
+        BadLine{"{\"cmd\":\"dump\",\"file\":\"\"}", "dump: \"file\" must be a non-empty text"},
+        BadLine{"{\"cmd\":\"wait\",\"until\":\"dawn\"}", "wait: unknown \"until\" (known: clearable)"},
+        BadLine{"{\"cmd\":\"wait\",\"until\":\"clearable\",\"frames\":5}",
+                "wait: needs exactly one of \"frames\", \"seconds\" and \"until\""}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return "Line" + std::to_string(info.index); });
 
 }  // namespace

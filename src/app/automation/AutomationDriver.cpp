@@ -71,6 +71,15 @@ void AutomationDriver::OnInput() {
       if (_env.clock->Time() + 1e-6 < _resumeTime) return;
       _phase = Phase::Idle;
       break;
+    case Phase::WaitUntil:
+      if (!_env.clearableSettled || _env.clearableSettled()) {
+        _phase = Phase::Idle;
+        break;
+      }
+      if (std::chrono::steady_clock::now() >= _untilGiveUp)
+        Fail(*_current, "the still-clearable badge gave no verdict in " +
+                            std::to_string(_env.untilLimit.count()) + " ms");
+      return;
     case Phase::Revealing:
       if (_frame < _resumeFrame) return;
       _phase = Phase::Idle;
@@ -118,6 +127,12 @@ void AutomationDriver::StartStep(const ScriptStep& step) {
     case StepKind::WaitSeconds:
       _resumeTime = _env.clock->Time() + step.seconds;
       _phase = Phase::WaitSeconds;
+      return;
+    case StepKind::WaitUntil:
+      // Looked at from the next frame on: the frame of a move asks about the
+      // board only in its own frame step, after this one.
+      _untilGiveUp = std::chrono::steady_clock::now() + _env.untilLimit;
+      _phase = Phase::WaitUntil;
       return;
     case StepKind::Tap: {
       std::string why;

@@ -28,9 +28,16 @@
 // view under the pointer moves as it would for a player's wheel. A hidden
 // node fails the step; a covered one fails it naming the cover.
 //
+// A wait until the still-clearable badge's verdict answers for the board as
+// it stands holds the next step back while the search runs, however long
+// the search takes on a busy machine (its thread runs on the wall clock, the
+// headless frames as fast as they can); only a verdict that has not come in
+// the env's untilLimit of real time (a hang) fails the step.
+//
 // A failed step stops the script; Failure() names the file, the line and the
 // command. The driver never exits the program: the application reads
 // Failed() / QuitRequested() / Done() after each frame.
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -62,6 +69,11 @@ struct AutomationEnv {
   std::function<nlohmann::json()> dumpState;
   // Writes the frame drawn so far as a PNG.
   std::function<bool(const std::filesystem::path&, std::string& error)> screenshot;
+  // Whether the still-clearable badge's verdict answers for the board as it
+  // stands (true while the badge is off or has no board to judge).
+  std::function<bool()> clearableSettled;
+  // How long a wait until may take, in real time.
+  std::chrono::milliseconds untilLimit{std::chrono::seconds(60)};
 };
 
 class AutomationDriver {
@@ -81,7 +93,9 @@ class AutomationDriver {
 
   bool Done() const { return _next >= _script.steps.size() && _phase == Phase::Idle && !_pendingShot; }
   // Waiting out a wait step (or done): OnInput then touches nothing.
-  bool Idle() const { return _phase == Phase::WaitFrames || _phase == Phase::WaitSeconds || Done(); }
+  bool Idle() const {
+    return _phase == Phase::WaitFrames || _phase == Phase::WaitSeconds || _phase == Phase::WaitUntil || Done();
+  }
   bool QuitRequested() const { return _quit; }
   bool Failed() const { return !_failure.empty(); }
   const std::string& Failure() const { return _failure; }
@@ -97,7 +111,7 @@ class AutomationDriver {
   Node* FindByPath(const std::string& path, std::string& why) const;
 
  private:
-  enum class Phase { Idle, WaitFrames, WaitSeconds, Revealing, TapHeld, Dragging, Scrolling, Settling };
+  enum class Phase { Idle, WaitFrames, WaitSeconds, WaitUntil, Revealing, TapHeld, Dragging, Scrolling, Settling };
 
   void StartStep(const ScriptStep& step);
   void Fail(const ScriptStep& step, const std::string& message);
@@ -122,6 +136,7 @@ class AutomationDriver {
   uint64_t _frame = 0;
   uint64_t _resumeFrame = 0;
   double _resumeTime = 0;
+  std::chrono::steady_clock::time_point _untilGiveUp;  // a wait until's end, in real time
   std::optional<double> _settleUntil;  // while the current step waits for a cover to pass
   Vec2 _pressAt;
   Vec2 _dragFrom, _dragTo;

@@ -85,14 +85,19 @@ void ParseStep(const json& j, ScriptStep& s) {
   Fields f(j);
   const std::string& c = s.cmd;
   if (c == "wait") {
-    const bool hasFrames = f.Has("frames"), hasSeconds = f.Has("seconds");
-    if (hasFrames == hasSeconds) throw StepError{"needs exactly one of \"frames\" and \"seconds\""};
+    const bool hasFrames = f.Has("frames"), hasSeconds = f.Has("seconds"), hasUntil = f.Has("until");
+    if (int{hasFrames} + int{hasSeconds} + int{hasUntil} != 1)
+      throw StepError{"needs exactly one of \"frames\", \"seconds\" and \"until\""};
     if (hasFrames) {
       s.kind = StepKind::WaitFrames;
       s.frames = f.Int("frames", 0);
-    } else {
+    } else if (hasSeconds) {
       s.kind = StepKind::WaitSeconds;
       s.seconds = f.Number("seconds");
+    } else {
+      s.kind = StepKind::WaitUntil;
+      s.until = f.Text("until");
+      if (s.until != "clearable") throw StepError{"unknown \"until\" (known: clearable)"};
     }
   } else if (c == "tap") {
     s.kind = StepKind::Tap;

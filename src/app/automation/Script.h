@@ -2,6 +2,8 @@
 // An automation script: a JSON-lines file, one step per line. Blank lines and
 // lines starting with '#' are skipped. The steps and their fields:
 //   {"cmd":"wait","frames":30}          {"cmd":"wait","seconds":1.5}
+//   {"cmd":"wait","until":"clearable"}  (the still-clearable badge's verdict
+//     answers for the board as it stands)
 //   {"cmd":"tap","path":"MenuUI/Classic","optional":true}
 //   {"cmd":"tap_cell","index":12}        {"cmd":"drag","from_cell":3,"to_cell":12}
 //   {"cmd":"key","key":"back"}           {"cmd":"screenshot","file":"out/menu.png"}
@@ -20,7 +22,7 @@
 
 namespace tenfold {
 
-enum class StepKind { WaitFrames, WaitSeconds, Tap, TapCell, Drag, Key, Screenshot, Dump, Quit, Scroll };
+enum class StepKind { WaitFrames, WaitSeconds, WaitUntil, Tap, TapCell, Drag, Key, Screenshot, Dump, Quit, Scroll };
 
 struct ScriptStep {
   int line = 0;     // 1-based line in the file
@@ -28,6 +30,7 @@ struct ScriptStep {
   StepKind kind = StepKind::Quit;
   int frames = 0;              // wait, scroll
   double seconds = 0;          // wait
+  std::string until;           // wait: the condition ("clearable")
   std::string path;            // tap, scroll
   double dy = 0;               // scroll: wheel steps per frame
   bool optional = false;       // tap
