@@ -36,6 +36,7 @@
 #include "play/boot/FrameSteps.h"
 #include "play/game/ClearableManager.h"
 #include "play/game/LevelManager.h"
+#include "play/game/ShortestWayManager.h"
 #include "play/guide/GuideManager.h"
 #include "play/player/HintManager.h"
 #include "play/presentation/CellViewFinder.h"
@@ -231,7 +232,11 @@ void GameApp::StartDriver(Script script) {
     return cover != nullptr && (&hit == cover || hit.IsChildOf(*cover));
   };
   env.dumpState = [this] { return DumpState(*_clock); };
-  env.clearableSettled = [] {
+  env.conditionMet = [](const std::string& condition) {
+    if (condition == "shortest") {
+      const ShortestWayManager* shortest = ShortestWayManager::FindInstance();
+      return shortest == nullptr || !shortest->Searching();
+    }
     const ClearableManager* clearable = ClearableManager::FindInstance();
     return clearable == nullptr || clearable->Settled();
   };

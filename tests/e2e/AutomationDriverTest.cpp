@@ -52,7 +52,10 @@ class AutomationDriverTest : public ::testing::Test {
     env.scene = &scene();
     env.clock = &t.clock;
     env.dumpState = [] { return nlohmann::json{{"probe", 1}}; };
-    env.clearableSettled = [this] { return settled; };
+    env.conditionMet = [this](const std::string& condition) {
+      conditions.push_back(condition);
+      return settled;
+    };
     env.untilLimit = untilLimit;
     env.screenshot = [this](const std::filesystem::path& file, std::string& error) {
       shots.push_back(file.string());
@@ -91,7 +94,8 @@ class AutomationDriverTest : public ::testing::Test {
   std::unique_ptr<AutomationDriver> driver;
   std::vector<std::string> shots;
   int clicks = 0;
-  bool settled = true;  // the badge's verdict, as the env reports it
+  bool settled = true;  // the wait's condition, as the env reports it
+  std::vector<std::string> conditions;  // asked of the env
   std::chrono::milliseconds untilLimit{std::chrono::seconds(60)};
 };
 
@@ -204,6 +208,7 @@ TEST_F(AutomationDriverTest, AWaitUntilTheVerdictHoldsTheNextStepUntilItComes) {
   EXPECT_TRUE(Frame()) << "the next step in the frame the verdict comes";
   EXPECT_TRUE(driver->Done());
   EXPECT_FALSE(driver->Failed());
+  EXPECT_EQ(conditions.back(), "clearable");
 }
 
 // A verdict that never comes (a hang) fails the step after the limit, in
@@ -211,12 +216,12 @@ TEST_F(AutomationDriverTest, AWaitUntilTheVerdictHoldsTheNextStepUntilItComes) {
 TEST_F(AutomationDriverTest, AVerdictThatNeverComesFailsTheWait) {
   settled = false;
   untilLimit = std::chrono::milliseconds(30);
-  Load(R"({"cmd":"wait","until":"clearable"}
+  Load(R"({"cmd":"wait","until":"shortest"}
 {"cmd":"key","key":"back"})");
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!driver->Failed() && std::chrono::steady_clock::now() < end) Frame();
   ASSERT_TRUE(driver->Failed());
-  EXPECT_EQ(driver->Failure(), "script probe.jsonl:1 (wait): the still-clearable badge gave no verdict in 30 ms");
+  EXPECT_EQ(driver->Failure(), "script probe.jsonl:1 (wait): \"shortest\" did not come in 30 ms");
 }
 
 TEST_F(AutomationDriverTest, DumpWritesTheStateAndScreenshotsWaitForTheDrawnFrame) {

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"{\"cmd\":\"scroll\",\"path\":\"A\",\"dy\":1,\"frames\":0}",
                 "scroll: \"frames\" is out of range"},
         BadLine{"{\"cmd\":\"dump\",\"file\":\"\"}", "dump: \"file\" must be a non-empty text"},
-        BadLine{"{\"cmd\":\"wait\",\"until\":\"dawn\"}", "wait: unknown \"until\" (known: clearable)"},
+        BadLine{"{\"cmd\":\"wait\",\"until\":\"dawn\"}", "wait: unknown \"until\" (known: clearable, shortest)"},
         BadLine{"{\"cmd\":\"wait\",\"until\":\"clearable\",\"frames\":5}",
                 "wait: needs exactly one of \"frames\", \"seconds\" and \"until\""}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return "Line" + std::to_string(info.index); });

@@ -72,13 +72,13 @@ void AutomationDriver::OnInput() {
       _phase = Phase::Idle;
       break;
     case Phase::WaitUntil:
-      if (!_env.clearableSettled || _env.clearableSettled()) {
+      if (!_env.conditionMet || _env.conditionMet(_current->until)) {
         _phase = Phase::Idle;
         break;
       }
       if (std::chrono::steady_clock::now() >= _untilGiveUp)
-        Fail(*_current, "the still-clearable badge gave no verdict in " +
-                            std::to_string(_env.untilLimit.count()) + " ms");
+        Fail(*_current, "\"" + _current->until + "\" did not come in " + std::to_string(_env.untilLimit.count()) +
+                            " ms");
       return;
     case Phase::Revealing:
       if (_frame < _resumeFrame) return;

@@ -28,11 +28,12 @@
 // view under the pointer moves as it would for a player's wheel. A hidden
 // node fails the step; a covered one fails it naming the cover.
 //
-// A wait until the still-clearable badge's verdict answers for the board as
-// it stands holds the next step back while the search runs, however long
-// the search takes on a busy machine (its thread runs on the wall clock, the
-// headless frames as fast as they can); only a verdict that has not come in
-// the env's untilLimit of real time (a hang) fails the step.
+// A wait until a search has answered (the still-clearable badge's verdict
+// for the board as it stands, or the opening's shortest way) holds the next
+// step back while it runs, however long it takes on a busy machine (its
+// thread runs on the wall clock, the headless frames as fast as they can);
+// only an answer that has not come in the env's untilLimit of real time (a
+// hang) fails the step.
 //
 // A failed step stops the script; Failure() names the file, the line and the
 // command. The driver never exits the program: the application reads
@@ -69,9 +70,11 @@ struct AutomationEnv {
   std::function<nlohmann::json()> dumpState;
   // Writes the frame drawn so far as a PNG.
   std::function<bool(const std::filesystem::path&, std::string& error)> screenshot;
-  // Whether the still-clearable badge's verdict answers for the board as it
-  // stands (true while the badge is off or has no board to judge).
-  std::function<bool()> clearableSettled;
+  // Whether a wait's condition holds: "clearable", the still-clearable
+  // badge's verdict answers for the board as it stands (true while the badge
+  // is off or has no board to judge); "shortest", no search for the
+  // opening's shortest way is under way.
+  std::function<bool(const std::string& condition)> conditionMet;
   // How long a wait until may take, in real time.
   std::chrono::milliseconds untilLimit{std::chrono::seconds(60)};
 };

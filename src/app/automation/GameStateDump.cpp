@@ -11,6 +11,7 @@
 #include "play/game/ClearableManager.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
+#include "play/game/ShortestWayManager.h"
 #include "play/input/SelectHandler.h"
 #include "play/player/PlayerData.h"
 #include "play/presentation/CellCursor.h"
@@ -58,7 +59,8 @@ nlohmann::json TipPointerState() {
 // create game state that the run itself never made.
 void DescribeGame(nlohmann::json& out) {
   for (const char* key : {"mode", "playing", "paused", "board", "score", "seconds", "props", "can_undo",
-                          "selected", "tip_marked", "board_scroll", "tip_pointer", "clearable", "cursor", "focus"})
+                          "selected", "tip_marked", "board_scroll", "tip_pointer", "clearable", "shortest", "cursor",
+                          "focus"})
     out[key] = nullptr;
   // The keyboard's marks: the cursor's board position and the focused button.
   if (const CellCursor* cursor = CellCursor::FindInstance(); cursor && cursor->Position())
@@ -68,6 +70,12 @@ void DescribeGame(nlohmann::json& out) {
   DescribeLeaderboard(out);
   if (const ClearableManager* clearable = ClearableManager::FindInstance())
     out["clearable"] = {{"state", ToString(clearable->State())}, {"adds", clearable->AddsNeeded()}};
+  // The win card's shortest known way, for a game of a named opening.
+  if (const ShortestWayManager* shortest = ShortestWayManager::FindInstance(); shortest && shortest->HasOpening()) {
+    const std::optional<int> steps = shortest->ShortestSteps();
+    out["shortest"] = {{"searching", shortest->Searching()},
+                       {"steps", steps ? nlohmann::json(*steps) : nlohmann::json(nullptr)}};
+  }
 
   if (GameManager* game = GameManager::FindInstance()) {
     out["playing"] = game->IsGameStart();

@@ -97,7 +97,8 @@ void ParseStep(const json& j, ScriptStep& s) {
     } else {
       s.kind = StepKind::WaitUntil;
       s.until = f.Text("until");
-      if (s.until != "clearable") throw StepError{"unknown \"until\" (known: clearable)"};
+      if (s.until != "clearable" && s.until != "shortest")
+        throw StepError{"unknown \"until\" (known: clearable, shortest)"};
     }
   } else if (c == "tap") {
     s.kind = StepKind::Tap;

@@ -3,7 +3,8 @@
 // lines starting with '#' are skipped. The steps and their fields:
 //   {"cmd":"wait","frames":30}          {"cmd":"wait","seconds":1.5}
 //   {"cmd":"wait","until":"clearable"}  (the still-clearable badge's verdict
-//     answers for the board as it stands)
+//     answers for the board as it stands; "shortest": the search for the
+//     opening's shortest way has answered)
 //   {"cmd":"tap","path":"MenuUI/Classic","optional":true}
 //   {"cmd":"tap_cell","index":12}        {"cmd":"drag","from_cell":3,"to_cell":12}
 //   {"cmd":"key","key":"back"}           {"cmd":"screenshot","file":"out/menu.png"}
@@ -30,7 +31,7 @@ struct ScriptStep {
   StepKind kind = StepKind::Quit;
   int frames = 0;              // wait, scroll
   double seconds = 0;          // wait
-  std::string until;           // wait: the condition ("clearable")
+  std::string until;           // wait: the condition ("clearable", "shortest")
   std::string path;            // tap, scroll
   double dy = 0;               // scroll: wheel steps per frame
   bool optional = false;       // tap
