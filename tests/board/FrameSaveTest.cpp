@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "board/records/MapSaver.h"
 #include "engine/core/Log.h"
 
 namespace tenfold::test {
@@ -57,6 +58,29 @@ TEST_F(FrameSaveTest, LeavingKeepsTheSavedBoardWithTheLastMove) {
   board->SwapNodeNumber(At(1), At(2));
   board->Update();
   EXPECT_EQ(board->GetMapSaver().CurNodeListText(), Text(*board));
+}
+
+// The moves count is written with the board it counts, at the frame's save
+// (or a leave's), so the stored count always belongs to the stored board.
+TEST_F(FrameSaveTest, TheMovesCountIsStoredWithItsBoard) {
+  Load(kOpening);
+  board->LevelStart();
+  auto stored = [this] { return tc.store.GetInt("Classic_key_CurMoves", -1); };
+  EXPECT_EQ(stored(), 0);
+  board->Merge(At(0), At(9));
+  board->SwapNodeNumber(At(1), At(2));
+  EXPECT_EQ(board->GetMapSaver().CurMoves(), 2);
+  EXPECT_EQ(stored(), 0) << "written before its board";
+  board->Update();
+  EXPECT_EQ(stored(), 2);
+  board->Undo();
+  board->Update();
+  EXPECT_EQ(stored(), 1);
+  board->SwapNodeNumber(At(3), At(4));
+  board->LevelExit();
+  EXPECT_EQ(stored(), 2) << "the move made in the frame of leaving";
+  MapSaver again(EGameMode::Classic);
+  EXPECT_EQ(again.CurMoves(), 2);
 }
 
 TEST_F(FrameSaveTest, WinningWritesTheEmptyBoardNextFrame) {

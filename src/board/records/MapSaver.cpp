@@ -12,6 +12,7 @@
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "foundation/Scheduler.h"
+#include "foundation/StoredNumbers.h"
 
 namespace tenfold {
 
@@ -42,6 +43,7 @@ MapSaver::MapSaver(EGameMode mode, StatisticKeyPrefix currentGame)
       _records(ModeRecords::Of(mode)),
       _statistic(_records->statistic),
       _history(_records->history) {
+  _moves = _curMoves.Value();
 }
 
 MapSaver::~MapSaver() {
@@ -110,6 +112,7 @@ void MapSaver::ClearCurData() {
   _curStepWithoutUndo.SetValue(0);
   _curStepWithoutBomb.SetValue(0);
   _curStepWithoutSwap.SetValue(0);
+  _moves = 0;
   _curMoves.SetValue(0);
   _curNodeList.SetValue(std::string());
   _undoHistory.SetValue(std::string());
@@ -119,6 +122,7 @@ void MapSaver::ClearCurData() {
 
 void MapSaver::SaveBoardText(std::string_view text) {
   _curNodeList.SetText(text);
+  if (_curMoves.Value() != _moves) _curMoves.SetValue(_moves);
 }
 
 void MapSaver::ChangeScore(int score) {
@@ -184,20 +188,21 @@ void MapSaver::LevelExit() {
   StopTimer();
 }
 
+// A run already at 0 (a prop used twice in a row) is not written again.
 void MapSaver::UseTip() {
-  if (_quiet) return;
+  if (_quiet || _curStepWithoutTip.Value() == 0) return;
   _curStepWithoutTip.SetValue(0);
 }
 void MapSaver::UseUndo() {
-  if (_quiet) return;
+  if (_quiet || _curStepWithoutUndo.Value() == 0) return;
   _curStepWithoutUndo.SetValue(0);
 }
 void MapSaver::UseBomb() {
-  if (_quiet) return;
+  if (_quiet || _curStepWithoutBomb.Value() == 0) return;
   _curStepWithoutBomb.SetValue(0);
 }
 void MapSaver::UseSwap() {
-  if (_quiet) return;
+  if (_quiet || _curStepWithoutSwap.Value() == 0) return;
   _curStepWithoutSwap.SetValue(0);
 }
 
@@ -227,7 +232,8 @@ void MapSaver::DoDelLine(bool isDo) {
 
 void MapSaver::DoMove(bool isDo) {
   if (_quiet) return;
-  _curMoves.Add(isDo ? 1 : -1);
+  // Counted here, stored with the board: a move is on the disk with its board.
+  _moves = std::max(0, SaturatingAdd(_moves, isDo ? 1 : -1));
 }
 
 void MapSaver::UpdateTimer() {

@@ -76,7 +76,8 @@ class MapSaver {
   int CurStepWithoutSwap() const { return _curStepWithoutSwap.Value(); }
   // The player's moves in this game (pairs, adds, bombs, swaps); an undo takes
   // its move back, so a won game's count is the length of its winning line.
-  int CurMoves() const { return _curMoves.Value(); }
+  // Stored with the board text it counts the moves of (SaveBoardText).
+  int CurMoves() const { return _moves; }
   bool IsTimerRunning() const { return _timerRunning; }
   void SetPractice(bool practice) { _practice = practice; }
   bool IsPractice() const { return _practice; }
@@ -132,6 +133,7 @@ class MapSaver {
   StatisticItemInt _curStepWithoutBomb;
   StatisticItemInt _curStepWithoutSwap;
   StatisticItemInt _curMoves;
+  int _moves = 0;  // _curMoves as it stands; the store learns it with the board
   // The mode's records, shared with any other keeper of the mode (ModeRecords).
   std::shared_ptr<ModeRecords> _records;
   StatisticData& _statistic;
