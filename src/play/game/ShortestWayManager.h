@@ -39,7 +39,12 @@ struct NamedOpening {
 class ShortestWayManager : public Singleton<ShortestWayManager> {
  public:
   static constexpr int kMaxAdds = 3;
-  static constexpr int64_t kNodeBudget = 2'000'000;
+  // The badge's count: a fifth of a second on a desktop core, and a table of
+  // facts of at most 16 MiB (the search keeps fewer than 300 000 facts on
+  // the openings tried, 8 MiB). Of the fixed opening and the deals of seeds
+  // 1 to 20, 11 get a figure (2 000 000 positions: 15, but up to 32 MiB for
+  // the table, for a line on the win card).
+  static constexpr int64_t kNodeBudget = 600'000;
   // Only against a search that never ends; the count above decides.
   static constexpr int kTimeBudgetMs = 60'000;
   static constexpr std::size_t kRemembered = 8;
