@@ -12,6 +12,7 @@
 #include "engine/scene/Text.h"
 #include "engine/scene/TextMeasurer.h"
 #include "engine/scene/Tween.h"
+#include "foundation/Main.h"
 #include "play/player/CommonFunction_Play.h"
 #include "play/player/HintManager.h"
 #include "progress/config/ConfigManager.h"
@@ -202,8 +203,9 @@ TEST_F(HintScreensTest, EachAnswerClosesTheBoxBeforeItsCallbackRuns) {
     const char* button;
     int yes, no;
   };
-  for (const Case& c : {Case{"BG/Yes", 1, 0}, Case{"BG/No", 0, 1}, Case{"BG/Close", 0, 0}}) {
-    SCOPED_TRACE(c.button);
+  // nullptr: the back key, which only closes (the box has no close button).
+  for (const Case& c : {Case{"BG/Yes", 1, 0}, Case{"BG/No", 0, 1}, Case{nullptr, 0, 0}}) {
+    SCOPED_TRACE(c.button ? c.button : "back key");
     int yes = 0, no = 0;
     bool openDuringCallback = true;
     auto onYes = [&] {
@@ -215,7 +217,10 @@ TEST_F(HintScreensTest, EachAnswerClosesTheBoxBeforeItsCallbackRuns) {
       openDuringCallback = UIManager::Instance().IsTheUIShowing(MessageBoxUI::NAME);
     };
     HintManager::Instance().ShowMessageBox("确定吗？", onYes, onNo);
-    Click(c.button);
+    if (c.button)
+      Click(c.button);
+    else
+      Main::Instance().OnBackKey();
     EXPECT_FALSE(UIManager::Instance().IsTheUIShowing(MessageBoxUI::NAME));
     EXPECT_EQ(yes, c.yes);
     EXPECT_EQ(no, c.no);

@@ -217,6 +217,14 @@ void ExpectShown(const std::string& screenPath, bool shown, const std::string& w
   EXPECT_EQ(node && node->ActiveInHierarchy(), shown) << where << " " << screenPath;
 }
 
+// A card whose button says how it closes shows no close cross beside it.
+std::function<void(const std::string&)> OneWayOut(const std::string& button) {
+  return [button](const std::string& where) {
+    ExpectShown(button, true, where);
+    ExpectShown(button.substr(0, button.find('/')) + "/BG/Close", false, where);
+  };
+}
+
 // The game screen's "still clearable?" badge drawn in a state (the widest
 // words: three adds, not within three adds).
 std::function<void()> ClearableBadgeIn(EClearableState state, int adds) {
@@ -289,7 +297,8 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
        {{"restart question",
          [] {
            return UIArgs(MessageBoxUIArgs{T(1001), T(1002), T(1003), {}, {}, T(5203)});
-         }}}},
+         },
+         {}, {}, OneWayOut("MessageBoxUI/BG/No")}}},
       {"MenuUI", {{"home"}, {"long daily streak, today done", [] {
                      LongDailyStreak();
                      return UIArgs{};
@@ -397,9 +406,9 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
          }}}},
       {"RewardUI",
        {{"four props, default caption", [] { return UIArgs{}; },
-         [] { SendReward(FourProps(), "UI_juese_1", ""); }},
+         [] { SendReward(FourProps(), "UI_juese_1", ""); }, {}, OneWayOut("RewardUI/BG/BtnClose")},
         {"rank-up caption", [] { return UIArgs{}; },
-         [] { SendReward(FourProps(), "UI_FB_reward", T(2024)); }}}},
+         [] { SendReward(FourProps(), "UI_FB_reward", T(2024)); }, {}, OneWayOut("RewardUI/BG/BtnClose")}}},
       {"FlyPropUI", {{"idle"}}},
       {"DailyRewardUI",
        {{"the seventh day", [] { return UIArgs(DailyRewardUIArgs{DailyRow(7)}); }}}},

@@ -238,7 +238,8 @@ def message_box_ui(g):
         answer("No", -113, g.CREAM, g.INK),
         answer("Yes", 113, g.CORAL, g.WHITE),
     ]
-    return g.variant("MessageBoxUI", 6100, (560, 520), add)
+    # One way out: the No button says what it does (the back key closes too).
+    return g.variant("MessageBoxUI", 6100, (560, 520), add, extra_overrides={"BG/Close": {"active": False}})
 
 
 def choose_lv_ui(g):

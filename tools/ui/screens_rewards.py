@@ -111,10 +111,12 @@ def reward_ui(g):
                comps=g.text_comps(26, g.INK, literal="", wrap=True)),
         g.pill("BtnClose", (0.5, 0), (0, 96), (400, 100), g.CORAL, 6403, font=38),
     ]
+    # One way out: Collect says what it does (the back key collects too).
     return g.variant("RewardUI", 6401, (580, 720), add, title_color=g.CORAL[2],
                      extra_overrides={"BG/Title": {"pos": [0, -66],
                                                    "components": {"LocalizeText": {"TextID": 6401},
-                                                                  "Text": {"color": g.CORAL[2]}}}})
+                                                                  "Text": {"color": g.CORAL[2]}}},
+                                      "BG/Close": {"active": False}})
 
 
 def fly_prop_ui(g):

@@ -16,7 +16,6 @@ void MessageBoxUI::OnInitialize(Node* uiRoot) {
 }
 
 void MessageBoxUI::BindingBtnEvent() {
-  if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvent_Close(); });
   if (Btn_Yes) Btn_Yes->onClick.AddListener([this] { BtnEvent_Yes(); });
   if (Btn_No) Btn_No->onClick.AddListener([this] { BtnEvent_No(); });
 }

@@ -2,9 +2,10 @@
 // MessageBoxUI: a question with two answers (HintManager::ShowMessageBox).
 // Its arguments (MessageBoxUIArgs, play/player/HintManager.h): the content,
 // the two answers' texts and callbacks (a callback may be missing) and a
-// title in place of its own. Close just closes; Yes and No close the box first and then run
+// title in place of its own. Yes and No close the box first and then run
 // their callback, so a callback may open another box or this one again. The
-// back key does what Close does.
+// box has no close button of its own (No is the way out); the back key just
+// closes it.
 #include <functional>
 
 #include "screens/common/BackKeyAnswer.h"

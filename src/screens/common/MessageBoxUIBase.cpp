@@ -7,7 +7,6 @@ namespace tenfold {
 
 void MessageBoxUIBase::OnInitialize(Node* uiRoot) {
   UIBase::OnInitialize(uiRoot);
-  Btn_Close = Bind<Button>(uiRoot, "BG/Close");
   Txt_Title = Bind<Text>(uiRoot, "BG/Title");
   Txt_Content = Bind<Text>(uiRoot, "BG/Content");
   Btn_Yes = Bind<Button>(uiRoot, "BG/Yes");

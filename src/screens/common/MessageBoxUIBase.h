@@ -13,7 +13,6 @@ class MessageBoxUIBase : public UIBase {
   void OnInitialize(Node* uiRoot) override;
 
  protected:
-  Button* Btn_Close = nullptr;
   Text* Txt_Title = nullptr;
   Text* Txt_Content = nullptr;
   Button* Btn_Yes = nullptr;

@@ -18,7 +18,6 @@ void RewardUI::OnInitialize(Node* uiRoot) {
   RewardUIBase::OnInitialize(uiRoot);
   ScreenStyle::AddPressFeedback(uiRoot);
   AllProp = DailyReward_RewardItem(Tran_AllItem);
-  if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvent_Close(); });
   if (Btn_BtnClose) Btn_BtnClose->onClick.AddListener([this] { BtnEvent_Close(); });
 }
 

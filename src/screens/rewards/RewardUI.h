@@ -6,7 +6,7 @@
 //
 // Givers call CommonFunction::ShowReward (play/rewards/RewardShow.h), which
 // shows this screen and sends "UI_REWARD_SET_REWARD" (items, icon, caption).
-// The screen answers the back key like its close buttons. Over the profile
+// The screen answers the back key like its Collect button (its only way out). Over the profile
 // (the sign-in gift) it stands in for it (PopupStandIn): closing it goes back
 // there.
 #include <deque>

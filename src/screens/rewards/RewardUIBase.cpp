@@ -8,7 +8,6 @@ namespace tenfold {
 void RewardUIBase::OnInitialize(Node* uiRoot) {
   UIBase::OnInitialize(uiRoot);
   Tran_UIRoot = uiRoot;
-  Btn_Close = Bind<UIButton>(uiRoot, "BG/Close");
   Btn_BtnClose = Bind<UIButton>(uiRoot, "BG/BtnClose");
   Tran_Icon = Bind<Node>(uiRoot, "BG/Icon");
   Tran_AllItem = Bind<Node>(uiRoot, "BG/AllItem");

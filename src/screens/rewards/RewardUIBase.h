@@ -14,7 +14,6 @@ class RewardUIBase : public UIBase {
 
  protected:
   Node* Tran_UIRoot = nullptr;
-  UIButton* Btn_Close = nullptr;
   UIButton* Btn_BtnClose = nullptr;
   Node* Tran_Icon = nullptr;
   Node* Tran_AllItem = nullptr;  // the four items "Item1" .. "Item4"

@@ -52,7 +52,7 @@ TEST_F(RewardUITest, RewardsArrivingWhileOneIsShownWaitAndEachCloseShowsTheNext)
   EXPECT_EQ(TextOf("RewardUI", "BG/Content"), "first extra");
   EXPECT_FALSE(Shown("RewardUI", "BG/DefaultContent"));
 
-  Tap("RewardUI", "BG/Close");
+  Main::Instance().OnBackKey();  // as Collect
   EXPECT_EQ(ShownCounts(), (std::vector<std::string>{"5"}));
   EXPECT_EQ(closed, 0) << "the callback waits for the final close";
 
