@@ -185,6 +185,16 @@ void MapBase::LevelExit() {
 void MapBase::LevelFailed() {
   GetMapSaver().LevelFailed();
   BoardSeams::Get().Select().DisableHandler();
+  // A lost game is over: nothing of it is kept to be continued, even if the
+  // game is quit under its end card (its statistics have counted it). A
+  // revive saves the board again (ResumeSaving).
+  GetMapSaver().DropSavedBoard();
+  _saveSuspended = true;
+}
+
+void MapBase::ResumeSaving() {
+  _saveSuspended = false;
+  _saveMap = true;
 }
 
 void MapBase::LevelRevive() {}

@@ -164,6 +164,9 @@ class MapBase {
   // Runs the pending save (if any) and the deferred actions; the endless board
   // adds its "MAP_IS_FULL" report.
   bool FlushSave();
+  // Saving held back since a loss (or a leave) starts again, with a save of
+  // the board as it is.
+  void ResumeSaving();
   void RunDelayCallbacks();
   // Init from a parsed board text; nullopt (refused) is an empty board.
   bool InitParsed(const std::optional<std::vector<int>>& values, bool resetCurRecord);
@@ -171,7 +174,8 @@ class MapBase {
   std::unique_ptr<MapSaver> _mapSaver;
   std::unordered_map<NodeIndex, NodeList_t*> _neighborRecord;
   bool _saveMap = false;
-  // Set while the board is cleaned up after leaving; a new Init lifts it.
+  // Set while the board is cleaned up after leaving, and from a loss; a new
+  // Init (or a revive) lifts it.
   bool _saveSuspended = false;
   std::vector<std::function<void()>> _delayCallback;
   uint64_t _changeCount = 0;

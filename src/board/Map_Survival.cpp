@@ -273,6 +273,8 @@ void Map_Survival::LevelRevive() {
   }
   BoardSeams::Get().Moves().Clear();
   BoardSeams::Get().Select().EnableHandler(this, nullptr);
+  // Played on: the game is worth continuing again.
+  ResumeSaving();
 }
 
 // ---- neighbours and pairs ----------------------------------------------------

@@ -206,6 +206,24 @@ TEST_F(SurvivalTest, AddingOnABoardMoreThanHalfFullLosesAndStillFillsIt) {
   EXPECT_EQ(board->NodeList.size(), 55u);
 }
 
+TEST_F(SurvivalTest, ALostGameIsNotSavedToGoOnUntilARevive) {
+  LoadPicture(Rows(7, "123456789"));
+  board->Merge(Cell(0, 0), Cell(1, 0));
+  ASSERT_FALSE(Saved().empty());
+  const int score = board->GetMapSaver().CurScore();
+  ASSERT_GT(score, 0);
+  board->SpawnNewNodes();
+  ASSERT_EQ(seams.levelFailed, 1);
+  board->LevelFailed();  // as the controller answers the loss
+  EXPECT_EQ(Saved(), "") << "the frame's save keeps the lost board out";
+  EXPECT_EQ(board->GetMapSaver().UndoHistoryText(), "");
+  EXPECT_EQ(board->GetMapSaver().CurScore(), score) << "a revive keeps the score";
+
+  board->LevelRevive();
+  EXPECT_EQ(Saved(), board->BoardText());
+  EXPECT_FALSE(board->GetMapSaver().IsMapEmpty());
+}
+
 TEST_F(SurvivalTest, RandomDigitsWhenTheIncreaseSettingIsOn) {
   seams.increase = 1;
   LoadPicture({"111111111", "111111111", "111111111"});

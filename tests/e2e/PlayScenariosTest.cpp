@@ -337,6 +337,33 @@ TEST_F(PlayScenario, SurvivalLosesOnAFullBoardAndReviveGoesOn) {
   ASSERT_EQ(marked.size(), 2u) << tip.dump();
   EXPECT_TRUE(after.IsPair(*marked.begin(), *marked.rbegin()));
   EXPECT_EQ(Prop(tip, "Tip"), Prop(revived, "Tip") - 1);
+  EXPECT_EQ(ReadSettings()["Survival_key_CurNodeList"]["s"], BoardOf(revived)) << "the revived game goes on after a quit";
+}
+
+TEST_F(PlayScenario, ASurvivalGameQuitUnderItsLoseCardIsOverWhenTheGameComesBack) {
+  FirstStart();
+  std::string rows;
+  for (int r = 0; r < 7; ++r)
+    for (int c = 0; c < 9; ++c) rows += (rows.empty() ? "" : ",") + std::to_string(c + 1);
+  json values = ReadSettings();
+  values["Survival_key_CurNodeList"] = {{"s", rows}};
+  values["Survival_key_CurScore"] = {{"i", 700}};
+  WriteSettings(values);
+
+  PlayOk("survival_lose_quit.jsonl");
+  ASSERT_TRUE(Showing(Dump("lost"), "GameLoseUI"));
+  // One finished game: a loss of 700 points (and a second or so).
+  const std::string history = ReadSettings()["Survival_key_History"]["s"];
+  EXPECT_TRUE(history.starts_with("700,") && history.ends_with(",L") && history.find(';') == std::string::npos)
+      << history;
+
+  PlayOk("survival_again.jsonl");
+  const json again = Dump("again");
+  EXPECT_FALSE(Showing(again, "GameLoseUI")) << again.dump();
+  EXPECT_EQ(again["playing"], true);
+  EXPECT_EQ(again["score"], 0) << "a fresh game";
+  EXPECT_EQ(SurvivalBoard(BoardOf(again)).CellCount(), 27) << "a new opening, not the lost board";
+  EXPECT_EQ(ReadSettings()["Survival_key_History"]["s"], history) << "the loss counts once";
 }
 
 // ---- 7. leave with the back key, continue in a new process ----

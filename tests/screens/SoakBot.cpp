@@ -13,6 +13,8 @@
 #include "play/game/DailyDealManager.h"
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
+#include "screens/game/GameLoseUI.h"
+#include "uikit/UIManager.h"
 
 namespace tenfold::test {
 
@@ -21,7 +23,8 @@ MapBase& SoakBot::Board() {
 }
 
 bool SoakBot::GameEnded() {
-  return !GameManager::Instance().IsGameStart();
+  // A lost game is over under its card: nothing of it is saved to go on.
+  return !GameManager::Instance().IsGameStart() || UIManager::Instance().IsTheUIShowing(GameLoseUI::NAME);
 }
 
 std::string SoakBot::SavedForm(const MapBase& board) {
@@ -83,6 +86,16 @@ bool SoakBot::MergeRandomPair() {
 void SoakBot::Move() {
   GameManager& game = GameManager::Instance();
   const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
+  // A lost game is over under its card: a player revives or plays again.
+  if (GameLoseUI* lost = UIManager::Instance().GetGameUI<GameLoseUI>();
+      lost && UIManager::Instance().IsTheUIShowing(GameLoseUI::NAME)) {
+    if (roll < 50)
+      lost->BtnEvent_Revive();
+    else
+      lost->BtnEvent_Restart();
+    _frame();
+    return;
+  }
   if (roll < 70) {
     if (MergeRandomPair()) {
       _fruitless = 0;

@@ -120,6 +120,11 @@ void MapSaver::ClearCurData() {
   MessageCenter::SendMessage(MessageID::MAP_UPDATE_TIMER, 0);
 }
 
+void MapSaver::DropSavedBoard() {
+  _curNodeList.SetValue(std::string());
+  _undoHistory.SetValue(std::string());
+}
+
 void MapSaver::SaveBoardText(std::string_view text) {
   _curNodeList.SetText(text);
   if (_curMoves.Value() != _moves) _curMoves.SetValue(_moves);

@@ -96,6 +96,9 @@ class MapSaver {
   // A new game: clear the current records, then write the new board at once.
   virtual void ResetCurrentRecords(std::string_view boardText);
   virtual void ClearCurData();
+  // A lost game's board and undo history go, so it is not continued; its
+  // score and time stay for a revive (which saves the board again).
+  void DropSavedBoard();
   // The board as its text (board/rules/BoardText.h writes it).
   virtual void SaveBoardText(std::string_view text);
   virtual void ChangeScore(int score);
