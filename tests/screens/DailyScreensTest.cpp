@@ -24,6 +24,8 @@
 #include "progress/config/LocalizeManager.h"
 #include "screens/common/HintItem.h"
 #include "screens/common/HintUI.h"
+#include "screens/deal/ClearableBadge.h"
+#include "screens/deal/DailyTexts.h"
 #include "screens/game/GameUI.h"
 #include "screens/game/GameWinUI.h"
 #include "screens/menu/MenuUI.h"
@@ -42,6 +44,8 @@ struct Words {
   std::string dayLine, streakLine, resultLine, practiceLine;
   std::string shareText, shared;
   std::string earlierDeal;  // the home card's detail for the 4th's unfinished deal
+  // Counts: 1 and 3 moves in 65 seconds, the badge's 1 and 2 adds.
+  std::vector<std::string> counted;
 };
 
 void PrintTo(const Words& w, std::ostream* os) {
@@ -54,15 +58,17 @@ const Words kChinese{"Chinese", EAppLanguage::Chinese,
                      "今日牌局", "进行中", "已完成", "连续 0 天", "1 步 · 0:00:02",
                      "每日挑战 · 2026年3月5日", "连续 1 天 · 最佳 1 天", "当日成绩：1 步 · 0:00:02", "练习局：本局不计分",
                      "十全十美 每日挑战 2026年3月5日\n1 步通关，用时 0:00:02\n连续 1 天", "分享语已复制到剪贴板",
-                     "3月4日的牌局"};
+                     "3月4日的牌局",
+                     {"1 步 · 0:01:05", "3 步 · 0:01:05", "再加 1 次可清空", "再加 2 次可清空"}};
 const Words kEnglish{"English", EAppLanguage::English,
                      {"Classic", "Dynamic", "Survival", "Casual", "Daily deal"},
                      "5 Mar", "Practice",
-                     "Today's deal", "In progress", "Done", "Streak 0", "1 moves · 0:00:02",
-                     "Daily deal · 5 Mar 2026", "Streak 1 · Best 1", "Day's result: 1 moves · 0:00:02",
+                     "Today's deal", "In progress", "Done", "Streak 0", "1 move · 0:00:02",
+                     "Daily deal · 5 Mar 2026", "Streak 1 · Best 1", "Day's result: 1 move · 0:00:02",
                      "Practice: this run scores nothing",
-                     "Tenfold daily deal, 5 Mar 2026\nCleared in 1 moves, 0:00:02\nStreak: 1",
-                     "Share text copied to the clipboard", "Deal of 4 Mar"};
+                     "Tenfold daily deal, 5 Mar 2026\nCleared in 1 move, 0:00:02\nStreak: 1",
+                     "Share text copied to the clipboard", "Deal of 4 Mar",
+                     {"1 move · 0:01:05", "3 moves · 0:01:05", "Clearable with 1 add", "Clearable with 2 adds"}};
 
 // The host's share: takes the text (the desktop copies it to the clipboard).
 class SharingHost final : public Host {
@@ -119,6 +125,13 @@ class DailyScreensTest : public ::testing::WithParamInterface<Words>, public Sto
 
   std::shared_ptr<SharingHost> host;
 };
+
+TEST_P(DailyScreensTest, ACountReadsInTheSingularForOneAndThePluralOtherwise) {
+  const std::vector<std::string> read = {
+      DailyTexts::MovesAndTime({1, 65}), DailyTexts::MovesAndTime({3, 65}),
+      ClearableBadge::Words(EClearableState::Clearable, 1), ClearableBadge::Words(EClearableState::Clearable, 2)};
+  EXPECT_EQ(read, words().counted);
+}
 
 TEST_P(DailyScreensTest, TheGameScreenNamesEachModeAndGivesTheDailyDealItsDay) {
   const EGameMode modes[] = {EGameMode::Classic, EGameMode::Dynamic, EGameMode::Survival, EGameMode::Easy};

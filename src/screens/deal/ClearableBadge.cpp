@@ -69,8 +69,9 @@ std::string ClearableBadge::Words(EClearableState state, int addsNeeded) {
   switch (state) {
     case EClearableState::Clearable:
       if (addsNeeded <= 0) return TextOf(kClearableText);
-      return addsNeeded == 1 ? TextOf(kOneAddText) : TextOf(kAddsText, addsNeeded);
-    case EClearableState::NotClearable: return TextOf(kNotWithinText, ClearableManager::kMaxAdds);
+      return TextOf(kAddsText.For(addsNeeded), addsNeeded);
+    case EClearableState::NotClearable:
+      return TextOf(kNotWithinText.For(ClearableManager::kMaxAdds), ClearableManager::kMaxAdds);
     case EClearableState::Thinking: return TextOf(kThinkingText);
     case EClearableState::Unknown: return TextOf(kUnknownText);
     case EClearableState::Hidden: break;
@@ -81,7 +82,8 @@ std::string ClearableBadge::Words(EClearableState state, int addsNeeded) {
 std::string ClearableBadge::Explanation(EClearableState state) {
   switch (state) {
     case EClearableState::Clearable: return TextOf(kClearableExplain);
-    case EClearableState::NotClearable: return TextOf(kNotWithinExplain, ClearableManager::kMaxAdds);
+    case EClearableState::NotClearable:
+      return TextOf(kNotWithinExplain.For(ClearableManager::kMaxAdds), ClearableManager::kMaxAdds);
     case EClearableState::Thinking: return TextOf(kThinkingExplain);
     case EClearableState::Unknown: return TextOf(kUnknownExplain);
     case EClearableState::Hidden: break;

@@ -13,6 +13,7 @@
 
 #include "engine/scene/Node.h"
 #include "play/game/ClearableManager.h"
+#include "screens/common/ScreenText.h"
 
 namespace tenfold {
 
@@ -22,13 +23,12 @@ class UIButton;
 class ClearableBadge {
  public:
   static constexpr int kClearableText = 6861;
-  static constexpr int kOneAddText = 6862;
-  static constexpr int kAddsText = 6863;      // {0} adds
-  static constexpr int kNotWithinText = 6864;  // {0} adds
+  static constexpr ScreenText::CountText kAddsText{6862, 6863};       // with {0} adds
+  static constexpr ScreenText::CountText kNotWithinText{8203, 6864};  // within {0} adds
   static constexpr int kThinkingText = 6865;
   static constexpr int kUnknownText = 6866;
   static constexpr int kClearableExplain = 6867;
-  static constexpr int kNotWithinExplain = 6868;  // {0} adds
+  static constexpr ScreenText::CountText kNotWithinExplain{8204, 6868};  // within {0} adds
   static constexpr int kThinkingExplain = 6869;
   static constexpr int kUnknownExplain = 6870;
 

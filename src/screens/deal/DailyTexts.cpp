@@ -67,17 +67,17 @@ std::string DetailLine(EDailyState state, const std::optional<CalendarDate>& gam
 }
 
 std::string MovesAndTime(const DailyResult& result) {
-  return ScreenText::Format(TextOf(kMovesAndTime),
+  return ScreenText::Format(TextOf(kMovesAndTime.For(result.moves)),
                             {std::to_string(result.moves), CommonFunction::GetTimerString(result.seconds)});
 }
 
 std::string DayResult(const DailyResult& result) {
-  return ScreenText::Format(TextOf(kDayResult),
+  return ScreenText::Format(TextOf(kDayResult.For(result.moves)),
                             {std::to_string(result.moves), CommonFunction::GetTimerString(result.seconds)});
 }
 
 std::string ShareText(const CalendarDate& day, const DailyResult& result, int streak) {
-  return ScreenText::Format(TextOf(kShare), {TextOf(kGameName), LongDate(day), std::to_string(result.moves),
+  return ScreenText::Format(TextOf(kShare.For(result.moves)), {TextOf(kGameName), LongDate(day), std::to_string(result.moves),
                                              CommonFunction::GetTimerString(result.seconds),
                                              std::to_string(streak)});
 }

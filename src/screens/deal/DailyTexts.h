@@ -7,6 +7,7 @@
 #include <string>
 
 #include "play/game/DailyDealManager.h"
+#include "screens/common/ScreenText.h"
 
 namespace tenfold::DailyTexts {
 
@@ -17,13 +18,13 @@ inline constexpr int kGameName = 5001;
 inline constexpr int kTodaysDeal = 7001;
 inline constexpr int kInProgress = 7002;
 inline constexpr int kDone = 7003;             // "Done" (the card adds a tick)
-inline constexpr int kMovesAndTime = 7004;     // "{0} moves · {1}"
+inline constexpr ScreenText::CountText kMovesAndTime{8200, 7004};  // "{0} moves · {1}"
 inline constexpr int kDealOf = 7005;           // "Deal of {0}"
 inline constexpr int kPractice = 7006;         // "Practice"
 inline constexpr int kPracticeNote = 7007;     // "Practice: this run scores nothing"
-inline constexpr int kDayResult = 7008;        // "Day's result: {0} moves · {1}"
+inline constexpr ScreenText::CountText kDayResult{8201, 7008};  // "Day's result: {0} moves · {1}"
 inline constexpr int kStreakAndBest = 7009;    // "Streak {0} · Best {1}"
-inline constexpr int kShare = 7010;            // name, date, moves, time, streak
+inline constexpr ScreenText::CountText kShare{8202, 7010};  // name, date, moves, time, streak
 inline constexpr int kDailyOfDay = 7011;       // "Daily deal · {0}"
 inline constexpr int kShortDate = 7012;        // {0} month, {1} day
 inline constexpr int kLongDate = 7013;         // {0} month, {1} day, {2} year
