@@ -208,7 +208,10 @@ void GameApp::BuildRun() {
   scene.SetScreenSize({viewport.designWidth, viewport.designHeight});
   LifecycleManager::Instance();  // the host reports to it by name from now on
   InlandSdkTools::Instance().SetHost(_host);
+#ifndef __EMSCRIPTEN__
+  // A page has nothing to quit to: there the back key on home does nothing.
   Main::Instance().SetExitAction([] { InlandSdkTools::Instance().ExitSDK(); });
+#endif
   // A move made after this frame's board save (a tween's end, a timer) is
   // written before any flush, so a quit or a trip to the background keeps it.
   Main::Instance().SetBeforeSaveAction([] {

@@ -40,13 +40,17 @@ void Main::RemoveTopKeyEscapeEvt() {
 
 void Main::OnBackKey() {
   if (_keyEscapeEvt.empty()) {
-    SaveNow();
-    if (_exitAction) _exitAction();
+    Exit();
     return;
   }
   // Copy: the action usually closes its screen, which pops this very entry.
   auto top = _keyEscapeEvt.back().action;
   if (top) top();
+}
+
+void Main::Exit() {
+  SaveNow();
+  if (_exitAction) _exitAction();
 }
 
 void Main::OnApplicationPause(bool /*paused*/) {

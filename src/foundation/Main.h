@@ -42,7 +42,11 @@ class Main : public Singleton<Main> {
   // The back key went down this frame.
   void OnBackKey();
   // What the empty-stack back key asks of the host after the store is flushed.
+  // A front end with nothing to quit to (the browser's page) sets none.
   void SetExitAction(std::function<void()> exitAction) { _exitAction = std::move(exitAction); }
+  bool CanExit() const { return static_cast<bool>(_exitAction); }
+  // The store flushed, then the exit action (the home screen's quit).
+  void Exit();
 
   // What must reach the settings store before it is flushed.
   void SetBeforeSaveAction(std::function<void()> action) { _beforeSave = std::move(action); }

@@ -309,7 +309,7 @@ TEST_F(GameScreensTest, PauseHomeLeavesTheGameForTheMenu) {
   EXPECT_FALSE(Showing("PauseUI"));
   EXPECT_FALSE(Showing("GameUI"));
   EXPECT_TRUE(Showing("MenuUI"));
-  EXPECT_EQ(Main::Instance().KeyEscapeCount(), 0u) << "every back-key entry was taken back";
+  EXPECT_EQ(Main::Instance().KeyEscapeCount(), 1u) << "every back-key entry was taken back (the home screen's quit question stays)";
 }
 
 struct LeaveCase {
@@ -354,6 +354,7 @@ TEST_F(GameScreensTest, LeavingALostBoardReplacesItBeforeTheMenuAWonOneNot) {
 TEST_F(GameScreensTest, TheBackKeyOnWinOrLoseLeavesAsTheirCloseButtonDoes) {
   // Both close buttons' own effects (a lost board replaced, a won one kept)
   // are checked above; here the key must take the same way out.
+  Main::Instance().SetExitAction([] {});
   for (const LeaveCase& c : {LeaveCase{"GameWinUI", "", EGameMode::Classic, false},
                              LeaveCase{"GameLoseUI", "", EGameMode::Survival, true}}) {
     SCOPED_TRACE(c.screen);
@@ -364,7 +365,11 @@ TEST_F(GameScreensTest, TheBackKeyOnWinOrLoseLeavesAsTheirCloseButtonDoes) {
     EXPECT_FALSE(Showing("PauseUI")) << "no offer to resume a game that has ended";
     EXPECT_FALSE(Showing(c.screen));
     EXPECT_TRUE(Showing("MenuUI"));
-    EXPECT_LT(Main::Instance().KeyEscapeCount(), keys) << "the game screen's entry went with it";
+    EXPECT_EQ(Main::Instance().KeyEscapeCount(), keys) << "the game screen's entry went, the home screen's came";
+    Main::Instance().OnBackKey();
+    EXPECT_TRUE(Showing("MessageBoxUI")) << "home answers the next back key (the quit question)";
+    EXPECT_FALSE(Showing("PauseUI"));
+    ui().CloseGameUI("MessageBoxUI");
     ui().CloseGameUI("MenuUI");
   }
 }

@@ -23,6 +23,7 @@
 #include "play/player/HintManager.h"
 #include "play/player/PlayRules.h"
 #include "screens/game/ModeTipUI.h"
+#include "screens/menu/MenuUI.h"
 #include "uikit/UIManager.h"
 
 namespace tenfold::test {
@@ -161,29 +162,17 @@ TEST_F(MenuScreensTest, TheMenusTipButtonsDescribeTheirModesWithoutStartingOne) 
   EXPECT_FALSE(Showing("GameUI"));
 }
 
-struct OpeningCase {
-  const char* button;  // nullptr: the back key
-  bool fixed;
-};
-
 TEST_F(MenuScreensTest, TheClassicOpeningChooserStartsTheChosenOpening) {
   const std::vector<int> fixedOpening(Const::ClassicFixedMap.begin(), Const::ClassicFixedMap.end());
-  for (const OpeningCase& c :
-       std::vector<OpeningCase>{{"BG/OneTo19", true}, {"BG/Close", true}, {"BG/Random", false}, {nullptr, true}}) {
-    SCOPED_TRACE(c.button ? c.button : "back key");
-    int exits = 0;
-    Main::Instance().SetExitAction([&exits] { ++exits; });
+  for (const auto& [button, fixed] : std::vector<std::pair<const char*, bool>>{{"BG/OneTo19", true}, {"BG/Random", false}}) {
+    SCOPED_TRACE(button);
     classic->Init(std::vector<int>{}, true);  // no saved classic game
     Frame();
     ui().ShowGameUI("MenuUI");
     Tap("MenuUI", "Classic");
     ASSERT_TRUE(Showing("ChooseLvInitUI"));
     EXPECT_FALSE(Showing("GameUI")) << "nothing starts before the choice";
-    if (c.button)
-      Tap("ChooseLvInitUI", c.button);
-    else
-      Main::Instance().OnBackKey();  // as the close button: the game must not end
-    EXPECT_EQ(exits, 0);
+    Tap("ChooseLvInitUI", button);
     EXPECT_FALSE(Showing("ChooseLvInitUI"));
     EXPECT_TRUE(Showing("GameUI"));
     EXPECT_TRUE(GameManager::Instance().IsPlaying());
@@ -191,11 +180,63 @@ TEST_F(MenuScreensTest, TheClassicOpeningChooserStartsTheChosenOpening) {
     Main::Instance().OnBackKey();
     EXPECT_TRUE(Showing("PauseUI"));
     ui().CloseGameUI("PauseUI");
-    EXPECT_EQ(GameManager::Instance().IsFixedClassic(), c.fixed);
-    if (c.fixed)
+    EXPECT_EQ(GameManager::Instance().IsFixedClassic(), fixed);
+    if (fixed)
       EXPECT_EQ(BoardValues(), fixedOpening);
     else
       EXPECT_NE(BoardValues(), fixedOpening);
+    GameManager::Instance().BackToMenu();
+    ui().CloseGameUI("MenuUI");
+  }
+}
+
+// Closing the chooser (its cross or the back key) chooses nothing: asked for
+// from home, it goes back home; asked for by a restart, the game goes on.
+TEST_F(MenuScreensTest, ClosingTheOpeningChooserStartsNothingAndGoesBack) {
+  int exits = 0;
+  Main::Instance().SetExitAction([&exits] { ++exits; });
+  const auto close = [&](bool backKey) {
+    if (backKey)
+      Main::Instance().OnBackKey();
+    else
+      Tap("ChooseLvInitUI", "BG/Close");
+  };
+  for (bool backKey : {false, true}) {
+    SCOPED_TRACE(backKey ? "back key" : "close button");
+    classic->Init(std::vector<int>{}, true);
+    Frame();
+    ui().ShowGameUI("MenuUI");
+    const int started = GameManager::Instance().GamesStarted();
+    Tap("MenuUI", "Classic");
+    ASSERT_TRUE(Showing("ChooseLvInitUI"));
+    close(backKey);
+    Frame();
+    EXPECT_FALSE(Showing("ChooseLvInitUI"));
+    EXPECT_TRUE(Showing("MenuUI"));
+    EXPECT_FALSE(Showing("GameUI"));
+    EXPECT_FALSE(GameManager::Instance().IsGameStart());
+    EXPECT_EQ(GameManager::Instance().GamesStarted(), started);
+    EXPECT_TRUE(classic->GetMapSaver().IsMapEmpty()) << "no opening was saved";
+    EXPECT_EQ(exits, 0);
+
+    // A restart asked for and confirmed, then the chooser closed: the game
+    // that was to be replaced goes on where it was.
+    Tap("MenuUI", "Classic");
+    Tap("ChooseLvInitUI", "BG/Random");
+    ASSERT_TRUE(GameManager::Instance().IsPlaying());
+    const std::vector<int> board = BoardValues();
+    Main::Instance().OnBackKey();
+    Tap("PauseUI", "BG/Restart");
+    Tap("MessageBoxUI", "BG/Yes");
+    ASSERT_TRUE(Showing("ChooseLvInitUI"));
+    close(backKey);
+    Frame();
+    EXPECT_FALSE(Showing("ChooseLvInitUI"));
+    EXPECT_TRUE(Showing("GameUI"));
+    EXPECT_FALSE(Showing("MenuUI"));
+    EXPECT_TRUE(GameManager::Instance().IsPlaying());
+    EXPECT_EQ(BoardValues(), board);
+    EXPECT_EQ(exits, 0);
     GameManager::Instance().BackToMenu();
     ui().CloseGameUI("MenuUI");
   }
@@ -240,6 +281,35 @@ TEST_F(MenuScreensTest, TheBackKeyOnAPopUpDoesWhatItsCloseDoes) {
   EXPECT_FALSE(Showing("PauseUI"));
   EXPECT_TRUE(GameManager::Instance().IsPlaying());
   GameManager::Instance().BackToMenu();
+}
+
+TEST_F(MenuScreensTest, TheBackKeyOnHomeAsksBeforeQuittingAndDoesNothingWithNothingToQuitTo) {
+  int exits = 0;
+  Main::Instance().SetExitAction([&exits] { ++exits; });
+  ui().ShowGameUI("MenuUI");
+  Main::Instance().OnBackKey();
+  ASSERT_TRUE(Showing("MessageBoxUI"));
+  EXPECT_EQ(TextOf("MessageBoxUI", "BG/Title"), Text(MenuUI::kQuitTitleText));
+  EXPECT_EQ(TextOf("MessageBoxUI", "BG/Yes/Text"), Text(MenuUI::kQuitText));
+  EXPECT_EQ(TextOf("MessageBoxUI", "BG/No/Text"), Text(MenuUI::kCancelText));
+  EXPECT_EQ(exits, 0) << "asked first";
+  // The back key again, or Cancel: still home.
+  Main::Instance().OnBackKey();
+  EXPECT_FALSE(Showing("MessageBoxUI"));
+  Main::Instance().OnBackKey();
+  Tap("MessageBoxUI", "BG/No");
+  EXPECT_FALSE(Showing("MessageBoxUI"));
+  EXPECT_TRUE(Showing("MenuUI"));
+  EXPECT_EQ(exits, 0);
+  Main::Instance().OnBackKey();
+  Tap("MessageBoxUI", "BG/Yes");
+  EXPECT_EQ(exits, 1);
+
+  // A browser's page has nothing to quit to: no question, nothing happens.
+  Main::Instance().SetExitAction({});
+  Main::Instance().OnBackKey();
+  EXPECT_FALSE(Showing("MessageBoxUI"));
+  EXPECT_TRUE(Showing("MenuUI"));
 }
 
 TEST_F(MenuScreensTest, ComingBackToTheAppUnderAModesDescriptionKeepsTheGameStill) {

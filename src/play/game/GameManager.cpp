@@ -107,6 +107,18 @@ void GameManager::InitClassicMap(bool fixedNums) {
   StartGame();
 }
 
+void GameManager::CloseOpeningChoice() {
+  if (!Level().SetMode(Level().GameMode)) {
+    StartGame();
+    return;
+  }
+  // No game to go back to: the empty board goes away with the game screen.
+  Level().LevelExit();
+  UIManager& ui = UIManager::Instance();
+  ui.CloseGameUI(kGameUI);
+  ui.ShowGameUI(kMenuUI);
+}
+
 bool GameManager::InitClassicDeal(const DealId& deal) {
   if (deal.version != DealGenerator::kVersion) {
     MDebug::LogError("[GameManager] no deal generator of version " + std::to_string(deal.version));

@@ -70,6 +70,10 @@ class GameManager : public Singleton<GameManager>, public IGameManager {
   void SetGameMode(EGameMode mode);
   void SetNewMap(EGameMode mode);
   void InitClassicMap(bool fixedNums);
+  // The opening choice closed without a choice: nothing new starts. The game
+  // a restart would have replaced goes on as saved; with none (a new classic
+  // game asked for from home, or after a win), the home screen shows.
+  void CloseOpeningChoice();
   // A classic game of the deal a code names (DealCode): false, and nothing
   // started, for a generator version this build does not have.
   bool InitClassicDeal(const DealId& deal);

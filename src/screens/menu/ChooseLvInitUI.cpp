@@ -29,7 +29,8 @@ void ChooseLvInitUI::OnClose() {
 }
 
 void ChooseLvInitUI::BtnEvent_Close() {
-  Choose(true);
+  UIManager::Instance().CloseGameUI(NAME);
+  GameManager::Instance().CloseOpeningChoice();
 }
 void ChooseLvInitUI::BtnEvent_OneTo19() {
   Choose(true);

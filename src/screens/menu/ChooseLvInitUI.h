@@ -1,8 +1,8 @@
 #pragma once
 // ChooseLvInitUI: the opening of a new classic board, the digits 1 to 19
-// written out or a generated one, or a shared deal by its code (DealCodeUI). Closing the choice counts as the fixed
-// opening, so a classic game always starts from here; the back key closes it
-// too.
+// written out or a generated one, or a shared deal by its code (DealCodeUI).
+// Closing it (or the back key) starts nothing: the player goes back where
+// they came from (GameManager::CloseOpeningChoice).
 #include "screens/common/BackKeyAnswer.h"
 #include "screens/menu/ChooseLvInitUIBase.h"
 

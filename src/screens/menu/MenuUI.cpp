@@ -9,6 +9,7 @@
 
 #include "board/MapBase.h"
 #include "board/records/MapSaver.h"
+#include "foundation/Main.h"
 #include "foundation/MessageCenter.h"
 #include "foundation/MessageID.h"
 #include "foundation/Scheduler.h"
@@ -16,6 +17,8 @@
 #include "play/game/GameManager.h"
 #include "play/game/LevelManager.h"
 #include "play/guide/GuideManager.h"
+#include "play/player/HintManager.h"
+#include "progress/config/ConfigManager.h"
 #include "play/presentation/ThemeManager.h"
 #include "play/rewards/HomePopups.h"
 #include "play/rewards/RecommendModeManager.h"
@@ -71,6 +74,8 @@ void MenuUI::BindingBtnEvent() {
 
 void MenuUI::OnShow(const UIArgs& args) {
   MenuUIBase::OnShow(args);
+  // Before the visit's pop-up, whose own answer goes on top of it.
+  _back.Answer([this] { AskToQuit(); });
   CheckShowModeRecommend();
   _rankItem.Show();
   _dailyItem.Show();
@@ -103,7 +108,16 @@ bool MenuUI::ContinueShown(EGameMode mode) const {
   return tag && tag->ActiveSelf();
 }
 
+void MenuUI::AskToQuit() {
+  if (!Main::Instance().CanExit()) return;
+  ConfigManager& config = ConfigManager::Instance();
+  HintManager::Instance().ShowMessageBox(
+      config.GetTextContent(kQuitContentText), [] { Main::Instance().Exit(); }, {},
+      config.GetTextContent(kQuitText), config.GetTextContent(kCancelText), config.GetTextContent(kQuitTitleText));
+}
+
 void MenuUI::OnClose() {
+  _back.Release();
   _rankItem.Close();
   MenuUIBase::OnClose();
 }

@@ -8,11 +8,13 @@
 // leaderboard buttons show only once their screens are part of the game.
 // A mode card says "Continue" while a game of its mode is saved; the Daily
 // card shows today's state (MenuDailyItem).
-// The menu answers no back key: on the menu the key ends the application.
+// On the menu the back key asks whether to quit the game ("Quit Tenfold?");
+// where there is nothing to quit to (the browser's page) it does nothing.
 #include <memory>
 #include <string>
 
 #include "board/rules/GameWords.h"
+#include "screens/common/BackKeyAnswer.h"
 #include "screens/deal/MenuDailyItem.h"
 #include "screens/menu/MenuUIBase.h"
 #include "screens/ranks/RankStrip.h"
@@ -23,6 +25,10 @@ class MenuUI : public MenuUIBase {
  public:
   static constexpr const char* NAME = "MenuUI";
   static constexpr const char* kOppoChannel = "oppo";
+  static constexpr int kQuitTitleText = 8210;    // "Quit Tenfold?"
+  static constexpr int kQuitContentText = 8211;  // your games are kept
+  static constexpr int kQuitText = 8212;         // "Quit"
+  static constexpr int kCancelText = 1003;
 
   void OnInitialize(Node* uiRoot) override;
   void OnShow(const UIArgs& args) override;
@@ -42,6 +48,8 @@ class MenuUI : public MenuUIBase {
   void BtnEvent_Achieve();
   void BtnEvent_Setting();
   void BtnEvent_OppoCenter();
+  // The back key's answer: the quit question, when the game can quit.
+  void AskToQuit();
 
   // Whether a mode card shows its "Continue" tag (a game of that mode is saved).
   bool ContinueShown(EGameMode mode) const;
@@ -60,6 +68,7 @@ class MenuUI : public MenuUIBase {
   void ShowContinueTags();
   static bool HasSavedGame(EGameMode mode);
 
+  BackKeyAnswer _back;
   Menu_RankItem _rankItem;
   MenuDailyItem _dailyItem;
 };
