@@ -28,12 +28,14 @@
 #include "SdlTestSupport.h"
 #include "board/Map_Tutorial.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Button.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/KeyFeed.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Text.h"
+#include "engine/scene/Toggle.h"
 #include "engine/scene/TextMeasurer.h"
 #include "engine/scene/Tween.h"
 #include "foundation/Main.h"
@@ -45,12 +47,16 @@
 #include "play/guide/GuideManager.h"
 #include "play/input/ScrollSpeedControl.h"
 #include "play/input/ScrollSpeedGuide.h"
+#include "play/player/CommonFunction_Play.h"
 #include "play/player/PlayerData.h"
 #include "play/presentation/CellViewFinder.h"
 #include "play/presentation/NumItem.h"
 #include "play/presentation/ThemeManager.h"
+#include "progress/config/ConfigManager.h"
 #include "progress/config/LocalizeManager.h"
 #include "screens/RegisterScreens.h"
+#include "screens/common/HintItem.h"
+#include "screens/common/HintUI.h"
 #include "screens/common/LocalizeText.h"
 #include "screens/menu/GameScreens.h"
 #include "sdl/SceneRenderer.h"
@@ -363,6 +369,42 @@ TEST_F(ScreenWalk, OneShadeAndOneCloseButtonAtATime) {
   const Rect screen = scene.ScreenRect();
   WalkLayoutCheck("shade", [&](const Shown& shown) { return testing::StackedShades(shown.all, screen); });
   WalkLayoutCheck("close", [&](const Shown& shown) { return testing::CloseButtons(shown.all, screen); });
+}
+
+// A toast over a card (the share's "copied" over the win card, a failed save
+// over the settings) leaves the card's title, buttons and switches in sight, in both
+// themes and both languages, whatever the card's size.
+TEST_F(ScreenWalk, AToastOverACardHidesNeitherItsTitleNorItsControls) {
+  int cards = 0;
+  WalkAll([&](const Shown& shown) {
+    const Node* card = shown.root.Find("BG");
+    if (shown.name == HintUI::NAME || !card || !card->ActiveInHierarchy()) return;
+    ++cards;
+    CommonFunction::ShowHint(ConfigManager::Instance().GetTextContent(PlayerData::kPropEmptyText));
+    Frames(12);
+    HintUI* hints = UIManager::Instance().GetGameUI<HintUI>();
+    ASSERT_TRUE(hints && !hints->HintItems().empty()) << shown.where;
+    const Rect toast = hints->HintItems().front()->RTrans_BG->WorldRect();
+    if (const char* shots = std::getenv("TENFOLD_WALK_SHOTS")) {
+      std::string file = shown.where + "_toast.png";
+      for (char& ch : file)
+        if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '.') ch = '_';
+      Shoot((std::filesystem::path(shots) / file).string());
+    }
+    EXPECT_TRUE(toast.y >= 0.f && toast.y + toast.h <= scene.ScreenRect().h) << shown.where << " the toast is off the screen";
+    std::vector<const Node*> keep;
+    if (const Node* title = card->Find("Title"); title && title->ActiveInHierarchy()) keep.push_back(title);
+    for (const Button* button : shown.root.GetComponentsInChildren<Button>()) keep.push_back(&button->GetNode());
+    for (const Toggle* toggle : shown.root.GetComponentsInChildren<Toggle>()) keep.push_back(&toggle->GetNode());
+    for (const Node* node : keep) {
+      const Rect r = node->WorldRect();
+      if (r.w >= scene.ScreenRect().w && r.h >= scene.ScreenRect().h) continue;  // a shade that closes the card
+      const bool meets = toast.x < r.x + r.w && r.x < toast.x + toast.w && toast.y < r.y + r.h && r.y < toast.y + toast.h;
+      EXPECT_FALSE(meets) << shown.where << " the toast (" << toast.y << " to " << toast.y + toast.h << ") covers "
+                          << node->Path() << " (" << r.y << " to " << r.y + r.h << ")";
+    }
+  });
+  EXPECT_GT(cards, 20);
 }
 
 // Tenfold shows no advertisements: no screen speaks of a video, and the

@@ -7,6 +7,7 @@
 #include "foundation/MDebug.h"
 #include "play/player/HintManager.h"
 #include "screens/common/HintItem.h"
+#include "screens/common/ToastPlace.h"
 
 namespace tenfold {
 
@@ -70,6 +71,15 @@ void HintUI::SortPosition() {
     if (!item->isEnd) --counter;
     item->GetNode().Transform().anchoredPosition = {0.f, static_cast<float>(counter) * kLineHeight};
   }
+  // Over a card, the newest toast leaves the card's title and buttons in
+  // sight; the others keep their places beside it.
+  HintItem* newest = _hintItems.empty() ? nullptr : _hintItems.front();
+  const Node* screen = Tran_Content ? Tran_Content->Parent() : nullptr;
+  if (!newest || !newest->RTrans_BG || !screen) return;
+  const float shift = ToastPlace::Shift(newest->RTrans_BG->WorldRect(), ToastPlace::OfShowingCards(NAME),
+                                        screen->WorldRect());
+  if (shift == 0.f) return;
+  for (HintItem* item : _hintItems) item->GetNode().Transform().anchoredPosition.y += shift;
 }
 
 void HintUI::RecoveryItem(HintItem* item) {

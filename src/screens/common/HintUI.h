@@ -5,7 +5,8 @@
 //
 // At most one toast is listed at a time: a new one closes the current one at
 // once (it floats away while the new one appears in the same place). Closed
-// entries wait in a queue and are reused before new ones are made.
+// entries wait in a queue and are reused before new ones are made. Over a
+// card the toast moves off the card's title and buttons (ToastPlace).
 #include <deque>
 #include <string>
 #include <vector>
