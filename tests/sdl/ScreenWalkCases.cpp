@@ -298,7 +298,15 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
          [] {
            return UIArgs(MessageBoxUIArgs{T(1001), T(1002), T(1003), {}, {}, T(5203)});
          },
-         {}, {}, OneWayOut("MessageBoxUI/BG/No")}}},
+         {}, {}, OneWayOut("MessageBoxUI/BG/No")},
+        {"quit question", {}, {},
+         [] {
+           Main::Instance().SetExitAction([] {});
+           UIManager::Instance().ShowGameUI("MenuUI");
+           WalkFrames(2);
+           Main::Instance().OnBackKey();
+         },
+         OneWayOut("MessageBoxUI/BG/No")}}},
       {"MenuUI", {{"home"}, {"long daily streak, today done", [] {
                      LongDailyStreak();
                      return UIArgs{};

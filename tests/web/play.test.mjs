@@ -57,6 +57,22 @@ test('a classic move by touch survives a reload of the page', async () => {
   await context.close();
 });
 
+test('Escape on the home screen does nothing in the browser: a page has nothing to quit to', async () => {
+  const { context, page, errors } = await phone(browser);
+  await seed(page, site.origin, returning);
+  await page.goto(`${site.origin}/${query}`);
+  await waitReady(page);
+  await toHome(page);
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(300);
+  assert.deepEqual((await dump(page)).screens, ['MenuUI'], 'no quit question, nothing closed');
+  // The game goes on: a mode still starts.
+  await tap(page, 'MenuUI/Classic');
+  await waitFor(page, (d) => d.screens.includes('ChooseLvInitUI'), 'the opening chooser');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('a damaged save in local storage is set aside and the game starts cleanly', async () => {
   const { context, page, errors } = await phone(browser);
   const damaged = '{"version":1,"values":{"MainIsFirstLaunchGame":';
