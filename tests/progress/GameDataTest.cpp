@@ -48,7 +48,8 @@ const std::vector<int32_t>& DocumentedTextIds() {
 const std::set<int32_t> kFormattedTextIds = {2023, 2024, 6105, 6109, 6502, 6523,
                                              6619, 6851, 6852, 6853, 6863, 6864, 6868, 7004, 7005, 7008,
                                              7009, 7010, 7011, 7012, 7013, 7207, 7208, 7209, 8052, 8053, 8054,
-                                             8055, 8200, 8201, 8202, 8203, 8204};
+                                             8055, 8200, 8201, 8202, 8203, 8204, 8205, 8206,
+                                             8207, 8208};
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -64,6 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{EAppLanguage::English, 19, 26, false, "You: 19 steps · the shortest known"},
         WordsCase{EAppLanguage::English, 41, std::nullopt, true, "You: 41 steps · finding the shortest…"},
         WordsCase{EAppLanguage::English, 41, std::nullopt, false, "You: 41 steps"},
+        // One step (a board of one pair): the singular.
+        WordsCase{EAppLanguage::English, 1, 26, false, "You: 1 step · the shortest known"},
+        WordsCase{EAppLanguage::English, 1, std::nullopt, true, "You: 1 step · finding the shortest…"},
+        WordsCase{EAppLanguage::English, 1, std::nullopt, false, "You: 1 step"},
+        WordsCase{EAppLanguage::Chinese, 1, std::nullopt, false, "你：1 步"},
         WordsCase{EAppLanguage::Chinese, 41, 26, false, "你：41 步 · 已知最短：26 步"},
         WordsCase{EAppLanguage::Chinese, 26, 26, false, "你：26 步 · 已知最短"},
         WordsCase{EAppLanguage::Chinese, 41, std::nullopt, true, "你：41 步 · 正在寻找最短…"},

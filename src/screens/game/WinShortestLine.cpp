@@ -26,10 +26,12 @@ std::string WinShortestLine::Words(int playerSteps, std::optional<int> shortestK
   // A way the player found (a bomb or a swap can make one shorter than any
   // the solver plays) as short as the solver's is the shortest known.
   if (shortestKnown && playerSteps <= *shortestKnown)
-    return ScreenText::Format(texts.GetTextContent(kTheShortestText), steps);
+    return ScreenText::Format(texts.GetTextContent(kTheShortestText.For(playerSteps)), steps);
   if (shortestKnown)
-    return ScreenText::Format(texts.GetTextContent(kAgainstKnownText), {steps, std::to_string(*shortestKnown)});
-  return ScreenText::Format(texts.GetTextContent(searching ? kLookingText : kStepsOnlyText), steps);
+    return ScreenText::Format(texts.GetTextContent(kAgainstKnownText.For(playerSteps)),
+                              {steps, std::to_string(*shortestKnown)});
+  const ScreenText::CountText line = searching ? kLookingText : kStepsOnlyText;
+  return ScreenText::Format(texts.GetTextContent(line.For(playerSteps)), steps);
 }
 
 bool WinShortestLine::Show(const GameResult& result) {

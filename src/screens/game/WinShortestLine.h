@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "screens/common/ScreenText.h"
+
 namespace tenfold {
 
 class Node;
@@ -17,10 +19,12 @@ struct GameResult;
 
 class WinShortestLine {
  public:
-  static constexpr int kAgainstKnownText = 8052;  // {0} the player's steps, {1} the shortest known
-  static constexpr int kTheShortestText = 8053;   // {0}: the player's way is as short as any known
-  static constexpr int kStepsOnlyText = 8054;     // {0}: no way known
-  static constexpr int kLookingText = 8055;       // {0}: the search is under way
+  // {0} the player's steps, {1} the shortest known
+  static constexpr ScreenText::CountText kAgainstKnownText{8205, 8052};
+  // {0}: the player's way is as short as any known
+  static constexpr ScreenText::CountText kTheShortestText{8206, 8053};
+  static constexpr ScreenText::CountText kStepsOnlyText{8207, 8054};  // {0}: no way known
+  static constexpr ScreenText::CountText kLookingText{8208, 8055};    // {0}: the search is under way
   static constexpr float kHeight = 60.f;
   static constexpr float kGap = 12.f;
 
