@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
-#include "board/NodeIndex.h"
+#include "board/rules/EndlessState.h"
 #include "engine/core/Random.h"
 #include "foundation/MDebug.h"
 #include "foundation/RandomHelper.h"
@@ -12,17 +12,12 @@ namespace tenfold {
 
 namespace {
 
-constexpr int kPerLine = NodeIndex::PerLine;
-
-struct Step {
-  int offset;
-  bool wrap;  // along the reading order the 27 positions form a ring; along a column they do not
-};
-
-// Order of the pairing search: next, previous, below, above.
-constexpr Step kPairSteps[] = {{1, true}, {-1, true}, {kPerLine, false}, {-kPerLine, false}};
-// Order in which the too-few adjustment collects candidates: previous, next, above, below.
-constexpr Step kGrowSteps[] = {{-1, true}, {1, true}, {-kPerLine, false}, {kPerLine, false}};
+// The opening's neighbours are the rule core's on a board of 27 live cells
+// (the digits do not matter to where they are).
+const EndlessState& FullOpening() {
+  static const EndlessState opening(std::vector<int>(MapRandomHandler::Count, 1), EndlessRules::Classic());
+  return opening;
+}
 
 // The draws of the adjustment follow the calendar day: year * 1000 + day of the year.
 uint32_t DateSeed() {
@@ -84,21 +79,6 @@ const std::vector<int>& MapRandomHandler::DealingIndex() {
   return S().dealingIndex;
 }
 
-bool MapRandomHandler::IsIndexValid(int index, bool canOutOfRange, int& realIndex) {
-  if (canOutOfRange) {
-    if (index >= Count) {
-      realIndex = index % Count;
-    } else if (index <= -1) {
-      realIndex = index + Count;
-    } else {
-      realIndex = index;
-    }
-    return true;
-  }
-  realIndex = index;
-  return index >= 0 && index < Count;
-}
-
 const std::vector<int>& MapRandomHandler::GetRandomMap(int canMergeCount) {
   State& s = S();
   s.canMergeIndex.clear();
@@ -132,9 +112,11 @@ void MapRandomHandler::SetMergeList() {
   for (int p = 0; p < Count; ++p) {
     if (Contains(s.canMergeIndex, p)) continue;
     bool paired = false;
-    for (const Step& step : kPairSteps) {
-      int q = 0;
-      if (!IsIndexValid(p + step.offset, step.wrap, q)) continue;
+    // Next, previous, below, above.
+    int near[4];
+    const int count = FullOpening().Neighbours(p, near);
+    for (int i = 0; i < count; ++i) {
+      const int q = near[i];
       if (Contains(s.canMergeIndex, q)) continue;
       if (!CanMerge(s.numbers[p], s.numbers[q])) continue;
       s.canMergeIndex.push_back(p);
@@ -169,12 +151,10 @@ void MapRandomHandler::AmendMergeList() {
     if (s.noMergeIndex.size() < 2) break;
     const int p = s.noMergeIndex[s.random.Range(0, static_cast<int>(s.noMergeIndex.size()))];
     s.tmpIntList.clear();
-    for (const Step& step : kGrowSteps) {
-      int q = 0;
-      if (IsIndexValid(p + step.offset, step.wrap, q) && !Contains(s.canMergeIndex, q)) {
-        s.tmpIntList.push_back(q);
-      }
-    }
+    // The candidates in the order previous, next, above, below.
+    const EndlessState& opening = FullOpening();
+    for (const int q : {opening.Backward(p), opening.Forward(p), opening.Up(p), opening.Down(p)})
+      if (q >= 0 && !Contains(s.canMergeIndex, q)) s.tmpIntList.push_back(q);
     RemoveValue(s.noMergeIndex, p);
     if (s.tmpIntList.empty()) continue;
 
@@ -184,7 +164,7 @@ void MapRandomHandler::AmendMergeList() {
     s.canMergeIndex.push_back(p);
     s.canMergeIndex.push_back(q);
     if (s.random.Range(0, 2) == 0) {
-      s.numbers[q] = 10 - s.numbers[p];
+      s.numbers[q] = TensPartner(s.numbers[p]);
     } else {
       s.numbers[q] = s.numbers[p];
     }
@@ -195,12 +175,11 @@ void MapRandomHandler::AmendMergeList() {
 void MapRandomHandler::ChangeNumberToAlone(int position) {
   State& s = S();
   std::vector<int> candidates = RandomHelper::GetRandomList(s.numberList);
-  for (const Step& step : kPairSteps) {
-    int q = 0;
-    if (!IsIndexValid(position + step.offset, step.wrap, q)) continue;
-    const int digit = s.numbers[q];
-    RemoveValue(candidates, digit);
-    if (digit != 5) RemoveValue(candidates, 10 - digit);
+  int near[4];
+  const int count = FullOpening().Neighbours(position, near);
+  for (int i = 0; i < count; ++i) {
+    const int digit = s.numbers[static_cast<std::size_t>(near[i])];
+    std::erase_if(candidates, [digit](int candidate) { return DigitsClear(candidate, digit); });
   }
   if (candidates.empty()) {
     MDebug::LogError("error ChangeNumberToAlone");

@@ -2,10 +2,9 @@
 // Draws the 27 digits of a generated opening (three rows of nine) and can then adjust
 // them so that the opening holds a chosen number of pairs that can be cleared at once.
 //
-// Positions are 0 to 26 in reading order. Two positions are adjacent when they differ
-// by 1 (with wrap-around: 26 and 0 are adjacent) or by 9 (no wrap-around): the
-// board's neighbour rule for a board with no cleared cell. Two digits match when they
-// are equal or add up to 10.
+// Positions are 0 to 26 in reading order. Neighbours and matching digits are the
+// rule core's (EndlessState on a board of 27 live cells, DigitsClear): positions
+// differing by 1 (26 and 0 too) or by 9, digits equal or adding up to 10.
 //
 // The state is static and shared by every caller; each call rebuilds it from scratch,
 // and every call answers the same array.
@@ -28,11 +27,6 @@ class MapRandomHandler {
 
   // A new opening; a negative count means the plain draw with no adjustment.
   static const std::vector<int>& GetRandomMap(int canMergeCount);
-
-  // With canOutOfRange, an index past either end wraps over the 27 positions and
-  // the answer is true; without it, the index is kept and the answer is whether it
-  // lies on the board.
-  static bool IsIndexValid(int index, bool canOutOfRange, int& realIndex);
 
   static bool CanMerge(int a, int b) { return DigitsClear(a, b); }
 

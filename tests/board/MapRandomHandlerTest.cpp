@@ -68,25 +68,6 @@ class MapRandomHandlerTest : public ::testing::Test {
   TestContext t;
 };
 
-TEST_F(MapRandomHandlerTest, IsIndexValidWrapsOnlyWhenAsked) {
-  struct Case {
-    int index;
-    bool canOutOfRange;
-    bool valid;
-    int real;
-  };
-  const Case cases[] = {
-      {0, false, true, 0},    {26, false, true, 26}, {27, false, false, 27}, {-1, false, false, -1},
-      {35, false, false, 35}, {27, true, true, 0},   {35, true, true, 8},    {-1, true, true, 26},
-      {-9, true, true, 18},   {13, true, true, 13},
-  };
-  for (const auto& c : cases) {
-    int real = 12345;
-    EXPECT_EQ(MapRandomHandler::IsIndexValid(c.index, c.canOutOfRange, real), c.valid) << c.index;
-    EXPECT_EQ(real, c.real) << c.index;
-  }
-}
-
 TEST_F(MapRandomHandlerTest, PlainDrawTakesTwentySevenDigitsFromThePool) {
   for (int run = 0; run < 50; ++run) {
     const std::vector<int>& digits = MapRandomHandler::GetRandomMap(-1);

@@ -9,6 +9,11 @@ constexpr bool DigitsClear(int a, int b) {
   return a == b || a + b == 10;
 }
 
+// The digit that adds up to 10 with d (1 to 9): it clears d, and so does d.
+constexpr int TensPartner(int d) {
+  return 10 - d;
+}
+
 // Under the easy rules two digits adding up to less than 10 join: the first
 // is cleared and the second takes the total.
 constexpr bool DigitsJoin(int a, int b) {
