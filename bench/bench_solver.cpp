@@ -2,7 +2,10 @@
 //  - BM_SolveFixedOpening: the fixed opening of the numbers 1 to 19 (a way
 //    with the fewest adds), positions per second;
 //  - BM_ShortestFixedOpening: the same opening's shortest way (fewest steps,
-//    an add counting as one) and whether the search proved it;
+//    an add counting as one) within 1, 2, 3 and 8 adds, and whether the
+//    search proved it (a way with k adds clears at least 27 + k digits, so
+//    takes at least (27 + 3k) / 2 steps: no way of nine adds or more beats
+//    26 steps, and within eight the search proves none does);
 //  - BM_SolveGeneratedDeals: 20 generated deals (seeds 1 to 20) within 3
 //    adds and 2 million positions: how many were settled (cleared, or proven
 //    not clearable within 3 adds);
@@ -62,7 +65,7 @@ void BM_ShortestFixedOpening(benchmark::State& state) {
   state.counters["positions"] = static_cast<double>(r.nodes);
   state.counters["facts"] = static_cast<double>(r.facts);
 }
-BENCHMARK(BM_ShortestFixedOpening)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ShortestFixedOpening)->Arg(1)->Arg(2)->Arg(3)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_SolveGeneratedDeals(benchmark::State& state) {
   int64_t nodes = 0;
@@ -98,6 +101,8 @@ void BM_ClearableAfterEachMove(benchmark::State& state) {
     case 2: options.ideas.commute = false; break;
     case 3: options.ideas.rowsFirst = false; break;
     case 4: options.ideas.parity = false; break;
+    case 5: options.ideas.finish = false; break;
+    case 6: options.ideas.beam = false; break;
     default: break;
   }
   const SolverBudget budget{ClearableManager::kNodeBudget, std::chrono::milliseconds(ClearableManager::kTimeBudgetMs)};
@@ -140,8 +145,9 @@ void BM_ClearableAfterEachMove(benchmark::State& state) {
   state.counters["unknown"] = unknown;
 }
 // 0: every idea; 1: no table of facts; 2: independent pairs in every order;
-// 3: no rows first; 4: no partner count.
-BENCHMARK(BM_ClearableAfterEachMove)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
+// 3: no rows first; 4: no partner count; 5: no reading-order finish; 6: no
+// beam.
+BENCHMARK(BM_ClearableAfterEachMove)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace tenfold

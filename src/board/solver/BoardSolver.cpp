@@ -1,8 +1,11 @@
 #include "board/solver/BoardSolver.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
+#include "board/solver/ReadingOrderFinish.h"
+#include "board/solver/SolverBeam.h"
 #include "board/solver/SolverTable.h"
 
 namespace tenfold {
@@ -10,6 +13,12 @@ namespace tenfold {
 namespace {
 
 constexpr int kRow = EndlessState::kRowLength;
+
+// The walk without adds may take a sixteenth of the positions before the
+// beam; the beam all but a quarter of them, widening round by round.
+constexpr int64_t kFirstWalkShare = 16;
+constexpr int kBeamWidths[] = {30, 150, 700};
+constexpr int kMaxBeamWidth = 2048;
 
 // Live digits of the groups whose count is odd (5; 1+9; 2+8; 3+7; 4+6): each
 // keeps one digit that no pair can take until an add doubles the counts.
@@ -54,8 +63,16 @@ struct SolverSearch::Frame {
 };
 
 SolverSearch::SolverSearch(EndlessState board, int maxAdds, const SolverBudget& budget, const SolverOptions& options)
-    : _root(std::move(board)), _maxAdds(maxAdds), _budget(budget), _options(options) {
+    : _root(std::move(board)), _maxAdds(maxAdds), _lastLimit(maxAdds), _budget(budget), _options(options) {
   if (_maxAdds < 0) _done = true;  // no walk at all: nothing is known
+  if (_done || !_options.ideas.beam) return;
+  if (_options.goal == SolverGoal::FewestAdds && _maxAdds > 0) {
+    _stage = Stage::FirstWalk;
+    _stageEnd = _budget.maxNodes / kFirstWalkShare;
+  } else if (_options.goal == SolverGoal::Shortest) {
+    // The beam's way, however long, bounds the walks from the start.
+    StartBeam();
+  }
 }
 
 SolverSearch::~SolverSearch() = default;
@@ -112,6 +129,7 @@ void SolverSearch::ListMoves(Frame& f) {
 // The position on top (its frame pushed) is visited: solved, dead, or open
 // with its moves listed.
 SolverSearch::Entered SolverSearch::Enter() {
+  _finish.clear();
   if (_board.Cleared()) return Entered::Solved;
   if (OutOfBudget()) return Entered::Dead;
   ++_nodes;
@@ -132,6 +150,14 @@ SolverSearch::Entered SolverSearch::Enter() {
     const int failsWithin = _table->Find(f.key);
     if (failsWithin != SolverTable::kNone && failsWithin >= addsLeft) return Entered::Dead;
   }
+  // Reading-order pairs alone (and an add) end it here: under the shortest
+  // goal too, as they take exactly the steps the bound above counts.
+  if (_options.ideas.finish && ReadingOrderCore(_board, _scratch) <= (addsLeft > 0 ? 1 : 0)) {
+    if (auto moves = ReadingOrderFinish(_board, addsLeft)) {
+      _finish = std::move(*moves);
+      return Entered::Solved;
+    }
+  }
   ListMoves(f);
   return Entered::Pushed;
 }
@@ -148,14 +174,15 @@ void SolverSearch::Leave() {
 }
 
 void SolverSearch::Found() {
+  _result.verdict = SolverVerdict::Cleared;
+  _result.moves = _path;
+  _result.moves.insert(_result.moves.end(), _finish.begin(), _finish.end());
   if (_options.goal == SolverGoal::FewestAdds) {
     Finish(SolverVerdict::Cleared);
     return;
   }
   // Keep it, and look on for a shorter one.
-  _bestSteps = static_cast<int>(_path.size());
-  _result.verdict = SolverVerdict::Cleared;
-  _result.moves = _path;
+  _bestSteps = static_cast<int>(_result.moves.size());
 }
 
 void SolverSearch::StartWalk() {
@@ -187,7 +214,13 @@ void SolverSearch::EndWalk() {
     return;
   }
   if (_result.verdict != SolverVerdict::Cleared) _result.verdict = SolverVerdict::NotWithin;
-  if (++_limit > _maxAdds) {
+  if (_stage == Stage::FirstWalk) {
+    _firstWalkDone = true;
+    ++_limit;
+    StartBeam();
+    return;
+  }
+  if (++_limit > _lastLimit) {
     _result.shortest = _options.goal == SolverGoal::Shortest && _result.verdict == SolverVerdict::Cleared;
     Finish(_result.verdict);
   }
@@ -195,7 +228,6 @@ void SolverSearch::EndWalk() {
 
 void SolverSearch::Finish(SolverVerdict verdict) {
   _result.verdict = verdict;
-  if (verdict == SolverVerdict::Cleared && _options.goal == SolverGoal::FewestAdds) _result.moves = _path;
   _result.adds = 0;
   for (const auto& m : _result.moves) _result.adds += m.add ? 1 : 0;
   if (verdict != SolverVerdict::Cleared) _result.moves.clear();
@@ -210,12 +242,102 @@ void SolverSearch::Finish(SolverVerdict verdict) {
   _path = {};
 }
 
+// The walk without adds took its share: it gives way to the beam, and
+// starts again after it (the facts it proved stay in the table).
+void SolverSearch::AbandonWalk() {
+  _board = _root;
+  _path.clear();
+  _depth = 0;
+  _walking = false;
+  StartBeam();
+}
+
+void SolverSearch::StartBeam() {
+  _stage = Stage::Beam;
+  _stageEnd = _options.goal == SolverGoal::Shortest ? _budget.maxNodes / 4 : _budget.maxNodes - _budget.maxNodes / 4;
+  _beamRound = 0;
+  _beam = std::make_unique<SolverBeam>(_root, _maxAdds, kBeamWidths[0]);
+}
+
+void SolverSearch::EndBeamStage() {
+  _beam.reset();
+  _stage = Stage::Walks;
+  _limit = _firstWalkDone ? 1 : 0;
+}
+
+void SolverSearch::StepBeam() {
+  if (OutOfBudget()) {
+    _beam.reset();
+    Finish(SolverVerdict::Unknown);
+    return;
+  }
+  const SolverBeam::State state = _beam->Expand();
+  if (_beam->Evaluated()) ++_nodes;
+  switch (state) {
+    case SolverBeam::State::Running:
+      if (_nodes >= _stageEnd) EndBeamStage();
+      return;
+    case SolverBeam::State::Found: {
+      _result.verdict = SolverVerdict::Cleared;
+      _result.moves = _beam->Way();
+      _beam.reset();
+      if (_options.goal == SolverGoal::Shortest) {
+        _bestSteps = static_cast<int>(_result.moves.size());
+        EndBeamStage();
+        return;
+      }
+      // The beam takes adds freely: the walks look for a way with fewer,
+      // for a share of the budget, the beam's way in hand.
+      int adds = 0;
+      for (const EndlessMove& m : _result.moves) adds += m.add ? 1 : 0;
+      _stage = Stage::Walks;
+      _limit = _firstWalkDone ? 1 : 0;
+      _lastLimit = adds - 1;
+      _refining = true;
+      _stageEnd = std::min(_budget.maxNodes, _nodes + _budget.maxNodes / 4);
+      if (_limit > _lastLimit) Finish(SolverVerdict::Cleared);
+      return;
+    }
+    case SolverBeam::State::Exhausted:
+      // Every position within the adds was met: there is no way.
+      _beam.reset();
+      _result.shortest = false;
+      Finish(SolverVerdict::NotWithin);
+      return;
+    case SolverBeam::State::GaveUp: {
+      if (_nodes >= _stageEnd) {
+        EndBeamStage();
+        return;
+      }
+      ++_beamRound;
+      constexpr int rounds = static_cast<int>(std::size(kBeamWidths));
+      const int last = kBeamWidths[rounds - 1];
+      const int width = _beamRound < rounds ? kBeamWidths[_beamRound]
+                                            : std::min(kMaxBeamWidth, last << std::min(_beamRound - rounds + 1, 16));
+      _beam = std::make_unique<SolverBeam>(_root, _maxAdds, width);
+      return;
+    }
+  }
+}
+
 bool SolverSearch::Step(int64_t nodes) {
   if (_done) return true;
   _stepStart = std::chrono::steady_clock::now();
   const int64_t room = std::numeric_limits<int64_t>::max() - _nodes;
   _sliceEnd = nodes >= room ? std::numeric_limits<int64_t>::max() : _nodes + nodes;
   while (!_done && _nodes < _sliceEnd) {
+    if (_stage == Stage::Beam) {
+      StepBeam();
+      continue;
+    }
+    if (_stage == Stage::FirstWalk && _walking && _nodes >= _stageEnd) {
+      AbandonWalk();
+      continue;
+    }
+    if (_refining && _nodes >= _stageEnd) {
+      Finish(SolverVerdict::Cleared);  // the beam's way
+      continue;
+    }
     if (!_walking) {
       StartWalk();
       continue;

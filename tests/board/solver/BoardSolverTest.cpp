@@ -5,6 +5,7 @@
 #include <random>
 
 #include "../BoardFixture.h"
+#include "board/deal/DealGenerator.h"
 #include "board/rules/BoardRules.h"
 #include "board/rules/EndlessState.h"
 #include "board/solver/BoardSolver.h"
@@ -85,6 +86,18 @@ TEST(SolverBudgetTest, ABudgetThatRunsOutGivesUnknown) {
   EXPECT_LE(r.nodes, 3);
 }
 
+// A generated deal after `moves` moves of taking the first pair on offer
+// (an add when there is none), as the benchmark plays: a board of some size.
+EndlessState Played(uint32_t seed, int moves) {
+  EndlessState board(DealGenerator::Classic(seed), EndlessRules::Classic());
+  std::vector<EndlessMove> pairs;
+  for (int i = 0; i < moves; ++i) {
+    board.LegalPairs(pairs);
+    board.Apply(pairs.empty() ? EndlessMove{true} : pairs.front());
+  }
+  return board;
+}
+
 // However the search is cut into slices, it visits the same positions in the
 // same order as in one go: the same verdict, moves and count, both for a
 // board it clears and for one whose budget runs out.
@@ -102,6 +115,9 @@ TEST(SolverSearchTest, SlicedStepsGiveWhatOneGoGives) {
   const Case cases[] = {
       {EndlessState(opening, EndlessRules::Classic()), 2, SolverBudget{400'000, std::chrono::hours(1)}},
       {EndlessState(opening, EndlessRules::Classic()), 3, small},
+      // Too big for the budget: the walk without adds is cut short, the
+      // beam widens and gives up, the walks with adds run out.
+      {Played(2, 18), 3, small},
       {Board("3,4,3,5,2", EndlessRules::Easy()), 1, SolverBudget{}},
       {Board("1,2"), 3, SolverBudget{}},
       {Board("1,2,3,4,5,6,7,8,9, 1,1,1,2"), 1, SolverBudget{}, SolverGoal::Shortest}};
@@ -121,9 +137,10 @@ TEST(SolverSearchTest, SlicedStepsGiveWhatOneGoGives) {
       EXPECT_EQ(sliced.shortest, whole.shortest) << c.board.Text() << " in slices of " << slice;
     }
   }
-  EXPECT_TRUE(SolveBoard(cases[4].board, 1, {}, {SolverGoal::Shortest, {}}).shortest);
+  EXPECT_TRUE(SolveBoard(cases[5].board, 1, {}, {SolverGoal::Shortest, {}}).shortest);
   EXPECT_EQ(SolveBoard(cases[0].board, 2, cases[0].budget).verdict, SolverVerdict::Cleared);
-  EXPECT_EQ(SolveBoard(cases[1].board, 3, small).verdict, SolverVerdict::Unknown);
+  EXPECT_EQ(SolveBoard(cases[2].board, 3, small).verdict, SolverVerdict::Unknown);
+  EXPECT_EQ(SolveBoard(cases[4].board, 3, {}).verdict, SolverVerdict::NotWithin);
 }
 
 // The proof: a plain exhaustive search, every move in every order with
@@ -154,8 +171,8 @@ struct Exhaustive {
 };
 
 // Small boards drawn at random (a fixed draw), under both rules, with 0 to 2
-// adds: the solver's verdict, with its table alone, its commuting pairs alone
-// and with all its ideas,
+// adds: the solver's verdict, with its table alone, its commuting pairs alone,
+// its beam alone and with all its ideas,
 // is the exhaustive search's, its way replays to an empty board, and the
 // shortest way is exactly as short as the exhaustive search's.
 TEST(SolverProofTest, RandomSmallBoardsGetTheVerdictsOfAnExhaustiveSearch) {
@@ -177,8 +194,13 @@ TEST(SolverProofTest, RandomSmallBoardsGetTheVerdictsOfAnExhaustiveSearch) {
     EndlessState copy = board;
     const int steps = proof.Steps(copy, 0);
     SCOPED_TRACE(board.Text() + " within " + std::to_string(maxAdds) + " adds");
-    for (const SolverIdeas& ideas : {SolverIdeas{}, SolverIdeas{true, false, false, false},
-                                     SolverIdeas{false, true, false, false}}) {
+    constexpr SolverIdeas none{.table = false, .commute = false, .rowsFirst = false, .parity = false,
+                               .finish = false, .beam = false};
+    SolverIdeas tableAlone = none, commuteAlone = none, beamAlone = none;
+    tableAlone.table = true;
+    commuteAlone.commute = true;
+    beamAlone.beam = true;  // its own proof when no layer was cut
+    for (const SolverIdeas& ideas : {SolverIdeas{}, tableAlone, commuteAlone, beamAlone}) {
       const SolverResult r = SolveBoard(board, maxAdds, SolverBudget{2'000'000, std::chrono::hours(1)},
                                         {SolverGoal::FewestAdds, ideas});
       ASSERT_EQ(r.verdict, steps >= 0 ? SolverVerdict::Cleared : SolverVerdict::NotWithin);
@@ -205,29 +227,38 @@ TEST(SolverProofTest, RandomSmallBoardsGetTheVerdictsOfAnExhaustiveSearch) {
   EXPECT_GT(notWithin, 40);
 }
 
-// The fixed classic opening is solved, and its solution clears the real board
-// when played move by move through the board's own commands.
+// The fixed classic opening and two generated deals whose ways take adds and
+// column pairs (found by the beam) are solved, and each way clears the real
+// board when played move by move through the board's own commands.
 using SolverReplayTest = BoardTest<Map_Classic>;
 
-TEST_F(SolverReplayTest, TheFixedOpeningsSolutionClearsTheRealBoard) {
+TEST_F(SolverReplayTest, TheWaysFoundClearTheRealBoard) {
   const std::vector<int> opening(Const::ClassicFixedMap.begin(), Const::ClassicFixedMap.end());
-  // Positions, not time, bound it: a slow build must find the same answer.
-  const SolverResult r = SolveBoard(EndlessState(opening, EndlessRules::Classic()), 6,
-                                    SolverBudget{2'000'000, std::chrono::hours(1)});
-  ASSERT_EQ(r.verdict, SolverVerdict::Cleared) << r.nodes << " positions";
-  board->Init(opening, true);
-  Cmds().Clear();
-  for (const auto& m : r.moves) {
-    if (m.add) {
-      board->SpawnNewNodes();
-      continue;
+  for (const std::vector<int>& digits : {opening, DealGenerator::Classic(6), DealGenerator::Classic(10)}) {
+    // Positions, not time, bound it: a slow build must find the same answer.
+    const SolverResult r = SolveBoard(EndlessState(digits, EndlessRules::Classic()), 3,
+                                      SolverBudget{2'000'000, std::chrono::hours(1)});
+    ASSERT_EQ(r.verdict, SolverVerdict::Cleared) << r.nodes << " positions";
+    // The beam's first way for the opening takes two adds; the walks after
+    // it find one with a single add.
+    if (digits == opening) {
+      EXPECT_EQ(r.adds, 1);
     }
-    ASSERT_TRUE(board->Judge(At(m.first), At(m.second))) << Describe(r.moves) << " at " << Text(*board);
-    board->Merge(At(m.first), At(m.second));
-    ASSERT_TRUE(Consistent(*board));
+    board->Init(digits, true);
+    Cmds().Clear();
+    seams.levelSuccess = 0;
+    for (const auto& m : r.moves) {
+      if (m.add) {
+        board->SpawnNewNodes();
+        continue;
+      }
+      ASSERT_TRUE(board->Judge(At(m.first), At(m.second))) << Describe(r.moves) << " at " << Text(*board);
+      board->Merge(At(m.first), At(m.second));
+      ASSERT_TRUE(Consistent(*board));
+    }
+    EXPECT_TRUE(board->NodeList.empty()) << Text(*board);
+    EXPECT_EQ(seams.levelSuccess, 1);
   }
-  EXPECT_TRUE(board->NodeList.empty()) << Text(*board);
-  EXPECT_EQ(seams.levelSuccess, 1);
 }
 
 }  // namespace
