@@ -99,6 +99,12 @@ WindowPtr OpenWindow(const SdlAppConfig& config, bool headless, bool highDpi, st
     flags = 0;
   else if (config.fullscreen)
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+#ifndef __EMSCRIPTEN__
+  // Shown once its renderer is made: an OpenGL renderer recreates the window
+  // (and the software fallback may open another), and the desktop would
+  // otherwise map a first window that is gone a moment later.
+  if (!headless) flags |= SDL_WINDOW_HIDDEN;
+#endif
   WindowPtr window(
       SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.w, place.h, flags));
   if (!window) error = std::string("cannot create the window: ") + SDL_GetError();
@@ -169,6 +175,7 @@ std::unique_ptr<SdlApp> SdlApp::Create(const SdlAppConfig& config, std::string& 
     if (!impl->renderer) return nullptr;
     impl->software = IsSoftware(impl->renderer.get());
   }
+  if (!impl->headless) SDL_ShowWindow(impl->window.get());
   SDL_SetRenderDrawBlendMode(impl->renderer.get(), SDL_BLENDMODE_BLEND);
 
   impl->fonts = std::make_unique<FontCache>();
