@@ -396,6 +396,10 @@ void GameApp::Frame() {
   scene.ReapDestroyed();
   // 7.
   _store->Tick(_clock->Time());
+  // A scripted headless run steps its clock as fast as frames go: its saves
+  // land in the frame they start, so what the script sees is the same on a
+  // busy machine.
+  if (!PacedToRealTime()) _store->WaitForWrites();
   // The error line has the details; the player hears once that saving fails.
   if (_store->TakeSaveFailure()) {
     HintManager::Instance().ShowHintById(kSaveFailedText);

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <unistd.h>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 namespace tenfold {
 namespace {
@@ -333,6 +335,52 @@ TEST_F(FileSettingsStoreTest, AFailedSaveIsToldOnceAndRetriedUntilItWorks) {
   store.SetInt("a", 4);
   store.Save();
   EXPECT_TRUE(store.TakeSaveFailure());
+}
+
+// A writer on a thread of its own that takes its time, as on a busy disk.
+class SlowWriter : public SettingsWriter {
+ public:
+  ~SlowWriter() override { WaitIdle(); }
+  void Submit(SettingsWriteJob job) override {
+    WaitIdle();
+    _thread = std::thread([this, job = std::move(job)] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      _done = Perform(job, false);
+    });
+  }
+  void WaitIdle() override {
+    if (_thread.joinable()) _thread.join();
+    if (_done) _result = std::exchange(_done, std::nullopt);
+  }
+  std::optional<SettingsWriteResult> TakeResult() override {
+    return _thread.joinable() ? std::nullopt : std::exchange(_result, std::nullopt);
+  }
+  bool Busy() const override { return _thread.joinable() || _result.has_value(); }
+
+ private:
+  std::thread _thread;
+  std::optional<SettingsWriteResult> _done, _result;
+};
+
+TEST_F(FileSettingsStoreTest, WaitingForWritesTakesTheirOutcomeAsTickWould) {
+  fs::create_directory(dir / "settings.json.tmp");  // every write fails
+  FileSettingsStore store(file, std::make_unique<SlowWriter>());
+  Log::ScopedCapture capture;
+  store.SetInt("a", 1);
+  store.Tick(0.0);
+  store.Tick(1.0);
+  ASSERT_FALSE(store.TakeSaveFailure()) << "the write is still in hand";
+  store.WaitForWrites();
+  EXPECT_TRUE(store.TakeSaveFailure()) << "known once the wait is over";
+  EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(store.IsDirty()) << "to be written again";
+
+  fs::remove(dir / "settings.json.tmp");
+  store.Tick(2.0);
+  store.WaitForWrites();
+  EXPECT_FALSE(store.IsDirty());
+  EXPECT_EQ(FileSettingsStore(file).GetInt("a"), 1);
+  store.WaitForWrites();  // nothing in hand: returns at once
 }
 
 TEST_F(FileSettingsStoreTest, CanWriteChecksTheDataFolder) {

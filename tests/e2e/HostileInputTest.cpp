@@ -159,23 +159,15 @@ TEST_F(HostileInput, AFileSizeLimitMakesSavesFailWithAToastNotAKill) {
   fs::create_directories(data);
   const std::string old = "{\"version\":1,\"values\":{\"padding\":{\"s\":\"" + std::string(8000, 'x') + "\"}}}";
   std::ofstream(data / "settings.json") << old;
-  // The save fails on the writer's thread, which a scripted run (frames as
-  // fast as they go) outruns by many game seconds on a busy machine: the
-  // state is dumped every half second for half a minute, and the toast (two
-  // seconds long) must show in one of them.
-  constexpr int kDumps = 60;
-  std::string script = "{\"cmd\":\"wait\",\"seconds\":1}\n";
-  for (int i = 0; i < kDumps; ++i)
-    script += "{\"cmd\":\"dump\",\"file\":\"" + (work / ("state-" + std::to_string(i) + ".json")).string() +
-              "\"}\n{\"cmd\":\"wait\",\"seconds\":0.5}\n";
-  const Exit r = Run({"--data-dir", data.string(), "--script", Write("dumps.jsonl", script + "{\"cmd\":\"quit\"}\n").string()},
+  // The save fails on the writer's thread a second into the game; a scripted
+  // run waits for it there, so the toast (two seconds long) shows half a
+  // second later however busy the machine is.
+  const Exit r = Run({"--data-dir", data.string(), "--script", DumpScript("state.json").string()},
                      "prlimit --fsize=6000");
   ASSERT_EQ(r.code, 0) << "killed instead of told: " << r.err;
   EXPECT_NE(r.err.find("could not save"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
-  bool told = false;
-  for (int i = 0; i < kDumps && !told; ++i) told = Showing(Dump("state-" + std::to_string(i) + ".json"), "HintUI");
-  EXPECT_TRUE(told) << "the player is told";
+  EXPECT_TRUE(Showing(Dump("state.json"), "HintUI")) << "the player is told";
   EXPECT_EQ(ReadAll(data / "settings.json"), old) << "the last good file stays";
 }
 

@@ -400,6 +400,12 @@ void FileSettingsStore::Tick(double nowSeconds) {
   TakeResults();  // an inline writer is done already
 }
 
+void FileSettingsStore::WaitForWrites() {
+  if (!_writer->Busy()) return;
+  _writer->WaitIdle();
+  TakeResults();
+}
+
 void FileSettingsStore::Submit(bool loud) {
   SettingsWriteJob job;
   job.file = _file;

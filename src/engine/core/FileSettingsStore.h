@@ -66,6 +66,11 @@ class FileSettingsStore : public ISettingsStore {
 
   void Save() override;
   void Tick(double nowSeconds) override;
+  // Waits for a write in hand and takes its outcome, as Tick would once it
+  // is done: for a run whose clock is not the real one (a headless script),
+  // where a write on the writer's thread could otherwise land any number of
+  // game seconds later, depending on how busy the machine is.
+  void WaitForWrites();
   void SetAside(const std::string& key, const std::string& reason) override;
 
   // The start-up is over: changes from here on are the player's. While the
