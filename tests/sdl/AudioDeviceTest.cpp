@@ -1,5 +1,6 @@
 // Effects and music on the dummy driver, and the muted fallback when there is
 // no device at all.
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,7 @@
 #include "SdlTestSupport.h"
 #include "engine/core/Log.h"
 #include "sdl/AudioDevice.h"
+#include "support/ScopedResourceRoot.h"
 
 namespace tenfold {
 namespace {
@@ -117,8 +119,12 @@ TEST_F(AudioTest, MutedMusicKeepsPlayingAndAMissingTrackStopsTheOldOne) {
   EXPECT_EQ(audio.MusicLength(), 0.0);
 }
 
-TEST(AudioAtExit, LeftForExitTheSoundsStopAndTheDeviceIsNotClosed) {
+// In a process of its own, which ends with the device still open as the
+// game's does: a test after it in the same process could open no device.
+void LeaveTheDeviceForTheExit() {
   testing::UseHeadlessSdl();
+  // The child skips the listeners that give every test the game's assets.
+  ScopedResourceRoot assets(TENFOLD_ASSETS_DIR);
   {
     AudioDevice audio;
     ASSERT_TRUE(audio.Open()) << SDL_GetError();
@@ -137,6 +143,20 @@ TEST(AudioAtExit, LeftForExitTheSoundsStopAndTheDeviceIsNotClosed) {
   // audio) is still open after the object is gone, for the process's end to
   // release.
   EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+TEST(AudioAtExit, LeftForExitTheSoundsStopAndTheDeviceIsNotClosed) {
+  // A fresh process (the binary run again for this test alone), not a fork
+  // of this one with whatever SDL state earlier tests left.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        LeaveTheDeviceForTheExit();
+        std::fprintf(stderr, "checks %s\n", ::testing::Test::HasFailure() ? "failed" : "passed");
+        std::exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "checks passed")
+      << "the process ends at once with the device left open";
 }
 
 TEST(AudioWithoutDevice, EverythingIsAQuietNoOp) {
