@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """The boot check: the game and its test fixtures come up one way, through
 play/boot/Boot. Anything else in src/, tests/ or bench/ that registers the
-game's template components, gives the screen table, moves the resource root,
-starts the managers or loads the theme scene is a boot of its own, which
-drifts from the game's; this check names it.
+game's template components (a whole set, or one type with
+ComponentTypes::Register), seals or opens their set, gives the screen table,
+moves the resource root, starts the managers or loads the theme scene is a
+boot of its own, which drifts from the game's; this check names it. The set's
+seal refuses a type registered after the boot, at run time; one registered
+before it would pass there, and is named here.
 
 A few places below the boot do one of these steps on purpose, each for the
 reason written in ALLOWED; nothing else may.
@@ -21,6 +24,14 @@ STEPS = {
     "RegisterPlayComponents": r"\bRegisterPlayComponents\s*\(\s*\)",
     "RegisterPresentationComponents": r"\bRegisterPresentationComponents\s*\(\s*\)",
     "RegisterScreenComponents": r"\bRegisterScreenComponents\s*\(\s*\)",
+    "ComponentTypes::Register": r"\bComponentTypes\s*::\s*Register\s*\(",
+    "ComponentTypes::Seal": r"\bComponentTypes\s*::\s*Seal\s*\(",
+    # Register or Seal under a name of their own would slip past the two
+    # above, so bringing them in unqualified counts as calling them.
+    "ComponentTypes by another name":
+        r"\busing\s+namespace\s+(?:\w+\s*::\s*)*ComponentTypes\b"
+        r"|\busing\s+(?:\w+\s*::\s*)*ComponentTypes\s*::\s*(?:Register|Seal)\b"
+        r"|\bnamespace\s+\w+\s*=\s*(?:\w+\s*::\s*)*ComponentTypes\b",
     "SetScreenTable": r"\bSetScreenTable\s*\(",
     "InitializeManagers": r"\bInitializeManagers\s*\(",
     "SetRoot": r"\bResources::SetRoot\s*\(",
@@ -38,6 +49,22 @@ ALLOWED = {
     "tests/core/ResourcesTest.cpp": {"SetRoot"},
     # The interface kit's own tests sit below the boot, with screens of their own.
     "tests/uikit/": {"RegisterUIKitComponents", "SetScreenTable"},
+    # The component sets' own bodies: each registers its types, one by one,
+    # when the boot calls it.
+    "src/uikit/UIKitComponents.cpp": {"ComponentTypes::Register"},
+    "src/play/boot/PlayComponents.cpp": {"ComponentTypes::Register"},
+    "src/play/presentation/PresentationComponents.cpp": {"ComponentTypes::Register"},
+    "src/screens/menu/GameScreens.cpp": {"ComponentTypes::Register"},
+    # The registry itself, and the scene layer's tests of it, below the boot
+    # with a SceneServices of their own.
+    "src/engine/scene/": {"ComponentTypes::Register", "ComponentTypes::Seal", "ComponentTypes by another name"},
+    "tests/scene/": {"ComponentTypes::Register", "ComponentTypes::Seal"},
+    # The boot's own test: a kit's type handed to the boot, one refused after
+    # it, and one registered with no boot at all.
+    "tests/play/BootTest.cpp": {"ComponentTypes::Register"},
+    # The stand-in for the screens' text component, which the presentation
+    # fixtures hand to the boot as their screens' components.
+    "tests/play/presentation/PresentationTestSupport.h": {"ComponentTypes::Register"},
     # The theme manager loads its scene again when the theme changes; its
     # tests call that too.
     "src/play/presentation/ThemeManager.cpp": {"LoadDefaultTheme"},

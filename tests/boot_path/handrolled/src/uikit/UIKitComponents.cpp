@@ -1,0 +1,4 @@
+// A component set's own body registers its types: no fault.
+void RegisterUIKitComponents() {
+  ComponentTypes::Register("UIButton", MakeUIButton);
+}
