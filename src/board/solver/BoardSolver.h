@@ -15,9 +15,9 @@
 //     positions: most boards that can clear without an add do so here, and
 //     most that cannot are proven so at once (the partner count below);
 //  2. a beam (SolverBeam) with all maxAdds adds, for up to three quarters
-//     of the positions: the positions of each layer of moves with the
-//     shortest cores go on, 30 of them, then 150, 700 and more while the
-//     budget lasts. It finds the ways a depth-first walk cannot reach on
+//     of the positions: the positions of each layer of moves whose column
+//     pairs promise the shortest cores go on, 30 of them, then 150, 700 and
+//     more while the budget lasts. It finds the ways a depth-first walk cannot reach on
 //     boards of dozens of live digits with adds to make; a beam that never
 //     had to drop a position proves there is no way;
 //  3. depth-first walks with 0 (again, when stage 1 was cut short), 1, ...

@@ -16,23 +16,53 @@ int ClassOf(int digit) {
   return digit <= 5 ? digit : 10 - digit;
 }
 
-// Column pairs open now that are not reading-order neighbours too: what the
-// core can still be cut by without a move first.
-int ColumnPairs(const EndlessState& board) {
+// The core of the board with the cells p and q taken out (q may be -1).
+int CoreWithout(const std::vector<int8_t>& cells, int p, int q, std::vector<int>& stack) {
+  stack.clear();
+  const int n = static_cast<int>(cells.size());
+  for (int at = 0; at < n; ++at) {
+    const int v = cells[static_cast<std::size_t>(at)];
+    if (v <= 0 || at == p || at == q) continue;
+    const int c = ClassOf(v);
+    if (!stack.empty() && stack.back() == c)
+      stack.pop_back();
+    else
+      stack.push_back(c);
+  }
+  std::size_t lo = 0, hi = stack.size();
+  while (hi - lo >= 2 && stack[lo] == stack[hi - 1]) {
+    ++lo;
+    --hi;
+  }
+  return static_cast<int>(hi - lo);
+}
+
+// The column pairs open now that are not reading-order neighbours too (only
+// those cut the core), and the shortest core one of them leaves.
+struct ColumnCuts {
+  int pairs = 0;
+  int bestCore = 0;
+};
+
+ColumnCuts ColumnCutsOf(const EndlessState& board, int core, std::vector<std::pair<int, int>>& found,
+                        std::vector<int>& stack) {
   const auto& cells = board.Cells();
   const int n = board.CellCount();
   int above[kRow];
   std::fill(std::begin(above), std::end(above), -1);
-  int prev = -1, count = 0;
+  found.clear();
+  int prev = -1;
   for (int p = 0, c = 0; p < n; ++p, c = c + 1 == kRow ? 0 : c + 1) {
     const int v = cells[static_cast<std::size_t>(p)];
     if (v <= 0) continue;
     const int up = above[c];
-    if (up >= 0 && up != prev && ClassOf(cells[static_cast<std::size_t>(up)]) == ClassOf(v)) ++count;
+    if (up >= 0 && up != prev && ClassOf(cells[static_cast<std::size_t>(up)]) == ClassOf(v)) found.emplace_back(up, p);
     above[c] = p;
     prev = p;
   }
-  return count;
+  ColumnCuts cuts{static_cast<int>(found.size()), core};
+  for (const auto& [a, b] : found) cuts.bestCore = std::min(cuts.bestCore, CoreWithout(cells, a, b, stack));
+  return cuts;
 }
 
 BoardKey KeyWithAdds(const EndlessState& board, int adds) {
@@ -110,8 +140,11 @@ SolverBeam::State SolverBeam::Expand() {
       }
     }
     const BoardKey key = KeyWithAdds(e.board, adds);
-    if (_seen.size() >= kMaxSeen || _seen.insert(key).second)
-      Keep({core, adds, ColumnPairs(e.board), static_cast<uint32_t>(_parent), static_cast<uint32_t>(order), m, key});
+    if (_seen.size() >= kMaxSeen || _seen.insert(key).second) {
+      const ColumnCuts cuts = ColumnCutsOf(e.board, core, _cuts, _scratch);
+      Keep({cuts.bestCore, core, adds, cuts.pairs, static_cast<uint32_t>(_parent), static_cast<uint32_t>(order), m,
+            key});
+    }
     e.board.Undo(change);
     return _state;
   }
@@ -119,6 +152,7 @@ SolverBeam::State SolverBeam::Expand() {
 }
 
 bool SolverBeam::Better(const Candidate& x, const Candidate& y) {
+  if (x.nextCore != y.nextCore) return x.nextCore < y.nextCore;
   if (x.core != y.core) return x.core < y.core;
   if (x.adds != y.adds) return x.adds < y.adds;
   if (x.columnPairs != y.columnPairs) return x.columnPairs > y.columnPairs;

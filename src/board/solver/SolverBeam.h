@@ -7,8 +7,9 @@
 //
 // Promising: a short reading-order core first. Reading-order pairs never
 // change the core (they only take equal neighbours out of the word), so only
-// column pairs and adds do; an add doubles it. Among positions of one core,
-// fewer adds used, then more column pairs open, come first.
+// column pairs and adds do; an add doubles it. So a position is ranked by the
+// shortest core one of its open column pairs would leave, then by its own
+// core, then fewer adds used, then more column pairs open.
 //
 // A layer that never had more positions than the width was searched whole:
 // a beam that ends without a way then proves that none exists within the
@@ -19,7 +20,7 @@
 // over many slices; the same calls give the same result, whatever the
 // slices. Memory, whatever the board and the budget: `width` boards in each
 // of two layers, the best 2 x `width` positions met in the layer being
-// expanded (48 bytes each), a set of the layer's positions met (at most
+// expanded (56 bytes each), a set of the layer's positions met (at most
 // kMaxSeen keys, 4 MiB and the set's own overhead) and, to read the way back,
 // one link of 8 bytes per position kept (at most kMaxLinks, 16 MiB).
 #include <cstddef>
@@ -65,6 +66,7 @@ class SolverBeam {
     int16_t second = -1;
   };
   struct Candidate {
+    int nextCore = 0;  // the shortest core one column pair open here leaves
     int core = 0;
     int adds = 0;
     int columnPairs = 0;
@@ -96,6 +98,7 @@ class SolverBeam {
   std::unordered_set<BoardKey, BoardKeyHash> _seen;  // this layer's positions
   std::vector<Link> _links;
   std::vector<int> _scratch;
+  std::vector<std::pair<int, int>> _cuts;
   std::vector<EndlessMove> _way;
 };
 

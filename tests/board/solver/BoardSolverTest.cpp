@@ -173,8 +173,9 @@ struct Exhaustive {
 // Small boards drawn at random (a fixed draw), under both rules, with 0 to 2
 // adds: the solver's verdict, with its table alone, its commuting pairs alone,
 // its beam alone and with all its ideas,
-// is the exhaustive search's, its way replays to an empty board, and the
-// shortest way is exactly as short as the exhaustive search's.
+// is the exhaustive search's, its way replays to an empty board with the
+// fewest adds, and the shortest way is exactly as short as the exhaustive
+// search's.
 TEST(SolverProofTest, RandomSmallBoardsGetTheVerdictsOfAnExhaustiveSearch) {
   std::mt19937 random(20270104);
   int cleared = 0, notWithin = 0;
@@ -193,6 +194,8 @@ TEST(SolverProofTest, RandomSmallBoardsGetTheVerdictsOfAnExhaustiveSearch) {
     Exhaustive proof{maxAdds, {}};
     EndlessState copy = board;
     const int steps = proof.Steps(copy, 0);
+    int fewestAdds = 0;
+    while (steps >= 0 && fewestAdds < maxAdds && Exhaustive{fewestAdds, {}}.Steps(copy, 0) < 0) ++fewestAdds;
     SCOPED_TRACE(board.Text() + " within " + std::to_string(maxAdds) + " adds");
     constexpr SolverIdeas none{.table = false, .commute = false, .rowsFirst = false, .parity = false,
                                .finish = false, .beam = false};
@@ -210,6 +213,11 @@ TEST(SolverProofTest, RandomSmallBoardsGetTheVerdictsOfAnExhaustiveSearch) {
         replay.Apply(m);
       }
       EXPECT_TRUE(r.verdict != SolverVerdict::Cleared || replay.Cleared()) << Describe(r.moves);
+      // Searched to the end, the way takes the fewest adds any way takes
+      // (a beam's way with more is replaced by the walks after it).
+      if (steps >= 0) {
+        EXPECT_EQ(r.adds, fewestAdds) << Describe(r.moves);
+      }
     }
     const SolverResult shortest = SolveBoard(board, maxAdds, SolverBudget{10'000'000, std::chrono::hours(1)},
                                              {SolverGoal::Shortest, {}});
@@ -228,22 +236,24 @@ TEST(SolverProofTest, RandomSmallBoardsGetTheVerdictsOfAnExhaustiveSearch) {
 }
 
 // The fixed classic opening and two generated deals whose ways take adds and
-// column pairs (found by the beam) are solved, and each way clears the real
-// board when played move by move through the board's own commands.
+// column pairs (found by the beam) are solved with the fewest adds, and each
+// way clears the real board when played move by move through the board's own
+// commands. The beam's first way for seed 10 takes three adds: the walks
+// after it find one with a single add.
 using SolverReplayTest = BoardTest<Map_Classic>;
 
 TEST_F(SolverReplayTest, TheWaysFoundClearTheRealBoard) {
   const std::vector<int> opening(Const::ClassicFixedMap.begin(), Const::ClassicFixedMap.end());
-  for (const std::vector<int>& digits : {opening, DealGenerator::Classic(6), DealGenerator::Classic(10)}) {
+  const std::pair<std::vector<int>, int> cases[] = {
+      {opening, 1}, {DealGenerator::Classic(6), 1}, {DealGenerator::Classic(10), 1}};
+  for (const auto& [digits, fewestAdds] : cases) {
+    const EndlessState start(digits, EndlessRules::Classic());
     // Positions, not time, bound it: a slow build must find the same answer.
-    const SolverResult r = SolveBoard(EndlessState(digits, EndlessRules::Classic()), 3,
-                                      SolverBudget{2'000'000, std::chrono::hours(1)});
+    const SolverBudget budget{2'000'000, std::chrono::hours(1)};
+    const SolverResult r = SolveBoard(start, 3, budget);
     ASSERT_EQ(r.verdict, SolverVerdict::Cleared) << r.nodes << " positions";
-    // The beam's first way for the opening takes two adds; the walks after
-    // it find one with a single add.
-    if (digits == opening) {
-      EXPECT_EQ(r.adds, 1);
-    }
+    EXPECT_EQ(r.adds, fewestAdds);
+    EXPECT_EQ(SolveBoard(start, fewestAdds - 1, budget).verdict, SolverVerdict::NotWithin);
     board->Init(digits, true);
     Cmds().Clear();
     seams.levelSuccess = 0;
