@@ -145,6 +145,13 @@ TEST_F(ControllerPlay, TheControllerAloneWinsASmallBoard) {
   state = Dump();
   EXPECT_TRUE(e2e::Showing(state, "GameWinUI")) << state.dump();
   EXPECT_EQ(state["board"], "") << "the board is cleared";
+  // B leaves the card as its Home does: home, not the pause beneath.
+  Press(SDL_CONTROLLER_BUTTON_B);
+  Frames(30);
+  state = Dump();
+  EXPECT_FALSE(e2e::Showing(state, "GameWinUI")) << state.dump();
+  EXPECT_FALSE(e2e::Showing(state, "PauseUI")) << state.dump();
+  EXPECT_TRUE(e2e::Showing(state, "MenuUI")) << state.dump();
 }
 
 TEST_F(ControllerPlay, UnpluggedMidGameTheCursorStaysAndTheKeyboardPlaysOn) {

@@ -321,9 +321,7 @@ struct LeaveCase {
 
 TEST_F(GameScreensTest, LeavingALostBoardReplacesItBeforeTheMenuAWonOneNot) {
   const std::vector<LeaveCase> cases = {
-      {"GameLoseUI", "BG/Close", EGameMode::Survival, true},
       {"GameLoseUI", "BG/Home", EGameMode::Survival, true},
-      {"GameWinUI", "BG/Close", EGameMode::Classic, false},
       {"GameWinUI", "BG/Back", EGameMode::Classic, false},
   };
   for (const LeaveCase& c : cases) {
@@ -351,9 +349,10 @@ TEST_F(GameScreensTest, LeavingALostBoardReplacesItBeforeTheMenuAWonOneNot) {
   }
 }
 
-TEST_F(GameScreensTest, TheBackKeyOnWinOrLoseLeavesAsTheirCloseButtonDoes) {
-  // Both close buttons' own effects (a lost board replaced, a won one kept)
-  // are checked above; here the key must take the same way out.
+TEST_F(GameScreensTest, TheBackKeyOnWinOrLoseLeavesAsTheirHomeButtonDoes) {
+  // Home's own effects on both cards (a lost board replaced, a won one kept)
+  // are checked above; here the key, with no close cross to stand for, must
+  // take the same way out.
   Main::Instance().SetExitAction([] {});
   for (const LeaveCase& c : {LeaveCase{"GameWinUI", "", EGameMode::Classic, false},
                              LeaveCase{"GameLoseUI", "", EGameMode::Survival, true}}) {

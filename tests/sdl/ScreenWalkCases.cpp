@@ -225,6 +225,17 @@ std::function<void(const std::string&)> OneWayOut(const std::string& button) {
   };
 }
 
+// Every case of a card with the card's one way out checked besides its own.
+std::vector<ScreenWalkCase> EachWithOneWayOut(const std::string& button, std::vector<ScreenWalkCase> cases) {
+  const auto oneWayOut = OneWayOut(button);
+  for (ScreenWalkCase& c : cases)
+    c.expect = [own = c.expect, oneWayOut](const std::string& where) {
+      oneWayOut(where);
+      if (own) own(where);
+    };
+  return cases;
+}
+
 // The game screen's "still clearable?" badge drawn in a state (the widest
 // words: three adds, not within three adds).
 std::function<void()> ClearableBadgeIn(EClearableState state, int adds) {
@@ -374,7 +385,7 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
                      return UIArgs{};
                    }}}},
       {"GameWinUI",
-       {{"won", ResultArgs},
+       EachWithOneWayOut("GameWinUI/BG/Back", {{"won", ResultArgs},
         {"won, new bests and more rewards than lines", BestResultArgs, EarnedAtMost},
         {"won, rewards collected", BestResultArgs, EarnedAndCollected},
         {"daily deal won, longest streak and result", {}, EarnedAtMost, [] { DailyWinCard(false); },
@@ -396,11 +407,12 @@ const std::map<std::string, std::vector<ScreenWalkCase>>& ScreenWalkCases() {
          [](const std::string& where) {
            ExpectShown("GameWinUI/BG/ModeLines/Shortest", true, where);
            EXPECT_TRUE(ShortestWayManager::Instance().Searching()) << where;
-         }}}},
+         }}})},
       {"GameLoseUI",
-       {{"lost", ResultArgs},
-        {"lost, a new best and more rewards than lines", BestResultArgs, EarnedAtMost},
-        {"lost, rewards collected", BestResultArgs, EarnedAndCollected}}},
+       EachWithOneWayOut("GameLoseUI/BG/Home",
+                         {{"lost", ResultArgs},
+                          {"lost, a new best and more rewards than lines", BestResultArgs, EarnedAtMost},
+                          {"lost, rewards collected", BestResultArgs, EarnedAndCollected}})},
       {"SettingUI", {{"settings"}}},
       {"AccessibilityUI", {{"switches"}}},
       {"SettingTextUI",

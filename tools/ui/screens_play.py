@@ -174,10 +174,12 @@ def win_ui(g):
         g.pill("Restart", (0.5, 0), (0, 190), (440, 104), g.CORAL, 5302, icon=g.icon_play(g.WHITE, 30, (-90, 2)), font=38),
         g.pill("Back", (0.5, 0), (0, 76), (440, 92), g.CREAM, 5204, text_color=g.INK, font=32),
     ]
+    # One way out: Home says what it does (the back key goes home too).
     return g.variant("GameWinUI", 5301, (580, 700), add, title_color=g.CORAL[2],
                    extra_overrides={"BG/Title": {"pos": [0, -66],
                                                  "components": {"LocalizeText": {"TextID": 5301},
-                                                                "Text": {"color": g.CORAL[2]}}}})
+                                                                "Text": {"color": g.CORAL[2]}}},
+                                    "BG/Close": {"active": False}})
 
 
 def lose_ui(g):
@@ -202,8 +204,10 @@ def lose_ui(g):
         g.pill("Restart", (0.5, 0), (-116, 92), (220, 92), g.CORAL, 5302, font=30),
         g.pill("Home", (0.5, 0), (116, 92), (220, 92), g.CREAM, 5204, text_color=g.INK, font=30),
     ]
+    # One way out: Home says what it does (the back key goes home too).
     return g.variant("GameLoseUI", 5401, (580, 760), add,
-                   extra_overrides={"BG/Title": {"pos": [0, -66], "components": {"LocalizeText": {"TextID": 5401}}}})
+                   extra_overrides={"BG/Title": {"pos": [0, -66], "components": {"LocalizeText": {"TextID": 5401}}},
+                                    "BG/Close": {"active": False}})
 
 
 def refresh_ui(g):

@@ -30,7 +30,6 @@ void GameLoseUI::OnInitialize(Node* uiRoot) {
 }
 
 void GameLoseUI::BindingBtnEvent() {
-  if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvent_Close(); });
   if (Btn_Restart) Btn_Restart->onClick.AddListener([this] { BtnEvent_Restart(); });
   if (Btn_Home) Btn_Home->onClick.AddListener([this] { BtnEvent_Home(); });
   if (Btn_Revive) Btn_Revive->onClick.AddListener([this] { BtnEvent_Revive(); });
@@ -47,9 +46,9 @@ void GameLoseUI::OnShow(const UIArgs& args) {
   _earned.Open();
   BoardSeams::Get().Sound().PlayOneShot(Const::Sound::LoseGame);
   SetReviveShown(true);
-  // The game has ended: back leaves it as the close button does, rather than
-  // reaching the pause beneath, which would offer to resume it.
-  Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Close(); });
+  // The game has ended: back leaves it as Home does, rather than reaching the
+  // pause beneath, which would offer to resume it.
+  Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Home(); });
 }
 
 void GameLoseUI::LayOut() {
@@ -75,14 +74,10 @@ void GameLoseUI::SetReviveShown(bool shown) {
   if (Img_ReviveTip) Img_ReviveTip->GetNode().SetActive(shown);
 }
 
-void GameLoseUI::BtnEvent_Close() {
+void GameLoseUI::BtnEvent_Home() {
   UIManager::Instance().CloseGameUI(NAME);
   LevelManager::Instance().ResetCurMapRandom();
   GameManager::Instance().BackToMenu();
-}
-
-void GameLoseUI::BtnEvent_Home() {
-  BtnEvent_Close();
 }
 
 void GameLoseUI::BtnEvent_Restart() {

@@ -4,10 +4,11 @@
 // argument), a ribbon for a new best score, and what the game earned
 // (EndCardEarned, collected with one tap). It offers a revive (the screen
 // closes and the same game goes on, revived), a new game, or the way home.
-// Leaving a lost board (Close, Home) replaces it with a fresh random one
-// first, so the lost game does not come back.
-// The back key leaves as Close does: the game has ended, so the pause beneath
-// (which would offer to resume it) must not answer.
+// Leaving a lost board (Home, its one way out: no close cross beside it)
+// replaces it with a fresh random one first, so the lost game does not come
+// back. The back key and the controller's B leave as Home does: the game has
+// ended, so the pause beneath (which would offer to resume it) must not
+// answer.
 #include "play/game/GameResult.h"
 #include "screens/game/EndCardEarned.h"
 #include "screens/game/EndCardLayout.h"
@@ -25,7 +26,6 @@ class GameLoseUI : public GameLoseUIBase {
   void OnClose() override;
   void OnDestroy() override;
 
-  void BtnEvent_Close();
   void BtnEvent_Restart();
   void BtnEvent_Home();
   void BtnEvent_Revive();

@@ -14,7 +14,6 @@ void GameLoseUIBase::OnInitialize(Node* uiRoot) {
   Tran_Stats = Bind<Node>(uiRoot, "BG/Stats");
   Tran_NewBest = Bind<Node>(uiRoot, "BG/NewBest");
   Tran_Earned = Bind<Node>(uiRoot, "BG/Earned");
-  Btn_Close = Bind<UIButton>(uiRoot, "BG/Close");
   Txt_Time = Bind<Text>(uiRoot, "BG/Time");
   Txt_Score = Bind<Text>(uiRoot, "BG/Score");
   Btn_Restart = Bind<UIButton>(uiRoot, "BG/Restart");

@@ -21,7 +21,6 @@ class GameLoseUIBase : public UIBase {
   Node* Tran_Stats = nullptr;
   Node* Tran_NewBest = nullptr;
   Node* Tran_Earned = nullptr;
-  UIButton* Btn_Close = nullptr;
   Text* Txt_Time = nullptr;
   Text* Txt_Score = nullptr;
   UIButton* Btn_Restart = nullptr;

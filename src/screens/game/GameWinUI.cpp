@@ -30,7 +30,6 @@ void GameWinUI::OnInitialize(Node* uiRoot) {
 }
 
 void GameWinUI::BindingBtnEvent() {
-  if (Btn_Close) Btn_Close->onClick.AddListener([this] { BtnEvent_Close(); });
   if (Btn_Restart) Btn_Restart->onClick.AddListener([this] { BtnEvent_Restart(); });
   if (Btn_Back) Btn_Back->onClick.AddListener([this] { BtnEvent_Back(); });
 }
@@ -50,7 +49,7 @@ void GameWinUI::OnShow(const UIArgs& args) {
   // From now on what the game earned is listed here (LayOut follows).
   _earned.Open();
   BoardSeams::Get().Sound().PlayOneShot(Const::Sound::WinGame);
-  Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Close(); });
+  Main::Instance().AddKeyEscapeEvt([this] { BtnEvent_Back(); });
 }
 
 void GameWinUI::LayOut() {
@@ -72,7 +71,7 @@ void GameWinUI::OnDestroy() {
   GameWinUIBase::OnDestroy();
 }
 
-void GameWinUI::BtnEvent_Close() {
+void GameWinUI::BtnEvent_Back() {
   UIManager::Instance().CloseGameUI(NAME);
   GameManager::Instance().BackToMenu();
 }
@@ -80,10 +79,6 @@ void GameWinUI::BtnEvent_Close() {
 void GameWinUI::BtnEvent_Restart() {
   UIManager::Instance().CloseGameUI(NAME);
   GameManager::Instance().RestartGame();
-}
-
-void GameWinUI::BtnEvent_Back() {
-  BtnEvent_Close();
 }
 
 }  // namespace tenfold

@@ -4,9 +4,9 @@
 // argument), a ribbon when the game set a new best, the mode's own lines,
 // and what the win earned (EndCardEarned: achievements, a rank-up and their
 // props, collected with one tap). It offers a new game of the same mode or
-// the way home. The back key does what its close button does: the game has
-// ended, so the pause beneath (which would offer to resume it) must not
-// answer.
+// the way home. Home is its one way out (no close cross beside it); the back
+// key and the controller's B go home too: the game has ended, so the pause
+// beneath (which would offer to resume it) must not answer.
 //
 // The rows between the stats and the buttons are stacked by EndCardLayout;
 // a mode's own lines go into "BG/ModeLines" (hidden unless a mode fills it:
@@ -31,8 +31,8 @@ class GameWinUI : public GameWinUIBase {
   void OnClose() override;
   void OnDestroy() override;
 
-  void BtnEvent_Close();
   void BtnEvent_Restart();
+  // Home: the card closes and the menu comes up.
   void BtnEvent_Back();
 
   const GameResult& Result() const { return _result; }

@@ -15,7 +15,6 @@ void GameWinUIBase::OnInitialize(Node* uiRoot) {
   Tran_NewBest = Bind<Node>(uiRoot, "BG/NewBest");
   Tran_Earned = Bind<Node>(uiRoot, "BG/Earned");
   Tran_ModeLines = Bind<Node>(uiRoot, "BG/ModeLines");
-  Btn_Close = Bind<UIButton>(uiRoot, "BG/Close");
   Txt_Time = Bind<Text>(uiRoot, "BG/Time");
   Txt_Score = Bind<Text>(uiRoot, "BG/Score");
   Btn_Restart = Bind<UIButton>(uiRoot, "BG/Restart");

@@ -21,7 +21,6 @@ class GameWinUIBase : public UIBase {
   Node* Tran_NewBest = nullptr;
   Node* Tran_Earned = nullptr;
   Node* Tran_ModeLines = nullptr;
-  UIButton* Btn_Close = nullptr;
   Text* Txt_Time = nullptr;
   Text* Txt_Score = nullptr;
   UIButton* Btn_Restart = nullptr;
