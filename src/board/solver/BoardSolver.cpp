@@ -15,7 +15,7 @@ namespace {
 constexpr int kRow = EndlessState::kRowLength;
 
 // The walk without adds may take a sixteenth of the positions before the
-// beam; the beam all but a quarter of them, widening round by round.
+// beam; the beam all but a sixteenth of them, widening round by round.
 constexpr int64_t kFirstWalkShare = 16;
 constexpr int kBeamWidths[] = {30, 150, 700};
 constexpr int kMaxBeamWidth = 2048;
@@ -254,7 +254,7 @@ void SolverSearch::AbandonWalk() {
 
 void SolverSearch::StartBeam() {
   _stage = Stage::Beam;
-  _stageEnd = _options.goal == SolverGoal::Shortest ? _budget.maxNodes / 4 : _budget.maxNodes - _budget.maxNodes / 4;
+  _stageEnd = _options.goal == SolverGoal::Shortest ? _budget.maxNodes / 4 : _budget.maxNodes - _budget.maxNodes / 16;
   _beamRound = 0;
   _beam = std::make_unique<SolverBeam>(_root, _maxAdds, kBeamWidths[0]);
 }

@@ -14,16 +14,16 @@
 //  1. a depth-first walk without adds, for at most a sixteenth of the
 //     positions: most boards that can clear without an add do so here, and
 //     most that cannot are proven so at once (the partner count below);
-//  2. a beam (SolverBeam) with all maxAdds adds, for up to three quarters
+//  2. a beam (SolverBeam) with all maxAdds adds, for up to fifteen sixteenths
 //     of the positions: the positions of each layer of moves whose column
 //     pairs promise the shortest cores go on, 30 of them, then 150, 700 and
-//     more while the budget lasts. It finds the ways a depth-first walk cannot reach on
-//     boards of dozens of live digits with adds to make; a beam that never
-//     had to drop a position proves there is no way;
+//     more while the budget lasts. It finds the ways a depth-first walk
+//     cannot reach on boards of dozens of live digits with adds to make; a
+//     beam that never had to drop a position proves there is no way;
 //  3. depth-first walks with 0 (again, when stage 1 was cut short), 1, ...
-//     maxAdds adds, as before. After a way from the beam, only walks with
-//     fewer adds than it takes, for a quarter of the budget at most: a way
-//     with fewer adds, if found, replaces it.
+//     maxAdds adds, with what is left. After a way from the beam, only
+//     walks with fewer adds than it takes, for a quarter of the budget at
+//     most: a way with fewer adds, if found, replaces it.
 // What makes the walks settle boards:
 //  - a table of facts (SolverTable, bounded in entries): a position searched
 //    to the end without a clearing cannot clear within the adds it had left,
