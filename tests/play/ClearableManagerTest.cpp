@@ -9,6 +9,7 @@
 #include <chrono>
 #include <thread>
 
+#include "ManualSolverRunner.h"
 #include "PlayFixture.h"
 #include "board/rules/BoardRules.h"
 #include "board/solver/ThreadSolverRunner.h"
@@ -21,31 +22,13 @@
 namespace tenfold::test {
 namespace {
 
-// A runner the test answers by hand: it keeps every job and reports what the
-// test puts in `pending`.
-class ManualRunner : public SolverRunner {
- public:
-  void Submit(SolverJob job) override { jobs.push_back(std::move(job)); }
-  void Cancel() override { ++cancels; }
-  std::optional<SolverJobResult> TakeResult() override {
-    std::optional<SolverJobResult> out = std::move(pending);
-    pending.reset();
-    return out;
-  }
-  bool Busy() const override { return false; }
-
-  std::vector<SolverJob> jobs;
-  int cancels = 0;
-  std::optional<SolverJobResult> pending;
-};
-
 class ClearableManagerTest : public PlayFixture {
  protected:
   static ClearableManager& manager() { return ClearableManager::Instance(); }
 
-  ManualRunner& UseManualRunner() {
-    auto runner = std::make_unique<ManualRunner>();
-    ManualRunner& ref = *runner;
+  ManualSolverRunner& UseManualSolverRunner() {
+    auto runner = std::make_unique<ManualSolverRunner>();
+    ManualSolverRunner& ref = *runner;
     manager().SetRunner(std::move(runner));
     return ref;
   }
@@ -109,7 +92,7 @@ TEST_F(ClearableManagerTest, ATinyBudgetGivesUnknown) {
 }
 
 TEST_F(ClearableManagerTest, AMoveAsksAgainAndTheOlderAnswerIsNeverShown) {
-  ManualRunner& runner = UseManualRunner();
+  ManualSolverRunner& runner = UseManualSolverRunner();
   manager().SetEnabled(true);
   StartFixedClassic();
   ASSERT_EQ(runner.jobs.size(), 1u);
@@ -166,7 +149,7 @@ TEST_F(ClearableManagerTest, AStepAlongTheFoundWayAndAnUndoNeedNoSearch) {
 }
 
 TEST_F(ClearableManagerTest, SwitchedOffNoSearchRunsAndSwitchingOffCancels) {
-  ManualRunner& runner = UseManualRunner();
+  ManualSolverRunner& runner = UseManualSolverRunner();
   StartFixedClassic();
   Tap(0);
   Tap(9);
@@ -189,7 +172,7 @@ TEST_F(ClearableManagerTest, SwitchedOffNoSearchRunsAndSwitchingOffCancels) {
 }
 
 TEST_F(ClearableManagerTest, BoardsTheSolverDoesNotPlayShowNothing) {
-  ManualRunner& runner = UseManualRunner();
+  ManualSolverRunner& runner = UseManualSolverRunner();
   manager().SetEnabled(true);
   StartWith(EGameMode::Dynamic, {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 1, 1});
   Frames(2);
@@ -246,7 +229,7 @@ TEST_F(ClearableManagerTest, TheTipMarksTheFirstPairOfTheWayFound) {
 // A way that adds before any pair: the tip says to add, marks nothing and
 // costs nothing; once the board changes, the way in hand no longer applies.
 TEST_F(ClearableManagerTest, AWayThatAddsFirstTellsTheTipToAdd) {
-  ManualRunner& runner = UseManualRunner();
+  ManualSolverRunner& runner = UseManualSolverRunner();
   manager().SetEnabled(true);
   PlayerData::Instance().GiveDefaultProp();
   StartWith(EGameMode::Classic, {5, 5, 5});

@@ -8,6 +8,7 @@
 
 #include <chrono>
 
+#include "ManualSolverRunner.h"
 #include "PlayFixture.h"
 #include "board/deal/DealCode.h"
 #include "board/deal/DealGenerator.h"
@@ -18,30 +19,13 @@
 namespace tenfold::test {
 namespace {
 
-// A runner the test answers by hand.
-class ManualRunner : public SolverRunner {
- public:
-  void Submit(SolverJob job) override { jobs.push_back(std::move(job)); }
-  void Cancel() override { ++cancels; }
-  std::optional<SolverJobResult> TakeResult() override {
-    std::optional<SolverJobResult> out = std::move(pending);
-    pending.reset();
-    return out;
-  }
-  bool Busy() const override { return false; }
-
-  std::vector<SolverJob> jobs;
-  int cancels = 0;
-  std::optional<SolverJobResult> pending;
-};
-
 class ShortestWayManagerTest : public PlayFixture {
  protected:
   static ShortestWayManager& manager() { return ShortestWayManager::Instance(); }
 
-  ManualRunner& UseManualRunner() {
-    auto runner = std::make_unique<ManualRunner>();
-    ManualRunner& ref = *runner;
+  ManualSolverRunner& UseManualSolverRunner() {
+    auto runner = std::make_unique<ManualSolverRunner>();
+    ManualSolverRunner& ref = *runner;
     manager().SetRunner(std::move(runner));
     return ref;
   }
@@ -82,7 +66,7 @@ TEST_F(ShortestWayManagerTest, TheFigureIsTheShortestWayNotTheFirstOneFound) {
 // a restart of the same deal is answered from what is kept, with no second
 // search, and another deal asks again.
 TEST_F(ShortestWayManagerTest, ADealIsAskedOnceAndARestartOfItIsAnsweredFromMemory) {
-  ManualRunner& runner = UseManualRunner();
+  ManualSolverRunner& runner = UseManualSolverRunner();
   StartDeal(7);
   ASSERT_EQ(runner.jobs.size(), 1u);
   EXPECT_EQ(runner.jobs[0].board.Values(), DealGenerator::Classic(7));
@@ -106,7 +90,7 @@ TEST_F(ShortestWayManagerTest, ADealIsAskedOnceAndARestartOfItIsAnsweredFromMemo
 // leaves no figure; leaving the game stops the search in hand, and the card
 // of a game no longer in play shows nothing.
 TEST_F(ShortestWayManagerTest, OnlyTheGameInPlaysAnswerCountsAndLeavingStopsTheSearch) {
-  ManualRunner& runner = UseManualRunner();
+  ManualSolverRunner& runner = UseManualSolverRunner();
   StartDeal(3);
   StartDeal(4);
   ASSERT_EQ(runner.jobs.size(), 2u);
@@ -130,7 +114,7 @@ TEST_F(ShortestWayManagerTest, OnlyTheGameInPlaysAnswerCountsAndLeavingStopsTheS
 // Openings a player does not meet again have no figure: the dynamic,
 // survival and easy modes, and a classic board dealt some other way.
 TEST_F(ShortestWayManagerTest, BoardsWithoutANamedOpeningAskNothing) {
-  ManualRunner& runner = UseManualRunner();
+  ManualSolverRunner& runner = UseManualSolverRunner();
   for (EGameMode mode : {EGameMode::Dynamic, EGameMode::Survival, EGameMode::Easy, EGameMode::Classic}) {
     StartWith(mode, {5, 1, 9, 5});
     EXPECT_FALSE(manager().HasOpening()) << static_cast<int>(mode);

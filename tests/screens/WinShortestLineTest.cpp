@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "../play/ManualSolverRunner.h"
 #include "ScreensFixture.h"
 #include "engine/core/MemorySettingsStore.h"
 #include "play/game/DailyDealManager.h"
@@ -74,33 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{EAppLanguage::Chinese, 41, std::nullopt, true, "你：41 步 · 正在寻找最短…"},
         WordsCase{EAppLanguage::Chinese, 41, std::nullopt, false, "你：41 步"}));
 
-// A runner that answers only when the test says.
-class ManualRunner : public SolverRunner {
- public:
-  void Submit(SolverJob job) override { jobs.push_back(std::move(job)); }
-  void Cancel() override {}
-  std::optional<SolverJobResult> TakeResult() override {
-    std::optional<SolverJobResult> out = std::move(pending);
-    pending.reset();
-    return out;
-  }
-  bool Busy() const override { return !jobs.empty(); }
-
-  void Answer(int steps) {
-    SolverResult r;
-    r.verdict = SolverVerdict::Cleared;
-    r.moves.assign(static_cast<std::size_t>(steps), EndlessMove{false, 0, 1});
-    pending = SolverJobResult{jobs.back().generation, r};
-  }
-
-  std::vector<SolverJob> jobs;
-  std::optional<SolverJobResult> pending;
-};
-
 class WinShortestLineTest : public ScreensFixture {
  protected:
   WinShortestLineTest() {
-    auto owned = std::make_unique<ManualRunner>();
+    auto owned = std::make_unique<ManualSolverRunner>();
+    owned->busyWithJobs = true;
     runner = owned.get();
     ShortestWayManager::Instance().SetRunner(std::move(owned));
   }
@@ -115,7 +94,7 @@ class WinShortestLineTest : public ScreensFixture {
   }
   std::string Line() { return TextOf("GameWinUI", "BG/ModeLines/Shortest/Text"); }
 
-  ManualRunner* runner = nullptr;
+  ManualSolverRunner* runner = nullptr;
 };
 
 TEST_F(WinShortestLineTest, AFixedOpeningsWinShowsTheStepsAndFollowsTheSearchsAnswer) {
@@ -129,7 +108,7 @@ TEST_F(WinShortestLineTest, AFixedOpeningsWinShowsTheStepsAndFollowsTheSearchsAn
   EXPECT_FALSE(Shown("GameWinUI", "BG/ModeLines/Daily"));
   EXPECT_EQ(Line(), WinShortestLine::Words(1, std::nullopt, true));
 
-  runner->Answer(26);
+  runner->AnswerCleared(26);
   Frame();
   EXPECT_EQ(Line(), WinShortestLine::Words(1, 26, false));
   // The card's panel makes room for the line: the buttons stay under it.
