@@ -8,6 +8,7 @@
 #include "board/Map_Easy.h"
 #include "board/Map_Survival.h"
 #include "engine/scene/Group.h"
+#include "play/presentation/BoardGroupState.h"
 #include "foundation/MDebug.h"
 #include "play/game/BoardHolder.h"
 #include "play/game/LevelManager.h"
@@ -105,13 +106,7 @@ void MapRoot::LateUpdate(float) {
     shown.interactable = shown.interactable || board->MapGroup.interactable;
     shown.blocksRaycasts = shown.blocksRaycasts || board->MapGroup.blocksRaycasts;
   }
-  if (group->alpha == shown.alpha && group->interactable == shown.interactable &&
-      group->blocksRaycasts == shown.blocksRaycasts)
-    return;
-  group->alpha = shown.alpha;
-  group->interactable = shown.interactable;
-  group->blocksRaycasts = shown.blocksRaycasts;
-  Changed(GetNode());
+  if (ApplyBoardGroupState(*group, shown)) Changed(GetNode());
 }
 
 void MapRoot::ReleaseBoards() {

@@ -3,6 +3,7 @@
 #include "board/Map_Tutorial.h"
 #include "board/cmd/MapCmdManager.h"
 #include "engine/scene/Group.h"
+#include "play/presentation/BoardGroupState.h"
 #include "foundation/MDebug.h"
 #include "play/game/LevelManager.h"
 #include "play/input/BoardScroll.h"
@@ -51,13 +52,7 @@ void MapTutorialRoot::LateUpdate(float) {
   Group* group = GetNode().GetComponent<Group>();
   if (!group || !_board) return;
   const MapGroupState& shown = _board->MapGroup;
-  if (group->alpha == shown.alpha && group->interactable == shown.interactable &&
-      group->blocksRaycasts == shown.blocksRaycasts)
-    return;
-  group->alpha = shown.alpha;
-  group->interactable = shown.interactable;
-  group->blocksRaycasts = shown.blocksRaycasts;
-  Changed(GetNode());
+  if (ApplyBoardGroupState(*group, shown)) Changed(GetNode());
 }
 
 void MapTutorialRoot::ReleaseBoard() {
