@@ -158,24 +158,26 @@ void Map_Survival::FollowFall(const SurvivalChange& change, bool back) {
   }
 }
 
-SurvivalChange Map_Survival::DoPair(int first, int second, NodeList_t& taken) {
-  SurvivalChange change = _state.Pair(first, second);
-  if (!change.Changed()) return change;
+// The cells a pair or a bomb took off go to `taken` in the order they left
+// (the undo puts them back so), and the cells above them fall after.
+void Map_Survival::TakeOffAndFall(const SurvivalChange& change, NodeList_t& taken) {
   OnMapChange();
-  // The cells taken off, in the order they left (the undo puts them back so).
   for (const SurvivalCell& gone : change.Removed()) taken.push_back(CellAt(gone.place));
   FollowFall(change, false);
   SortList();
+}
+
+SurvivalChange Map_Survival::DoPair(int first, int second, NodeList_t& taken) {
+  SurvivalChange change = _state.Pair(first, second);
+  if (!change.Changed()) return change;
+  TakeOffAndFall(change, taken);
   return change;
 }
 
 SurvivalChange Map_Survival::DoBomb(int centre, NodeList_t& taken) {
   SurvivalChange change = _state.Bomb(centre);
   if (!change.Changed()) return change;
-  OnMapChange();
-  for (const SurvivalCell& gone : change.Removed()) taken.push_back(CellAt(gone.place));
-  FollowFall(change, false);
-  SortList();
+  TakeOffAndFall(change, taken);
   return change;
 }
 

@@ -100,6 +100,7 @@ class Map_Survival : public MapBase {
   // record says (back: return where they stood before it, the places of the
   // cells it took left empty). Only the place map follows: then SortList.
   void FollowFall(const SurvivalChange& change, bool back);
+  void TakeOffAndFall(const SurvivalChange& change, NodeList_t& taken);
   void PlaceCell(NumNode* cell, int place);
   void SortList();
   void InitUI();

@@ -125,11 +125,7 @@ void MoveFeedback::Endless(const MoveShown& move) {
       if (move.points != 0) FlyScore(move.first, move.points);
       break;
     case Kind::Bomb:
-      if (ICellView* centre = ViewOf(move.first)) {
-        if (MapEffectManager* effects = MapEffectManager::Current()) effects->ShowExplosion(centre);
-        FlyScore(move.first, move.points);
-      }
-      for (const NumNode* cell : move.cells) Burst(cell, 0.f);
+      Explosion(move);
       RowsRemoved(move);
       break;
     case Kind::Add:
@@ -177,6 +173,16 @@ void MoveFeedback::LandFlightTo(const NumNode* cell) {
 
 // ---- the survival board ---------------------------------------------------------
 
+// A bomb's blast at its centre with the points it gave, and a burst on every
+// cell it took, on either board.
+void MoveFeedback::Explosion(const MoveShown& move) const {
+  if (ICellView* centre = ViewOf(move.first)) {
+    if (MapEffectManager* effects = MapEffectManager::Current()) effects->ShowExplosion(centre);
+    FlyScore(move.first, move.points);
+  }
+  for (const NumNode* cell : move.cells) Burst(cell, 0.f);
+}
+
 void MoveFeedback::Survival(const MoveShown& move) {
   using Kind = MoveShown::Kind;
   auto* board = static_cast<Map_Survival*>(move.board);
@@ -204,11 +210,7 @@ void MoveFeedback::Survival(const MoveShown& move) {
       }
       break;
     case Kind::Bomb:
-      if (ICellView* centre = ViewOf(move.first)) {
-        if (MapEffectManager* effects = MapEffectManager::Current()) effects->ShowExplosion(centre);
-        FlyScore(move.first, move.points);
-      }
-      for (const NumNode* cell : move.cells) Burst(cell, 0.f);
+      Explosion(move);
       break;
     case Kind::Add:
       if (grid != nullptr)

@@ -55,6 +55,7 @@ class MoveFeedback : public Singleton<MoveFeedback>, public IMoveFeedback {
   // The view of a cell of the board whose move is being shown.
   ICellView* ViewOf(const NumNode* cell) const;
   void Burst(const NumNode* cell, float delay) const;
+  void Explosion(const MoveShown& move) const;
   void FlyScore(const NumNode* cell, int points) const;
 
   struct Flying {
